@@ -1,0 +1,50 @@
+"""Runs the built raytally on an input and checks what it did."""
+
+import argparse
+import subprocess
+
+
+def options(description):
+    """The command line every test script takes, parsed."""
+    ap = argparse.ArgumentParser(description=description)
+    ap.add_argument("exe", help="the raytally binary")
+    ap.add_argument("--emulator", action="append", default=[],
+                    help="command that runs the binary (for a cross build); "
+                         "repeat it for each word of the command")
+    ap.add_argument("--crlf", action="store_true",
+                    help="the binary writes CR LF line ends (Windows)")
+    ap.add_argument("--sanitized", action="store_true",
+                    help="the binary runs under AddressSanitizer, which needs "
+                         "more address space than a memory limit allows")
+    ap.add_argument("rest", nargs="*")
+    return ap.parse_intermixed_args()
+
+
+class Program:
+    def __init__(self, opts):
+        self.cmd = list(opts.emulator) + [opts.exe]
+        self.eol = b"\r\n" if opts.crlf else b"\n"
+
+    def run(self, data, args=(), **kw):
+        """Feeds `data` (bytes) to the program; returns (status, out, err)."""
+        p = subprocess.run(self.cmd + list(args), input=data, capture_output=True, **kw)
+        return p.returncode, p.stdout, p.stderr
+
+    def line(self, text):
+        """What the program writes for one line of text."""
+        return text.encode() + self.eol
+
+    def check(self, data, out=None, err=None, args=()):
+        """Runs the program and returns a list of what went wrong, empty if
+        nothing did.  With `out`, the run must succeed and print exactly that
+        line; with `err`, it must fail with status 1, print nothing on
+        standard output and exactly that line on standard error."""
+        rc, got, msg = self.run(data, args)
+        if out is not None:
+            want = (0, self.line(out), b"")
+        else:
+            want = (1, b"", self.line(err))
+        if (rc, got, msg) == want:
+            return []
+        return [f"expected status {want[0]}, stdout {want[1]!r}, stderr {want[2]!r}",
+                f"got      status {rc}, stdout {got!r}, stderr {msg!r}"]

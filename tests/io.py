@@ -1,0 +1,98 @@
+"""What the program does when its surroundings fail, and inputs too large for
+the table of cases: tokens across the program's input blocks, a write that
+fails, a read that fails, memory that runs out, arguments that are ignored."""
+
+import os
+import subprocess
+import sys
+import threading
+
+from harness import Program, options
+
+BLOCK = 1 << 16  # larger than the program's input block
+
+
+def main():
+    opts = options(__doc__)
+    prog = Program(opts)
+    unix = not opts.crlf and sys.platform != "win32"
+    done, failed = [], []
+
+    def expect(name, wrong):
+        done.append(name)
+        if wrong:
+            failed.append(name)
+            print(f"FAIL {name}")
+            for w in wrong:
+                print("  " + w)
+
+    pad = b" " * (BLOCK - 3)
+    expect("a token across a block boundary",
+           prog.check(b"0 0 1" + pad + b"123 246\n", out="1"))
+    expect("a bad token across a block boundary",
+           prog.check(b"0 0\n1" + pad + b"12345x 1\n", err='raytally: line 2: not an integer: "12345x"'))
+    expect("a long bad token across block boundaries",
+           prog.check(b"0 0\n1" + pad + b"1" * (3 * BLOCK) + b"x\n",
+                      err='raytally: line 2: not an integer: "' + "1" * 32 + '..."'))
+    expect("the end of input after a block boundary",
+           prog.check(b"0 0\n2\n" + pad + b"1 1\n", err="raytally: line 3: unexpected end of input, expected point 2 of 2"))
+    expect("arguments are ignored",
+           prog.check(b"0 0 2 1 1 2 2\n", out="2", args=["--help", "-", "points.txt"]))
+
+    if unix:
+        with open("/dev/full", "wb") as full:
+            p = subprocess.run(prog.cmd, input=b"0 0 0\n", stdout=full, stderr=subprocess.PIPE)
+        expect("a failed write is an error",
+               [] if (p.returncode, p.stderr) == (1, b"raytally: write error: No space left on device\n")
+               else [f"got status {p.returncode}, stderr {p.stderr!r}"])
+
+        r, w = os.pipe()
+        os.close(r)
+        p = subprocess.run(prog.cmd, input=b"0 0 0\n", stdout=w, stderr=subprocess.PIPE)
+        os.close(w)
+        expect("a closed output pipe is not a success",
+               [] if p.returncode != 0 else [f"got status 0, stderr {p.stderr!r}"])
+
+        d = os.open("/", os.O_RDONLY)
+        p = subprocess.run(prog.cmd, stdin=d, capture_output=True)
+        os.close(d)
+        expect("a failed read is an error",
+               [] if (p.returncode, p.stdout, p.stderr) == (1, b"", b"raytally: read error: Is a directory\n")
+               else [f"got status {p.returncode}, stdout {p.stdout!r}, stderr {p.stderr!r}"])
+
+    if unix and not opts.sanitized:
+        # Millions of distinct rays under a 64 MiB address space: the tally
+        # cannot hold them, and the program must say so.
+        import resource
+
+        def limit():
+            resource.setrlimit(resource.RLIMIT_AS, (64 << 20, 64 << 20))
+
+        count = 8_000_000
+        p = subprocess.Popen(prog.cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                             stderr=subprocess.PIPE, preexec_fn=limit)
+
+        def feed():
+            try:
+                p.stdin.write(b"0 0 %d\n" % count)
+                for start in range(1, count + 1, 100_000):
+                    p.stdin.write(b"".join(b"%d 1\n" % v for v in range(start, start + 100_000)))
+                p.stdin.close()
+            except BrokenPipeError:
+                pass
+
+        t = threading.Thread(target=feed)
+        t.start()
+        out, err = p.stdout.read(), p.stderr.read()
+        p.wait()
+        t.join()
+        expect("running out of memory is an error",
+               [] if (p.returncode, out, err) == (1, b"", b"raytally: out of memory\n")
+               else [f"got status {p.returncode}, stdout {out!r}, stderr {err!r}"])
+
+    print(f"{len(done) - len(failed)} passed, {len(failed)} failed")
+    sys.exit(1 if failed else 0)
+
+
+if __name__ == "__main__":
+    main()

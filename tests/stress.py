@@ -1,0 +1,117 @@
+"""Compares the program with a brute force on many random inputs.
+
+The inputs are small and drawn from tiny grids, so that shared rays, opposite
+rays, axis points, repeated points and the reference point itself come up
+often; some are drawn near the ends of the 64-bit range, where offsets do not
+fit in 64 signed bits, and a few are long enough to cross the program's input
+blocks.  The brute force uses no gcd: two non-zero offsets lie on one ray
+exactly when their cross product is 0 and their dot product is positive, and
+Python's integers compute both without overflow."""
+
+import random
+import sys
+
+from harness import Program, options
+
+LO, HI = -2**63, 2**63 - 1
+
+
+def brute(ref, pts):
+    n, m = ref
+    same = 0
+    rays = []  # [offset, count], one per ray met
+    for x, y in pts:
+        dx, dy = x - n, y - m
+        if dx == 0 and dy == 0:
+            same += 1
+            continue
+        for r in rays:
+            ex, ey = r[0]
+            if dx * ey - dy * ex == 0 and dx * ex + dy * ey > 0:
+                r[1] += 1
+                break
+        else:
+            rays.append([(dx, dy), 1])
+    return same + max((c for _, c in rays), default=0)
+
+
+def tiny(rng):
+    return rng.randint(-3, 3)
+
+
+def edge(rng):
+    """A value at or near the ends of the range, or a large power of two."""
+    choice = rng.randrange(4)
+    if choice == 0:
+        return LO + rng.randrange(3)
+    if choice == 1:
+        return HI - rng.randrange(3)
+    if choice == 2:
+        return rng.choice([-1, 1]) * rng.choice([2**62, 2**61, 3 * 2**61, 3 * 2**60])
+    return rng.randint(-2, 2)
+
+
+def near_edge(rng):
+    """Points a small step from an extreme reference point, so that some
+    share its rays and the offsets still span the range."""
+    base = rng.choice([LO, HI, 0])
+    return max(LO, min(HI, base + rng.randint(-4, 4) * rng.choice([1, 2**61])))
+
+
+def text(rng, ref, count, pts):
+    """The input, with a random layout."""
+    seps = [" ", "\n", "\t", "\r\n", "  \n"]
+    tokens = [*ref, count] + [c for p in pts for c in p]
+    words = [str(t) for t in tokens]
+    if rng.random() < 0.1:
+        # Leading zeros, sometimes more of them than an input block holds.
+        j = rng.randrange(len(words))
+        t = tokens[j]
+        zeros = rng.choice([1, 5, 70000])
+        words[j] = ("+" if t >= 0 else "-") + "0" * zeros + str(abs(t))
+    out = rng.choice(["", "\n"]) + "".join(w + rng.choice(seps) for w in words)
+    if rng.random() < 0.1:
+        out += "trailing tokens are never read 1.5\n"
+    return out.encode()
+
+
+def instance(rng):
+    kind = rng.randrange(100)
+    if kind < 60:
+        draw, k = tiny, rng.randint(0, 12)
+    elif kind < 80:
+        draw, k = edge, rng.randint(0, 8)
+    elif kind < 99:
+        draw, k = near_edge, rng.randint(0, 10)
+    else:
+        draw, k = tiny, rng.randint(15000, 30000)
+    ref = (draw(rng), draw(rng))
+    pts = [(draw(rng), draw(rng)) for _ in range(k)]
+    return ref, pts
+
+
+def main():
+    opts = options(__doc__)
+    runs = int(opts.rest[0]) if opts.rest else 2000
+    rng = random.Random(20261220)
+    prog = Program(opts)
+    for run in range(runs):
+        ref, pts = instance(rng)
+        count = len(pts)
+        if rng.random() < 0.05:
+            count = -rng.randint(1, 3)  # no points are read
+        data = text(rng, ref, count, pts)
+        want = brute(ref, pts if count >= 0 else [])
+        wrong = prog.check(data, out=str(want))
+        if wrong:
+            shown = data if len(data) < 2000 else data[:2000] + b"..."
+            print(f"FAIL run {run}: reference {ref}, {len(pts)} points\n  input {shown!r}")
+            for w in wrong:
+                print("  " + w)
+            print(f"{run} passed, 1 failed")
+            sys.exit(1)
+    print(f"{runs} passed, 0 failed")
+
+
+if __name__ == "__main__":
+    main()
