@@ -36,6 +36,12 @@ def main():
                       err='raytally: line 2: not an integer: "' + "1" * 32 + '..."'))
     expect("the end of input after a block boundary",
            prog.check(b"0 0\n2\n" + pad + b"1 1\n", err="raytally: line 3: unexpected end of input, expected point 2 of 2"))
+    # 10000 rays, one point each, then a second point on one of them: the
+    # answer is 2 only if that ray's count survived every growth of the tally.
+    rays = b"".join(b"%d 1\n" % v for v in range(1, 10001))
+    for j in [0, 1, 2, 1023, 1024, 2047, 2048, 2049, 4095, 4096, 8191, 8192, 9999]:
+        expect(f"ray {j} of 10000 keeps its count",
+               prog.check(b"0 0 10001\n" + rays + b"%d 2\n" % (2 * (j + 1)), out="2"))
     expect("arguments are ignored",
            prog.check(b"0 0 2 1 1 2 2\n", out="2", args=["--help", "-", "points.txt"]))
 

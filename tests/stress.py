@@ -4,10 +4,11 @@ The inputs are small and drawn from tiny grids, so that shared rays, opposite
 rays, axis points, repeated points and the reference point itself come up
 often; some are drawn near the ends of the 64-bit range, where offsets do not
 fit in 64 signed bits, and a few are long enough to cross the program's input
-blocks.  The brute force uses no gcd: two non-zero offsets lie on one ray
+blocks or to hold thousands of rays.  The brute force uses no gcd: two non-zero offsets lie on one ray
 exactly when their cross product is 0 and their dot product is positive, and
 Python's integers compute both without overflow."""
 
+import functools
 import random
 import sys
 
@@ -33,6 +34,30 @@ def brute(ref, pts):
         else:
             rays.append([(dx, dy), 1])
     return same + max((c for _, c in rays), default=0)
+
+
+def angular(ref, pts):
+    """The same count for large inputs, in O(k log k): the non-zero offsets
+    sorted by angle with exact comparisons, where the points of one ray end
+    up next to each other."""
+    n, m = ref
+    offs = [(x - n, y - m) for x, y in pts if (x, y) != (n, m)]
+
+    def half(d):  # 0 for angles in [0, pi), 1 for [pi, 2 pi)
+        return 0 if d[1] > 0 or (d[1] == 0 and d[0] > 0) else 1
+
+    def cmp(d, e):
+        if half(d) != half(e):
+            return half(d) - half(e)
+        cross = d[0] * e[1] - d[1] * e[0]
+        return -1 if cross > 0 else 1 if cross < 0 else 0
+
+    offs.sort(key=functools.cmp_to_key(cmp))
+    best = run = 0
+    for j, d in enumerate(offs):
+        run = run + 1 if j > 0 and cmp(offs[j - 1], d) == 0 else 1
+        best = max(best, run)
+    return len(pts) - len(offs) + best
 
 
 def tiny(rng):
@@ -75,7 +100,22 @@ def text(rng, ref, count, pts):
     return out.encode()
 
 
+def many(rng):
+    """Thousands of rays, enough for the tally to grow several times, and
+    one of them, met first anywhere in the input, given more points later,
+    so that the answer depends on its count surviving the growth."""
+    n, m = rng.randint(-10**6, 10**6), rng.randint(-10**6, 10**6)
+    offs = [(rng.randint(-1000, 1000), rng.randint(-1000, 1000)) for _ in range(rng.randint(5000, 20000))]
+    j = rng.randrange(len(offs))
+    dx, dy = offs[j]
+    for t in range(2, 8):
+        offs.insert(rng.randint(j + 1, len(offs)), (t * dx, t * dy))
+    return (n, m), [(n + dx, m + dy) for dx, dy in offs]
+
+
 def instance(rng):
+    if rng.random() < 0.005:
+        return many(rng)
     kind = rng.randrange(100)
     if kind < 60:
         draw, k = tiny, rng.randint(0, 12)
@@ -101,7 +141,8 @@ def main():
         if rng.random() < 0.05:
             count = -rng.randint(1, 3)  # no points are read
         data = text(rng, ref, count, pts)
-        want = brute(ref, pts if count >= 0 else [])
+        pts_read = pts if count >= 0 else []
+        want = (brute if len(pts_read) < 2000 else angular)(ref, pts_read)
         wrong = prog.check(data, out=str(want))
         if wrong:
             shown = data if len(data) < 2000 else data[:2000] + b"..."

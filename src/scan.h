@@ -1,0 +1,189 @@
+// Reading the integers of standard input, and refusing anything else.
+//
+// The input is read in blocks into a fixed buffer, so memory does not grow
+// with it.  An integer is an optional sign and one or more ASCII digits, with
+// white space (or the end of the input) on both sides; anything else stops
+// the program with a message that names the line and quotes the token.
+
+#pragma once
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
+namespace {
+
+using i64 = std::int64_t;
+using u64 = std::uint64_t;
+
+[[noreturn]] void die(const char *fmt, ...) {
+	std::va_list ap;
+	va_start(ap, fmt);
+	std::fputs("raytally: ", stderr);
+	std::vfprintf(stderr, fmt, ap);
+	std::fputc('\n', stderr);
+	va_end(ap);
+	std::exit(1);
+}
+
+// The block being read is buf[0, end - buf), and `p` is the next byte.  The
+// byte at `end` is a sentinel, a NUL, which is neither white space nor a
+// digit: the scanning loops stop there without a bounds check of their own
+// and then look whether they stopped at the end of the block.
+constexpr std::size_t block = 1 << 16;
+char buf[block + 1];
+const char *p = buf, *end = buf;
+bool eof;
+i64 line = 1;  // the line of the byte at `p`
+
+// The first bytes of the token being read, for error messages.  They are
+// copied here only by the careful reader, when a refill is about to
+// overwrite them; `tok` marks where the token's bytes that are still in
+// `buf` begin, or is null.
+constexpr std::size_t shown = 32;
+char head[shown];
+std::size_t nhead;
+bool cut;  // the token is longer than `head`
+const char *tok;
+
+void keep(const char *from, const char *to) {
+	while (from < to && nhead < shown)
+		head[nhead++] = *from++;
+	cut |= from < to;
+}
+
+// Reads the next block.  Returns false at the end of the input.
+bool fill() {
+	if (tok != nullptr) {
+		keep(tok, end);
+		tok = end;
+	}
+	if (eof)
+		return false;
+#ifdef _WIN32
+	// Read bytes as they are: no CR LF folding, no end at a Ctrl-Z.
+	static bool binary = _setmode(_fileno(stdin), _O_BINARY) != -1;
+	(void)binary;
+#endif
+	std::size_t r = std::fread(buf, 1, block, stdin);
+	if (r == 0) {
+		if (std::ferror(stdin))
+			die("read error: %s", std::strerror(errno));
+		eof = true;
+		return false;
+	}
+	p = buf;
+	end = buf + r;
+	buf[r] = '\0';
+	if (tok != nullptr)
+		tok = buf;
+	return true;
+}
+
+int peek() {
+	if (p == end && !fill())
+		return -1;
+	return static_cast<unsigned char>(*p);
+}
+
+// The C locale's white space: blank, tab, newline, vertical tab, form feed and
+// carriage return, so that CR LF line ends read like LF ones.
+bool space(int c) { return c == ' ' || static_cast<unsigned>(c - '\t') < 5; }
+bool digit(int c) { return static_cast<unsigned>(c - '0') < 10; }
+
+// Stops the program at the end of the input, before `what` was read.
+[[noreturn]] void ends(const char *what) {
+	// Name the line of the last byte, not the empty one after a final newline.
+	i64 last = line - (end > buf && end[-1] == '\n');
+	die("line %lld: unexpected end of input, expected %s", static_cast<long long>(last > 0 ? last : 1),
+	    what);
+}
+
+// Rejects the token that starts on line `at`: the rest of it is read for the
+// message, and a long one is cut short.  Control bytes, non-ASCII bytes,
+// quotes and backslashes are escaped, so the message stays one plain line.
+[[noreturn]] void bad(i64 at, const char *why) {
+	keep(tok, p);
+	tok = nullptr;
+	for (int c; !cut && (c = peek()) >= 0 && !space(c); ++p)
+		keep(p, p + 1);
+	char text[4 * shown + 1], *t = text;
+	for (std::size_t j = 0; j < nhead; ++j) {
+		auto b = static_cast<unsigned char>(head[j]);
+		if (b < 0x20 || b >= 0x7f)
+			t += std::snprintf(t, 5, "\\x%02x", b);
+		else if (b == '"' || b == '\\')
+			*t++ = '\\', *t++ = static_cast<char>(b);
+		else
+			*t++ = static_cast<char>(b);
+	}
+	*t = '\0';
+	die("line %lld: %s: \"%s%s\"", static_cast<long long>(at), why, text, cut ? "..." : "");
+}
+
+// Reads the token at `p` byte by byte, across blocks, with every check.
+i64 careful() {
+	i64 at = line;
+	tok = p;
+	nhead = 0;
+	cut = false;
+	int c = peek();
+	bool neg = c == '-';
+	if (c == '-' || c == '+')
+		c = (++p, peek());
+	// The magnitude is gathered in 64 unsigned bits.  Once it passes
+	// (2^64 - 1 - 9) / 10 the next digit could wrap it, so `big` remembers
+	// that, and the remaining digits are read only to find the token's end.
+	u64 v = 0;
+	bool big = false, digits = false;
+	for (; digit(c); c = (++p, peek())) {
+		big |= v > (UINT64_MAX - 9) / 10;
+		v = v * 10 + static_cast<unsigned>(c - '0');
+		digits = true;
+	}
+	if (!digits || (c >= 0 && !space(c)))
+		bad(at, "not an integer");
+	if (big || v > static_cast<u64>(INT64_MAX) + neg)
+		bad(at, "out of range");
+	tok = nullptr;
+	return static_cast<i64>(neg ? 0 - v : v);
+}
+
+// Reads the next integer into `v`.  Returns false at the end of the input.
+bool num(i64 &v) {
+	for (;;) {
+		while (space(*p))
+			line += *p++ == '\n';
+		if (p < end)
+			break;
+		if (!fill())
+			return false;
+	}
+	// Most tokens have at most 18 digits, which cannot overflow, and end
+	// inside the block.  Anything else goes to the careful reader.
+	const char *s = p;
+	bool neg = *p == '-';
+	p += neg || *p == '+';
+	const char *digits = p;
+	u64 u = 0;
+	while (digit(*p))
+		u = u * 10 + static_cast<unsigned>(*p++ - '0');
+	if (static_cast<std::size_t>(p - digits) - 1 < 18 && space(*p)) {
+		v = static_cast<i64>(neg ? 0 - u : u);
+		return true;
+	}
+	p = s;
+	v = careful();
+	return true;
+}
+
+}  // namespace
