@@ -1,0 +1,88 @@
+// gen: writes a benchmark input for raytally on standard output.
+//
+//   gen distinct N   N points with coordinates uniform in [-10^9, 10^9]
+//   gen rays N       N points on 64 rays from a fixed reference point,
+//                    at multiples 1 to 10^5 of each ray's direction
+//   gen one N        N points on one ray
+//
+// The seed is fixed, so every run writes the same file.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using i64 = std::int64_t;
+
+std::mt19937_64 rng(20261220);
+
+i64 uniform(i64 lo, i64 hi) {
+	// Not std::uniform_int_distribution: its output differs between
+	// standard libraries, and the files should not.
+	auto span = static_cast<std::uint64_t>(hi - lo) + 1;
+	return lo + static_cast<i64>(rng() % span);
+}
+
+std::string out;
+
+void put(i64 a, i64 b) {
+	out += std::to_string(a);
+	out += ' ';
+	out += std::to_string(b);
+	out += '\n';
+	if (out.size() > (1 << 20)) {
+		std::fwrite(out.data(), 1, out.size(), stdout);
+		out.clear();
+	}
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+	if (argc != 3) {
+		std::fprintf(stderr, "usage: gen distinct|rays|one N\n");
+		return 2;
+	}
+	const char *kind = argv[1];
+	i64 count = std::atoll(argv[2]);
+	if (std::strcmp(kind, "distinct") == 0) {
+		const i64 lim = 1000000000;
+		i64 n = uniform(-lim, lim), m = uniform(-lim, lim);
+		put(n, m);
+		out += std::to_string(count) + '\n';
+		for (i64 i = 0; i < count; ++i) {
+			i64 x, y;
+			do {
+				x = uniform(-lim, lim), y = uniform(-lim, lim);
+			} while (x == n && y == m);
+			put(x, y);
+		}
+	} else if (std::strcmp(kind, "rays") == 0 || std::strcmp(kind, "one") == 0) {
+		const i64 n = 12345, m = -6789;
+		std::vector<std::pair<i64, i64>> dirs;
+		std::size_t want = kind[0] == 'r' ? 64 : 1;
+		while (dirs.size() < want) {
+			i64 a = uniform(-1000, 1000), b = uniform(-1000, 1000);
+			if (std::gcd(a, b) == 1)
+				dirs.push_back({a, b});
+		}
+		put(n, m);
+		out += std::to_string(count) + '\n';
+		for (i64 i = 0; i < count; ++i) {
+			auto [a, b] = dirs[static_cast<std::size_t>(uniform(0, static_cast<i64>(want) - 1))];
+			i64 t = uniform(1, 100000);
+			put(n + t * a, m + t * b);
+		}
+	} else {
+		std::fprintf(stderr, "gen: unknown kind %s\n", kind);
+		return 2;
+	}
+	std::fwrite(out.data(), 1, out.size(), stdout);
+	return std::fflush(stdout) == 0 ? 0 : 1;
+}
