@@ -6,9 +6,9 @@ then runs raytally, the textbook answer (bench/textbook.cpp) and the floor
 (bench/floor.cpp: raytally's reader and reduction, no tally) on the same
 files, alternating the programs, and prints the median time of each, the
 ratios, and the peak memory.  It also times a scaling series of the
-`distinct` kind and plots it to docs/scaling.svg with gnuplot.
+`distinct` kind and plots it to docs/scaling.png with gnuplot.
 
-    python3 bench/run.py [--runs N] [--quick]
+    python3 bench/run.py [--runs N] [--quick] [--replot]
 """
 
 import argparse
@@ -32,6 +32,7 @@ GEN = os.path.join(BUILD, "bench", "gen")
 # GNU time reports the peak memory of the program alone: a child of this
 # script would also count the script's own memory, copied when it forks.
 TIME = ["/usr/bin/time", "-f", "%M"]
+PLOT = os.path.join(ROOT, "docs", "scaling.png")
 
 
 def build():
@@ -104,25 +105,28 @@ def machine():
     return f"{cpu}, {os.cpu_count()} cores, {platform.system()} {platform.release()}"
 
 
-def plot(series, path):
+SCALING = os.path.join(DATA, "scaling.dat")
+
+
+def plot(path):
+    """Plots the scaling series saved in SCALING to `path`."""
     if shutil.which("gnuplot") is None:
         print("gnuplot not found: no plot written")
         return
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    dat = os.path.join(DATA, "scaling.dat")
-    with open(dat, "w") as f:
-        for count, t in series:
-            f.write(f"{count} {t['raytally'][0]} {t['textbook'][0]}\n")
     script = f"""
-set terminal svg size 640,400 dynamic font "sans,12"
+set terminal pngcairo size 720,450 font "sans,11" noenhanced
 set output "{path}"
 set logscale xy
-set xlabel "points (distinct rays, coordinates in ±10^9)"
+set xrange [7e3:1.5e7]
+set xtics ("10 000" 1e4, "100 000" 1e5, "1 000 000" 1e6, "10 000 000" 1e7)
+set format y "%g"
+set xlabel "points, nearly all on distinct rays (coordinates uniform in ±10^9)"
 set ylabel "median time (s)"
 set key top left
 set grid
-plot "{dat}" using 1:2 with linespoints title "raytally", \\
-     "{dat}" using 1:3 with linespoints title "textbook answer"
+plot "{SCALING}" using 1:2 with linespoints pt 7 title "raytally", \\
+     "{SCALING}" using 1:3 with linespoints pt 7 title "textbook answer"
 """
     subprocess.run(["gnuplot"], input=script.encode(), check=True)
     print(f"plot written to {os.path.relpath(path, ROOT)}")
@@ -132,7 +136,11 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--runs", type=int, default=5, help="runs of each program per input (default 5)")
     ap.add_argument("--quick", action="store_true", help="leave out the scaling series")
+    ap.add_argument("--replot", action="store_true", help="only redraw the plot of the last series")
     opts = ap.parse_args()
+    if opts.replot:
+        plot(PLOT)
+        return
     build()
 
     print(f"machine: {machine()}; median of {opts.runs} runs\n")
@@ -153,13 +161,13 @@ def main():
         return
     print("\n| points | raytally | textbook | ratio |")
     print("|---|---|---|---|")
-    series = []
-    for count in [10**4, 3 * 10**4, 10**5, 3 * 10**5, 10**6, 3 * 10**6, 10**7]:
-        r = measure(["raytally", "textbook"], data("distinct", count), opts.runs)
-        series.append((count, r))
-        print(f"| {count:,} | {r['raytally'][0]:.4f} s | {r['textbook'][0]:.4f} s "
-              f"| {r['raytally'][0] / r['textbook'][0]:.3f} |")
-    plot(series, os.path.join(ROOT, "docs", "scaling.svg"))
+    with open(SCALING, "w") as f:
+        for count in [10**4, 3 * 10**4, 10**5, 3 * 10**5, 10**6, 3 * 10**6, 10**7]:
+            r = measure(["raytally", "textbook"], data("distinct", count), opts.runs)
+            t, b = r["raytally"][0], r["textbook"][0]
+            print(f"| {count:,} | {t:.4f} s | {b:.4f} s | {t / b:.3f} |")
+            f.write(f"{count} {t} {b}\n")
+    plot(PLOT)
 
 
 if __name__ == "__main__":
