@@ -6,11 +6,12 @@
 // reference point lies on every ray, so it is counted apart and added to the
 // largest count at the end.
 
-#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <new>

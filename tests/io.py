@@ -1,6 +1,7 @@
-"""What the program does when its surroundings fail, and inputs too large for
-the table of cases: tokens across the program's input blocks, a write that
-fails, a read that fails, memory that runs out, arguments that are ignored."""
+"""Inputs too large for the table of cases, and what the program does when its
+surroundings fail: tokens across the program's input blocks, a tally that
+grows, arguments that are ignored, a write that fails, a read that fails,
+memory that runs out."""
 
 import os
 import subprocess
@@ -9,7 +10,7 @@ import threading
 
 from harness import Program, options
 
-BLOCK = 1 << 16  # larger than the program's input block
+BLOCK = 1 << 16  # the program's input block: padding puts tokens across its end
 
 
 def main():
