@@ -168,8 +168,9 @@ bool num(i64 &v) {
 		if (!fill())
 			return false;
 	}
-	// Most tokens have at most 18 digits, which cannot overflow, and end
-	// inside the block.  Anything else goes to the careful reader.
+	// Most tokens have at most 19 digits, which cannot wrap 64 unsigned
+	// bits, end inside the block and are in range.  Anything else goes to
+	// the careful reader, which also says what is wrong.
 	const char *s = p;
 	bool neg = *p == '-';
 	p += neg || *p == '+';
@@ -177,7 +178,8 @@ bool num(i64 &v) {
 	u64 u = 0;
 	while (digit(*p))
 		u = u * 10 + static_cast<unsigned>(*p++ - '0');
-	if (static_cast<std::size_t>(p - digits) - 1 < 18 && space(*p)) {
+	if (static_cast<std::size_t>(p - digits) - 1 < 19 && space(*p) &&
+	    u <= static_cast<u64>(INT64_MAX) + neg) {
 		v = static_cast<i64>(neg ? 0 - u : u);
 		return true;
 	}
