@@ -25,9 +25,9 @@ class Program:
         self.cmd = list(opts.emulator) + [opts.exe]
         self.eol = b"\r\n" if opts.crlf else b"\n"
 
-    def run(self, data, args=(), **kw):
+    def run(self, data, args=()):
         """Feeds `data` (bytes) to the program; returns (status, out, err)."""
-        p = subprocess.run(self.cmd + list(args), input=data, capture_output=True, **kw)
+        p = subprocess.run(self.cmd + list(args), input=data, capture_output=True)
         return p.returncode, p.stdout, p.stderr
 
     def line(self, text):
