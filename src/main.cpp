@@ -95,7 +95,8 @@ void prefetch(const void *addr) {
 // follow rarely wait for it.
 constexpr std::size_t batch = 16;
 
-// Puts the entry with index `e` and hash `h` into the first free slot.
+// Puts the entry with index `e` and hash `h` into the first free slot, when
+// the table is rebuilt.
 void place(std::size_t e, u64 h) {
 	std::size_t mask = slots.size() - 1, j = h & mask;
 	while (slots[j] != 0)
@@ -120,8 +121,8 @@ void grow() {
 // Counts one more point on the ray with key (a, b) and hash h, and returns
 // its count.
 i64 tally(u64 a, u64 b, u64 h) {
-	std::size_t mask = slots.size() - 1;
-	for (std::size_t j = h & mask; slots[j] != 0; j = (j + 1) & mask) {
+	std::size_t mask = slots.size() - 1, j = h & mask;
+	for (; slots[j] != 0; j = (j + 1) & mask) {
 		u64 s = slots[j];
 		if ((s & ~low) == (h & ~low)) {
 			entry &e = at((s & low) - 1);
@@ -138,7 +139,7 @@ i64 tally(u64 a, u64 b, u64 h) {
 	if (2 * rays > slots.size())
 		grow();
 	else
-		place(rays - 1, h);
+		slots[j] = (h & ~low) | rays;  // the free slot the search ended on
 	return 1;
 }
 
