@@ -4,9 +4,10 @@ The inputs are small and drawn from tiny grids, so that shared rays, opposite
 rays, axis points, repeated points and the reference point itself come up
 often; some are drawn near the ends of the 64-bit range, where offsets do not
 fit in 64 signed bits, and a few are long enough to cross the program's input
-blocks or to hold thousands of rays.  The brute force uses no gcd: two non-zero offsets lie on one ray
-exactly when their cross product is 0 and their dot product is positive, and
-Python's integers compute both without overflow."""
+blocks or to hold thousands of rays.  The brute force uses no gcd: two
+non-zero offsets lie on one ray exactly when their cross product is 0 and
+their dot product is positive, and Python's integers compute both without
+overflow; large inputs are counted by an exact sort by angle instead."""
 
 import functools
 import random
