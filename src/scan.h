@@ -7,6 +7,7 @@
 
 #pragma once
 
+#include <bit>
 #include <cerrno>
 #include <cstdarg>
 #include <cstddef>
@@ -36,11 +37,13 @@ using u64 = std::uint64_t;
 }
 
 // The block being read is buf[0, end - buf), and `p` is the next byte.  The
-// byte at `end` is a sentinel, a NUL, which is neither white space nor a
-// digit: the scanning loops stop there without a bounds check of their own
-// and then look whether they stopped at the end of the block.
-constexpr std::size_t block = 1 << 16;
-char buf[block + 1];
+// bytes from `end` on are NULs, which are neither white space nor digits:
+// the scanning loops stop there without a bounds check of their own and then
+// look whether they stopped at the end of the block.  There are `pad` of
+// them, so that the fast path can load eight bytes at a time anywhere in a
+// token.
+constexpr std::size_t block = 1 << 16, pad = 16;
+char buf[block + pad];
 const char *p = buf, *end = buf;
 bool eof;
 i64 line = 1;  // the line of the byte at `p`
@@ -83,7 +86,7 @@ bool fill() {
 	}
 	p = buf;
 	end = buf + r;
-	buf[r] = '\0';
+	std::memset(buf + r, 0, pad);
 	if (tok != nullptr)
 		tok = buf;
 	return true;
@@ -158,6 +161,47 @@ i64 careful() {
 	return static_cast<i64>(neg ? 0 - v : v);
 }
 
+// The fast path reads eight bytes at a time as one 64-bit word, the first
+// byte lowest, and works on all eight at once.
+u64 load(const char *s) {
+	if constexpr (std::endian::native == std::endian::little) {
+		u64 w;
+		std::memcpy(&w, s, 8);
+		return w;
+	} else {
+		u64 w = 0;
+		for (int j = 7; j >= 0; --j)
+			w = w << 8 | static_cast<unsigned char>(s[j]);
+		return w;
+	}
+}
+
+constexpr u64 ones = 0x0101010101010101, highs = 0x80 * ones;
+
+// How many of the bytes of w, from the first, are ASCII digits.  The top
+// bit of each byte is set aside, so that adding to the other seven cannot
+// carry into the next byte: the sums' top bits then tell whether a byte is
+// at least '0' and whether it is above '9'.
+int digits(u64 w) {
+	u64 low7 = w & ~highs;
+	u64 ge0 = low7 + (0x80 - '0') * ones, gt9 = low7 + (0x7f - '9') * ones;
+	u64 non = (~ge0 | gt9 | w) & highs;  // the top bit of each non-digit
+	return std::countr_zero(non) / 8;   // 8 when there is none
+}
+
+// The value of the first `len` bytes of w, 1 to 8 digits: they are moved
+// to the top, with zeros below, and eight digits are combined in three
+// steps of pairs (Lemire's method).  Subtracting '0' from every byte cannot
+// borrow out of a digit, so what the non-digits do is shifted out.
+u64 value(u64 w, int len) {
+	w = (w - '0' * ones) << (64 - 8 * len);
+	w = (w * 10 + (w >> 8)) & 0x00ff00ff00ff00ff;
+	w = (w * 100 + (w >> 16)) & 0x0000ffff0000ffff;
+	return (w * 10000 + (w >> 32)) & 0xffffffff;
+}
+
+constexpr u64 tens[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+
 // Reads the next integer into `v`.  Returns false at the end of the input.
 bool num(i64 &v) {
 	for (;;) {
@@ -169,19 +213,28 @@ bool num(i64 &v) {
 			return false;
 	}
 	// Most tokens have at most 19 digits, which cannot wrap 64 unsigned
-	// bits, end inside the block and are in range.  Anything else goes to
-	// the careful reader, which also says what is wrong.
+	// bits, end inside the block and are in range.  They are read eight
+	// digits at a time; anything else goes to the careful reader, which
+	// also says what is wrong.
 	const char *s = p;
 	bool neg = *p == '-';
 	p += neg || *p == '+';
-	const char *digits = p;
-	u64 u = 0;
-	while (digit(*p))
-		u = u * 10 + static_cast<unsigned>(*p++ - '0');
-	if (static_cast<std::size_t>(p - digits) - 1 < 19 && space(*p) &&
-	    u <= static_cast<u64>(INT64_MAX) + neg) {
-		v = static_cast<i64>(neg ? 0 - u : u);
-		return true;
+	int len = digits(load(p));
+	if (len > 0) {
+		u64 u = value(load(p), len);
+		p += len;
+		if (len == 8) {
+			len = digits(load(p));
+			if (len > 0)
+				u = u * tens[len] + value(load(p), len);
+			p += len;
+			for (int more = len == 8 ? 3 : 0; more > 0 && digit(*p); --more)
+				u = u * 10 + static_cast<unsigned>(*p++ - '0');
+		}
+		if (space(*p) && u <= static_cast<u64>(INT64_MAX) + neg) {
+			v = static_cast<i64>(neg ? 0 - u : u);
+			return true;
+		}
 	}
 	p = s;
 	v = careful();

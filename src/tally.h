@@ -120,13 +120,16 @@ struct deleter {
 std::unique_ptr<u64[], deleter> slots;
 std::size_t mask;  // the table's size - 1, a power of 2 less 1
 
-// A zeroed table: calloc hands out fresh pages, already zero, without
-// writing them.
+// Makes the table `size` slots, all empty.  A larger table is the old one
+// made larger by realloc, which can move its pages rather than copy them,
+// so that the pages it already has are not handed out afresh.
 void table(std::size_t size) {
-	slots.reset();
-	slots.reset(static_cast<u64 *>(std::calloc(size, sizeof(u64))));
-	if (!slots)
+	u64 *s = static_cast<u64 *>(std::realloc(slots.get(), size * sizeof(u64)));
+	if (s == nullptr)
 		throw std::bad_alloc();
+	(void)slots.release();
+	slots.reset(s);
+	std::memset(s, 0, size * sizeof(u64));
 	mask = size - 1;
 }
 
@@ -141,22 +144,24 @@ void place(u64 s, u64 h) {
 	slots[j] = s;
 }
 
-u64 hashof(bool exact, std::size_t e) {
-	return exact ? xhash(keyed[e].d) : qhash(quot[e].d);
-}
-
-// Frees the table, then builds one twice its size from the entries,
-// fetching the home slot of the entry `ahead` places on while it places one.
+// Empties the table and doubles it, then puts the entries back.  Each
+// entry's hash is computed `ahead` entries before it is placed, and its
+// home slot fetched meanwhile.
 void grow() {
 	table(2 * (mask + 1));
 	constexpr std::size_t ahead = 16;
+	u64 ring[ahead];
 	for (bool exact : {false, true}) {
 		list &l = exact ? keyed : quot;
-		for (std::size_t e = 0; e < l.size; ++e) {
-			if (e + ahead < l.size)
-				prefetch(home(hashof(exact, e + ahead)));
-			u64 h = hashof(exact, e);
-			place((h & tag) | (exact ? which : 0) | (e + 1), h);
+		for (std::size_t e = 0; e < l.size + ahead; ++e) {
+			if (e >= ahead) {
+				u64 h = ring[e % ahead];
+				place((h & tag) | (exact ? which : 0) | (e - ahead + 1), h);
+			}
+			if (e < l.size) {
+				ring[e % ahead] = exact ? xhash(l[e].d) : qhash(l[e].d);
+				prefetch(home(ring[e % ahead]));
+			}
 		}
 	}
 }
