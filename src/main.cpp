@@ -53,6 +53,7 @@ void run() {
 	i64 best = 0;  // the largest count in the tally
 
 	dir d[batch];
+	bool small[batch];
 	u64 h[batch];
 	for (i = 0; i < k;) {
 		std::size_t got = 0;
@@ -63,13 +64,13 @@ void run() {
 				++same;
 				continue;
 			}
-			d[got] = offset(n, m, x, y);
-			h[got] = small(d[got]) ? qhash(d[got]) : xhash(d[got]);
+			small[got] = offset(n, m, x, y, d[got]);
+			h[got] = small[got] ? qhash(d[got]) : xhash(d[got]);
 			prefetch(home(h[got]));
 			++got;
 		}
 		for (std::size_t j = 0; j < got; ++j) {
-			i64 c = ++count(d[j], h[j]);
+			i64 c = ++count(d[j], small[j], h[j]);
 			if (best < c)
 				best = c;
 		}

@@ -68,10 +68,12 @@ u64 gcd(u64 a, u64 b) {
 }
 
 // A direction, as the tally keeps it: its two components in wrapping
-// unsigned arithmetic, so that the sign of each is its top bit.  With
-// magnitudes below 2^53 it is any offset along the ray; otherwise it is the
-// reduced direction, the step from the reference point to the first lattice
-// point on the ray.
+// unsigned arithmetic.  A small direction, with magnitudes below 2^53, is
+// any offset along its ray, and the sign of each component is its top bit.
+// A large one is the reduced direction, the step from the reference point
+// to the first lattice point on the ray: its magnitudes may need all 64
+// bits, so its top bits are not signs, but with the reference point fixed
+// it still names the ray exactly.
 struct dir {
 	u64 a, b;
 };
@@ -82,22 +84,22 @@ u64 mag(u64 v) { return sign(v) ? 0 - v : v; }
 // The direction with magnitudes a and b (not both 0) and the given signs.
 dir make(u64 a, bool na, u64 b, bool nb) { return {na ? 0 - a : a, nb ? 0 - b : b}; }
 
-// The direction of the offset from (n, m) to (x, y), which must differ:
-// left as it is when both magnitudes are below 2^53, reduced otherwise.
-dir offset(std::int64_t n, std::int64_t m, std::int64_t x, std::int64_t y) {
+// Sets d to the direction of the offset from (n, m) to (x, y), which must
+// differ, and tells whether it is small: the offset as it is when both
+// magnitudes are below 2^53, else reduced, and small if that makes it so.
+bool offset(std::int64_t n, std::int64_t m, std::int64_t x, std::int64_t y, dir &d) {
 	u64 a = dist(n, x), b = dist(m, y);
 	if ((a | b) >= lim) {
 		u64 g = gcd(a, b);
 		a /= g;
 		b /= g;
 	}
-	return make(a, x < n, b, y < m);
+	d = make(a, x < n, b, y < m);
+	return (a | b) < lim;
 }
 
-// Whether d is small enough for a quotient.
-bool small(dir d) { return (mag(d.a) | mag(d.b)) < lim; }
-
-// The reduced form of d: every direction along one ray has the same.
+// The reduced form of a small direction: every direction along one ray
+// has the same.
 dir reduce(dir d) {
 	u64 a = mag(d.a), b = mag(d.b), g = gcd(a, b);
 	return make(a / g, sign(d.a), b / g, sign(d.b));

@@ -202,8 +202,8 @@ i64 &byray(dir d, u64 h) {
 
 // The count of the ray of direction d, with its hash h: qhash(d) if d is
 // small, xhash(d) if not.
-i64 &count(dir d, u64 h) {
-	if (!small(d))
+i64 &count(dir d, bool small, u64 h) {
+	if (!small)
 		return byray(d, h);
 	std::size_t j = h & mask;
 	for (; slots[j] != 0; j = (j + 1) & mask) {

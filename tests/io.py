@@ -43,6 +43,38 @@ def main():
     for j in [0, 1, 2, 1023, 1024, 2047, 2048, 2049, 4095, 4096, 8191, 8192, 9999]:
         expect(f"ray {j} of 10000 keeps its count",
                prog.check(b"0 0 10001\n" + rays + b"%d 2\n" % (2 * (j + 1)), out="2"))
+    # Two rays whose quotients are equal as doubles, 10000 other rays
+    # between and around their points: the second ray's points are counted
+    # apart from the first's, in one entry, however the tally grew between.
+    first, second = b"2147483649 2147483648\n", b"%d %d\n"
+    for j in [0, 3071, 3072, 5000, 9999]:
+        lines = rays.splitlines(keepends=True)
+        pts = lines[:j] + [first] + lines[j:]
+        for t, at in [(1, j + 1), (2, (j + len(pts)) // 2), (3, len(pts))]:
+            pts.insert(at, second % (2147483650 * t, 2147483649 * t))
+        expect(f"a ray whose quotient is taken, around ray {j}",
+               prog.check(b"0 0 %d\n" % len(pts) + b"".join(pts), out="3"))
+
+    # Each kind of token, good and bad, read across a block boundary at
+    # every offset gives what it gives inside a block.  A good token is
+    # read twice, as points (v, 1), which share a ray only if both readings
+    # agree.
+    tokens = [b"0", b"7", b"-7", b"+7", b"0007", b"12345678", b"123456789", b"-1234567890123456",
+              b"12345678901234567", b"9223372036854775807", b"-9223372036854775808",
+              b"00000000000000000000000000042", b"9223372036854775808", b"-9223372036854775809",
+              b"99999999999999999999", b"1x", b"x", b"-", b"+-1", b"12345678-", b"1234567812345678.5"]
+    for t in tokens:
+        inside = prog.run(b"0 0 2\n" + t + b" 1 " + t + b" 1\n")
+        if inside[0] == 0 and inside[1] != prog.line("2"):
+            expect(f"token {t.decode()} inside a block", [f"printed {inside[1]!r}"])
+        wrong = []
+        for at in range(len(t) + 2):
+            data = b"0 0 2\n" + b" " * (BLOCK - 6 - at) + t + b" 1 " + t + b" 1\n"
+            got = prog.run(data)
+            if got != inside:
+                wrong.append(f"{at} bytes before the boundary: {got!r}, inside a block {inside!r}")
+        expect(f"token {t.decode()} across a block boundary", wrong)
+
     expect("arguments are ignored",
            prog.check(b"0 0 2 1 1 2 2\n", out="2", args=["--help", "-", "points.txt"]))
 

@@ -3,8 +3,9 @@
 The inputs are small and drawn from tiny grids, so that shared rays, opposite
 rays, axis points, repeated points and the reference point itself come up
 often; some are drawn near the ends of the 64-bit range, where offsets do not
-fit in 64 signed bits, and a few are long enough to cross the program's input
-blocks or to hold thousands of rays.  The brute force uses no gcd: two
+fit in 64 signed bits, some from neighbouring directions whose quotients
+|dy| / |dx| are equal as doubles, and a few are long enough to cross the
+program's input blocks or to hold thousands of rays.  The brute force uses no gcd: two
 non-zero offsets lie on one ray exactly when their cross product is 0 and
 their dot product is positive, and Python's integers compute both without
 overflow; large inputs are counted by an exact sort by angle instead."""
@@ -84,6 +85,26 @@ def near_edge(rng):
     return max(LO, min(HI, base + rng.randint(-4, 4) * rng.choice([1, 2**61])))
 
 
+def neighbours(rng):
+    """A reference point and points along a few neighbouring directions
+    (c + i, c + i - j) for c near 2^31, 2^44 or 2^52, whose quotients are
+    often equal as doubles, in random quadrants and at multiples that put
+    some of the points' offsets past 2^53."""
+    c = rng.choice([2**31, 2**44, 2**52])
+    dirs = []
+    for _ in range(rng.randint(2, 5)):
+        i, j = rng.randint(-3, 3), rng.randint(1, 2)
+        dirs.append((rng.choice([-1, 1]) * (c + i), rng.choice([-1, 1]) * (c + i - j)))
+    ref = (rng.randint(-3, 3), rng.randint(-3, 3))
+    top = (HI - 3) // (c + 3)
+    pts = []
+    for _ in range(rng.randint(1, 12)):
+        dx, dy = rng.choice(dirs)
+        t = rng.choice([1, 2, 3, rng.randint(1, top)])
+        pts.append((ref[0] + t * dx, ref[1] + t * dy))
+    return ref, pts
+
+
 def text(rng, ref, count, pts):
     """The input, with a random layout."""
     seps = [" ", "\n", "\t", "\r\n", "  \n"]
@@ -118,6 +139,8 @@ def instance(rng):
     if rng.random() < 0.005:
         return many(rng)
     kind = rng.randrange(100)
+    if kind < 15:
+        return neighbours(rng)
     if kind < 60:
         draw, k = tiny, rng.randint(0, 12)
     elif kind < 80:
