@@ -1,12 +1,24 @@
 #!/usr/bin/env python3
-"""Benchmark: raytally against the textbook answer and the floor.
+"""Benchmark: raytally against the textbook answer and two floors.
 
 Builds the release programs, writes the inputs (once, under build/bench),
-then runs raytally, the textbook answer (bench/textbook.cpp) and the floor
-(bench/floor.cpp: raytally's reader and reduction, no tally) on the same
-files, alternating the programs, and prints the median time of each, the
-ratios, and the peak memory.  It also times a scaling series of the
-`distinct` kind and plots it to docs/scaling.png with gnuplot.
+then runs, alternating them on the same files:
+
+  raytally
+  textbook   bench/textbook.cpp: unsynchronised iostreams, std::map keyed by
+             the reduced direction, Euclid's loop
+  read       the reading floor, bench/floors.cpp: a 1 MiB buffer and a digit
+             loop that only sums the tokens, with no checks
+  gcd        the gcd floor: the same reader plus std::gcd reduction of every
+             offset, and no tally
+
+It prints the median time of each, raytally's ratios to the others, and the
+peak memory (GNU time's maximum resident set) of each.  It then times a
+scaling series of the `distinct` kind up to 10^7 points, with the peak
+memory per ray, and plots it to docs/scaling.png with gnuplot.
+
+Needs GNU time (/usr/bin/time, Debian package `time`) and, for the plot,
+gnuplot (Debian package `gnuplot-nox`).
 
     python3 bench/run.py [--runs N] [--quick] [--replot]
 """
@@ -26,21 +38,36 @@ DATA = os.path.join(ROOT, "build", "bench")
 PROGRAMS = {
     "raytally": os.path.join(BUILD, "raytally"),
     "textbook": os.path.join(BUILD, "bench", "textbook"),
-    "floor": os.path.join(BUILD, "bench", "floor"),
+    "read": os.path.join(BUILD, "bench", "readfloor"),
+    "gcd": os.path.join(BUILD, "bench", "gcdfloor"),
 }
 GEN = os.path.join(BUILD, "bench", "gen")
 # GNU time reports the peak memory of the program alone: a child of this
 # script would also count the script's own memory, copied when it forks.
-TIME = ["/usr/bin/time", "-f", "%M"]
+GNU_TIME = "/usr/bin/time"
+TIME = [GNU_TIME, "-f", "%M"]
 PLOT = os.path.join(ROOT, "docs", "scaling.png")
+SCALING = os.path.join(DATA, "scaling.dat")
+MIB = 1 << 20
+
+
+def tools(replot):
+    """Stops before any measuring if a tool the run needs is missing."""
+    missing = []
+    if not replot and not os.access(GNU_TIME, os.X_OK):
+        missing.append(f"GNU time ({GNU_TIME}; Debian package: time)")
+    if shutil.which("gnuplot") is None:
+        missing.append("gnuplot (Debian package: gnuplot-nox)")
+    if missing:
+        sys.exit("bench/run.py needs " + " and ".join(missing))
 
 
 def build():
     subprocess.run(["cmake", "--preset", "release"], cwd=ROOT, check=True,
                    stdout=subprocess.DEVNULL)
     subprocess.run(["cmake", "--build", "--preset", "release", "--target",
-                    "raytally", "gen", "textbook", "floor"], cwd=ROOT, check=True,
-                   stdout=subprocess.DEVNULL)
+                    "raytally", "gen", "textbook", "readfloor", "gcdfloor"],
+                   cwd=ROOT, check=True, stdout=subprocess.DEVNULL)
 
 
 def data(kind, count):
@@ -54,19 +81,20 @@ def data(kind, count):
 
 
 def once(prog, path):
-    """Runs `prog` on the file; returns (seconds, peak KiB, output)."""
+    """Runs `prog` on the file; returns (seconds, peak bytes, output)."""
     with open(path, "rb") as f:
         start = time.perf_counter()
         p = subprocess.run(TIME + [prog], stdin=f, capture_output=True)
         took = time.perf_counter() - start
     if p.returncode != 0:
         sys.exit(f"{prog} failed on {path} with status {p.returncode}")
-    return took, int(p.stderr.split()[-1]), p.stdout.strip()
+    return took, int(p.stderr.split()[-1]) * 1024, p.stdout.strip()
 
 
 def measure(names, path, runs):
     """Alternates the programs over `runs` rounds; returns name -> (median
-    seconds, peak KiB), having checked that raytally and the textbook agree."""
+    seconds, peak bytes), having checked that raytally and the textbook
+    agree."""
     times = {n: [] for n in names}
     peak = {n: 0 for n in names}
     outs = {}
@@ -82,14 +110,14 @@ def measure(names, path, runs):
 
 
 def piped_peak(kind, count):
-    """Peak KiB of raytally reading `count` points from the generator through a pipe."""
+    """Peak bytes of raytally reading `count` points from the generator through a pipe."""
     gen = subprocess.Popen([GEN, kind, str(count)], stdout=subprocess.PIPE)
     p = subprocess.run(TIME + [PROGRAMS["raytally"]], stdin=gen.stdout, capture_output=True)
     gen.stdout.close()
     gen.wait()
     if p.returncode != 0:
         sys.exit("raytally failed on the piped input")
-    return int(p.stderr.split()[-1]), p.stdout.strip().decode()
+    return int(p.stderr.split()[-1]) * 1024, p.stdout.strip().decode()
 
 
 def machine():
@@ -105,28 +133,34 @@ def machine():
     return f"{cpu}, {os.cpu_count()} cores, {platform.system()} {platform.release()}"
 
 
-SCALING = os.path.join(DATA, "scaling.dat")
-
-
 def plot(path):
-    """Plots the scaling series saved in SCALING to `path`."""
-    if shutil.which("gnuplot") is None:
-        print("gnuplot not found: no plot written")
-        return
+    """Plots the scaling series saved in SCALING to `path`: time above,
+    peak memory per ray below."""
     os.makedirs(os.path.dirname(path), exist_ok=True)
     script = f"""
-set terminal pngcairo size 720,450 font "sans,11" noenhanced
+set terminal pngcairo size 720,720 font "sans,11" noenhanced
 set output "{path}"
-set logscale xy
+set multiplot layout 2,1
+set logscale x
 set xrange [7e3:1.5e7]
 set xtics ("10 000" 1e4, "100 000" 1e5, "1 000 000" 1e6, "10 000 000" 1e7)
-set format y "%g"
-set xlabel "points, nearly all on distinct rays (coordinates uniform in ±10^9)"
-set ylabel "median time (s)"
-set key top left
 set grid
+set key top left
+set logscale y
+set format y "%g"
+set ylabel "median time (s)"
+set title "points, nearly all on distinct rays (coordinates uniform in ±10^9)"
 plot "{SCALING}" using 1:2 with linespoints pt 7 title "raytally", \\
-     "{SCALING}" using 1:3 with linespoints pt 7 title "textbook answer"
+     "{SCALING}" using 1:3 with linespoints pt 7 title "textbook answer", \\
+     "{SCALING}" using 1:4 with linespoints pt 6 dt 2 title "reading floor"
+unset logscale y
+unset title
+set yrange [0:*]
+set ylabel "peak memory per ray (bytes)"
+set xlabel "points"
+plot "{SCALING}" using 1:5 with linespoints pt 7 title "raytally", \\
+     "{SCALING}" using 1:6 with linespoints pt 7 title "textbook answer"
+unset multiplot
 """
     subprocess.run(["gnuplot"], input=script.encode(), check=True)
     print(f"plot written to {os.path.relpath(path, ROOT)}")
@@ -138,35 +172,43 @@ def main():
     ap.add_argument("--quick", action="store_true", help="leave out the scaling series")
     ap.add_argument("--replot", action="store_true", help="only redraw the plot of the last series")
     opts = ap.parse_args()
+    tools(opts.replot)
     if opts.replot:
         plot(PLOT)
         return
     build()
 
     print(f"machine: {machine()}; median of {opts.runs} runs\n")
-    print("| input | raytally | textbook | floor | raytally/textbook | raytally/floor "
-          "| peak memory: raytally, textbook, floor |")
-    print("|---|---|---|---|---|---|---|")
-    all3 = ["raytally", "textbook", "floor"]
-    for kind, count, label in [("distinct", 10**6, "distinct: 10^6 points in ±10^9"),
-                               ("rays", 4 * 10**6, "rays: 4·10^6 points on 64 rays")]:
-        r = measure(all3, data(kind, count), opts.runs)
-        (t, rt), (b, rb), (f, rf) = r["raytally"], r["textbook"], r["floor"]
-        print(f"| {label} | {t:.3f} s | {b:.3f} s | {f:.3f} s | {t / b:.3f} | {t / f:.2f} "
-              f"| {rt / 1024:.1f} MiB, {rb / 1024:.1f} MiB, {rf / 1024:.1f} MiB |")
+    print("| input | raytally | textbook | reading floor | gcd floor "
+          "| raytally / reading floor | raytally / gcd floor | raytally / textbook "
+          "| peak memory: raytally, textbook |")
+    print("|---|---|---|---|---|---|---|---|---|")
+    names = ["raytally", "textbook", "read", "gcd"]
+    inputs = [("distinct", 10**6, "distinct: 10^6 points in ±10^9"),
+              ("rays", 4 * 10**6, "rays: 4·10^6 points on 64 rays")]
+    if not opts.quick:
+        inputs.append(("distinct", 10**7, "distinct: 10^7 points in ±10^9"))
+    for kind, count, label in inputs:
+        r = measure(names, data(kind, count), opts.runs)
+        t, b, f, g = (r[n][0] for n in names)
+        print(f"| {label} | {t:.3f} s | {b:.3f} s | {f:.3f} s | {g:.3f} s "
+              f"| {t / f:.2f} | {t / g:.2f} | {t / b:.3f} "
+              f"| {r['raytally'][1] / MIB:.1f} MiB, {r['textbook'][1] / MIB:.1f} MiB |")
     rss, out = piped_peak("one", 2 * 10**7)
-    print(f"\none ray, 2·10^7 points piped in: raytally printed {out}, peak {rss / 1024:.1f} MiB")
+    print(f"\none ray, 2·10^7 points piped in: raytally printed {out}, peak {rss / MIB:.1f} MiB")
 
     if opts.quick:
         return
-    print("\n| points | raytally | textbook | ratio |")
-    print("|---|---|---|---|")
+    print("\n| points | raytally | textbook | reading floor | raytally / textbook "
+          "| raytally / reading floor | peak bytes per ray: raytally, textbook |")
+    print("|---|---|---|---|---|---|---|")
     with open(SCALING, "w") as f:
         for count in [10**4, 3 * 10**4, 10**5, 3 * 10**5, 10**6, 3 * 10**6, 10**7]:
-            r = measure(["raytally", "textbook"], data("distinct", count), opts.runs)
-            t, b = r["raytally"][0], r["textbook"][0]
-            print(f"| {count:,} | {t:.4f} s | {b:.4f} s | {t / b:.3f} |")
-            f.write(f"{count} {t} {b}\n")
+            r = measure(["raytally", "textbook", "read"], data("distinct", count), opts.runs)
+            (t, pt), (b, pb), (fl, _) = r["raytally"], r["textbook"], r["read"]
+            print(f"| {count:,} | {t:.4f} s | {b:.4f} s | {fl:.4f} s | {t / b:.3f} | {t / fl:.2f} "
+                  f"| {pt / count:.0f}, {pb / count:.0f} |")
+            f.write(f"{count} {t} {b} {fl} {pt / count} {pb / count}\n")
     plot(PLOT)
 
 

@@ -7,6 +7,7 @@
 // every ray, so it is counted apart and added to the largest count at the end.
 
 #include <cerrno>
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -70,12 +71,12 @@ void run() {
 			++got;
 		}
 		for (std::size_t j = 0; j < got; ++j) {
-			i64 c = ++count(d[j], small[j], h[j]);
+			i64 c = tally(d[j], small[j], h[j]);
 			if (best < c)
 				best = c;
 		}
 	}
-	ans = same + best;
+	ans = same + std::max(best, carried());
 
 	char out[24];
 	auto r = std::to_chars(out, out + sizeof out - 1, ans);

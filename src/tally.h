@@ -12,16 +12,18 @@
 // The entries sit in chunks that never move, one list for each way of
 // looking up.  The table over them is open addressing, at most three
 // quarters full, and holds only where each entry is: when it grows it is
-// freed first and rebuilt from the entries, so that the table is never held
-// twice.  Memory grows with the number of distinct rays only.
+// emptied and rebuilt from the entries, so that it is never held twice.
+// Memory grows with the number of distinct rays only.
 
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <map>
 #include <memory>
 #include <new>
 #include <random>
@@ -84,14 +86,40 @@ u64 qhash(dir d) {
 	return hash(bits, sign(d.a) << 1 | sign(d.b), false);
 }
 
+// The hash of a reduced direction.
 u64 xhash(dir d) { return hash(d.a, d.b, true); }
 
-struct entry {
+// The entry of a ray looked up by quotient, in 16 bytes.  The components of
+// its first direction are below 2^53 in magnitude, so each fits the low 54
+// bits of a word as a two's complement number.  The ten bits above them in
+// each word hold the ray's count modulo 2^20, the low half in `a`; what
+// that leaves out goes to `carries`, which rays with more than a million
+// points need.
+struct qentry {
+	u64 a, b;
+};
+constexpr u64 one = u64{1} << 54;  // 1 in a word's top ten bits
+std::map<std::size_t, i64> carries;  // by the entry's index
+
+u64 wide(u64 v) { return static_cast<u64>(static_cast<i64>(v << 10) >> 10); }
+dir first(qentry e) { return {wide(e.a), wide(e.b)}; }
+qentry pack(dir d) { return {d.a & (one - 1), d.b & (one - 1)}; }
+i64 low20(qentry e) { return static_cast<i64>(e.a >> 54 | (e.b >> 54) << 10); }
+
+// The entry of a ray looked up by its reduced direction.
+struct kentry {
 	dir d;
 	i64 count;
 };
 
+// A slot is 0 when empty.  Otherwise its low 40 bits are an entry's index +
+// 1, the next bit says which list, and the top 23 bits are those of the
+// entry's hash, so that most slots of other entries are passed over without
+// a look at the entry.
+constexpr u64 low = (u64{1} << 40) - 1, which = low + 1, tag = ~(low | which);
+
 // One list of entries, in the order first met.
+template <class entry>
 struct list {
 	static constexpr std::size_t chunk = 1 << 12;
 	std::vector<std::unique_ptr<entry[]>> chunks;
@@ -99,20 +127,17 @@ struct list {
 
 	entry &operator[](std::size_t e) { return chunks[e / chunk][e % chunk]; }
 
-	void add(dir d) {
+	void add(entry e) {
+		if (size == low)
+			throw std::bad_alloc();  // no more indices
 		if (size % chunk == 0)
 			chunks.emplace_back(new entry[chunk]);
-		(*this)[size++] = {d, 0};
+		(*this)[size++] = e;
 	}
 };
 
-list quot, keyed;  // looked up by quotient, and by reduced direction
-
-// A slot is 0 when empty.  Otherwise its low 40 bits are an entry's index +
-// 1, the next bit says which list, and the top 23 bits are those of the
-// entry's hash, so that most slots of other entries are passed over without
-// a look at the entry.
-constexpr u64 low = (u64{1} << 40) - 1, which = low + 1, tag = ~(low | which);
+list<qentry> quot;   // looked up by quotient
+list<kentry> keyed;  // looked up by reduced direction
 
 struct deleter {
 	void operator()(u64 *s) const { std::free(s); }
@@ -152,14 +177,14 @@ void grow() {
 	constexpr std::size_t ahead = 16;
 	u64 ring[ahead];
 	for (bool exact : {false, true}) {
-		list &l = exact ? keyed : quot;
-		for (std::size_t e = 0; e < l.size + ahead; ++e) {
+		std::size_t size = exact ? keyed.size : quot.size;
+		for (std::size_t e = 0; e < size + ahead; ++e) {
 			if (e >= ahead) {
 				u64 h = ring[e % ahead];
 				place((h & tag) | (exact ? which : 0) | (e - ahead + 1), h);
 			}
-			if (e < l.size) {
-				ring[e % ahead] = exact ? xhash(l[e].d) : qhash(l[e].d);
+			if (e < size) {
+				ring[e % ahead] = exact ? xhash(keyed[e].d) : qhash(first(quot[e]));
 				prefetch(home(ring[e % ahead]));
 			}
 		}
@@ -171,55 +196,75 @@ void start() {
 	table(1 << 12);
 }
 
-// Adds an entry for d to the list and the table, at the free slot `j` its
-// search ended on.  Returns its count.
-i64 &add(bool exact, dir d, u64 h, std::size_t j) {
-	list &l = exact ? keyed : quot;
-	if (l.size == low)
-		throw std::bad_alloc();  // no more indices
-	l.add(d);
-	std::size_t e = l.size;
+// Puts the newest entry of a list, its `size`-th, with hash h into the
+// table: at the free slot j its search ended on, unless that would make
+// the table more than three quarters full, when it is rebuilt instead.
+void settle(bool exact, std::size_t size, u64 h, std::size_t j) {
 	if (4 * (quot.size + keyed.size) > 3 * (mask + 1))
 		grow();
 	else
-		slots[j] = (h & tag) | (exact ? which : 0) | e;
-	return l[e - 1].count;
+		slots[j] = (h & tag) | (exact ? which : 0) | size;
 }
 
-// The count of the ray with reduced direction d and hash h.
-i64 &byray(dir d, u64 h) {
+// Counts one more point on the ray with reduced direction d and hash h, and
+// returns its count.
+i64 byray(dir d, u64 h) {
 	std::size_t j = h & mask;
 	for (; slots[j] != 0; j = (j + 1) & mask) {
 		u64 s = slots[j];
 		if ((s & ~low) == ((h & tag) | which)) {
-			entry &e = keyed[(s & low) - 1];
+			kentry &e = keyed[(s & low) - 1];
 			if (e.d.a == d.a && e.d.b == d.b)
-				return e.count;
+				return ++e.count;
 		}
 	}
-	return add(true, d, h, j);
+	keyed.add({d, 1});
+	settle(true, keyed.size, h, j);
+	return 1;
 }
 
-// The count of the ray of direction d, with its hash h: qhash(d) if d is
-// small, xhash(d) if not.
-i64 &count(dir d, bool small, u64 h) {
+// Counts one more point on the ray of direction d, with its hash h:
+// qhash(d) if d is small, xhash(d) if not.  Returns the ray's count, or for
+// a ray looked up by quotient, that count modulo 2^20.
+i64 tally(dir d, bool small, u64 h) {
 	if (!small)
 		return byray(d, h);
 	std::size_t j = h & mask;
 	for (; slots[j] != 0; j = (j + 1) & mask) {
 		u64 s = slots[j];
 		if ((s & ~low) == (h & tag)) {
-			entry &e = quot[(s & low) - 1];
-			if (same(d, e.d))
-				return e.count;
-			if (quotient(d) == quotient(e.d) && ((d.a ^ e.d.a) | (d.b ^ e.d.b)) >> 63 == 0) {
+			std::size_t i = (s & low) - 1;
+			qentry &e = quot[i];
+			dir f = first(e);
+			if (same(d, f)) {
+				e.a += one;
+				if (e.a < one) {  // the low half of the count wrapped
+					e.b += one;
+					if (e.b < one)
+						carries[i] += i64{1} << 20;
+				}
+				return low20(e);
+			}
+			if (quotient(d) == quotient(f) && ((d.a ^ f.a) | (d.b ^ f.b)) >> 63 == 0) {
 				// Another ray holds this quotient.
 				dir r = reduce(d);
 				return byray(r, xhash(r));
 			}
 		}
 	}
-	return add(false, d, h, j);
+	qentry e = pack(d);
+	e.a += one;
+	quot.add(e);
+	settle(false, quot.size, h, j);
+	return 1;
+}
+
+// The largest count of a ray whose count passed 2^20, or 0.
+i64 carried() {
+	i64 best = 0;
+	for (auto [i, c] : carries)
+		best = std::max(best, c + low20(quot[i]));
+	return best;
 }
 
 }  // namespace

@@ -55,6 +55,12 @@ def main():
         expect(f"a ray whose quotient is taken, around ray {j}",
                prog.check(b"0 0 %d\n" % len(pts) + b"".join(pts), out="3"))
 
+    # A ray's count kept in 20 bits, with what passes them kept apart: a ray
+    # of exactly 2^20 points, whose 20 bits are then 0, beats one of 7.
+    many = b"".join(b"%d %d\n" % (3 * t, 5 * t) for t in range(1, 2**20 + 1))
+    expect("a ray of 2^20 points", prog.check(b"0 0 %d\n" % (2**20 + 7) + b"1 0\n" * 7 + many,
+                                              out=str(2**20)))
+
     # Each kind of token, good and bad, read across a block boundary at
     # every offset gives what it gives inside a block.  A good token is
     # read twice, as points (v, 1), which share a ray only if both readings

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Fuzzes raytally with AFL++ (Debian package afl++) for SECONDS seconds
+# (default 600), built with AddressSanitizer and UndefinedBehaviorSanitizer
+# so that any undefined behaviour is a crash, then checks the answer or the
+# refusal of every input AFL++ kept against the brute force of replay.py.
+#
+#     bash tests/fuzz.sh [SECONDS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-600}
+out=build/fuzz
+mkdir -p $out/seeds
+AFL_USE_ASAN=1 AFL_USE_UBSAN=1 afl-clang-fast++ -std=c++20 -O2 -fno-sanitize-recover=all \
+  -o $out/raytally src/main.cpp
+# The seeds are the inputs of the table of cases.
+python3 - "$out/seeds" <<'PY'
+import codecs, sys
+for no, text in enumerate(open("tests/cases.txt", encoding="utf-8")):
+    if " | " in text and not text.startswith("#"):
+        data = codecs.decode(text.split(" | ")[1].strip(), "unicode_escape").encode("latin-1")
+        open(f"{sys.argv[1]}/case{no:03}", "wb").write(data)
+PY
+rm -rf $out/findings
+AFL_NO_UI=1 AFL_SKIP_CPUFREQ=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1 \
+  afl-fuzz -i $out/seeds -o $out/findings -m none -t 1000 -V "$seconds" -- $out/raytally \
+  > $out/afl.log 2>&1 || { tail -n 20 $out/afl.log; exit 1; }
+grep -E '^(execs_done|execs_per_sec|corpus_count|saved_crashes|saved_hangs|run_time)' \
+  $out/findings/default/fuzzer_stats
+python3 tests/replay.py build/release/raytally $out/findings/default/queue \
+  $out/findings/default/crashes $out/findings/default/hangs
