@@ -41,12 +41,18 @@ using u64 = std::uint64_t;
 // the scanning loops stop there without a bounds check of their own and then
 // look whether they stopped at the end of the block.  There are `pad` of
 // them, so that the fast path can load eight bytes at a time anywhere in a
-// token.
+// token.  The byte before `buf` is the last one of the block before, so
+// that a line end can look back at the byte before it.
 constexpr std::size_t block = 1 << 16, pad = 16;
-char buf[block + pad];
+char store[1 + block + pad];
+char *const buf = store + 1;
 const char *p = buf, *end = buf;
 bool eof;
-i64 line = 1;  // the line of the byte at `p`
+u64 before;     // the bytes of the input before `buf`
+i64 line = 1;   // the line of the byte at `p`
+i64 last = 1;   // the line of the last token read, or 1 before any
+bool any;       // whether a whole token has been read
+u64 begins;     // where in the input the careful reader's token begins
 
 // The first bytes of the token being read, for error messages.  They are
 // copied here only by the careful reader, when a refill is about to
@@ -77,6 +83,9 @@ bool fill() {
 	static bool binary = _setmode(_fileno(stdin), _O_BINARY) != -1;
 	(void)binary;
 #endif
+	if (end > buf)
+		buf[-1] = end[-1];
+	before += static_cast<u64>(end - buf);
 	std::size_t r = std::fread(buf, 1, block, stdin);
 	if (r == 0) {
 		if (std::ferror(stdin))
@@ -98,23 +107,49 @@ int peek() {
 	return static_cast<unsigned char>(*p);
 }
 
-// The C locale's white space: blank, tab, newline, vertical tab, form feed and
-// carriage return, so that CR LF line ends read like LF ones.
+// The C locale's white space: blank, tab, newline, vertical tab, form feed
+// and carriage return.
 bool space(int c) { return c == ' ' || static_cast<unsigned>(c - '\t') < 5; }
 bool digit(int c) { return static_cast<unsigned>(c - '0') < 10; }
 
-// Stops the program at the end of the input, before `what` was read.
+// Whether the white space byte at `s` ends a line: an LF, or a CR, but an
+// LF just after a CR ends the line only once, so that LF, CR LF and CR
+// alone all work as line ends.
+bool eol(const char *s) { return *s == '\r' || (*s == '\n' && s[-1] != '\r'); }
+
+// Stops the program at the end of the input, before `what` was read, and
+// names the line where the last token was, where the reader should look.
 [[noreturn]] void ends(const char *what) {
-	// Name the line of the last byte, not the empty one after a final newline.
-	i64 last = line - (end > buf && end[-1] == '\n');
-	die("line %lld: unexpected end of input, expected %s", static_cast<long long>(last > 0 ? last : 1),
-	    what);
+	die("line %lld: unexpected end of input, expected %s", static_cast<long long>(last), what);
+}
+
+// Files as some editors and shells save them, which a user may not see are
+// not plain text: the input's first bytes are those of a UTF-8 byte order
+// mark, or of a UTF-16 one, or its first token has a NUL at every other
+// byte and ASCII digits or signs between, as UTF-16 text has.
+void encoding(i64 at, bool start, const char *t, std::size_t n) {
+	auto has = [&](const char *mark) { return start && n >= std::strlen(mark) && std::memcmp(t, mark, std::strlen(mark)) == 0; };
+	if (has("\xef\xbb\xbf"))
+		die("line 1: the input starts with a UTF-8 byte order mark; save it without one");
+	bool utf16 = has("\xff\xfe") || has("\xfe\xff");
+	for (std::size_t odd = 0; odd < 2 && !utf16 && n >= 2; ++odd) {
+		bool digits = false, alike = true;
+		for (std::size_t j = 0; j < n && alike; ++j) {
+			int c = static_cast<unsigned char>(t[j]);
+			alike = j % 2 == odd ? c == 0 : digit(c) || c == '-' || c == '+';
+			digits |= digit(c);
+		}
+		utf16 = alike && digits;
+	}
+	if (utf16)
+		die("line %lld: the input is UTF-16 text; save it as ASCII or UTF-8", static_cast<long long>(at));
 }
 
 // Rejects the token that starts on line `at`: the rest of it is read for the
 // message, and a long one is cut short.  Control bytes, non-ASCII bytes,
 // quotes and backslashes are escaped, so the message stays one plain line.
 [[noreturn]] void bad(i64 at, const char *why) {
+	bool start = begins == 0;
 	keep(tok, p);
 	tok = nullptr;
 	for (int c; !cut && (c = peek()) >= 0 && !space(c); ++p)
@@ -130,12 +165,15 @@ bool digit(int c) { return static_cast<unsigned>(c - '0') < 10; }
 			*t++ = static_cast<char>(b);
 	}
 	*t = '\0';
+	if (!any)
+		encoding(at, start, head, nhead);
 	die("line %lld: %s: \"%s%s\"", static_cast<long long>(at), why, text, cut ? "..." : "");
 }
 
 // Reads the token at `p` byte by byte, across blocks, with every check.
 i64 careful() {
 	i64 at = line;
+	begins = before + static_cast<u64>(p - buf);
 	tok = p;
 	nhead = 0;
 	cut = false;
@@ -204,40 +242,52 @@ constexpr u64 tens[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 1000
 
 // Reads the next integer into `v`.  Returns false at the end of the input.
 bool num(i64 &v) {
+	// The scanning works on copies of `p` and `line`, which the compiler
+	// can keep in registers.
+	const char *q = p;
+	i64 ln = line;
 	for (;;) {
-		while (space(*p))
-			line += *p++ == '\n';
-		if (p < end)
+		for (; space(*q); ++q)
+			ln += eol(q);
+		if (q < end)
 			break;
-		if (!fill())
+		p = q;
+		if (!fill()) {
+			line = ln;
 			return false;
+		}
+		q = p;
 	}
+	line = last = ln;
 	// Most tokens have at most 19 digits, which cannot wrap 64 unsigned
 	// bits, end inside the block and are in range.  They are read eight
 	// digits at a time; anything else goes to the careful reader, which
 	// also says what is wrong.
-	const char *s = p;
-	bool neg = *p == '-';
-	p += neg || *p == '+';
-	int len = digits(load(p));
+	const char *s = q;
+	bool neg = *q == '-';
+	q += neg || *q == '+';
+	int len = digits(load(q));
 	if (len > 0) {
-		u64 u = value(load(p), len);
-		p += len;
+		u64 u = value(load(q), len);
+		q += len;
 		if (len == 8) {
-			len = digits(load(p));
+			len = digits(load(q));
 			if (len > 0)
-				u = u * tens[len] + value(load(p), len);
-			p += len;
-			for (int more = len == 8 ? 3 : 0; more > 0 && digit(*p); --more)
-				u = u * 10 + static_cast<unsigned>(*p++ - '0');
+				u = u * tens[len] + value(load(q), len);
+			q += len;
+			for (int more = len == 8 ? 3 : 0; more > 0 && digit(*q); --more)
+				u = u * 10 + static_cast<unsigned>(*q++ - '0');
 		}
-		if (space(*p) && u <= static_cast<u64>(INT64_MAX) + neg) {
+		if (space(*q) && u <= static_cast<u64>(INT64_MAX) + neg) {
+			p = q;
 			v = static_cast<i64>(neg ? 0 - u : u);
+			any = true;
 			return true;
 		}
 	}
 	p = s;
 	v = careful();
+	any = true;
 	return true;
 }
 

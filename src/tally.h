@@ -49,13 +49,19 @@ void prefetch(const void *addr) {
 #endif
 }
 
-// The hash is Thorup's pair-multiply over the four 32-bit halves of its two
-// words, with a seed drawn for each run, under which two given inputs agree
-// in the top 32 bits with probability at most 2^-31, whatever they are: an
-// input cannot be built to collide.  SplitMix64's finalizer then spreads
-// those bits over all 64, for the slot index and the tag.  The two ways of
-// looking up add different seed words, so that their keys do not meet.
-u64 seed[6];
+// The hashes are drawn afresh for each run from universal families, so that
+// no input can be built to make its lookups collide.  Only their top bits
+// are used, which are the good ones in both families.
+//
+// A small direction is hashed by its quotient's 64 bits with multiply-shift:
+// times a random odd number, modulo 2^64, under which two different
+// quotients agree in the top l bits with probability at most 2^(1-l).  Each
+// pair of signs has a multiplier of its own.
+//
+// A reduced direction is hashed by Thorup's pair-multiply over the four
+// 32-bit halves of its two components, under which two different ones
+// agree in the top 32 bits with probability at most 2^-31.
+u64 seed[9];
 
 void sow() {
 	try {
@@ -68,26 +74,21 @@ void sow() {
 		for (u64 &t : seed)
 			t = s = s * 0x9e3779b97f4a7c15 + 1;
 	}
+	for (int j = 5; j < 9; ++j)
+		seed[j] |= 1;  // the multipliers
 }
 
-u64 hash(u64 a, u64 b, bool exact) {
-	u64 h = ((a & 0xffffffff) + seed[0]) * ((a >> 32) + seed[1]) +
-	    ((b & 0xffffffff) + seed[2]) * ((b >> 32) + seed[3]) + seed[4 + exact];
-	h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9;
-	h = (h ^ (h >> 27)) * 0x94d049bb133111eb;
-	return h ^ (h >> 31);
-}
-
-// The hash of a small direction, by its quotient and its signs.
 u64 qhash(dir d) {
 	double q = quotient(d);
 	u64 bits;
 	std::memcpy(&bits, &q, sizeof bits);
-	return hash(bits, sign(d.a) << 1 | sign(d.b), false);
+	return bits * seed[5 + (sign(d.a) << 1 | sign(d.b))];
 }
 
-// The hash of a reduced direction.
-u64 xhash(dir d) { return hash(d.a, d.b, true); }
+u64 xhash(dir d) {
+	return ((d.a & 0xffffffff) + seed[0]) * ((d.a >> 32) + seed[1]) +
+	    ((d.b & 0xffffffff) + seed[2]) * ((d.b >> 32) + seed[3]) + seed[4];
+}
 
 // The entry of a ray looked up by quotient, in 16 bytes.  The components of
 // its first direction are below 2^53 in magnitude, so each fits the low 54
@@ -112,11 +113,18 @@ struct kentry {
 	i64 count;
 };
 
-// A slot is 0 when empty.  Otherwise its low 40 bits are an entry's index +
-// 1, the next bit says which list, and the top 23 bits are those of the
-// entry's hash, so that most slots of other entries are passed over without
-// a look at the entry.
-constexpr u64 low = (u64{1} << 40) - 1, which = low + 1, tag = ~(low | which);
+// A slot is 0 when empty.  Otherwise its low 36 bits are an entry's index +
+// 1, the next bit says which list, and the top `bits` bits are those of the
+// entry's hash.  A slot's home is the top bits of its hash, so that these
+// tell a slot's home in any table of up to 2^bits slots (grow); the rest of
+// them let most slots of other entries be passed over without a look at
+// the entry.
+#ifndef RAYTALLY_TAG_BITS
+#define RAYTALLY_TAG_BITS 27
+#endif
+constexpr int bits = RAYTALLY_TAG_BITS;
+constexpr u64 low = (u64{1} << 36) - 1, which = low + 1, tag = ~u64{0} << (64 - bits);
+static_assert(bits >= 12 && bits <= 27);
 
 // One list of entries, in the order first met.
 template <class entry>
@@ -143,47 +151,79 @@ struct deleter {
 	void operator()(u64 *s) const { std::free(s); }
 };
 std::unique_ptr<u64[], deleter> slots;
-std::size_t mask;  // the table's size - 1, a power of 2 less 1
+int order;  // the table has 2^order slots
+std::size_t mask;  // 2^order - 1
 
-// Makes the table `size` slots, all empty.  A larger table is the old one
-// made larger by realloc, which can move its pages rather than copy them,
-// so that the pages it already has are not handed out afresh.
-void table(std::size_t size) {
+// Makes the table 2^k slots, the first `kept` of which it had before and
+// keeps; the rest are empty.  It is made larger by realloc, which can move
+// its pages rather than copy them, so that the table is never held twice.
+void table(int k, std::size_t kept) {
+	std::size_t size = std::size_t{1} << k;
 	u64 *s = static_cast<u64 *>(std::realloc(slots.get(), size * sizeof(u64)));
 	if (s == nullptr)
 		throw std::bad_alloc();
 	(void)slots.release();
 	slots.reset(s);
-	std::memset(s, 0, size * sizeof(u64));
+	std::memset(s + kept, 0, (size - kept) * sizeof(u64));
+	order = k;
 	mask = size - 1;
 }
 
-u64 *home(u64 h) { return &slots[h & mask]; }
+std::size_t at(u64 h) { return static_cast<std::size_t>(h >> (64 - order)); }
+u64 *home(u64 h) { return &slots[at(h)]; }
 
-// Puts an entry into the first free slot from its home, when the table is
-// rebuilt.
+// Puts slot s with hash h into the first free slot from its home.
 void place(u64 s, u64 h) {
-	std::size_t j = h & mask;
+	std::size_t j = at(h);
 	while (slots[j] != 0)
 		j = (j + 1) & mask;
 	slots[j] = s;
 }
 
-// Empties the table and doubles it, then puts the entries back.  Each
-// entry's hash is computed `ahead` entries before it is placed, and its
-// home slot fetched meanwhile.
+// Doubles the table.  Each slot's new home is at least twice its old one
+// less one, so the slots are taken up from the last one back, and each goes
+// to the first free slot from its new home, past slots of the new table
+// only, so that none of them is left behind a gap.  A slot whose new home
+// lies before its old place, or whose search would wrap round the end, has
+// old slots in its way; it waits until they are all taken up.
+//
+// A table of more than 2^bits slots has no room for the new home in its
+// slots: it is emptied and rebuilt from the entries, each entry's hash
+// computed `ahead` entries before it is placed and its home fetched
+// meanwhile.
 void grow() {
-	table(2 * (mask + 1));
+	std::size_t size = mask + 1;
+	if (order < bits) {
+		table(order + 1, size);
+		std::vector<u64> later;
+		for (std::size_t o = size; o-- > 0;) {
+			u64 s = slots[o];
+			if (s == 0)
+				continue;
+			slots[o] = 0;
+			std::size_t j = at(s);
+			while (j >= o && slots[j] != 0 && j < mask)
+				++j;
+			if (j >= o && slots[j] == 0)
+				slots[j] = s;
+			else
+				later.push_back(s);
+		}
+		for (u64 s : later)
+			place(s, s);
+		return;
+	}
+	table(order + 1, 0);
 	constexpr std::size_t ahead = 16;
 	u64 ring[ahead];
 	for (bool exact : {false, true}) {
-		std::size_t size = exact ? keyed.size : quot.size;
-		for (std::size_t e = 0; e < size + ahead; ++e) {
+		std::size_t n = exact ? keyed.size : quot.size;
+		for (std::size_t e = 0; e < n + ahead; ++e) {
 			if (e >= ahead) {
 				u64 h = ring[e % ahead];
 				place((h & tag) | (exact ? which : 0) | (e - ahead + 1), h);
 			}
-			if (e < size) {
+			if (e < n) {
 				ring[e % ahead] = exact ? xhash(keyed[e].d) : qhash(first(quot[e]));
 				prefetch(home(ring[e % ahead]));
 			}
@@ -193,23 +233,22 @@ void grow() {
 
 void start() {
 	sow();
-	table(1 << 12);
+	table(12, 0);
 }
 
 // Puts the newest entry of a list, its `size`-th, with hash h into the
-// table: at the free slot j its search ended on, unless that would make
-// the table more than three quarters full, when it is rebuilt instead.
+// table, at the free slot j its search ended on, and grows the table if it
+// is then more than three quarters full.
 void settle(bool exact, std::size_t size, u64 h, std::size_t j) {
+	slots[j] = (h & tag) | (exact ? which : 0) | size;
 	if (4 * (quot.size + keyed.size) > 3 * (mask + 1))
 		grow();
-	else
-		slots[j] = (h & tag) | (exact ? which : 0) | size;
 }
 
 // Counts one more point on the ray with reduced direction d and hash h, and
 // returns its count.
 i64 byray(dir d, u64 h) {
-	std::size_t j = h & mask;
+	std::size_t j = at(h);
 	for (; slots[j] != 0; j = (j + 1) & mask) {
 		u64 s = slots[j];
 		if ((s & ~low) == ((h & tag) | which)) {
@@ -229,7 +268,7 @@ i64 byray(dir d, u64 h) {
 i64 tally(dir d, bool small, u64 h) {
 	if (!small)
 		return byray(d, h);
-	std::size_t j = h & mask;
+	std::size_t j = at(h);
 	for (; slots[j] != 0; j = (j + 1) & mask) {
 		u64 s = slots[j];
 		if ((s & ~low) == (h & tag)) {
