@@ -53,8 +53,7 @@ void run() {
 	i64 same = 0;  // points equal to (n, m)
 	i64 best = 0;  // the largest count in the tally
 
-	dir d[batch];
-	bool small[batch];
+	offset o[batch];
 	u64 h[batch];
 	for (i = 0; i < k;) {
 		std::size_t got = 0;
@@ -65,13 +64,13 @@ void run() {
 				++same;
 				continue;
 			}
-			small[got] = offset(n, m, x, y, d[got]);
-			h[got] = small[got] ? qhash(d[got]) : xhash(d[got]);
+			o[got] = between(n, m, x, y);
+			h[got] = o[got].small ? qhash(o[got].d, o[got].a, o[got].b) : xhash(o[got].d);
 			prefetch(home(h[got]));
 			++got;
 		}
 		for (std::size_t j = 0; j < got; ++j) {
-			i64 c = tally(d[j], small[j], h[j]);
+			i64 c = tally(o[j].d, o[j].small, h[j]);
 			if (best < c)
 				best = c;
 		}

@@ -84,18 +84,24 @@ u64 mag(u64 v) { return sign(v) ? 0 - v : v; }
 // The direction with magnitudes a and b (not both 0) and the given signs.
 dir make(u64 a, bool na, u64 b, bool nb) { return {na ? 0 - a : a, nb ? 0 - b : b}; }
 
-// Sets d to the direction of the offset from (n, m) to (x, y), which must
-// differ, and tells whether it is small: the offset as it is when both
-// magnitudes are below 2^53, else reduced, and small if that makes it so.
-bool offset(std::int64_t n, std::int64_t m, std::int64_t x, std::int64_t y, dir &d) {
+// The offset from (n, m) to a point (x, y) that differs, as the tally
+// takes it: its direction `d`, which is the offset as it is when both
+// magnitudes are below 2^53 and reduced otherwise, those magnitudes `a` and
+// `b`, and whether the direction is small.
+struct offset {
+	dir d;
+	u64 a, b;
+	bool small;
+};
+
+offset between(std::int64_t n, std::int64_t m, std::int64_t x, std::int64_t y) {
 	u64 a = dist(n, x), b = dist(m, y);
 	if ((a | b) >= lim) {
 		u64 g = gcd(a, b);
 		a /= g;
 		b /= g;
 	}
-	d = make(a, x < n, b, y < m);
-	return (a | b) < lim;
+	return {make(a, x < n, b, y < m), a, b, (a | b) < lim};
 }
 
 // The reduced form of a small direction: every direction along one ray
@@ -105,12 +111,14 @@ dir reduce(dir d) {
 	return make(a / g, sign(d.a), b / g, sign(d.b));
 }
 
-// The quotient of a small direction: |b| / |a|, or infinity when a is 0.
-// It is never negative; the signs of the components are hashed beside it.
-double quotient(dir d) {
-	u64 a = mag(d.a), b = mag(d.b);
+// The quotient of a small direction with magnitudes a and b: b / a, or
+// infinity when a is 0.  It is never negative; the signs of the components
+// are hashed beside it.
+double quotient(u64 a, u64 b) {
 	return a != 0 ? static_cast<double>(b) / static_cast<double>(a) : std::numeric_limits<double>::infinity();
 }
+
+double quotient(dir d) { return quotient(mag(d.a), mag(d.b)); }
 
 // Whether two small directions lie on one ray: their cross product is 0 and
 // their components have the same signs.  The cross product's terms reach

@@ -53,7 +53,8 @@ void prefetch(const void *addr) {
 // no input can be built to make its lookups collide.  Only their top bits
 // are used, which are the good ones in both families.
 //
-// A small direction is hashed by its quotient's 64 bits with multiply-shift:
+// A small direction is hashed by its quotient's 64 bits, with its magnitudes
+// a and b given or found, by multiply-shift:
 // times a random odd number, modulo 2^64, under which two different
 // quotients agree in the top l bits with probability at most 2^(1-l).  Each
 // pair of signs has a multiplier of its own.
@@ -78,12 +79,14 @@ void sow() {
 		seed[j] |= 1;  // the multipliers
 }
 
-u64 qhash(dir d) {
-	double q = quotient(d);
+u64 qhash(dir d, u64 a, u64 b) {
+	double q = quotient(a, b);
 	u64 bits;
 	std::memcpy(&bits, &q, sizeof bits);
 	return bits * seed[5 + (sign(d.a) << 1 | sign(d.b))];
 }
+
+u64 qhash(dir d) { return qhash(d, mag(d.a), mag(d.b)); }
 
 u64 xhash(dir d) {
 	return ((d.a & 0xffffffff) + seed[0]) * ((d.a >> 32) + seed[1]) +
