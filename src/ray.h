@@ -115,7 +115,9 @@ dir reduce(dir d) {
 // infinity when a is 0.  It is never negative; the signs of the components
 // are hashed beside it.
 double quotient(u64 a, u64 b) {
-	return a != 0 ? static_cast<double>(b) / static_cast<double>(a) : std::numeric_limits<double>::infinity();
+	// Through a signed value, which converts in one instruction.
+	auto f = [](u64 v) { return static_cast<double>(static_cast<std::int64_t>(v)); };
+	return a != 0 ? f(b) / f(a) : std::numeric_limits<double>::infinity();
 }
 
 double quotient(dir d) { return quotient(mag(d.a), mag(d.b)); }
