@@ -12,8 +12,10 @@ then runs, alternating them on the same files:
   gcd        the gcd floor: the same reader plus std::gcd reduction of every
              offset, and no tally
 
-It prints the median time of each, raytally's ratios to the others, and the
-peak memory (GNU time's maximum resident set) of each.  It then times a
+It prints the median time of each, raytally's ratios to the others (the
+median of the ratios within each round), and the peak memory (GNU time's
+maximum resident set) of each, with everything pinned to one processor
+where the system allows.  It then times a
 scaling series of the `distinct` kind up to 10^7 points, with the peak
 memory per ray, and plots it to docs/scaling.png with gnuplot.
 
@@ -93,8 +95,10 @@ def once(prog, path):
 
 def measure(names, path, runs):
     """Alternates the programs over `runs` rounds; returns name -> (median
-    seconds, peak bytes), having checked that raytally and the textbook
-    agree."""
+    seconds, peak bytes, median of raytally's time over the program's, round
+    by round), having checked that raytally and the textbook agree.  Ratios
+    taken within a round, between runs a moment apart, hold better than
+    ratios of medians when the machine's speed drifts."""
     times = {n: [] for n in names}
     peak = {n: 0 for n in names}
     outs = {}
@@ -106,7 +110,19 @@ def measure(names, path, runs):
             outs[n] = out
     if "textbook" in outs and outs["raytally"] != outs["textbook"]:
         sys.exit(f"raytally printed {outs['raytally']} and the textbook {outs['textbook']} on {path}")
-    return {n: (statistics.median(times[n]), peak[n]) for n in names}
+    mine = times["raytally"]
+    return {n: (statistics.median(times[n]), peak[n],
+                statistics.median(a / b for a, b in zip(mine, times[n]))) for n in names}
+
+
+def pin():
+    """Keeps this script and the programs it runs on one processor, where
+    the system allows it, so that no run is moved between processors."""
+    if not hasattr(os, "sched_setaffinity"):
+        return "not pinned"
+    cpu = max(os.sched_getaffinity(0))
+    os.sched_setaffinity(0, {cpu})
+    return f"pinned to processor {cpu}"
 
 
 def piped_peak(kind, count):
@@ -178,7 +194,7 @@ def main():
         return
     build()
 
-    print(f"machine: {machine()}; median of {opts.runs} runs\n")
+    print(f"machine: {machine()}; {pin()}; median of {opts.runs} runs, ratios round by round\n")
     print("| input | raytally | textbook | reading floor | gcd floor "
           "| raytally / reading floor | raytally / gcd floor | raytally / textbook "
           "| peak memory: raytally, textbook |")
@@ -188,11 +204,11 @@ def main():
               ("rays", 4 * 10**6, "rays: 4·10^6 points on 64 rays")]
     if not opts.quick:
         inputs.append(("distinct", 10**7, "distinct: 10^7 points in ±10^9"))
+    done = {}
     for kind, count, label in inputs:
-        r = measure(names, data(kind, count), opts.runs)
-        t, b, f, g = (r[n][0] for n in names)
-        print(f"| {label} | {t:.3f} s | {b:.3f} s | {f:.3f} s | {g:.3f} s "
-              f"| {t / f:.2f} | {t / g:.2f} | {t / b:.3f} "
+        r = done[kind, count] = measure(names, data(kind, count), opts.runs)
+        print(f"| {label} | " + " | ".join(f"{r[n][0]:.3f} s" for n in names)
+              + f" | {r['read'][2]:.2f} | {r['gcd'][2]:.2f} | {r['textbook'][2]:.3f} "
               f"| {r['raytally'][1] / MIB:.1f} MiB, {r['textbook'][1] / MIB:.1f} MiB |")
     rss, out = piped_peak("one", 2 * 10**7)
     print(f"\none ray, 2·10^7 points piped in: raytally printed {out}, peak {rss / MIB:.1f} MiB")
@@ -204,9 +220,10 @@ def main():
     print("|---|---|---|---|---|---|---|")
     with open(SCALING, "w") as f:
         for count in [10**4, 3 * 10**4, 10**5, 3 * 10**5, 10**6, 3 * 10**6, 10**7]:
-            r = measure(["raytally", "textbook", "read"], data("distinct", count), opts.runs)
-            (t, pt), (b, pb), (fl, _) = r["raytally"], r["textbook"], r["read"]
-            print(f"| {count:,} | {t:.4f} s | {b:.4f} s | {fl:.4f} s | {t / b:.3f} | {t / fl:.2f} "
+            r = done.get(("distinct", count)) or measure(
+                ["raytally", "textbook", "read"], data("distinct", count), opts.runs)
+            (t, pt, _), (b, pb, rb), (fl, _, rf) = r["raytally"], r["textbook"], r["read"]
+            print(f"| {count:,} | {t:.4f} s | {b:.4f} s | {fl:.4f} s | {rb:.3f} | {rf:.2f} "
                   f"| {pt / count:.0f}, {pb / count:.0f} |")
             f.write(f"{count} {t} {b} {fl} {pt / count} {pb / count}\n")
     plot(PLOT)
