@@ -128,18 +128,21 @@ bool eol(const char *s) { return *s == '\r' || (*s == '\n' && s[-1] != '\r'); }
 // mark, or of a UTF-16 one, or its first token has a NUL at every other
 // byte and ASCII digits or signs between, as UTF-16 text has.
 void encoding(i64 at, bool start, const char *t, std::size_t n) {
-	auto has = [&](const char *mark) { return start && n >= std::strlen(mark) && std::memcmp(t, mark, std::strlen(mark)) == 0; };
-	if (has("\xef\xbb\xbf"))
+	auto opens = [&](const char *mark) {
+		std::size_t len = std::strlen(mark);
+		return start && n >= len && std::memcmp(t, mark, len) == 0;
+	};
+	if (opens("\xef\xbb\xbf"))
 		die("line 1: the input starts with a UTF-8 byte order mark; save it without one");
-	bool utf16 = has("\xff\xfe") || has("\xfe\xff");
+	bool utf16 = opens("\xff\xfe") || opens("\xfe\xff");
 	for (std::size_t odd = 0; odd < 2 && !utf16 && n >= 2; ++odd) {
-		bool digits = false, alike = true;
+		bool seen = false, alike = true;
 		for (std::size_t j = 0; j < n && alike; ++j) {
 			int c = static_cast<unsigned char>(t[j]);
 			alike = j % 2 == odd ? c == 0 : digit(c) || c == '-' || c == '+';
-			digits |= digit(c);
+			seen |= digit(c);
 		}
-		utf16 = alike && digits;
+		utf16 = alike && seen;
 	}
 	if (utf16)
 		die("line %lld: the input is UTF-16 text; save it as ASCII or UTF-8", static_cast<long long>(at));

@@ -11,9 +11,9 @@
 //
 // The entries sit in chunks that never move, one list for each way of
 // looking up.  The table over them is open addressing, at most three
-// quarters full, and holds only where each entry is: when it grows it is
-// emptied and rebuilt from the entries, so that it is never held twice.
-// Memory grows with the number of distinct rays only.
+// quarters full, and holds only where each entry is and some bits of its
+// hash, from which it doubles in place (grow), so that it is never held
+// twice.  Memory grows with the number of distinct rays only.
 
 #pragma once
 
@@ -53,11 +53,11 @@ void prefetch(const void *addr) {
 // no input can be built to make its lookups collide.  Only their top bits
 // are used, which are the good ones in both families.
 //
-// A small direction is hashed by its quotient's 64 bits, with its magnitudes
-// a and b given or found, by multiply-shift:
-// times a random odd number, modulo 2^64, under which two different
-// quotients agree in the top l bits with probability at most 2^(1-l).  Each
-// pair of signs has a multiplier of its own.
+// A small direction d is hashed by the 64 bits of its quotient (found from
+// its magnitudes a and b) by multiply-shift: times a random odd number,
+// modulo 2^64, under which two different quotients agree in the top l bits
+// with probability at most 2^(1-l).  Each pair of signs has a multiplier of
+// its own.
 //
 // A reduced direction is hashed by Thorup's pair-multiply over the four
 // 32-bit halves of its two components, under which two different ones
@@ -183,12 +183,14 @@ void place(u64 s, u64 h) {
 	slots[j] = s;
 }
 
-// Doubles the table.  Each slot's new home is at least twice its old one
-// less one, so the slots are taken up from the last one back, and each goes
-// to the first free slot from its new home, past slots of the new table
-// only, so that none of them is left behind a gap.  A slot whose new home
-// lies before its old place, or whose search would wrap round the end, has
-// old slots in its way; it waits until they are all taken up.
+// Doubles the table.  A slot's new home, the top bits of its hash taken one
+// bit further, is twice its old home or one more.  The old slots are taken
+// up from the last one back, each cleared and put in the first free slot
+// from its new home.  The slots its search passes are then all of the new
+// table, as every old slot after it has been taken up already, so none is
+// left behind a gap.  A slot whose new home lies before its old place, or
+// whose search would reach the end of the table, could pass old slots still
+// to come: it waits until they have all been taken up.
 //
 // A table of more than 2^bits slots has no room for the new home in its
 // slots: it is emptied and rebuilt from the entries, each entry's hash
