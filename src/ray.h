@@ -24,14 +24,13 @@
 #include <cfloat>
 #include <cstdint>
 #include <limits>
-#include <utility>
 
 // The quotients must be IEEE doubles, computed as the source says.  Fast
 // floating-point modes may replace b / a by b * (1 / a), which two points of
 // one ray can round differently.
 static_assert(std::numeric_limits<double>::is_iec559 && DBL_MANT_DIG == 53);
-#if defined(__FAST_MATH__) || defined(__RECIPROCAL_MATH__) || defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__ || \
-    defined(_M_FP_FAST)
+#if defined(__FAST_MATH__) || defined(__RECIPROCAL_MATH__) || defined(_M_FP_FAST) || \
+    (defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__)
 #error "raytally needs exact IEEE arithmetic: build it without -ffast-math, -freciprocal-math or /fp:fast"
 #endif
 
@@ -66,6 +65,10 @@ u64 gcd(u64 a, u64 b) {
 	}
 	return a << shift;
 }
+
+// A magnitude below 2^53, or a small direction's component, as a double:
+// exact, and through a signed value, which converts in one instruction.
+double real(u64 v) { return static_cast<double>(static_cast<std::int64_t>(v)); }
 
 // A direction, as the tally keeps it: its two components in wrapping
 // unsigned arithmetic.  A small direction, with magnitudes below 2^53, is
@@ -115,9 +118,7 @@ dir reduce(dir d) {
 // infinity when a is 0.  It is never negative; the signs of the components
 // are hashed beside it.
 double quotient(u64 a, u64 b) {
-	// Through a signed value, which converts in one instruction.
-	auto f = [](u64 v) { return static_cast<double>(static_cast<std::int64_t>(v)); };
-	return a != 0 ? f(b) / f(a) : std::numeric_limits<double>::infinity();
+	return a != 0 ? real(b) / real(a) : std::numeric_limits<double>::infinity();
 }
 
 double quotient(dir d) { return quotient(mag(d.a), mag(d.b)); }
@@ -132,8 +133,7 @@ double quotient(dir d) { return quotient(mag(d.a), mag(d.b)); }
 bool same(dir d, dir e) {
 	if (((d.a ^ e.a) | (d.b ^ e.b)) >> 63)
 		return false;
-	auto f = [](u64 v) { return static_cast<double>(static_cast<std::int64_t>(v)); };
-	return d.a * e.b == d.b * e.a && f(d.a) * f(e.b) == f(d.b) * f(e.a);
+	return d.a * e.b == d.b * e.a && real(d.a) * real(e.b) == real(d.b) * real(e.a);
 }
 
 }  // namespace
