@@ -65,12 +65,12 @@ void run() {
 				continue;
 			}
 			o[got] = between(n, m, x, y);
-			h[got] = o[got].small ? qhash(o[got].d, o[got].a, o[got].b) : xhash(o[got].d);
+			h[got] = hash(o[got]);
 			prefetch(home(h[got]));
 			++got;
 		}
 		for (std::size_t j = 0; j < got; ++j) {
-			i64 c = tally(o[j].d, o[j].small, h[j]);
+			i64 c = tally(o[j], h[j]);
 			if (best < c)
 				best = c;
 		}

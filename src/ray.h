@@ -89,11 +89,10 @@ dir make(u64 a, bool na, u64 b, bool nb) { return {na ? 0 - a : a, nb ? 0 - b : 
 
 // The offset from (n, m) to a point (x, y) that differs, as the tally
 // takes it: its direction `d`, which is the offset as it is when both
-// magnitudes are below 2^53 and reduced otherwise, those magnitudes `a` and
-// `b`, and whether the direction is small.
+// magnitudes are below 2^53 and reduced otherwise, and whether that
+// direction is small.
 struct offset {
 	dir d;
-	u64 a, b;
 	bool small;
 };
 
@@ -104,7 +103,7 @@ offset between(std::int64_t n, std::int64_t m, std::int64_t x, std::int64_t y) {
 		a /= g;
 		b /= g;
 	}
-	return {make(a, x < n, b, y < m), a, b, (a | b) < lim};
+	return {make(a, x < n, b, y < m), (a | b) < lim};
 }
 
 // The reduced form of a small direction: every direction along one ray
@@ -114,14 +113,15 @@ dir reduce(dir d) {
 	return make(a / g, sign(d.a), b / g, sign(d.b));
 }
 
-// The quotient of a small direction with magnitudes a and b: b / a, or
-// infinity when a is 0.  It is never negative; the signs of the components
-// are hashed beside it.
-double quotient(u64 a, u64 b) {
+// The quotient of a small direction: |b| / |a|, or infinity when a is 0.
+// It is never negative; the signs of the components are hashed beside it.
+double quotient(dir d) {
+	u64 a = mag(d.a), b = mag(d.b);
 	return a != 0 ? real(b) / real(a) : std::numeric_limits<double>::infinity();
 }
 
-double quotient(dir d) { return quotient(mag(d.a), mag(d.b)); }
+// Whether two small directions have components of the same signs.
+bool alike(dir d, dir e) { return (((d.a ^ e.a) | (d.b ^ e.b)) >> 63) == 0; }
 
 // Whether two small directions lie on one ray: their cross product is 0 and
 // their components have the same signs.  The cross product's terms reach
@@ -131,9 +131,7 @@ double quotient(dir d) { return quotient(mag(d.a), mag(d.b)); }
 // 2^54; two integers that close and equal modulo 2^64 are equal.  Equal
 // terms give equal doubles, so the test is exact both ways.
 bool same(dir d, dir e) {
-	if (((d.a ^ e.a) | (d.b ^ e.b)) >> 63)
-		return false;
-	return d.a * e.b == d.b * e.a && real(d.a) * real(e.b) == real(d.b) * real(e.a);
+	return alike(d, e) && d.a * e.b == d.b * e.a && real(d.a) * real(e.b) == real(d.b) * real(e.a);
 }
 
 }  // namespace

@@ -49,10 +49,13 @@ char *const buf = store + 1;
 const char *p = buf, *end = buf;
 bool eof;
 u64 before;     // the bytes of the input before `buf`
-i64 line = 1;   // the line of the byte at `p`
-i64 last = 1;   // the line of the last token read, or 1 before any
 bool any;       // whether a whole token has been read
-u64 begins;     // where in the input the careful reader's token begins
+
+// The line of the last token read, or 1 before any.  No token holds a line
+// end, and the white space after one is counted only once the next token is
+// found, so that the end of the input names the line where the last token
+// is, not a blank one after it.
+i64 line = 1;
 
 // The first bytes of the token being read, for error messages.  They are
 // copied here only by the careful reader, when a refill is about to
@@ -120,7 +123,7 @@ bool eol(const char *s) { return *s == '\r' || (*s == '\n' && s[-1] != '\r'); }
 // Stops the program at the end of the input, before `what` was read, and
 // names the line where the last token was, where the reader should look.
 [[noreturn]] void ends(const char *what) {
-	die("line %lld: unexpected end of input, expected %s", static_cast<long long>(last), what);
+	die("line %lld: unexpected end of input, expected %s", static_cast<long long>(line), what);
 }
 
 // Files as some editors and shells save them, which a user may not see are
@@ -148,11 +151,11 @@ void encoding(i64 at, bool start, const char *t, std::size_t n) {
 		die("line %lld: the input is UTF-16 text; save it as ASCII or UTF-8", static_cast<long long>(at));
 }
 
-// Rejects the token that starts on line `at`: the rest of it is read for the
-// message, and a long one is cut short.  Control bytes, non-ASCII bytes,
-// quotes and backslashes are escaped, so the message stays one plain line.
-[[noreturn]] void bad(i64 at, const char *why) {
-	bool start = begins == 0;
+// Rejects the token being read, which began the input if `start`: the rest
+// of it is read for the message, and a long one is cut short.  Control
+// bytes, non-ASCII bytes, quotes and backslashes are escaped, so the message
+// stays one plain line.
+[[noreturn]] void bad(const char *why, bool start) {
 	keep(tok, p);
 	tok = nullptr;
 	for (int c; !cut && (c = peek()) >= 0 && !space(c); ++p)
@@ -169,14 +172,13 @@ void encoding(i64 at, bool start, const char *t, std::size_t n) {
 	}
 	*t = '\0';
 	if (!any)
-		encoding(at, start, head, nhead);
-	die("line %lld: %s: \"%s%s\"", static_cast<long long>(at), why, text, cut ? "..." : "");
+		encoding(line, start, head, nhead);
+	die("line %lld: %s: \"%s%s\"", static_cast<long long>(line), why, text, cut ? "..." : "");
 }
 
 // Reads the token at `p` byte by byte, across blocks, with every check.
 i64 careful() {
-	i64 at = line;
-	begins = before + static_cast<u64>(p - buf);
+	bool start = before == 0 && p == buf;
 	tok = p;
 	nhead = 0;
 	cut = false;
@@ -195,9 +197,9 @@ i64 careful() {
 		digits = true;
 	}
 	if (!digits || (c >= 0 && !space(c)))
-		bad(at, "not an integer");
+		bad("not an integer", start);
 	if (big || v > static_cast<u64>(INT64_MAX) + neg)
-		bad(at, "out of range");
+		bad("out of range", start);
 	tok = nullptr;
 	return static_cast<i64>(neg ? 0 - v : v);
 }
@@ -246,7 +248,7 @@ constexpr u64 tens[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 1000
 // Reads the next integer into `v`.  Returns false at the end of the input.
 bool num(i64 &v) {
 	// The scanning works on copies of `p` and `line`, which the compiler
-	// can keep in registers.
+	// can keep in registers; `line` moves on only when a token is found.
 	const char *q = p;
 	i64 ln = line;
 	for (;;) {
@@ -255,13 +257,11 @@ bool num(i64 &v) {
 		if (q < end)
 			break;
 		p = q;
-		if (!fill()) {
-			line = ln;
+		if (!fill())
 			return false;
-		}
 		q = p;
 	}
-	line = last = ln;
+	line = ln;
 	// Most tokens have at most 19 digits, which cannot wrap 64 unsigned
 	// bits, end inside the block and are in range.  They are read eight
 	// digits at a time; anything else goes to the careful reader, which

@@ -53,8 +53,8 @@ void prefetch(const void *addr) {
 // no input can be built to make its lookups collide.  Only their top bits
 // are used, which are the good ones in both families.
 //
-// A small direction d is hashed by the 64 bits of its quotient (found from
-// its magnitudes a and b) by multiply-shift: times a random odd number,
+// A small direction is hashed by the 64 bits of its quotient with
+// multiply-shift: times a random odd number,
 // modulo 2^64, under which two different quotients agree in the top l bits
 // with probability at most 2^(1-l).  Each pair of signs has a multiplier of
 // its own.
@@ -79,19 +79,20 @@ void sow() {
 		seed[j] |= 1;  // the multipliers
 }
 
-u64 qhash(dir d, u64 a, u64 b) {
-	double q = quotient(a, b);
+u64 qhash(dir d) {
+	double q = quotient(d);
 	u64 bits;
 	std::memcpy(&bits, &q, sizeof bits);
 	return bits * seed[5 + (sign(d.a) << 1 | sign(d.b))];
 }
 
-u64 qhash(dir d) { return qhash(d, mag(d.a), mag(d.b)); }
-
 u64 xhash(dir d) {
 	return ((d.a & 0xffffffff) + seed[0]) * ((d.a >> 32) + seed[1]) +
 	    ((d.b & 0xffffffff) + seed[2]) * ((d.b >> 32) + seed[3]) + seed[4];
 }
+
+// The hash the tally looks an offset up by.
+u64 hash(offset o) { return o.small ? qhash(o.d) : xhash(o.d); }
 
 // The entry of a ray looked up by quotient, in 16 bytes.  The components of
 // its first direction are below 2^53 in magnitude, so each fits the low 54
@@ -128,6 +129,10 @@ struct kentry {
 constexpr int bits = RAYTALLY_TAG_BITS;
 constexpr u64 low = (u64{1} << 36) - 1, which = low + 1, tag = ~u64{0} << (64 - bits);
 static_assert(bits >= 12 && bits <= 27);
+
+// The slot of the entry with index e - 1 and hash h, in the keyed list if
+// `exact`; with e = 0, what any such slot holds above its index.
+u64 slot(u64 h, bool exact, std::size_t e) { return (h & tag) | (exact ? which : 0) | e; }
 
 // One list of entries, in the order first met.
 template <class entry>
@@ -226,7 +231,7 @@ void grow() {
 		for (std::size_t e = 0; e < n + ahead; ++e) {
 			if (e >= ahead) {
 				u64 h = ring[e % ahead];
-				place((h & tag) | (exact ? which : 0) | (e - ahead + 1), h);
+				place(slot(h, exact, e - ahead + 1), h);
 			}
 			if (e < n) {
 				ring[e % ahead] = exact ? xhash(keyed[e].d) : qhash(first(quot[e]));
@@ -245,7 +250,7 @@ void start() {
 // table, at the free slot j its search ended on, and grows the table if it
 // is then more than three quarters full.
 void settle(bool exact, std::size_t size, u64 h, std::size_t j) {
-	slots[j] = (h & tag) | (exact ? which : 0) | size;
+	slots[j] = slot(h, exact, size);
 	if (4 * (quot.size + keyed.size) > 3 * (mask + 1))
 		grow();
 }
@@ -256,7 +261,7 @@ i64 byray(dir d, u64 h) {
 	std::size_t j = at(h);
 	for (; slots[j] != 0; j = (j + 1) & mask) {
 		u64 s = slots[j];
-		if ((s & ~low) == ((h & tag) | which)) {
+		if ((s & ~low) == slot(h, true, 0)) {
 			kentry &e = keyed[(s & low) - 1];
 			if (e.d.a == d.a && e.d.b == d.b)
 				return ++e.count;
@@ -267,16 +272,16 @@ i64 byray(dir d, u64 h) {
 	return 1;
 }
 
-// Counts one more point on the ray of direction d, with its hash h:
-// qhash(d) if d is small, xhash(d) if not.  Returns the ray's count, or for
-// a ray looked up by quotient, that count modulo 2^20.
-i64 tally(dir d, bool small, u64 h) {
-	if (!small)
-		return byray(d, h);
+// Counts one more point at offset o, with its hash h = hash(o).  Returns its
+// ray's count, or for a ray looked up by quotient, that count modulo 2^20.
+i64 tally(offset o, u64 h) {
+	if (!o.small)
+		return byray(o.d, h);
+	dir d = o.d;
 	std::size_t j = at(h);
 	for (; slots[j] != 0; j = (j + 1) & mask) {
 		u64 s = slots[j];
-		if ((s & ~low) == (h & tag)) {
+		if ((s & ~low) == slot(h, false, 0)) {
 			std::size_t i = (s & low) - 1;
 			qentry &e = quot[i];
 			dir f = first(e);
@@ -289,7 +294,7 @@ i64 tally(dir d, bool small, u64 h) {
 				}
 				return low20(e);
 			}
-			if (quotient(d) == quotient(f) && ((d.a ^ f.a) | (d.b ^ f.b)) >> 63 == 0) {
+			if (alike(d, f) && quotient(d) == quotient(f)) {
 				// Another ray holds this quotient.
 				dir r = reduce(d);
 				return byray(r, xhash(r));

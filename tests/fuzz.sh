@@ -14,11 +14,11 @@ AFL_USE_ASAN=1 AFL_USE_UBSAN=1 afl-clang-fast++ -std=c++20 -O2 -fno-sanitize-rec
   -o $out/raytally src/main.cpp
 # The seeds are the inputs of the table of cases.
 python3 - "$out/seeds" <<'PY'
-import codecs, sys
-for no, text in enumerate(open("tests/cases.txt", encoding="utf-8")):
-    if " | " in text and not text.startswith("#"):
-        data = codecs.decode(text.split(" | ")[1].strip(), "unicode_escape").encode("latin-1")
-        open(f"{sys.argv[1]}/case{no:03}", "wb").write(data)
+import sys
+sys.path.insert(0, "tests")
+from cases import cases
+for no, name, data, expect in cases("tests/cases.txt"):
+    open(f"{sys.argv[1]}/case{no:03}", "wb").write(data)
 PY
 rm -rf $out/findings
 AFL_NO_UI=1 AFL_SKIP_CPUFREQ=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1 \

@@ -47,8 +47,8 @@ def main():
     # between and around their points: the second ray's points are counted
     # apart from the first's, in one entry, however the tally grew between.
     first, second = b"2147483649 2147483648\n", b"%d %d\n"
+    lines = rays.splitlines(keepends=True)
     for j in [0, 3071, 3072, 5000, 9999]:
-        lines = rays.splitlines(keepends=True)
         pts = lines[:j] + [first] + lines[j:]
         for t, at in [(1, j + 1), (2, (j + len(pts)) // 2), (3, len(pts))]:
             pts.insert(at, second % (2147483650 * t, 2147483649 * t))
