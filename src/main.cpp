@@ -25,17 +25,18 @@ i64 x, y;  // the point being read
 i64 i;     // how many points have been read; -2 and -1 in the header
 i64 ans;   // the result
 
+void reading(char *to, std::size_t size) {
+	if (i < 0)
+		std::snprintf(to, size, "the %s", i == -2 ? "reference point" : "count");
+	else
+		std::snprintf(to, size, "point %lld of %lld", static_cast<long long>(i) + 1,
+		    static_cast<long long>(k));
+}
+
 // Reads the next value, which the input must hold.
 void get(i64 &v) {
-	if (num(v))
-		return;
-	char what[64];
-	if (i < 0)
-		std::snprintf(what, sizeof what, "the %s", i == -2 ? "reference point" : "count");
-	else
-		std::snprintf(what, sizeof what, "point %lld of %lld", static_cast<long long>(i) + 1,
-		    static_cast<long long>(k));
-	ends(what);
+	if (!num(v))
+		ends();
 }
 
 // Points are counted in batches: the home slot of each point's ray is

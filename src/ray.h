@@ -20,10 +20,11 @@
 
 #pragma once
 
-#include <bit>
 #include <cfloat>
 #include <cstdint>
 #include <limits>
+
+#include "bits.h"
 
 // The quotients must be IEEE doubles, computed as the source says.  Fast
 // floating-point modes may replace b / a by b * (1 / a), which two points of
@@ -55,13 +56,13 @@ u64 dist(std::int64_t a, std::int64_t b) {
 u64 gcd(u64 a, u64 b) {
 	if (a == 0 || b == 0)
 		return a | b;
-	int shift = std::countr_zero(a | b);
-	a >>= std::countr_zero(a);
-	b >>= std::countr_zero(b);
+	int shift = ctz(a | b);
+	a >>= ctz(a);
+	b >>= ctz(b);
 	while (a != b) {
 		u64 d = a - b, below = 0 - u64{a < b};
 		b += d & below;                                    // min(a, b)
-		a = ((d ^ below) - below) >> std::countr_zero(d);  // |a - b|, made odd
+		a = ((d ^ below) - below) >> ctz(d);  // |a - b|, made odd
 	}
 	return a << shift;
 }

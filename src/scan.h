@@ -7,7 +7,7 @@
 
 #pragma once
 
-#include <bit>
+#include <algorithm>
 #include <cerrno>
 #include <cstdarg>
 #include <cstddef>
@@ -19,7 +19,11 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#else
+#include <unistd.h>
 #endif
+
+#include "bits.h"
 
 namespace {
 
@@ -48,7 +52,6 @@ char store[1 + block + pad];
 char *const buf = store + 1;
 const char *p = buf, *end = buf;
 bool eof;
-u64 before;     // the bytes of the input before `buf`
 bool any;       // whether a whole token has been read
 
 // The line of the last token read, or 1 before any.  No token holds a line
@@ -73,6 +76,34 @@ void keep(const char *from, const char *to) {
 	cut |= from < to;
 }
 
+// Reads at most n bytes into `to`, as many as the input has ready: one
+// read of the file, which waits for the input only while it has nothing at
+// all, so that the answer never waits for bytes the program does not need.
+// Returns 0 at the end of the input.
+std::size_t some(char *to, std::size_t n) {
+#ifdef _WIN32
+	// Read bytes as they are: no CR LF folding, no end at a Ctrl-Z.
+	static bool binary = _setmode(0, _O_BINARY) != -1;
+	(void)binary;
+#endif
+	for (;;) {
+#ifdef _WIN32
+		int r = _read(0, to, static_cast<unsigned>(n));
+#else
+		ssize_t r = ::read(0, to, n);
+#endif
+		if (r >= 0)
+			return static_cast<std::size_t>(r);
+		if (errno != EINTR)
+			die("read error: %s", std::strerror(errno));
+	}
+}
+
+// The first bytes of the input, kept for the check of its encoding.
+constexpr std::size_t opened = 64;
+char opening[opened];
+std::size_t nopening;
+
 // Reads the next block.  Returns false at the end of the input.
 bool fill() {
 	if (tok != nullptr) {
@@ -81,24 +112,18 @@ bool fill() {
 	}
 	if (eof)
 		return false;
-#ifdef _WIN32
-	// Read bytes as they are: no CR LF folding, no end at a Ctrl-Z.
-	static bool binary = _setmode(_fileno(stdin), _O_BINARY) != -1;
-	(void)binary;
-#endif
 	if (end > buf)
 		buf[-1] = end[-1];
-	before += static_cast<u64>(end - buf);
-	std::size_t r = std::fread(buf, 1, block, stdin);
+	std::size_t r = some(buf, block);
 	if (r == 0) {
-		if (std::ferror(stdin))
-			die("read error: %s", std::strerror(errno));
 		eof = true;
 		return false;
 	}
 	p = buf;
 	end = buf + r;
 	std::memset(buf + r, 0, pad);
+	for (std::size_t j = 0; j < r && nopening < opened; ++j)
+		opening[nopening++] = buf[j];
 	if (tok != nullptr)
 		tok = buf;
 	return true;
@@ -120,42 +145,96 @@ bool digit(int c) { return static_cast<unsigned>(c - '0') < 10; }
 // alone all work as line ends.
 bool eol(const char *s) { return *s == '\r' || (*s == '\n' && s[-1] != '\r'); }
 
-// Stops the program at the end of the input, before `what` was read, and
-// names the line where the last token was, where the reader should look.
-[[noreturn]] void ends(const char *what) {
+// Writes what is being read into `to`, as "the count" or "point 2 of 4",
+// for messages; the program that reads defines it.
+void reading(char *to, std::size_t size);
+
+// Stops the program at the end of the input, before what is being read,
+// and names the line where the last token was, where the reader should
+// look.
+[[noreturn]] void ends() {
+	char what[64];
+	reading(what, sizeof what);
 	die("line %lld: unexpected end of input, expected %s", static_cast<long long>(line), what);
 }
 
-// Files as some editors and shells save them, which a user may not see are
-// not plain text: the input's first bytes are those of a UTF-8 byte order
-// mark, or of a UTF-16 one, or its first token has a NUL at every other
-// byte and ASCII digits or signs between, as UTF-16 text has.
-void encoding(i64 at, bool start, const char *t, std::size_t n) {
-	auto opens = [&](const char *mark) {
-		std::size_t len = std::strlen(mark);
-		return start && n >= len && std::memcmp(t, mark, len) == 0;
-	};
-	if (opens("\xef\xbb\xbf"))
-		die("line 1: the input starts with a UTF-8 byte order mark; save it without one");
-	bool utf16 = opens("\xff\xfe") || opens("\xfe\xff");
-	for (std::size_t odd = 0; odd < 2 && !utf16 && n >= 2; ++odd) {
-		bool seen = false, alike = true;
-		for (std::size_t j = 0; j < n && alike; ++j) {
-			int c = static_cast<unsigned char>(t[j]);
-			alike = j % 2 == odd ? c == 0 : digit(c) || c == '-' || c == '+';
-			seen |= digit(c);
+// How the opening bytes o[0, n) read as text in units of w bytes, each an
+// ASCII byte and w - 1 NULs, with the ASCII byte first (little-endian) or
+// last: as white space, then a token of digits and signs with at least one
+// digit, then white space or their end.  The verdict is `unsure` while all of
+// them fit but the token is not yet over, unless `all` says that no more
+// will come.  `ln` is set to the line the token is on.
+enum class verdict { no, yes, unsure };
+
+verdict wide(const char *o, std::size_t n, std::size_t w, bool le, bool all, i64 &ln) {
+	std::size_t at = le ? 0 : w - 1;
+	bool in = false, digits = false;
+	int last = 0;
+	ln = 1;
+	for (std::size_t j = 0; j < n; ++j) {
+		int c = static_cast<unsigned char>(o[j]);
+		if (j % w != at) {
+			if (c != 0)
+				return verdict::no;
+		} else if (space(c)) {
+			if (in)
+				return digits ? verdict::yes : verdict::no;
+			ln += c == '\r' || (c == '\n' && last != '\r');
+			last = c;
+		} else if (digit(c) || c == '+' || c == '-') {
+			in = true;
+			digits |= digit(c);
+		} else {
+			return verdict::no;
 		}
-		utf16 = alike && seen;
 	}
-	if (utf16)
-		die("line %lld: the input is UTF-16 text; save it as ASCII or UTF-8", static_cast<long long>(at));
+	return !all ? verdict::unsure : digits ? verdict::yes : verdict::no;
 }
 
-// Rejects the token being read, which began the input if `start`: the rest
-// of it is read for the message, and a long one is cut short.  Control
-// bytes, non-ASCII bytes, quotes and backslashes are escaped, so the message
-// stays one plain line.
-[[noreturn]] void bad(const char *why, bool start) {
+// Files as some editors and shells save them, which a user may not see are
+// not plain text: the input opens with a UTF-8 byte order mark, or a UTF-16
+// or UTF-32 one, or reads as UTF-16 or UTF-32 text whose first token is
+// digits and signs.  Called when the first token is rejected, it reads on
+// as far as it needs to tell, and stops the program if the input is one of
+// these.
+void encoding() {
+	struct form {
+		const char *mark;
+		std::size_t len, w;  // w = 1: UTF-8
+		bool le;
+	};
+	static const form forms[] = {{"\xef\xbb\xbf", 3, 1, true}, {"\xff\xfe\0\0", 4, 4, true},
+	    {"\0\0\xfe\xff", 4, 4, false}, {"\xff\xfe", 2, 2, true}, {"\xfe\xff", 2, 2, false},
+	    {"", 0, 4, true}, {"", 0, 4, false}, {"", 0, 2, true}, {"", 0, 2, false}};
+	for (const form &f : forms) {
+		for (;;) {
+			bool all = eof || nopening == opened;
+			if (std::memcmp(opening, f.mark, std::min(nopening, f.len)) != 0)
+				break;
+			if (nopening >= f.len) {
+				if (f.w == 1)
+					die("line 1: the input starts with a UTF-8 byte order mark; save it without one");
+				i64 ln;
+				verdict t = wide(opening + f.len, nopening - f.len, f.w, f.le, all, ln);
+				if (t == verdict::yes || (t == verdict::no && f.len > 0))
+					die("line %lld: the input is UTF-%d text; save it as ASCII or as UTF-8 without a "
+					    "byte order mark",
+					    static_cast<long long>(ln), static_cast<int>(8 * f.w));
+				if (t == verdict::no)
+					break;
+			}
+			if (all)
+				break;
+			p = end;
+			fill();
+		}
+	}
+}
+
+// Rejects the token being read: the rest of it is read for the message,
+// and a long one is cut short.  Control bytes, non-ASCII bytes, quotes and
+// backslashes are escaped, so the message stays one plain line.
+[[noreturn]] void bad(const char *why) {
 	keep(tok, p);
 	tok = nullptr;
 	for (int c; !cut && (c = peek()) >= 0 && !space(c); ++p)
@@ -172,13 +251,15 @@ void encoding(i64 at, bool start, const char *t, std::size_t n) {
 	}
 	*t = '\0';
 	if (!any)
-		encoding(line, start, head, nhead);
-	die("line %lld: %s: \"%s%s\"", static_cast<long long>(line), why, text, cut ? "..." : "");
+		encoding();
+	char what[64];
+	reading(what, sizeof what);
+	die("line %lld: %s: \"%s%s\" (reading %s)", static_cast<long long>(line), why, text, cut ? "..." : "",
+	    what);
 }
 
 // Reads the token at `p` byte by byte, across blocks, with every check.
 i64 careful() {
-	bool start = before == 0 && p == buf;
 	tok = p;
 	nhead = 0;
 	cut = false;
@@ -197,9 +278,9 @@ i64 careful() {
 		digits = true;
 	}
 	if (!digits || (c >= 0 && !space(c)))
-		bad("not an integer", start);
+		bad("not an integer");
 	if (big || v > static_cast<u64>(INT64_MAX) + neg)
-		bad("out of range", start);
+		bad("out of range");
 	tok = nullptr;
 	return static_cast<i64>(neg ? 0 - v : v);
 }
@@ -207,7 +288,7 @@ i64 careful() {
 // The fast path reads eight bytes at a time as one 64-bit word, the first
 // byte lowest, and works on all eight at once.
 u64 load(const char *s) {
-	if constexpr (std::endian::native == std::endian::little) {
+	if constexpr (little) {
 		u64 w;
 		std::memcpy(&w, s, 8);
 		return w;
@@ -229,7 +310,7 @@ int digits(u64 w) {
 	u64 low7 = w & ~highs;
 	u64 ge0 = low7 + (0x80 - '0') * ones, gt9 = low7 + (0x7f - '9') * ones;
 	u64 non = (~ge0 | gt9 | w) & highs;  // the top bit of each non-digit
-	return std::countr_zero(non) / 8;   // 8 when there is none
+	return ctz(non) / 8;   // 8 when there is none
 }
 
 // The value of the first `len` bytes of w, 1 to 8 digits: they are moved

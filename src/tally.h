@@ -29,25 +29,12 @@
 #include <random>
 #include <vector>
 
+#include "bits.h"
 #include "ray.h"
-
-#if defined(_MSC_VER) && (defined(_M_X64) || defined(_M_IX86))
-#include <xmmintrin.h>
-#endif
 
 namespace {
 
 using i64 = std::int64_t;
-
-void prefetch(const void *addr) {
-#if defined(__GNUC__) || defined(__clang__)
-	__builtin_prefetch(addr);
-#elif defined(_MSC_VER) && (defined(_M_X64) || defined(_M_IX86))
-	_mm_prefetch(static_cast<const char *>(addr), _MM_HINT_T0);
-#else
-	(void)addr;
-#endif
-}
 
 // The hashes are drawn afresh for each run from universal families, so that
 // no input can be built to make its lookups collide.  Only their top bits

@@ -1,5 +1,6 @@
 """Inputs too large for the table of cases, and what the program does when its
-surroundings fail: tokens across the program's input blocks, a tally that
+surroundings fail: tokens across the program's input blocks, input that
+arrives a byte at a time or stays open after the last point, a tally that
 grows, arguments that are ignored, a write that fails, a read that fails,
 memory that runs out."""
 
@@ -7,10 +8,17 @@ import os
 import subprocess
 import sys
 import threading
+import time
 
 from harness import Program, options
 
 BLOCK = 1 << 16  # the program's input block: padding puts tokens across its end
+
+# Every kind of token, good and bad.
+TOKENS = [b"0", b"7", b"-7", b"+7", b"0007", b"12345678", b"123456789", b"-1234567890123456",
+          b"12345678901234567", b"9223372036854775807", b"-9223372036854775808",
+          b"00000000000000000000000000042", b"9223372036854775808", b"-9223372036854775809",
+          b"99999999999999999999", b"1x", b"x", b"-", b"+-1", b"12345678-", b"1234567812345678.5"]
 
 
 def main():
@@ -31,10 +39,10 @@ def main():
     expect("a token across a block boundary",
            prog.check(b"0 0 1" + pad + b"123 246\n", out="1"))
     expect("a bad token across a block boundary",
-           prog.check(b"0 0\n1" + pad + b"12345x 1\n", err='raytally: line 2: not an integer: "12345x"'))
+           prog.check(b"0 0\n1" + pad + b"12345x 1\n", err='raytally: line 2: not an integer: "12345x" (reading point 1 of 1)'))
     expect("a long bad token across block boundaries",
            prog.check(b"0 0\n1" + pad + b"1" * (3 * BLOCK) + b"x\n",
-                      err='raytally: line 2: not an integer: "' + "1" * 32 + '..."'))
+                      err='raytally: line 2: not an integer: "' + "1" * 32 + '..." (reading point 1 of 1)'))
     expect("the end of input after a block boundary",
            prog.check(b"0 0\n2\n" + pad + b"1 1\n", err="raytally: line 3: unexpected end of input, expected point 2 of 2"))
     # 10000 rays, one point each, then a second point on one of them: the
@@ -65,11 +73,7 @@ def main():
     # every offset gives what it gives inside a block.  A good token is
     # read twice, as points (v, 1), which share a ray only if both readings
     # agree.
-    tokens = [b"0", b"7", b"-7", b"+7", b"0007", b"12345678", b"123456789", b"-1234567890123456",
-              b"12345678901234567", b"9223372036854775807", b"-9223372036854775808",
-              b"00000000000000000000000000042", b"9223372036854775808", b"-9223372036854775809",
-              b"99999999999999999999", b"1x", b"x", b"-", b"+-1", b"12345678-", b"1234567812345678.5"]
-    for t in tokens:
+    for t in TOKENS:
         inside = prog.run(b"0 0 2\n" + t + b" 1 " + t + b" 1\n")
         if inside[0] == 0 and inside[1] != prog.line("2"):
             expect(f"token {t.decode()} inside a block", [f"printed {inside[1]!r}"])
@@ -80,6 +84,52 @@ def main():
             if got != inside:
                 wrong.append(f"{at} bytes before the boundary: {got!r}, inside a block {inside!r}")
         expect(f"token {t.decode()} across a block boundary", wrong)
+
+    # The answer is written once the last point's last token is over, at
+    # the white space after it, whatever the writer does next: here it
+    # keeps the pipe open, as an interactive judge does.
+    for data, want in [(b"0 0\n2\n1 1\n2 2\n", "2"), (b"0 0 1 5 5 more points follow", "1"),
+                       (b"0 0\n0\n", "0")]:
+        p = subprocess.Popen(prog.cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                             stderr=subprocess.PIPE)
+        p.stdin.write(data)
+        p.stdin.flush()
+        try:
+            p.wait(timeout=60)
+            got = (p.returncode, p.stdout.read(), p.stderr.read())
+            wrong = [] if got == (0, prog.line(want), b"") else [f"got {got!r}"]
+        except subprocess.TimeoutExpired:
+            p.kill()
+            wrong = ["no answer in 60 s while the input stayed open"]
+        p.stdin.close()
+        p.wait()
+        expect(f"the answer does not wait for the input to close: {data!r}", wrong)
+
+    # Input that arrives a byte at a time, so that every token is split at
+    # every offset between the program's reads, gives what it gives at once.
+    def trickle(data):
+        p = subprocess.Popen(prog.cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                             stderr=subprocess.PIPE, bufsize=0)
+        try:
+            for j in range(len(data)):
+                p.stdin.write(data[j:j + 1])
+                time.sleep(0.002)
+            p.stdin.close()
+        except BrokenPipeError:
+            pass
+        out, err = p.stdout.read(), p.stderr.read()
+        p.wait()
+        return p.returncode, out, err
+
+    pieces = [b"0 0 2\n" + t + b" 1 " + t + b" 1\n" for t in TOKENS] + [
+        b"\xef\xbb\xbf0 0 0\n", b"\r\x00\n\x001\x00 \x002\x00", b"\xff\xfe\x00\x000\x00\x00\x00",
+        b"0 0\r\n2\r\n\r1 1\r\n2 2"]
+    wrong = []
+    for data in pieces:
+        at_once, slowly = prog.run(data), trickle(data)
+        if slowly != at_once:
+            wrong.append(f"{data!r}: {slowly!r} a byte at a time, {at_once!r} at once")
+    expect("input that arrives a byte at a time", wrong)
 
     expect("arguments are ignored",
            prog.check(b"0 0 2 1 1 2 2\n", out="2", args=["--help", "-", "points.txt"]))

@@ -1,0 +1,58 @@
+// The few things the program asks of the machine that standard C++17 does
+// not name: a count of trailing zero bits, the byte order, and a prefetch
+// hint.  Each uses what the compiler offers, with a portable fallback that
+// is always right; building with RAYTALLY_PORTABLE defined takes the
+// fallbacks everywhere, so that the tests can run them too.
+
+#pragma once
+
+#include <cstdint>
+
+#if !defined(RAYTALLY_PORTABLE) && defined(_MSC_VER) && !defined(__clang__)
+#include <intrin.h>
+#endif
+
+namespace {
+
+using u64 = std::uint64_t;
+
+// How many of the low bits of v are 0: 64 when v is 0.
+int ctz(u64 v) {
+#if !defined(RAYTALLY_PORTABLE) && (defined(__GNUC__) || defined(__clang__))
+	return v != 0 ? __builtin_ctzll(v) : 64;
+#elif !defined(RAYTALLY_PORTABLE) && defined(_MSC_VER) && defined(_M_X64)
+	unsigned long j;
+	return _BitScanForward64(&j, v) ? static_cast<int>(j) : 64;
+#else
+	if (v == 0)
+		return 64;
+	int n = 0;
+	for (; (v & 1) == 0; v >>= 1)
+		++n;
+	return n;
+#endif
+}
+
+// Whether the first byte of a word in memory is its lowest.  Where the
+// compiler does not say, the answer is false, and words are then put
+// together byte by byte, which is right on any machine.
+#if !defined(RAYTALLY_PORTABLE) && defined(__BYTE_ORDER__)
+constexpr bool little = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
+#elif !defined(RAYTALLY_PORTABLE) && defined(_MSC_VER)
+constexpr bool little = true;  // every processor MSVC targets is little-endian
+#else
+constexpr bool little = false;
+#endif
+
+// Asks for the memory at addr to be brought into the cache; only a hint.
+void prefetch(const void *addr) {
+#if !defined(RAYTALLY_PORTABLE) && (defined(__GNUC__) || defined(__clang__))
+	__builtin_prefetch(addr);
+#elif !defined(RAYTALLY_PORTABLE) && defined(_MSC_VER) && (defined(_M_X64) || defined(_M_IX86))
+	_mm_prefetch(static_cast<const char *>(addr), _MM_HINT_T0);
+#else
+	(void)addr;
+#endif
+}
+
+}  // namespace
