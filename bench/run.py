@@ -20,7 +20,7 @@ scaling series of the `distinct` kind up to 10^7 points, with the peak
 memory per ray, and plots it to docs/scaling.png with gnuplot.
 
 Needs GNU time (/usr/bin/time, Debian package `time`) and, for the plot,
-gnuplot (Debian package `gnuplot-nox`).
+gnuplot (Debian package `gnuplot-nox`), which --quick does without.
 
     python3 bench/run.py [--runs N] [--quick] [--replot]
 """
@@ -53,12 +53,13 @@ SCALING = os.path.join(DATA, "scaling.dat")
 MIB = 1 << 20
 
 
-def tools(replot):
-    """Stops before any measuring if a tool the run needs is missing."""
+def tools(replot, quick):
+    """Stops before any measuring if a tool the run needs is missing: GNU
+    time to measure, gnuplot only to plot."""
     missing = []
     if not replot and not os.access(GNU_TIME, os.X_OK):
         missing.append(f"GNU time ({GNU_TIME}; Debian package: time)")
-    if shutil.which("gnuplot") is None:
+    if not quick and shutil.which("gnuplot") is None:
         missing.append("gnuplot (Debian package: gnuplot-nox)")
     if missing:
         sys.exit("bench/run.py needs " + " and ".join(missing))
@@ -188,7 +189,7 @@ def main():
     ap.add_argument("--quick", action="store_true", help="leave out the scaling series")
     ap.add_argument("--replot", action="store_true", help="only redraw the plot of the last series")
     opts = ap.parse_args()
-    tools(opts.replot)
+    tools(opts.replot, opts.quick and not opts.replot)
     if opts.replot:
         plot(PLOT)
         return

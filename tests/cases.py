@@ -3,7 +3,8 @@
 A case is one line: a name, the input and what is expected, separated by
 " | ".  The input is written with backslash escapes (\\n, \\t, \\r, \\xHH, ...).
 What is expected is either the number the program must print, or
-"error: " and the exact message it must write on standard error."""
+"error: " and the exact message it must write on standard error.  With
+--trusting, the error cases are left out."""
 
 import codecs
 import sys
@@ -27,6 +28,8 @@ def main():
     prog = Program(opts)
     failed = total = 0
     for no, name, data, expect in cases(opts.rest[0]):
+        if opts.trusting and expect.startswith("error: "):
+            continue
         total += 1
         if expect.startswith("error: "):
             wrong = prog.check(data, err=expect[len("error: "):])

@@ -16,6 +16,9 @@ def options(description):
     ap.add_argument("--sanitized", action="store_true",
                     help="the binary runs under AddressSanitizer, which needs "
                          "more address space than a memory limit allows")
+    ap.add_argument("--trusting", action="store_true",
+                    help="the program trusts its input, as docs/simple.cpp "
+                         "does: leave out the inputs it must refuse")
     ap.add_argument("rest", nargs="*")
     return ap.parse_intermixed_args()
 

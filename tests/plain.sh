@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Builds the program as a judge or a reader would, with the compiler alone
+# and no build system: src/main.cpp with g++ and no flags at all (GCC's
+# default is C++17), and as C++17 and C++20 with g++ and clang++; the single file with -Wall -Wextra; both with
+# MinGW-w64 as C++17 where it is installed; and a build that takes the
+# portable fallbacks of src/bits.h.  Any word from a compiler fails, and the
+# table of cases runs on every Linux build (the randomized test too on the
+# portable one).
+#
+#     bash tests/plain.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=build/plain
+mkdir -p $out
+
+build() {  # build NAME COMPILER ARGS...: fails on any output
+  local name=$1
+  shift
+  if ! "$@" -o "$out/$name" >"$out/$name.log" 2>&1 || [ -s "$out/$name.log" ]; then
+    echo "FAIL: $*"
+    cat "$out/$name.log"
+    exit 1
+  fi
+  echo "built: $*"
+}
+
+bins=()
+for cxx in g++ clang++; do
+  stds=(-std=c++17 -std=c++20)
+  [ $cxx = g++ ] && stds=("" "${stds[@]}")
+  for std in "${stds[@]}"; do
+    name=$cxx${std:+-${std#-std=}}
+    build "$name-main" $cxx -O2 $std src/main.cpp
+    build "$name-single" $cxx -O2 $std -Wall -Wextra single/raytally.cpp
+    bins+=("$out/$name-main" "$out/$name-single")
+  done
+done
+build portable g++ -std=c++17 -O2 -Wall -Wextra -DRAYTALLY_PORTABLE src/main.cpp
+if command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
+  build mingw-main.exe x86_64-w64-mingw32-g++-posix -std=c++17 -O2 src/main.cpp
+  build mingw-single.exe x86_64-w64-mingw32-g++-posix -std=c++17 -O2 -Wall -Wextra single/raytally.cpp
+fi
+
+for bin in "${bins[@]}" $out/portable; do
+  python3 tests/cases.py "$bin" tests/cases.txt >$out/cases.log || { cat $out/cases.log; exit 1; }
+  echo "cases on $bin: $(tail -n 1 $out/cases.log)"
+done
+python3 tests/stress.py $out/portable 500
