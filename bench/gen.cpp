@@ -4,6 +4,13 @@
 //   gen rays N       N points on 64 rays from a fixed reference point,
 //                    at multiples 1 to 10^5 of each ray's direction
 //   gen one N        N points on one ray
+//   gen antifloat N  N points (s t, s (t + 1)) from (0, 0), t uniform in
+//                    [10^9, 2 10^9] and s in 1 to 3: neighbouring rays whose
+//                    slopes are equal as doubles, as tests written to break
+//                    a floating-point slope have them
+//   gen sharedq N    N points (a, a + 1) from (0, 0), a odd and distinct just
+//                    above 2^52 (N at most 2^20): N rays, all with one
+//                    double quotient (a + 1) / a
 //
 // The seed is fixed, so every run writes the same file.
 
@@ -46,7 +53,7 @@ void put(i64 a, i64 b) {
 
 int main(int argc, char **argv) {
 	if (argc != 3) {
-		std::fprintf(stderr, "usage: gen distinct|rays|one N\n");
+		std::fprintf(stderr, "usage: gen distinct|rays|one|antifloat|sharedq N\n");
 		return 2;
 	}
 	const char *kind = argv[1];
@@ -78,6 +85,25 @@ int main(int argc, char **argv) {
 			auto [a, b] = dirs[static_cast<std::size_t>(uniform(0, static_cast<i64>(want) - 1))];
 			i64 t = uniform(1, 100000);
 			put(n + t * a, m + t * b);
+		}
+	} else if (std::strcmp(kind, "antifloat") == 0) {
+		put(0, 0);
+		out += std::to_string(count) + '\n';
+		for (i64 i = 0; i < count; ++i) {
+			i64 t = uniform(1000000000, 2000000000), s = uniform(1, 3);
+			put(s * t, s * (t + 1));
+		}
+	} else if (std::strcmp(kind, "sharedq") == 0) {
+		// j -> j * odd mod 2^20 is a bijection, so the a are distinct.
+		if (count > (1 << 20)) {
+			std::fprintf(stderr, "gen: sharedq takes at most 2^20 points\n");
+			return 2;
+		}
+		put(0, 0);
+		out += std::to_string(count) + '\n';
+		for (i64 j = 0; j < count; ++j) {
+			i64 a = (i64{1} << 52) + 1 + 2 * ((j * 0x9e3779b1) & ((1 << 20) - 1));
+			put(a, a + 1);
 		}
 	} else {
 		std::fprintf(stderr, "gen: unknown kind %s\n", kind);

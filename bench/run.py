@@ -202,7 +202,9 @@ def main():
     print("|---|---|---|---|---|---|---|---|---|")
     names = ["raytally", "textbook", "read", "gcd"]
     inputs = [("distinct", 10**6, "distinct: 10^6 points in ±10^9"),
-              ("rays", 4 * 10**6, "rays: 4·10^6 points on 64 rays")]
+              ("rays", 4 * 10**6, "rays: 4·10^6 points on 64 rays"),
+              ("antifloat", 10**6, "antifloat: 10^6 points (s·t, s·(t+1)), t in [10^9, 2·10^9]"),
+              ("sharedq", 10**6, "sharedq: 10^6 rays (a, a+1), a just above 2^52")]
     if not opts.quick:
         inputs.append(("distinct", 10**7, "distinct: 10^7 points in ±10^9"))
     done = {}
