@@ -15,7 +15,7 @@ import re
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-FILES = ["src/bits.h", "src/scan.h", "src/ray.h", "src/tally.h", "src/main.cpp"]
+FILES = ["src/bits.h", "src/scan.h", "src/ray.h", "src/hash.h", "src/tally.h", "src/main.cpp"]
 OUT = os.path.join(ROOT, "single", "raytally.cpp")
 OWN = re.compile(r'#\s*include\s*"[^"]*"\s*$|#\s*pragma\s+once\s*$')
 

@@ -1,6 +1,6 @@
 // The few things the program asks of the machine that standard C++17 does
-// not name: a count of trailing zero bits, the byte order, and a prefetch
-// hint.  Each uses what the compiler offers, with a portable fallback that
+// not name: a count of trailing zero bits, the high half of a 128-bit
+// product, the byte order, and a prefetch hint.  Each uses what the compiler offers, with a portable fallback that
 // is always right; building with RAYTALLY_PORTABLE defined takes the
 // fallbacks everywhere, so that the tests can run them too.
 
@@ -30,6 +30,23 @@ int ctz(u64 v) {
 	for (; (v & 1) == 0; v >>= 1)
 		++n;
 	return n;
+#endif
+}
+
+// The high 64 bits of the 128-bit product of a and b.
+u64 mulhi(u64 a, u64 b) {
+#if !defined(RAYTALLY_PORTABLE) && defined(__SIZEOF_INT128__)
+	__extension__ typedef unsigned __int128 u128;
+	return static_cast<u64>(static_cast<u128>(a) * b >> 64);
+#elif !defined(RAYTALLY_PORTABLE) && defined(_MSC_VER) && defined(_M_X64)
+	return __umulh(a, b);
+#else
+	// Four products of 32-bit halves; the middle terms' sum, with the
+	// carry out of the low product, cannot overflow 64 bits.
+	u64 a0 = a & 0xffffffff, a1 = a >> 32, b0 = b & 0xffffffff, b1 = b >> 32;
+	u64 p01 = a0 * b1, p10 = a1 * b0;
+	u64 mid = (a0 * b0 >> 32) + (p01 & 0xffffffff) + (p10 & 0xffffffff);
+	return a1 * b1 + (p01 >> 32) + (p10 >> 32) + (mid >> 32);
 #endif
 }
 

@@ -66,15 +66,25 @@ void run() {
 				continue;
 			}
 			o[got] = between(n, m, x, y);
-			h[got] = hash(o[got]);
-			prefetch(home(h[got]));
 			++got;
 		}
 		for (std::size_t j = 0; j < got; ++j) {
-			i64 c = tally(o[j], h[j]);
-			if (best < c)
-				best = c;
+			h[j] = hash(o[j]);
+			prefetch(home(h[j]));
 		}
+		// A point whose ray is to be looked up by its reduced direction
+		// instead is counted after the rest of the batch.
+		std::size_t later = 0;
+		for (std::size_t j = 0; j < got; ++j) {
+			i64 c = tally(o[j], h[j]);
+			if (c < 0) {
+				o[later] = o[j];
+				h[later++] = h[j];
+			}
+			best = std::max(best, c);
+		}
+		for (std::size_t j = 0; j < later; ++j)
+			best = std::max(best, tally(o[j], h[j]));
 	}
 	ans = same + std::max(best, carried());
 

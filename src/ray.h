@@ -3,14 +3,13 @@
 // Every point other than the reference point (n, m) lies on exactly one ray
 // from it.  The usual key of that ray is its offset (x - n, y - m) divided by
 // the gcd of the offset's components, but the gcd costs more than the rest of
-// a point's work together.  So the key is instead found by a quotient: for
-// magnitudes below 2^53, |y - m| / |x - n| in IEEE double precision.  Both
-// magnitudes convert to double exactly, and the division is correctly
-// rounded, so the quotient is a function of the real number |y - m| / |x - n|
-// alone: every point of one ray gives the same quotient, and the signs of the
-// offset tell the ray from its opposite.  The converse fails (many rays share
-// a quotient), so the tally only finds a candidate by the quotient and always
-// confirms it with an exact test (`same`).
+// a point's work together.  So for magnitudes below 2^53 the key is instead
+// a quotient of |y - m| by |x - n| to about twice double precision, from two
+// IEEE divisions of exact values (`keyof`): a function of the real number
+// |y - m| / |x - n| alone, so that every point of one ray gives the same
+// key, while the signs of the offset tell the ray from its opposite.  The
+// tally finds a candidate by the key, and always confirms it with an exact
+// test (`same`).
 //
 // Coordinates span the whole signed 64-bit range, where x - n can overflow,
 // so the offset is never formed as a signed value: |x - n| always fits in 64
@@ -22,11 +21,12 @@
 
 #include <cfloat>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "bits.h"
 
-// The quotients must be IEEE doubles, computed as the source says.  Fast
+// The keys must be IEEE doubles, computed as the source says.  Fast
 // floating-point modes may replace b / a by b * (1 / a), which two points of
 // one ray can round differently.
 static_assert(std::numeric_limits<double>::is_iec559 && DBL_MANT_DIG == 53);
@@ -114,25 +114,71 @@ dir reduce(dir d) {
 	return make(a / g, sign(d.a), b / g, sign(d.b));
 }
 
-// The quotient of a small direction: |b| / |a|, or infinity when a is 0.
-// It is never negative; the signs of the components are hashed beside it.
-double quotient(dir d) {
-	u64 a = mag(d.a), b = mag(d.b);
-	return a != 0 ? real(b) / real(a) : std::numeric_limits<double>::infinity();
+// The bits of a double.
+u64 bitsof(double v) {
+	u64 w;
+	std::memcpy(&w, &v, sizeof w);
+	return w;
 }
+
+// The key of a small direction with magnitudes a and b, not both 0: the
+// quotient q = fl(b / a) and its correction q2, each as the bits of a
+// double (on the axes, q is infinity or 0, and q2 is 0).
+//
+// The real number b / a is q + D / 2^s, where q = M / 2^s with M an integer
+// of 53 bits (0 <= s <= 105, as 2^-53 <= q < 2^53), and |D| <= 1/2, since q
+// is b / a correctly rounded.  Then R = b 2^s - M a = D a is an integer
+// with |R| <= a / 2 < 2^52, so computing it modulo 2^64 gives it exactly,
+// and q2 = fl(R / a) = fl(D).  Both q and D depend on b / a alone, and each
+// division rounds a real number that depends on b / a alone: so does the
+// key.  Nothing here multiplies and adds doubles, so no contraction into a
+// fused multiply-add can change it; extended precision (x87) can round q or
+// q2 twice, which is again a function of the real number rounded, and the
+// bits are taken from memory as doubles, so it too gives one key per ray.
+//
+// Two rays with the same q and magnitudes below 2^53 differ in b / a by at
+// least 1 / (a a'), so in D by at least 2^s / (a a'), which is more than
+// 2^-54 (for s < 52, a and a' are below about 2^(s+1), as b < 2^53 and
+// b / a >= 2^(52 - s); and a a' < 2^106 always): more than the width of
+// the reals of magnitude at most 1/2 that round to any one double.
+// So with correctly rounded division no two rays share a key.  Rounded
+// twice, two rays could in principle; the tally then keys the later one by
+// its reduced direction.  Building with RAYTALLY_COARSE_KEY leaves q2 at 0,
+// so that the tests reach that fallback.
+struct key {
+	u64 q, q2;
+};
+
+key keyof(dir d) {
+	u64 a = mag(d.a), b = mag(d.b);
+	if (a == 0)
+		return {bitsof(std::numeric_limits<double>::infinity()), 0};
+	if (b == 0)
+		return {0, 0};
+	u64 q = bitsof(real(b) / real(a));
+#ifdef RAYTALLY_COARSE_KEY
+	return {q, 0};
+#else
+	auto s = static_cast<unsigned>(1075 - (q >> 52));
+	u64 mq = (q & ((u64{1} << 52) - 1)) | u64{1} << 52;
+	auto r = static_cast<std::int64_t>((s < 64 ? b << s : 0) - mq * a);
+	return {q, bitsof(static_cast<double>(r) / real(a))};
+#endif
+}
+
+bool operator==(key k, key l) { return k.q == l.q && k.q2 == l.q2; }
 
 // Whether two small directions have components of the same signs.
 bool alike(dir d, dir e) { return (((d.a ^ e.a) | (d.b ^ e.b)) >> 63) == 0; }
 
-// Whether two small directions lie on one ray: their cross product is 0 and
-// their components have the same signs.  The cross product's terms reach
-// 2^106, so they are compared twice, modulo 2^64 and as doubles.  Each
-// double is the exact product rounded, within 2^-53 of it, so when the
-// doubles are equal the exact terms differ by less than 2^-53 * 2^107 =
-// 2^54; two integers that close and equal modulo 2^64 are equal.  Equal
-// terms give equal doubles, so the test is exact both ways.
+// Whether two small directions lie on one ray: their components have the
+// same signs and their cross product is 0.  With the signs alike, the two
+// terms of the cross product have one sign, so it is 0 exactly when the
+// products of the magnitudes are equal, which are compared in full, all
+// 128 bits, in integer arithmetic.
 bool same(dir d, dir e) {
-	return alike(d, e) && d.a * e.b == d.b * e.a && real(d.a) * real(e.b) == real(d.b) * real(e.a);
+	u64 da = mag(d.a), db = mag(d.b), ea = mag(e.a), eb = mag(e.b);
+	return alike(d, e) && da * eb == db * ea && mulhi(da, eb) == mulhi(db, ea);
 }
 
 }  // namespace

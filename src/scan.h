@@ -166,7 +166,7 @@ void reading(char *to, std::size_t size);
 // will come.  `ln` is set to the line the token is on.
 enum class verdict { no, yes, unsure };
 
-verdict wide(const char *o, std::size_t n, std::size_t w, bool le, bool all, i64 &ln) {
+verdict utf(const char *o, std::size_t n, std::size_t w, bool le, bool all, i64 &ln) {
 	std::size_t at = le ? 0 : w - 1;
 	bool in = false, digits = false;
 	int last = 0;
@@ -215,7 +215,7 @@ void encoding() {
 				if (f.w == 1)
 					die("line 1: the input starts with a UTF-8 byte order mark; save it without one");
 				i64 ln;
-				verdict t = wide(opening + f.len, nopening - f.len, f.w, f.le, all, ln);
+				verdict t = utf(opening + f.len, nopening - f.len, f.w, f.le, all, ln);
 				if (t == verdict::yes || (t == verdict::no && f.len > 0))
 					die("line %lld: the input is UTF-%d text; save it as ASCII or as UTF-8 without a "
 					    "byte order mark",

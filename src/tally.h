@@ -1,13 +1,13 @@
 // The tally: how many points lie on each ray met.
 //
 // A ray is looked up in one of two ways (ray.h).  Most rays are looked up by
-// the quotient of their direction: the table holds at most one such ray for
-// each quotient, stored with the first direction it was met by, and a
-// direction counts there only when it lies on that very ray.  A ray whose
-// quotient another ray holds, or whose reduced direction is too large for a
-// quotient, is looked up by its reduced direction instead.  Either way a
-// lookup passes at most one entry of its own quotient or key, so no input
-// can lengthen its search beyond what the seeded hash allows.
+// the key of their direction: the table holds at most one such ray for each
+// key, stored with the first direction it was met by, and a direction
+// counts there only when it lies on that very ray.  A ray whose key another
+// ray holds, or whose reduced direction is too large for a key, is looked
+// up by its reduced direction instead.  Either way a lookup passes at most
+// one entry of its own key or direction, so no input can lengthen its
+// search beyond what the seeded hash allows (hash.h).
 //
 // The entries sit in chunks that never move, one list for each way of
 // looking up.  The table over them is open addressing, at most three
@@ -18,70 +18,23 @@
 #pragma once
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <exception>
 #include <map>
 #include <memory>
 #include <new>
-#include <random>
 #include <vector>
 
 #include "bits.h"
+#include "hash.h"
 #include "ray.h"
 
 namespace {
 
 using i64 = std::int64_t;
 
-// The hashes are drawn afresh for each run from universal families, so that
-// no input can be built to make its lookups collide.  Only their top bits
-// are used, which are the good ones in both families.
-//
-// A small direction is hashed by the 64 bits of its quotient with
-// multiply-shift: times a random odd number,
-// modulo 2^64, under which two different quotients agree in the top l bits
-// with probability at most 2^(1-l).  Each pair of signs has a multiplier of
-// its own.
-//
-// A reduced direction is hashed by Thorup's pair-multiply over the four
-// 32-bit halves of its two components, under which two different ones
-// agree in the top 32 bits with probability at most 2^-31.
-u64 seed[9];
-
-void sow() {
-	try {
-		std::random_device rd;
-		for (u64 &s : seed)
-			s = u64{rd()} << 32 | rd();
-	} catch (const std::exception &) {
-		// No source of randomness: fall back on the clock.
-		auto s = static_cast<u64>(std::chrono::steady_clock::now().time_since_epoch().count());
-		for (u64 &t : seed)
-			t = s = s * 0x9e3779b97f4a7c15 + 1;
-	}
-	for (int j = 5; j < 9; ++j)
-		seed[j] |= 1;  // the multipliers
-}
-
-u64 qhash(dir d) {
-	double q = quotient(d);
-	u64 bits;
-	std::memcpy(&bits, &q, sizeof bits);
-	return bits * seed[5 + (sign(d.a) << 1 | sign(d.b))];
-}
-
-u64 xhash(dir d) {
-	return ((d.a & 0xffffffff) + seed[0]) * ((d.a >> 32) + seed[1]) +
-	    ((d.b & 0xffffffff) + seed[2]) * ((d.b >> 32) + seed[3]) + seed[4];
-}
-
-// The hash the tally looks an offset up by.
-u64 hash(offset o) { return o.small ? qhash(o.d) : xhash(o.d); }
-
-// The entry of a ray looked up by quotient, in 16 bytes.  The components of
+// The entry of a ray looked up by key, in 16 bytes.  The components of
 // its first direction are below 2^53 in magnitude, so each fits the low 54
 // bits of a word as a two's complement number.  The ten bits above them in
 // each word hold the ray's count modulo 2^20, the low half in `a`; what
@@ -104,22 +57,25 @@ struct kentry {
 	i64 count;
 };
 
-// A slot is 0 when empty.  Otherwise its low 36 bits are an entry's index +
+// A slot is 0 when empty.  Otherwise its low 32 bits are an entry's index +
 // 1, the next bit says which list, and the top `bits` bits are those of the
 // entry's hash.  A slot's home is the top bits of its hash, so that these
 // tell a slot's home in any table of up to 2^bits slots (grow); the rest of
-// them let most slots of other entries be passed over without a look at
-// the entry.
+// them, 31 - k in a table of 2^k slots, let most slots of other entries
+// that share a home be passed over without a look at the entry.  Each list
+// is indexed in 32 bits: 2^32 - 1 rays, more than 64 GiB of entries, is as
+// many as the table holds.
 #ifndef RAYTALLY_TAG_BITS
-#define RAYTALLY_TAG_BITS 27
+#define RAYTALLY_TAG_BITS 31
 #endif
 constexpr int bits = RAYTALLY_TAG_BITS;
-constexpr u64 low = (u64{1} << 36) - 1, which = low + 1, tag = ~u64{0} << (64 - bits);
-static_assert(bits >= 12 && bits <= 27);
+constexpr u64 low = (u64{1} << 32) - 1, which = low + 1, tag = ~u64{0} << (64 - bits);
+static_assert(bits >= 12 && bits <= 31, "the slot's hash bits");
 
-// The slot of the entry with index e - 1 and hash h, in the keyed list if
-// `exact`; with e = 0, what any such slot holds above its index.
-u64 slot(u64 h, bool exact, std::size_t e) { return (h & tag) | (exact ? which : 0) | e; }
+// The slot of the entry with index e - 1 and hash h, in the list of
+// reduced directions if `reduced`; with e = 0, what any such slot holds
+// above its index.
+u64 slot(u64 h, bool reduced, std::size_t e) { return (h & tag) | (reduced ? which : 0) | e; }
 
 // One list of entries, in the order first met.
 template <class entry>
@@ -139,8 +95,8 @@ struct list {
 	}
 };
 
-list<qentry> quot;   // looked up by quotient
-list<kentry> keyed;  // looked up by reduced direction
+list<qentry> bykey;    // looked up by key
+list<kentry> bydir;    // looked up by reduced direction
 
 struct deleter {
 	void operator()(u64 *s) const { std::free(s); }
@@ -213,15 +169,16 @@ void grow() {
 	table(order + 1, 0);
 	constexpr std::size_t ahead = 16;
 	u64 ring[ahead];
-	for (bool exact : {false, true}) {
-		std::size_t n = exact ? keyed.size : quot.size;
+	for (bool reduced : {false, true}) {
+		std::size_t n = reduced ? bydir.size : bykey.size;
 		for (std::size_t e = 0; e < n + ahead; ++e) {
 			if (e >= ahead) {
 				u64 h = ring[e % ahead];
-				place(slot(h, exact, e - ahead + 1), h);
+				place(slot(h, reduced, e - ahead + 1), h);
 			}
 			if (e < n) {
-				ring[e % ahead] = exact ? xhash(keyed[e].d) : qhash(first(quot[e]));
+				dir d = reduced ? bydir[e].d : first(bykey[e]);
+				ring[e % ahead] = reduced ? xhash(d) : khash(d, keyof(d));
 				prefetch(home(ring[e % ahead]));
 			}
 		}
@@ -236,41 +193,45 @@ void start() {
 // Puts the newest entry of a list, its `size`-th, with hash h into the
 // table, at the free slot j its search ended on, and grows the table if it
 // is then more than three quarters full.
-void settle(bool exact, std::size_t size, u64 h, std::size_t j) {
-	slots[j] = slot(h, exact, size);
-	if (4 * (quot.size + keyed.size) > 3 * (mask + 1))
+void settle(bool reduced, std::size_t size, u64 h, std::size_t j) {
+	slots[j] = slot(h, reduced, size);
+	if (4 * (bykey.size + bydir.size) > 3 * (mask + 1))
 		grow();
 }
 
 // Counts one more point on the ray with reduced direction d and hash h, and
 // returns its count.
-i64 byray(dir d, u64 h) {
+i64 reduced(dir d, u64 h) {
 	std::size_t j = at(h);
 	for (; slots[j] != 0; j = (j + 1) & mask) {
 		u64 s = slots[j];
 		if ((s & ~low) == slot(h, true, 0)) {
-			kentry &e = keyed[(s & low) - 1];
+			kentry &e = bydir[(s & low) - 1];
 			if (e.d.a == d.a && e.d.b == d.b)
 				return ++e.count;
 		}
 	}
-	keyed.add({d, 1});
-	settle(true, keyed.size, h, j);
+	bydir.add({d, 1});
+	settle(true, bydir.size, h, j);
 	return 1;
 }
 
-// Counts one more point at offset o, with its hash h = hash(o).  Returns its
-// ray's count, or for a ray looked up by quotient, that count modulo 2^20.
-i64 tally(offset o, u64 h) {
+// Counts one more point at offset o, with its hash h = hash(o), and returns
+// its ray's count, or for a ray looked up by key, that count modulo 2^20.
+// A ray whose key another ray holds is to be looked up by its reduced
+// direction instead: then o and h are made that direction and its hash,
+// its home is fetched, and the result is -1, so that the caller can count
+// it later with a second call, when the home is likely to be in the cache.
+i64 tally(offset &o, u64 &h) {
 	if (!o.small)
-		return byray(o.d, h);
+		return reduced(o.d, h);
 	dir d = o.d;
 	std::size_t j = at(h);
 	for (; slots[j] != 0; j = (j + 1) & mask) {
 		u64 s = slots[j];
 		if ((s & ~low) == slot(h, false, 0)) {
 			std::size_t i = (s & low) - 1;
-			qentry &e = quot[i];
+			qentry &e = bykey[i];
 			dir f = first(e);
 			if (same(d, f)) {
 				e.a += one;
@@ -281,17 +242,18 @@ i64 tally(offset o, u64 h) {
 				}
 				return low20(e);
 			}
-			if (alike(d, f) && quotient(d) == quotient(f)) {
-				// Another ray holds this quotient.
-				dir r = reduce(d);
-				return byray(r, xhash(r));
+			if (alike(d, f) && keyof(d) == keyof(f)) {
+				o = {reduce(d), false};
+				h = xhash(o.d);
+				prefetch(home(h));
+				return -1;
 			}
 		}
 	}
 	qentry e = pack(d);
 	e.a += one;
-	quot.add(e);
-	settle(false, quot.size, h, j);
+	bykey.add(e);
+	settle(false, bykey.size, h, j);
 	return 1;
 }
 
@@ -299,7 +261,7 @@ i64 tally(offset o, u64 h) {
 i64 carried() {
 	i64 best = 0;
 	for (auto [i, c] : carries)
-		best = std::max(best, c + low20(quot[i]));
+		best = std::max(best, c + low20(bykey[i]));
 	return best;
 }
 

@@ -2,10 +2,10 @@
 # Builds the program as a judge or a reader would, with the compiler alone
 # and no build system: src/main.cpp with g++ and no flags at all (GCC's
 # default is C++17), and as C++17 and C++20 with g++ and clang++; the single file with -Wall -Wextra; both with
-# MinGW-w64 as C++17 where it is installed; and a build that takes the
-# portable fallbacks of src/bits.h.  Any word from a compiler fails, and the
-# table of cases runs on every Linux build (the randomized test too on the
-# portable one).
+# MinGW-w64 as C++17 where it is installed; a build that takes the
+# portable fallbacks of src/bits.h; and the floating-point modes below.  Any
+# word from a compiler fails, and the table of cases runs on every Linux
+# build, the randomized test too on the portable and floating-point ones.
 #
 #     bash tests/plain.sh
 set -euo pipefail
@@ -36,13 +36,29 @@ for cxx in g++ clang++; do
   done
 done
 build portable g++ -std=c++17 -O2 -Wall -Wextra -DRAYTALLY_PORTABLE src/main.cpp
+# The floating-point builds a judge may use: 32-bit x86 with x87 arithmetic
+# in a GNU dialect (excess precision, double rounding), and contraction into
+# fused multiply-adds wherever the compiler likes.
+exact=(fma-g++ fma-clang++)
+build fma-g++ g++ -std=gnu++17 -O2 -march=haswell -ffp-contract=fast src/main.cpp
+build fma-clang++ clang++ -std=c++17 -O2 -march=haswell -ffp-contract=fast src/main.cpp
+if echo 'int main() {}' | g++ -m32 -x c++ - -o $out/m32 2>/dev/null; then
+  build x87 g++ -std=gnu++17 -O2 -m32 -mfpmath=387 src/main.cpp
+  exact+=(x87)
+else
+  echo "no 32-bit build: install g++-multilib"
+  [ "${CI:-}" != true ] || exit 1
+fi
 if command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
   build mingw-main.exe x86_64-w64-mingw32-g++-posix -std=c++17 -O2 src/main.cpp
   build mingw-single.exe x86_64-w64-mingw32-g++-posix -std=c++17 -O2 -Wall -Wextra single/raytally.cpp
 fi
 
-for bin in "${bins[@]}" $out/portable; do
+for bin in "${bins[@]}" $out/portable "${exact[@]/#/$out/}"; do
   python3 tests/cases.py "$bin" tests/cases.txt >$out/cases.log || { cat $out/cases.log; exit 1; }
   echo "cases on $bin: $(tail -n 1 $out/cases.log)"
 done
-python3 tests/stress.py $out/portable 500
+for bin in $out/portable "${exact[@]/#/$out/}"; do
+  python3 tests/stress.py "$bin" 2000 >$out/stress.log || { cat $out/stress.log; exit 1; }
+  echo "stress on $bin: $(tail -n 1 $out/stress.log)"
+done

@@ -1,0 +1,53 @@
+// The tally's hashes, drawn afresh for each run from universal families, so
+// that no input can be built to make its lookups collide.
+//
+// Both hash a pair of 64-bit words by Thorup's pair-multiply: the four
+// 32-bit halves, each plus a random 64-bit seed, multiplied in pairs and
+// added, modulo 2^64.  Two different pairs then agree in the top l bits
+// with probability about 2^-l over the seeds, and only top bits are used.
+// A small direction is hashed by its key (ray.h), the sign of its first
+// component in the quotient's sign bit, which is otherwise 0, and the sign
+// of its second as one of two random numbers added; a large direction by
+// its two components, with seeds of its own.
+
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <exception>
+#include <random>
+
+#include "ray.h"
+
+namespace {
+
+u64 seed[12];
+
+void sow() {
+	try {
+		std::random_device rd;
+		for (u64 &s : seed)
+			s = u64{rd()} << 32 | rd();
+	} catch (const std::exception &) {
+		// No source of randomness: fall back on the clock.
+		auto s = static_cast<u64>(std::chrono::steady_clock::now().time_since_epoch().count());
+		for (u64 &t : seed)
+			t = s = s * 0x9e3779b97f4a7c15 + 1;
+	}
+}
+
+u64 pair(u64 x, u64 y, const u64 *s) {
+	return ((x & 0xffffffff) + s[0]) * ((x >> 32) + s[1]) + ((y & 0xffffffff) + s[2]) * ((y >> 32) + s[3]) + s[4];
+}
+
+// The hash of a small direction d with key k = keyof(d).
+u64 khash(dir d, key k) { return pair(k.q | sign(d.a) << 63, k.q2, seed) + seed[5 + sign(d.b)]; }
+
+// The hash of a direction looked up as it is: a large one, or a small one
+// reduced.
+u64 xhash(dir d) { return pair(d.a, d.b, seed + 7); }
+
+// The hash the tally first looks an offset up by.
+u64 hash(offset o) { return o.small ? khash(o.d, keyof(o.d)) : xhash(o.d); }
+
+}  // namespace
