@@ -12,8 +12,8 @@
 // ---- src/bits.h ------------------------------------------------------------
 
 // The few things the program asks of the machine that standard C++17 does
-// not name: a count of trailing zero bits, the high half of a 128-bit
-// product, the byte order, and a prefetch hint.  Each uses what the compiler offers, with a portable fallback that
+// not name: counts of trailing zero bits and of one bits, the high half of
+// a 128-bit product, the byte order, and a prefetch hint.  Each uses what the compiler offers, with a portable fallback that
 // is always right; building with RAYTALLY_PORTABLE defined takes the
 // fallbacks everywhere, so that the tests can run them too.
 
@@ -41,6 +41,19 @@ int ctz(u64 v) {
 	for (; (v & 1) == 0; v >>= 1)
 		++n;
 	return n;
+#endif
+}
+
+// How many bits of v are 1.
+[[maybe_unused]] int popcount(u64 v) {
+#if !defined(RAYTALLY_PORTABLE) && (defined(__GNUC__) || defined(__clang__)) && defined(__POPCNT__)
+	return __builtin_popcountll(v);
+#else
+	// Sums of 2, 4 and 8 bits side by side, then of the eight bytes.
+	v -= v >> 1 & 0x5555555555555555;
+	v = (v & 0x3333333333333333) + (v >> 2 & 0x3333333333333333);
+	v = (v + (v >> 4)) & 0x0f0f0f0f0f0f0f0f;
+	return static_cast<int>(v * 0x0101010101010101 >> 56);
 #endif
 }
 
@@ -109,6 +122,14 @@ void prefetch(const void *addr) {
 #else
 #include <unistd.h>
 #endif
+// On x86-64 the reader classifies the input with SSE2, which every x86-64
+// has; elsewhere, or with RAYTALLY_SWAR or RAYTALLY_PORTABLE defined, it
+// reads eight bytes at a time in portable C++ (SWAR).
+#if !defined(RAYTALLY_PORTABLE) && !defined(RAYTALLY_SWAR) && \
+    (defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2))
+#define RAYTALLY_SSE2 1
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -129,10 +150,10 @@ using u64 = std::uint64_t;
 // bytes from `end` on are NULs, which are neither white space nor digits:
 // the scanning loops stop there without a bounds check of their own and then
 // look whether they stopped at the end of the block.  There are `pad` of
-// them, so that the fast path can load eight bytes at a time anywhere in a
-// token.  The byte before `buf` is the last one of the block before, so
+// them, so that the fast paths can load eight bytes at a time anywhere in a
+// token, and a window of 64 from anywhere up to the end.  The byte before `buf` is the last one of the block before, so
 // that a line end can look back at the byte before it.
-constexpr std::size_t block = 1 << 16, pad = 16;
+constexpr std::size_t block = 1 << 16, pad = 64;
 char store[1 + block + pad];
 char *const buf = store + 1;
 const char *p = buf, *end = buf;
@@ -411,8 +432,93 @@ u64 value(u64 w, int len) {
 
 constexpr u64 tens[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
 
+#ifdef RAYTALLY_SSE2
+// The SSE2 reader, on x86-64, where SSE2 is always there.  It classifies
+// the 64 bytes from `p` into bitmaps, one bit a byte: white space, digits,
+// signs and line ends.  A token starts at a byte that is not white space
+// after one that is, and ends at the white space after it, so that the
+// starts and the ends of the tokens are two more bitmaps, taken in step
+// with a count of trailing zeros each.  The tokens before the first byte
+// that is neither white space, nor a digit, nor a sign that starts a
+// token, and that end inside the window, are read, each combined eight
+// digits at a time, up to the first that is empty, longer than 19 digits
+// or out of range.  Their values wait in `found` for num(), while `p` and
+// `line` move on to the last of them at once: nothing else looks at either
+// before all are taken.  Whatever stops the reader is left to the one
+// below, and so to the careful reader, which defines the grammar.
+// The value of the `len` digits at s, 1 to 19 of them, eight at a time.
+u64 number(const char *s, int len) {
+	if (len <= 8)
+		return value(load(s), len);
+	u64 u = value(load(s), 8);
+	if (len <= 16)
+		return u * tens[len - 8] + value(load(s + 8), len - 8);
+	return (u * tens[8] + value(load(s + 8), 8)) * tens[len - 16] + value(load(s + 16), len - 16);
+}
+
+i64 found[32];           // a window holds at most 32 tokens
+unsigned nfound, taken;  // how many are found, and taken
+
+u64 bits16(__m128i m) { return static_cast<unsigned>(_mm_movemask_epi8(m)); }
+
+bool scan() {
+	const char *w = p;
+	u64 sp = 0, dg = 0, mi = 0, pl = 0, cr = 0, lf = 0;
+	for (int j = 0; j < 64; j += 16) {
+		__m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(w + j));
+		// Blank, or tab to carriage return: c - '\t' <= 4 as unsigned bytes.
+		__m128i t = _mm_sub_epi8(c, _mm_set1_epi8('\t'));
+		__m128i s = _mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(t, _mm_set1_epi8(4)), t),
+		    _mm_cmpeq_epi8(c, _mm_set1_epi8(' ')));
+		__m128i d = _mm_sub_epi8(c, _mm_set1_epi8('0'));
+		sp |= bits16(s) << j;
+		dg |= bits16(_mm_cmpeq_epi8(_mm_min_epu8(d, _mm_set1_epi8(9)), d)) << j;
+		mi |= bits16(_mm_cmpeq_epi8(c, _mm_set1_epi8('-'))) << j;
+		pl |= bits16(_mm_cmpeq_epi8(c, _mm_set1_epi8('+'))) << j;
+		cr |= bits16(_mm_cmpeq_epi8(c, _mm_set1_epi8('\r'))) << j;
+		lf |= bits16(_mm_cmpeq_epi8(c, _mm_set1_epi8('\n'))) << j;
+	}
+	// `p` is where a token ended, or the start of the input (num), so the
+	// byte before the window counts as white space: a token there has
+	// ended.
+	u64 starts = ~sp & (sp << 1 | 1), ends = sp & ~(sp << 1 | 1);
+	u64 sg = (mi | pl) & starts;
+	auto bad = static_cast<unsigned>(ctz(~(sp | dg | sg)));  // 64 if none
+	nfound = taken = 0;
+	unsigned last = 0;  // where the last token read ends
+	for (; starts != 0 && ends != 0; starts &= starts - 1, ends &= ends - 1) {
+		auto st = static_cast<unsigned>(ctz(starts)), en = static_cast<unsigned>(ctz(ends));
+		u64 neg = mi >> st & 1;
+		unsigned ds = st + static_cast<unsigned>(sg >> st & 1), len = en - ds;
+		if (en > bad || len - 1 > 18)
+			break;
+		u64 u = number(w + ds, static_cast<int>(len));
+		if (u > static_cast<u64>(INT64_MAX) + neg)
+			break;
+		found[nfound++] = static_cast<i64>(neg ? 0 - u : u);
+		last = en;
+	}
+	if (nfound == 0)
+		return false;
+	// An LF just after a CR ends no line of its own (eol); the byte before
+	// the window ends a token, so it is no CR.
+	u64 el = cr | (lf & ~(cr << 1));
+	line += popcount(el & ((u64{1} << last) - 1));
+	p = w + last;
+	any = true;
+	return true;
+}
+#endif
+
 // Reads the next integer into `v`.  Returns false at the end of the input.
+// Every way through leaves `p` where the token read ends.
 bool num(i64 &v) {
+#ifdef RAYTALLY_SSE2
+	if (taken < nfound || scan()) {
+		v = found[taken++];
+		return true;
+	}
+#endif
 	// The scanning works on copies of `p` and `line`, which the compiler
 	// can keep in registers; `line` moves on only when a token is found.
 	const char *q = p;

@@ -1,6 +1,6 @@
 // The few things the program asks of the machine that standard C++17 does
-// not name: a count of trailing zero bits, the high half of a 128-bit
-// product, the byte order, and a prefetch hint.  Each uses what the compiler offers, with a portable fallback that
+// not name: counts of trailing zero bits and of one bits, the high half of
+// a 128-bit product, the byte order, and a prefetch hint.  Each uses what the compiler offers, with a portable fallback that
 // is always right; building with RAYTALLY_PORTABLE defined takes the
 // fallbacks everywhere, so that the tests can run them too.
 
@@ -30,6 +30,19 @@ int ctz(u64 v) {
 	for (; (v & 1) == 0; v >>= 1)
 		++n;
 	return n;
+#endif
+}
+
+// How many bits of v are 1.
+[[maybe_unused]] int popcount(u64 v) {
+#if !defined(RAYTALLY_PORTABLE) && (defined(__GNUC__) || defined(__clang__)) && defined(__POPCNT__)
+	return __builtin_popcountll(v);
+#else
+	// Sums of 2, 4 and 8 bits side by side, then of the eight bytes.
+	v -= v >> 1 & 0x5555555555555555;
+	v = (v & 0x3333333333333333) + (v >> 2 & 0x3333333333333333);
+	v = (v + (v >> 4)) & 0x0f0f0f0f0f0f0f0f;
+	return static_cast<int>(v * 0x0101010101010101 >> 56);
 #endif
 }
 

@@ -131,6 +131,26 @@ def main():
             wrong.append(f"{data!r}: {slowly!r} a byte at a time, {at_once!r} at once")
     expect("input that arrives a byte at a time", wrong)
 
+    # The reader classifies 64 bytes at a time from where the last token
+    # ended: each kind of token at every offset from there, and CR LF line
+    # ends at every offset, with an error that names the line, give what
+    # they give otherwise.
+    wrong = []
+    for t in TOKENS:
+        inside = prog.run(b"0 0 2\n" + t + b" 1 " + t + b" 1\n")
+        for at in range(70):
+            got = prog.run(b"0 0 2" + b" " * at + b"\n" + t + b" 1 " + t + b" 1\n")
+            if got != inside:
+                wrong.append(f"{t!r} {at} bytes on: {got!r}, at once {inside!r}")
+    for at in range(70):
+        data = b"0 0\r\n2\r\n" + b" " * at + b"\r\n\r\n1 1\r\n\r\n2 x\r\n"
+        wrong += prog.check(data, err='raytally: line 7: not an integer: "x" (reading point 2 of 2)')
+        data = b"0 0 1" + b" " * at + b"\r\n\r\n\n\r\r\n"
+        wrong += prog.check(data, err="raytally: line 1: unexpected end of input, expected point 1 of 1")
+        data = b"\n" * (at % 5) + b"0 0 1" + b" " * at + b"\r\n\r\n7\n\r\r\n"
+        wrong += prog.check(data, err=f"raytally: line {at % 5 + 3}: unexpected end of input, expected point 1 of 1")
+    expect("tokens and line ends at every offset of the reader's window", wrong)
+
     expect("arguments are ignored",
            prog.check(b"0 0 2 1 1 2 2\n", out="2", args=["--help", "-", "points.txt"]))
 
