@@ -1134,11 +1134,9 @@ void run() {
 				continue;
 			}
 			o[got] = between(n, m, x, y);
+			h[got] = hash(o[got]);
+			prefetch(home(h[got]));
 			++got;
-		}
-		for (std::size_t j = 0; j < got; ++j) {
-			h[j] = hash(o[j]);
-			prefetch(home(h[j]));
 		}
 		// A point whose ray is to be looked up by its reduced direction
 		// instead is counted after the rest of the batch.
