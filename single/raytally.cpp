@@ -658,11 +658,12 @@ dir make(u64 a, bool na, u64 b, bool nb) { return {na ? 0 - a : a, nb ? 0 - b : 
 
 // The offset from (n, m) to a point (x, y) that differs, as the tally
 // takes it: its direction `d`, which is the offset as it is when both
-// magnitudes are below 2^53 and reduced otherwise, and whether that
-// direction is small.
+// magnitudes are below 2^53 and reduced otherwise, whether that direction
+// is small, and the magnitudes of a small one, which its key is made of.
 struct offset {
 	dir d;
 	bool small;
+	u64 a, b;
 };
 
 offset between(std::int64_t n, std::int64_t m, std::int64_t x, std::int64_t y) {
@@ -672,7 +673,7 @@ offset between(std::int64_t n, std::int64_t m, std::int64_t x, std::int64_t y) {
 		a /= g;
 		b /= g;
 	}
-	return {make(a, x < n, b, y < m), (a | b) < lim};
+	return {make(a, x < n, b, y < m), (a | b) < lim, a, b};
 }
 
 // The reduced form of a small direction: every direction along one ray
@@ -717,8 +718,7 @@ struct key {
 	u64 q, q2;
 };
 
-key keyof(dir d) {
-	u64 a = mag(d.a), b = mag(d.b);
+key keyof(u64 a, u64 b) {
 	if (a == 0)
 		return {bitsof(std::numeric_limits<double>::infinity()), 0};
 	if (b == 0)
@@ -733,6 +733,8 @@ key keyof(dir d) {
 	return {q, bitsof(static_cast<double>(r) / real(a))};
 #endif
 }
+
+key keyof(dir d) { return keyof(mag(d.a), mag(d.b)); }
 
 bool operator==(key k, key l) { return k.q == l.q && k.q2 == l.q2; }
 
@@ -799,7 +801,7 @@ u64 khash(dir d, key k) { return pair(k.q | sign(d.a) << 63, k.q2, seed) + seed[
 u64 xhash(dir d) { return pair(d.a, d.b, seed + 7); }
 
 // The hash the tally first looks an offset up by.
-u64 hash(offset o) { return o.small ? khash(o.d, keyof(o.d)) : xhash(o.d); }
+u64 hash(offset o) { return o.small ? khash(o.d, keyof(o.a, o.b)) : xhash(o.d); }
 
 }  // namespace
 
@@ -1044,7 +1046,7 @@ i64 tally(offset &o, u64 &h) {
 				return low20(e);
 			}
 			if (alike(d, f) && keyof(d) == keyof(f)) {
-				o = {reduce(d), false};
+				o = {reduce(d), false, 0, 0};
 				h = xhash(o.d);
 				prefetch(home(h));
 				return -1;

@@ -48,6 +48,6 @@ u64 khash(dir d, key k) { return pair(k.q | sign(d.a) << 63, k.q2, seed) + seed[
 u64 xhash(dir d) { return pair(d.a, d.b, seed + 7); }
 
 // The hash the tally first looks an offset up by.
-u64 hash(offset o) { return o.small ? khash(o.d, keyof(o.d)) : xhash(o.d); }
+u64 hash(offset o) { return o.small ? khash(o.d, keyof(o.a, o.b)) : xhash(o.d); }
 
 }  // namespace

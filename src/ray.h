@@ -90,11 +90,12 @@ dir make(u64 a, bool na, u64 b, bool nb) { return {na ? 0 - a : a, nb ? 0 - b : 
 
 // The offset from (n, m) to a point (x, y) that differs, as the tally
 // takes it: its direction `d`, which is the offset as it is when both
-// magnitudes are below 2^53 and reduced otherwise, and whether that
-// direction is small.
+// magnitudes are below 2^53 and reduced otherwise, whether that direction
+// is small, and the magnitudes of a small one, which its key is made of.
 struct offset {
 	dir d;
 	bool small;
+	u64 a, b;
 };
 
 offset between(std::int64_t n, std::int64_t m, std::int64_t x, std::int64_t y) {
@@ -104,7 +105,7 @@ offset between(std::int64_t n, std::int64_t m, std::int64_t x, std::int64_t y) {
 		a /= g;
 		b /= g;
 	}
-	return {make(a, x < n, b, y < m), (a | b) < lim};
+	return {make(a, x < n, b, y < m), (a | b) < lim, a, b};
 }
 
 // The reduced form of a small direction: every direction along one ray
@@ -149,8 +150,7 @@ struct key {
 	u64 q, q2;
 };
 
-key keyof(dir d) {
-	u64 a = mag(d.a), b = mag(d.b);
+key keyof(u64 a, u64 b) {
 	if (a == 0)
 		return {bitsof(std::numeric_limits<double>::infinity()), 0};
 	if (b == 0)
@@ -165,6 +165,8 @@ key keyof(dir d) {
 	return {q, bitsof(static_cast<double>(r) / real(a))};
 #endif
 }
+
+key keyof(dir d) { return keyof(mag(d.a), mag(d.b)); }
 
 bool operator==(key k, key l) { return k.q == l.q && k.q2 == l.q2; }
 
