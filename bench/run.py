@@ -12,10 +12,14 @@ then runs, alternating them on the same files:
   gcd        the gcd floor: the same reader plus std::gcd reduction of every
              offset, and no tally
 
-It prints the median time of each, raytally's ratios to the others (the
-median of the ratios within each round), and the peak memory (GNU time's
-maximum resident set) of each, with everything pinned to one processor
-where the system allows.  It then times a
+The inputs are `distinct` (points in ±10^9, nearly all on rays of their
+own), `rays` (many points on 64 rays), and two built to break answers that
+use a floating-point slope: `antifloat` (neighbouring rays (t, t+1) whose
+slopes are equal as doubles) and `sharedq` (10^6 rays that all share one
+double quotient).  It prints the median time of each, raytally's ratios
+to the others (the median of the ratios within each round), and the peak
+memory (GNU time's maximum resident set) of each, with everything pinned
+to one processor where the system allows.  It then times a
 scaling series of the `distinct` kind up to 10^7 points, with the peak
 memory per ray, and plots it to docs/scaling.png with gnuplot.
 
@@ -99,12 +103,15 @@ def measure(names, path, runs):
     seconds, peak bytes, median of raytally's time over the program's, round
     by round), having checked that raytally and the textbook agree.  Ratios
     taken within a round, between runs a moment apart, hold better than
-    ratios of medians when the machine's speed drifts."""
+    ratios of medians when the machine's speed drifts.  Each round starts
+    with another program, as a run can gain or lose from the one before it
+    (on shared machines the first of a pair has measured up to a fifth
+    faster than the same program second)."""
     times = {n: [] for n in names}
     peak = {n: 0 for n in names}
     outs = {}
-    for _ in range(runs):
-        for n in names:
+    for r in range(runs):
+        for n in names[r % len(names):] + names[:r % len(names)]:
             t, rss, out = once(PROGRAMS[n], path)
             times[n].append(t)
             peak[n] = max(peak[n], rss)

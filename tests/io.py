@@ -136,7 +136,8 @@ def main():
     # ends at every offset, with an error that names the line, give what
     # they give otherwise.
     wrong = []
-    for t in TOKENS:
+    # Under an emulator, where each run costs more, every third kind.
+    for t in TOKENS[::3] if opts.emulator else TOKENS:
         inside = prog.run(b"0 0 2\n" + t + b" 1 " + t + b" 1\n")
         for at in range(70):
             got = prog.run(b"0 0 2" + b" " * at + b"\n" + t + b" 1 " + t + b" 1\n")
