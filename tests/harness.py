@@ -26,11 +26,20 @@ def options(description):
 class Program:
     def __init__(self, opts):
         self.cmd = list(opts.emulator) + [opts.exe]
+        self.emulated = bool(opts.emulator)
         self.eol = b"\r\n" if opts.crlf else b"\n"
 
     def run(self, data, args=()):
-        """Feeds `data` (bytes) to the program; returns (status, out, err)."""
-        p = subprocess.run(self.cmd + list(args), input=data, capture_output=True)
+        """Feeds `data` (bytes) to the program; returns (status, out, err).
+
+        Under an emulator, a run that ends with status 1 and writes nothing
+        at all is run again, up to twice: Wine now and then ends a run that
+        way, about once in a thousand runs here, while the program, given
+        pipes it can write to, writes a message whenever it exits with 1."""
+        for _ in range(3 if self.emulated else 1):
+            p = subprocess.run(self.cmd + list(args), input=data, capture_output=True)
+            if (p.returncode, p.stdout, p.stderr) != (1, b"", b""):
+                break
         return p.returncode, p.stdout, p.stderr
 
     def line(self, text):
