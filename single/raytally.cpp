@@ -446,6 +446,7 @@ constexpr u64 tens[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 1000
 // `line` move on to the last of them at once: nothing else looks at either
 // before all are taken.  Whatever stops the reader is left to the one
 // below, and so to the careful reader, which defines the grammar.
+
 // The value of the `len` digits at s, 1 to 19 of them, eight at a time.
 u64 number(const char *s, int len) {
 	if (len <= 8)
