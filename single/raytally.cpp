@@ -13,9 +13,10 @@
 
 // The few things the program asks of the machine that standard C++17 does
 // not name: counts of trailing zero bits and of one bits, the high half of
-// a 128-bit product, the byte order, and a prefetch hint.  Each uses what the compiler offers, with a portable fallback that
-// is always right; building with RAYTALLY_PORTABLE defined takes the
-// fallbacks everywhere, so that the tests can run them too.
+// a 128-bit product, the byte order, and a prefetch hint.  Each uses what
+// the compiler offers, with a portable fallback that is always right;
+// building with RAYTALLY_PORTABLE defined takes the fallbacks everywhere,
+// so that the tests can run them too.
 
 #include <cstdint>
 
@@ -151,8 +152,9 @@ using u64 = std::uint64_t;
 // the scanning loops stop there without a bounds check of their own and then
 // look whether they stopped at the end of the block.  There are `pad` of
 // them, so that the fast paths can load eight bytes at a time anywhere in a
-// token, and a window of 64 from anywhere up to the end.  The byte before `buf` is the last one of the block before, so
-// that a line end can look back at the byte before it.
+// token, and a window of 64 from anywhere up to the end.  The byte before
+// `buf` is the last one of the block before, so that a line end can look
+// back at the byte before it.
 constexpr std::size_t block = 1 << 16, pad = 64;
 char store[1 + block + pad];
 char *const buf = store + 1;
@@ -1046,7 +1048,7 @@ i64 tally(offset &o, u64 &h) {
 				}
 				return low20(e);
 			}
-			if (alike(d, f) && keyof(d) == keyof(f)) {
+			if (alike(d, f) && keyof(o.a, o.b) == keyof(f)) {
 				o = {reduce(d), false, 0, 0};
 				h = xhash(o.d);
 				prefetch(home(h));

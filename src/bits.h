@@ -1,8 +1,9 @@
 // The few things the program asks of the machine that standard C++17 does
 // not name: counts of trailing zero bits and of one bits, the high half of
-// a 128-bit product, the byte order, and a prefetch hint.  Each uses what the compiler offers, with a portable fallback that
-// is always right; building with RAYTALLY_PORTABLE defined takes the
-// fallbacks everywhere, so that the tests can run them too.
+// a 128-bit product, the byte order, and a prefetch hint.  Each uses what
+// the compiler offers, with a portable fallback that is always right;
+// building with RAYTALLY_PORTABLE defined takes the fallbacks everywhere,
+// so that the tests can run them too.
 
 #pragma once
 

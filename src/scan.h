@@ -53,8 +53,9 @@ using u64 = std::uint64_t;
 // the scanning loops stop there without a bounds check of their own and then
 // look whether they stopped at the end of the block.  There are `pad` of
 // them, so that the fast paths can load eight bytes at a time anywhere in a
-// token, and a window of 64 from anywhere up to the end.  The byte before `buf` is the last one of the block before, so
-// that a line end can look back at the byte before it.
+// token, and a window of 64 from anywhere up to the end.  The byte before
+// `buf` is the last one of the block before, so that a line end can look
+// back at the byte before it.
 constexpr std::size_t block = 1 << 16, pad = 64;
 char store[1 + block + pad];
 char *const buf = store + 1;
@@ -412,7 +413,6 @@ bool scan() {
 	return true;
 }
 #endif
-
 
 // Reads the next integer into `v`.  Returns false at the end of the input.
 // Every way through leaves `p` where the token read ends.

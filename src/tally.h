@@ -242,7 +242,7 @@ i64 tally(offset &o, u64 &h) {
 				}
 				return low20(e);
 			}
-			if (alike(d, f) && keyof(d) == keyof(f)) {
+			if (alike(d, f) && keyof(o.a, o.b) == keyof(f)) {
 				o = {reduce(d), false, 0, 0};
 				h = xhash(o.d);
 				prefetch(home(h));

@@ -73,8 +73,12 @@ def main():
     # every offset gives what it gives inside a block.  A good token is
     # read twice, as points (v, 1), which share a ray only if both readings
     # agree.
+    def twice(t):
+        return b"0 0 2\n" + t + b" 1 " + t + b" 1\n"
+
+    plain = {t: prog.run(twice(t)) for t in TOKENS}
     for t in TOKENS:
-        inside = prog.run(b"0 0 2\n" + t + b" 1 " + t + b" 1\n")
+        inside = plain[t]
         if inside[0] == 0 and inside[1] != prog.line("2"):
             expect(f"token {t.decode()} inside a block", [f"printed {inside[1]!r}"])
         wrong = []
@@ -121,7 +125,7 @@ def main():
         p.wait()
         return p.returncode, out, err
 
-    pieces = [b"0 0 2\n" + t + b" 1 " + t + b" 1\n" for t in TOKENS] + [
+    pieces = [twice(t) for t in TOKENS] + [
         b"\xef\xbb\xbf0 0 0\n", b"\r\x00\n\x001\x00 \x002\x00", b"\xff\xfe\x00\x000\x00\x00\x00",
         b"0 0\r\n2\r\n\r1 1\r\n2 2"]
     wrong = []
@@ -138,11 +142,10 @@ def main():
     wrong = []
     # Under an emulator, where each run costs more, every third kind.
     for t in TOKENS[::3] if opts.emulator else TOKENS:
-        inside = prog.run(b"0 0 2\n" + t + b" 1 " + t + b" 1\n")
         for at in range(70):
             got = prog.run(b"0 0 2" + b" " * at + b"\n" + t + b" 1 " + t + b" 1\n")
-            if got != inside:
-                wrong.append(f"{t!r} {at} bytes on: {got!r}, at once {inside!r}")
+            if got != plain[t]:
+                wrong.append(f"{t!r} {at} bytes on: {got!r}, at once {plain[t]!r}")
     for at in range(70):
         data = b"0 0\r\n2\r\n" + b" " * at + b"\r\n\r\n1 1\r\n\r\n2 x\r\n"
         wrong += prog.check(data, err='raytally: line 7: not an integer: "x" (reading point 2 of 2)')
