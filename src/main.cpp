@@ -67,7 +67,7 @@ void run() {
 			}
 			o[got] = between(n, m, x, y);
 			h[got] = hash(o[got]);
-			prefetch(home(h[got]));
+			fetch(h[got]);
 			++got;
 		}
 		// A point whose ray is to be looked up by its reduced direction

@@ -9,7 +9,7 @@
 // |y - m| / |x - n| alone, so that every point of one ray gives the same
 // key, while the signs of the offset tell the ray from its opposite.  The
 // tally finds a candidate by the key, and always confirms it with an exact
-// test (`same`).
+// test (`parallel`).
 //
 // Coordinates span the whole signed 64-bit range, where x - n can overflow,
 // so the offset is never formed as a signed value: |x - n| always fits in 64
@@ -173,14 +173,11 @@ bool operator==(key k, key l) { return k.q == l.q && k.q2 == l.q2; }
 // Whether two small directions have components of the same signs.
 bool alike(dir d, dir e) { return (((d.a ^ e.a) | (d.b ^ e.b)) >> 63) == 0; }
 
-// Whether two small directions lie on one ray: their components have the
-// same signs and their cross product is 0.  With the signs alike, the two
-// terms of the cross product have one sign, so it is 0 exactly when the
-// products of the magnitudes are equal, which are compared in full, all
-// 128 bits, in integer arithmetic.
-bool same(dir d, dir e) {
-	u64 da = mag(d.a), db = mag(d.b), ea = mag(e.a), eb = mag(e.b);
-	return alike(d, e) && da * eb == db * ea && mulhi(da, eb) == mulhi(db, ea);
-}
+// Whether two small directions with alike signs and magnitudes (a, b) and
+// (c, d) lie on one ray: their cross product is 0.  With the signs alike,
+// its two terms have one sign, so it is 0 exactly when the products of the
+// magnitudes are equal, which are compared in full, all 128 bits, in
+// integer arithmetic.
+bool parallel(u64 a, u64 b, u64 c, u64 d) { return a * d == b * c && mulhi(a, d) == mulhi(b, c); }
 
 }  // namespace

@@ -35,21 +35,31 @@ namespace {
 using i64 = std::int64_t;
 
 // The entry of a ray looked up by key, in 16 bytes.  The components of
-// its first direction are below 2^53 in magnitude, so each fits the low 54
-// bits of a word as a two's complement number.  The ten bits above them in
-// each word hold the ray's count modulo 2^20, the low half in `a`; what
-// that leaves out goes to `carries`, which rays with more than a million
-// points need.
+// its first direction are below 2^53 in magnitude: each word holds one's
+// magnitude in its low 53 bits and its sign in the next, so that a point
+// is tested against the entry with the magnitudes it is keyed by.  The ten
+// bits above them in each word hold the ray's count modulo 2^20, the low
+// half in `a`; what that leaves out goes to `carries`, which rays with more
+// than a million points need.
 struct qentry {
 	u64 a, b;
 };
 constexpr u64 one = u64{1} << 54;  // 1 in a word's top ten bits
+constexpr u64 magnitude = lim - 1;  // a word's low 53 bits
 std::map<std::size_t, i64> carries;  // by the entry's index
 
-u64 wide(u64 v) { return static_cast<u64>(static_cast<i64>(v << 10) >> 10); }
-dir first(qentry e) { return {wide(e.a), wide(e.b)}; }
-qentry pack(dir d) { return {d.a & (one - 1), d.b & (one - 1)}; }
+u64 field(u64 mag, u64 sign) { return mag | sign << 53; }
+dir first(qentry e) {
+	return make(e.a & magnitude, e.a >> 53 & 1, e.b & magnitude, e.b >> 53 & 1);
+}
+qentry pack(const offset &o) { return {field(o.a, sign(o.d.a)), field(o.b, sign(o.d.b))}; }
 i64 low20(qentry e) { return static_cast<i64>(e.a >> 54 | (e.b >> 54) << 10); }
+
+// Whether the small offset o lies on the ray of entry e.
+bool on(const offset &o, qentry e) {
+	u64 signs = (e.a >> 53 ^ sign(o.d.a)) | (e.b >> 53 ^ sign(o.d.b));
+	return (signs & 1) == 0 && parallel(o.a, o.b, e.a & magnitude, e.b & magnitude);
+}
 
 // The entry of a ray looked up by its reduced direction.
 struct kentry {
@@ -123,6 +133,15 @@ void table(int k, std::size_t kept) {
 std::size_t at(u64 h) { return static_cast<std::size_t>(h >> (64 - order)); }
 u64 *home(u64 h) { return &slots[at(h)]; }
 
+// Fetches the slots a search from hash h's home is likely to pass: the home's
+// cache line and, when the home lies in that line's second half, the next
+// one, which the slot four on then lies in.
+void fetch(u64 h) {
+	std::size_t j = at(h);
+	prefetch(&slots[j]);
+	prefetch(&slots[(j + 4) & mask]);
+}
+
 // Puts slot s with hash h into the first free slot from its home.
 void place(u64 s, u64 h) {
 	std::size_t j = at(h);
@@ -149,18 +168,25 @@ void grow() {
 	if (order < bits) {
 		table(order + 1, size);
 		std::vector<u64> later;
-		for (std::size_t o = size; o-- > 0;) {
-			u64 s = slots[o];
-			if (s == 0)
-				continue;
-			slots[o] = 0;
-			std::size_t j = at(s);
-			while (j >= o && slots[j] != 0 && j < mask)
-				++j;
-			if (j >= o && slots[j] == 0)
-				slots[j] = s;
-			else
-				later.push_back(s);
+		for (std::size_t g = size; g > 0; g -= 8) {
+			// The full slots of the eight up to g, the last one lowest: a
+			// loop over them mispredicts once, where a test of each slot
+			// would about every other time.
+			unsigned full = 0;
+			for (unsigned i = 0; i < 8; ++i)
+				full |= unsigned{slots[g - 1 - i] != 0} << i;
+			for (; full != 0; full &= full - 1) {
+				std::size_t o = g - 1 - static_cast<std::size_t>(ctz(full));
+				u64 s = slots[o];
+				slots[o] = 0;
+				std::size_t j = at(s);
+				while (j >= o && slots[j] != 0 && j < mask)
+					++j;
+				if (j >= o && slots[j] == 0)
+					slots[j] = s;
+				else
+					later.push_back(s);
+			}
 		}
 		for (u64 s : later)
 			place(s, s);
@@ -216,13 +242,30 @@ i64 reduced(dir d, u64 h) {
 	return 1;
 }
 
+// Carries the count of entry i past 2^20, once its low half has wrapped.
+void carry(std::size_t i) {
+	qentry &e = bykey[i];
+	e.b += one;
+	if (e.b < one)
+		carries[i] += i64{1} << 20;
+}
+
+// Counts one more point on the ray of entry e, the i-th, and returns its
+// count modulo 2^20.
+inline i64 count(qentry &e, std::size_t i) {
+	e.a += one;
+	if (e.a < one)  // the low half of the count wrapped
+		carry(i);
+	return low20(e);
+}
+
 // Counts one more point at offset o, with its hash h = hash(o), and returns
 // its ray's count, or for a ray looked up by key, that count modulo 2^20.
 // A ray whose key another ray holds is to be looked up by its reduced
 // direction instead: then o and h are made that direction and its hash,
 // its home is fetched, and the result is -1, so that the caller can count
 // it later with a second call, when the home is likely to be in the cache.
-i64 tally(offset &o, u64 &h) {
+i64 search(offset &o, u64 &h) {
 	if (!o.small)
 		return reduced(o.d, h);
 	dir d = o.d;
@@ -232,29 +275,35 @@ i64 tally(offset &o, u64 &h) {
 		if ((s & ~low) == slot(h, false, 0)) {
 			std::size_t i = (s & low) - 1;
 			qentry &e = bykey[i];
+			if (on(o, e))
+				return count(e, i);
 			dir f = first(e);
-			if (same(d, f)) {
-				e.a += one;
-				if (e.a < one) {  // the low half of the count wrapped
-					e.b += one;
-					if (e.b < one)
-						carries[i] += i64{1} << 20;
-				}
-				return low20(e);
-			}
 			if (alike(d, f) && keyof(o.a, o.b) == keyof(f)) {
 				o = {reduce(d), false, 0, 0};
 				h = xhash(o.d);
-				prefetch(home(h));
+				fetch(h);
 				return -1;
 			}
 		}
 	}
-	qentry e = pack(d);
+	qentry e = pack(o);
 	e.a += one;
 	bykey.add(e);
 	settle(false, bykey.size, h, j);
 	return 1;
+}
+
+// The same, with the common case first and inline: a ray met before,
+// looked up by key, whose entry's slot is its home.
+inline i64 tally(offset &o, u64 &h) {
+	u64 s = slots[at(h)];
+	if (o.small && (s & ~low) == slot(h, false, 0)) {
+		std::size_t i = (s & low) - 1;
+		qentry &e = bykey[i];
+		if (on(o, e))
+			return count(e, i);
+	}
+	return search(o, h);
 }
 
 // The largest count of a ray whose count passed 2^20, or 0.
