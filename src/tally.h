@@ -294,10 +294,12 @@ i64 search(offset &o, u64 &h) {
 }
 
 // The same, with the common case first and inline: a ray met before,
-// looked up by key, whose entry's slot is its home.
+// looked up by key, whose entry's slot is its home.  An empty slot can
+// hold what a key's slot holds above its index, 0, so it is ruled out
+// first.
 inline i64 tally(offset &o, u64 &h) {
 	u64 s = slots[at(h)];
-	if (o.small && (s & ~low) == slot(h, false, 0)) {
+	if (o.small && s != 0 && (s & ~low) == slot(h, false, 0)) {
 		std::size_t i = (s & low) - 1;
 		qentry &e = bykey[i];
 		if (on(o, e))
