@@ -911,6 +911,8 @@ struct list {
 list<qentry> bykey;    // looked up by key
 list<kentry> bydir;    // looked up by reduced direction
 
+constexpr int least = 12;  // the table starts with 2^least slots
+
 struct deleter {
 	void operator()(u64 *s) const { std::free(s); }
 };
@@ -938,8 +940,12 @@ u64 *home(u64 h) { return &slots[at(h)]; }
 
 // Fetches the slots a search from hash h's home is likely to pass: the home's
 // cache line and, when the home lies in that line's second half, the next
-// one, which the slot four on then lies in.
+// one, which the slot four on then lies in.  The first table, of 32 KiB,
+// stays in the cache while the points are counted, so that it is not
+// worth the instructions.
 void fetch(u64 h) {
+	if (order == least)
+		return;
 	std::size_t j = at(h);
 	prefetch(&slots[j]);
 	prefetch(&slots[(j + 4) & mask]);
@@ -1016,7 +1022,7 @@ void grow() {
 
 void start() {
 	sow();
-	table(12, 0);
+	table(least, 0);
 }
 
 // Puts the newest entry of a list, its `size`-th, with hash h into the
