@@ -13,15 +13,21 @@
 
 // The few things the program asks of the machine that standard C++17 does
 // not name: counts of trailing zero bits and of one bits, the high half of
-// a 128-bit product, the byte order, and a prefetch hint.  Each uses what
-// the compiler offers, with a portable fallback that is always right;
-// building with RAYTALLY_PORTABLE defined takes the fallbacks everywhere,
-// so that the tests can run them too.
+// a 128-bit product, the byte order, and two hints, a prefetch and memory
+// made ready.  Each uses what the compiler or the system offers, with a
+// portable fallback that is always right; building with RAYTALLY_PORTABLE
+// defined takes the fallbacks everywhere, so that the tests can run them
+// too.
 
+#include <cstddef>
 #include <cstdint>
 
 #if !defined(RAYTALLY_PORTABLE) && defined(_MSC_VER) && !defined(__clang__)
 #include <intrin.h>
+#endif
+#if !defined(RAYTALLY_PORTABLE) && defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -94,6 +100,24 @@ void prefetch(const void *addr) {
 	_mm_prefetch(static_cast<const char *>(addr), _MM_HINT_T0);
 #else
 	(void)addr;
+#endif
+}
+
+// Asks the system to give the whole pages in [from, from + n) their memory
+// now, in one call, where they would otherwise fault in one at a time as
+// they are first written, which costs more.  Linux does (since 5.14); with
+// any other system, or if it refuses, nothing changes.
+void populate(void *from, std::size_t n) {
+#if !defined(RAYTALLY_PORTABLE) && defined(__linux__) && defined(MADV_POPULATE_WRITE)
+	static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+	auto start = reinterpret_cast<std::uintptr_t>(from), stop = start + n;
+	start = (start + page - 1) / page * page;
+	stop = stop / page * page;
+	if (stop > start)
+		(void)madvise(reinterpret_cast<void *>(start), stop - start, MADV_POPULATE_WRITE);
+#else
+	(void)from;
+	(void)n;
 #endif
 }
 
@@ -902,8 +926,10 @@ struct list {
 	void add(entry e) {
 		if (size == low)
 			throw std::bad_alloc();  // no more indices
-		if (size % chunk == 0)
+		if (size % chunk == 0) {
 			chunks.emplace_back(new entry[chunk]);
+			populate(chunks.back().get(), chunk * sizeof(entry));
+		}
 		(*this)[size++] = e;
 	}
 };
@@ -930,6 +956,7 @@ void table(int k, std::size_t kept) {
 		throw std::bad_alloc();
 	(void)slots.release();
 	slots.reset(s);
+	populate(s + kept, (size - kept) * sizeof(u64));
 	std::memset(s + kept, 0, (size - kept) * sizeof(u64));
 	order = k;
 	mask = size - 1;

@@ -99,8 +99,10 @@ struct list {
 	void add(entry e) {
 		if (size == low)
 			throw std::bad_alloc();  // no more indices
-		if (size % chunk == 0)
+		if (size % chunk == 0) {
 			chunks.emplace_back(new entry[chunk]);
+			populate(chunks.back().get(), chunk * sizeof(entry));
+		}
 		(*this)[size++] = e;
 	}
 };
@@ -127,6 +129,7 @@ void table(int k, std::size_t kept) {
 		throw std::bad_alloc();
 	(void)slots.release();
 	slots.reset(s);
+	populate(s + kept, (size - kept) * sizeof(u64));
 	std::memset(s + kept, 0, (size - kept) * sizeof(u64));
 	order = k;
 	mask = size - 1;
