@@ -48,7 +48,7 @@ constexpr u64 one = u64{1} << 54;  // 1 in a word's top ten bits
 constexpr u64 magnitude = lim - 1;  // a word's low 53 bits
 std::map<std::size_t, i64> carries;  // by the entry's index
 
-u64 field(u64 mag, u64 sign) { return mag | sign << 53; }
+u64 field(u64 m, u64 neg) { return m | neg << 53; }
 dir first(qentry e) {
 	return make(e.a & magnitude, e.a >> 53 & 1, e.b & magnitude, e.b >> 53 & 1);
 }
