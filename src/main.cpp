@@ -59,8 +59,10 @@ void run() {
 	for (i = 0; i < k;) {
 		std::size_t got = 0;
 		for (; got < batch && i < k; ++i) {
-			get(x);
-			get(y);
+			if (!both(x, y)) {
+				get(x);
+				get(y);
+			}
 			if (x == n && y == m) {
 				++same;
 				continue;

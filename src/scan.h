@@ -387,32 +387,52 @@ bool scan() {
 	// ended.
 	u64 starts = ~sp & (sp << 1 | 1), ends = sp & ~(sp << 1 | 1);
 	u64 sg = (mi | pl) & starts;
-	auto bad = static_cast<unsigned>(ctz(~(sp | dg | sg)));  // 64 if none
+	u64 bad = ~(sp | dg | sg);
+	ends &= (bad - 1) & ~bad;  // the tokens that end before the first bad byte
+	// Where each token's digits begin, after its sign if it has one, and
+	// the negative ones, marked there.
+	u64 digs = (starts & ~sg) | sg << 1, neg = (mi & starts) << 1;
+	// An LF just after a CR ends no line of its own (eol); the byte before
+	// the window ends a token, so it is no CR.
+	u64 el = cr | (lf & ~(cr << 1));
 	nfound = taken = 0;
 	unsigned last = 0;  // where the last token read ends
-	for (; starts != 0 && ends != 0; starts &= starts - 1, ends &= ends - 1) {
-		auto st = static_cast<unsigned>(ctz(starts)), en = static_cast<unsigned>(ctz(ends));
-		u64 neg = mi >> st & 1;
-		unsigned ds = st + static_cast<unsigned>(sg >> st & 1), len = en - ds;
-		if (en > bad || len - 1 > 18)
+	for (; digs != 0 && ends != 0; digs &= digs - 1, ends &= ends - 1) {
+		auto ds = static_cast<unsigned>(ctz(digs)), en = static_cast<unsigned>(ctz(ends));
+		unsigned len = en - ds;
+		u64 minus = neg >> ds & 1;
+		if (len - 1 > 18)
 			break;
 		u64 u = number(w + ds, static_cast<int>(len));
-		if (u > static_cast<u64>(INT64_MAX) + neg)
+		if (len == 19 && u > static_cast<u64>(INT64_MAX) + minus)  // 18 digits always fit
 			break;
-		found[nfound++] = static_cast<i64>(neg ? 0 - u : u);
+		found[nfound++] = static_cast<i64>(minus ? 0 - u : u);
 		last = en;
 	}
 	if (nfound == 0)
 		return false;
-	// An LF just after a CR ends no line of its own (eol); the byte before
-	// the window ends a token, so it is no CR.
-	u64 el = cr | (lf & ~(cr << 1));
 	line += popcount(el & ((u64{1} << last) - 1));
 	p = w + last;
 	any = true;
 	return true;
 }
 #endif
+
+// Takes the next two integers into `u` and `v` if the window has found
+// both; returns false, with nothing taken, otherwise.
+bool both(i64 &u, i64 &v) {
+#ifdef RAYTALLY_SSE2
+	if (taken + 2 <= nfound) {
+		u = found[taken];
+		v = found[taken + 1];
+		taken += 2;
+		return true;
+	}
+#endif
+	(void)u;
+	(void)v;
+	return false;
+}
 
 // Reads the next integer into `v`.  Returns false at the end of the input.
 // Every way through leaves `p` where the token read ends.
