@@ -682,35 +682,28 @@ u64 gcd(u64 a, u64 b) {
 	return a << shift;
 }
 
-// A magnitude below 2^53, or a small direction's component, as a double:
-// exact, and through a signed value, which converts in one instruction.
+// A magnitude below 2^53 as a double: exact, and through a signed value,
+// which converts in one instruction.
 double real(u64 v) { return static_cast<double>(static_cast<std::int64_t>(v)); }
 
-// A direction, as the tally keeps it: its two components in wrapping
-// unsigned arithmetic.  A small direction, with magnitudes below 2^53, is
-// any offset along its ray, and the sign of each component is its top bit.
-// A large one is the reduced direction, the step from the reference point
-// to the first lattice point on the ray: its magnitudes may need all 64
-// bits, so its top bits are not signs, but with the reference point fixed
-// it still names the ray exactly.
+// A direction, as the tally keeps the rays it looks up as they are: its
+// two components in wrapping unsigned arithmetic.  It is the reduced
+// direction, the step from the reference point to the first lattice point
+// on the ray: its magnitudes may need all 64 bits, so its top bits are not
+// signs, but with the reference point fixed it still names the ray exactly.
 struct dir {
 	u64 a, b;
 };
 
-u64 sign(u64 v) { return v >> 63; }
-u64 mag(u64 v) { return sign(v) ? 0 - v : v; }
-
-// The direction with magnitudes a and b (not both 0) and the given signs.
-dir make(u64 a, bool na, u64 b, bool nb) { return {na ? 0 - a : a, nb ? 0 - b : b}; }
-
 // The offset from (n, m) to a point (x, y) that differs, as the tally
-// takes it: its direction `d`, which is the offset as it is when both
-// magnitudes are below 2^53 and reduced otherwise, whether that direction
-// is small, and the magnitudes of a small one, which its key is made of.
+// takes it: the magnitudes of its components and whether each is negative.
+// A small offset, with both magnitudes below 2^53, is kept as it is, and
+// looked up by its key; any other is reduced, and looked up by its
+// direction.
 struct offset {
-	dir d;
-	bool small;
 	u64 a, b;
+	bool na, nb;
+	bool small;
 };
 
 offset between(std::int64_t n, std::int64_t m, std::int64_t x, std::int64_t y) {
@@ -720,15 +713,17 @@ offset between(std::int64_t n, std::int64_t m, std::int64_t x, std::int64_t y) {
 		a /= g;
 		b /= g;
 	}
-	return {make(a, x < n, b, y < m), (a | b) < lim, a, b};
+	return {a, b, x < n, y < m, (a | b) < lim};
 }
 
-// The reduced form of a small direction: every direction along one ray
-// has the same.
-dir reduce(dir d) {
-	u64 a = mag(d.a), b = mag(d.b), g = gcd(a, b);
-	return make(a / g, sign(d.a), b / g, sign(d.b));
+// The reduced form of an offset: every offset along one ray has the same.
+offset reduce(const offset &o) {
+	u64 g = gcd(o.a, o.b);
+	return {o.a / g, o.b / g, o.na, o.nb, false};
 }
+
+// The direction of a reduced offset.
+dir of(const offset &o) { return {o.na ? 0 - o.a : o.a, o.nb ? 0 - o.b : o.b}; }
 
 // The bits of a double.
 u64 bitsof(double v) {
@@ -781,15 +776,10 @@ key keyof(u64 a, u64 b) {
 #endif
 }
 
-key keyof(dir d) { return keyof(mag(d.a), mag(d.b)); }
-
 bool operator==(key k, key l) { return k.q == l.q && k.q2 == l.q2; }
 
-// Whether two small directions have components of the same signs.
-bool alike(dir d, dir e) { return (((d.a ^ e.a) | (d.b ^ e.b)) >> 63) == 0; }
-
-// Whether two small directions with alike signs and magnitudes (a, b) and
-// (c, d) lie on one ray: their cross product is 0.  With the signs alike,
+// Whether two offsets with alike signs and magnitudes (a, b) and (c, d)
+// lie on one ray: their cross product is 0.  With the signs alike,
 // its two terms have one sign, so it is 0 exactly when the products of the
 // magnitudes are equal, which are compared in full, all 128 bits, in
 // integer arithmetic.
@@ -837,15 +827,16 @@ u64 pair(u64 x, u64 y, const u64 *s) {
 	return ((x & 0xffffffff) + s[0]) * ((x >> 32) + s[1]) + ((y & 0xffffffff) + s[2]) * ((y >> 32) + s[3]) + s[4];
 }
 
-// The hash of a small direction d with key k = keyof(d).
-u64 khash(dir d, key k) { return pair(k.q | sign(d.a) << 63, k.q2, seed) + seed[5 + sign(d.b)]; }
+// The hash of a small offset with key k and signs na and nb (1 where
+// negative).
+u64 khash(key k, u64 na, u64 nb) { return pair(k.q | na << 63, k.q2, seed) + seed[5 + nb]; }
 
 // The hash of a direction looked up as it is: a large one, or a small one
 // reduced.
 u64 xhash(dir d) { return pair(d.a, d.b, seed + 7); }
 
 // The hash the tally first looks an offset up by.
-u64 hash(offset o) { return o.small ? khash(o.d, keyof(o.a, o.b)) : xhash(o.d); }
+u64 hash(const offset &o) { return o.small ? khash(keyof(o.a, o.b), o.na, o.nb) : xhash(of(o)); }
 
 }  // namespace
 
@@ -896,16 +887,18 @@ constexpr u64 magnitude = lim - 1;  // a word's low 53 bits
 std::map<std::size_t, i64> carries;  // by the entry's index
 
 u64 field(u64 m, u64 neg) { return m | neg << 53; }
-dir first(qentry e) {
-	return make(e.a & magnitude, e.a >> 53 & 1, e.b & magnitude, e.b >> 53 & 1);
-}
-qentry pack(const offset &o) { return {field(o.a, sign(o.d.a)), field(o.b, sign(o.d.b))}; }
+qentry pack(const offset &o) { return {field(o.a, o.na), field(o.b, o.nb)}; }
 i64 low20(qentry e) { return static_cast<i64>(e.a >> 54 | (e.b >> 54) << 10); }
+key keyof(qentry e) { return keyof(e.a & magnitude, e.b & magnitude); }
+u64 hash(qentry e) { return khash(keyof(e), e.a >> 53 & 1, e.b >> 53 & 1); }
+
+// Whether the small offset o and the first direction of entry e have
+// components of the same signs.
+bool alike(const offset &o, qentry e) { return (((e.a >> 53 ^ o.na) | (e.b >> 53 ^ o.nb)) & 1) == 0; }
 
 // Whether the small offset o lies on the ray of entry e.
 bool on(const offset &o, qentry e) {
-	u64 signs = (e.a >> 53 ^ sign(o.d.a)) | (e.b >> 53 ^ sign(o.d.b));
-	return (signs & 1) == 0 && parallel(o.a, o.b, e.a & magnitude, e.b & magnitude);
+	return alike(o, e) && parallel(o.a, o.b, e.a & magnitude, e.b & magnitude);
 }
 
 // The entry of a ray looked up by its reduced direction.
@@ -1059,8 +1052,7 @@ void grow() {
 				place(slot(h, reduced, e - ahead + 1), h);
 			}
 			if (e < n) {
-				dir d = reduced ? bydir[e].d : first(bykey[e]);
-				ring[e % ahead] = reduced ? xhash(d) : khash(d, keyof(d));
+				ring[e % ahead] = reduced ? xhash(bydir[e].d) : hash(bykey[e]);
 				prefetch(home(ring[e % ahead]));
 			}
 		}
@@ -1123,8 +1115,7 @@ inline i64 count(qentry &e, std::size_t i) {
 // it later with a second call, when the home is likely to be in the cache.
 i64 search(offset &o, u64 &h) {
 	if (!o.small)
-		return reduced(o.d, h);
-	dir d = o.d;
+		return reduced(of(o), h);
 	std::size_t j = at(h);
 	for (; slots[j] != 0; j = (j + 1) & mask) {
 		u64 s = slots[j];
@@ -1133,10 +1124,9 @@ i64 search(offset &o, u64 &h) {
 			qentry &e = bykey[i];
 			if (on(o, e))
 				return count(e, i);
-			dir f = first(e);
-			if (alike(d, f) && keyof(o.a, o.b) == keyof(f)) {
-				o = {reduce(d), false, 0, 0};
-				h = xhash(o.d);
+			if (alike(o, e) && keyof(o.a, o.b) == keyof(e)) {
+				o = reduce(o);
+				h = xhash(of(o));
 				fetch(h);
 				return -1;
 			}

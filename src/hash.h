@@ -40,14 +40,15 @@ u64 pair(u64 x, u64 y, const u64 *s) {
 	return ((x & 0xffffffff) + s[0]) * ((x >> 32) + s[1]) + ((y & 0xffffffff) + s[2]) * ((y >> 32) + s[3]) + s[4];
 }
 
-// The hash of a small direction d with key k = keyof(d).
-u64 khash(dir d, key k) { return pair(k.q | sign(d.a) << 63, k.q2, seed) + seed[5 + sign(d.b)]; }
+// The hash of a small offset with key k and signs na and nb (1 where
+// negative).
+u64 khash(key k, u64 na, u64 nb) { return pair(k.q | na << 63, k.q2, seed) + seed[5 + nb]; }
 
 // The hash of a direction looked up as it is: a large one, or a small one
 // reduced.
 u64 xhash(dir d) { return pair(d.a, d.b, seed + 7); }
 
 // The hash the tally first looks an offset up by.
-u64 hash(offset o) { return o.small ? khash(o.d, keyof(o.a, o.b)) : xhash(o.d); }
+u64 hash(const offset &o) { return o.small ? khash(keyof(o.a, o.b), o.na, o.nb) : xhash(of(o)); }
 
 }  // namespace

@@ -67,35 +67,28 @@ u64 gcd(u64 a, u64 b) {
 	return a << shift;
 }
 
-// A magnitude below 2^53, or a small direction's component, as a double:
-// exact, and through a signed value, which converts in one instruction.
+// A magnitude below 2^53 as a double: exact, and through a signed value,
+// which converts in one instruction.
 double real(u64 v) { return static_cast<double>(static_cast<std::int64_t>(v)); }
 
-// A direction, as the tally keeps it: its two components in wrapping
-// unsigned arithmetic.  A small direction, with magnitudes below 2^53, is
-// any offset along its ray, and the sign of each component is its top bit.
-// A large one is the reduced direction, the step from the reference point
-// to the first lattice point on the ray: its magnitudes may need all 64
-// bits, so its top bits are not signs, but with the reference point fixed
-// it still names the ray exactly.
+// A direction, as the tally keeps the rays it looks up as they are: its
+// two components in wrapping unsigned arithmetic.  It is the reduced
+// direction, the step from the reference point to the first lattice point
+// on the ray: its magnitudes may need all 64 bits, so its top bits are not
+// signs, but with the reference point fixed it still names the ray exactly.
 struct dir {
 	u64 a, b;
 };
 
-u64 sign(u64 v) { return v >> 63; }
-u64 mag(u64 v) { return sign(v) ? 0 - v : v; }
-
-// The direction with magnitudes a and b (not both 0) and the given signs.
-dir make(u64 a, bool na, u64 b, bool nb) { return {na ? 0 - a : a, nb ? 0 - b : b}; }
-
 // The offset from (n, m) to a point (x, y) that differs, as the tally
-// takes it: its direction `d`, which is the offset as it is when both
-// magnitudes are below 2^53 and reduced otherwise, whether that direction
-// is small, and the magnitudes of a small one, which its key is made of.
+// takes it: the magnitudes of its components and whether each is negative.
+// A small offset, with both magnitudes below 2^53, is kept as it is, and
+// looked up by its key; any other is reduced, and looked up by its
+// direction.
 struct offset {
-	dir d;
-	bool small;
 	u64 a, b;
+	bool na, nb;
+	bool small;
 };
 
 offset between(std::int64_t n, std::int64_t m, std::int64_t x, std::int64_t y) {
@@ -105,15 +98,17 @@ offset between(std::int64_t n, std::int64_t m, std::int64_t x, std::int64_t y) {
 		a /= g;
 		b /= g;
 	}
-	return {make(a, x < n, b, y < m), (a | b) < lim, a, b};
+	return {a, b, x < n, y < m, (a | b) < lim};
 }
 
-// The reduced form of a small direction: every direction along one ray
-// has the same.
-dir reduce(dir d) {
-	u64 a = mag(d.a), b = mag(d.b), g = gcd(a, b);
-	return make(a / g, sign(d.a), b / g, sign(d.b));
+// The reduced form of an offset: every offset along one ray has the same.
+offset reduce(const offset &o) {
+	u64 g = gcd(o.a, o.b);
+	return {o.a / g, o.b / g, o.na, o.nb, false};
 }
+
+// The direction of a reduced offset.
+dir of(const offset &o) { return {o.na ? 0 - o.a : o.a, o.nb ? 0 - o.b : o.b}; }
 
 // The bits of a double.
 u64 bitsof(double v) {
@@ -166,15 +161,10 @@ key keyof(u64 a, u64 b) {
 #endif
 }
 
-key keyof(dir d) { return keyof(mag(d.a), mag(d.b)); }
-
 bool operator==(key k, key l) { return k.q == l.q && k.q2 == l.q2; }
 
-// Whether two small directions have components of the same signs.
-bool alike(dir d, dir e) { return (((d.a ^ e.a) | (d.b ^ e.b)) >> 63) == 0; }
-
-// Whether two small directions with alike signs and magnitudes (a, b) and
-// (c, d) lie on one ray: their cross product is 0.  With the signs alike,
+// Whether two offsets with alike signs and magnitudes (a, b) and (c, d)
+// lie on one ray: their cross product is 0.  With the signs alike,
 // its two terms have one sign, so it is 0 exactly when the products of the
 // magnitudes are equal, which are compared in full, all 128 bits, in
 // integer arithmetic.

@@ -49,16 +49,18 @@ constexpr u64 magnitude = lim - 1;  // a word's low 53 bits
 std::map<std::size_t, i64> carries;  // by the entry's index
 
 u64 field(u64 m, u64 neg) { return m | neg << 53; }
-dir first(qentry e) {
-	return make(e.a & magnitude, e.a >> 53 & 1, e.b & magnitude, e.b >> 53 & 1);
-}
-qentry pack(const offset &o) { return {field(o.a, sign(o.d.a)), field(o.b, sign(o.d.b))}; }
+qentry pack(const offset &o) { return {field(o.a, o.na), field(o.b, o.nb)}; }
 i64 low20(qentry e) { return static_cast<i64>(e.a >> 54 | (e.b >> 54) << 10); }
+key keyof(qentry e) { return keyof(e.a & magnitude, e.b & magnitude); }
+u64 hash(qentry e) { return khash(keyof(e), e.a >> 53 & 1, e.b >> 53 & 1); }
+
+// Whether the small offset o and the first direction of entry e have
+// components of the same signs.
+bool alike(const offset &o, qentry e) { return (((e.a >> 53 ^ o.na) | (e.b >> 53 ^ o.nb)) & 1) == 0; }
 
 // Whether the small offset o lies on the ray of entry e.
 bool on(const offset &o, qentry e) {
-	u64 signs = (e.a >> 53 ^ sign(o.d.a)) | (e.b >> 53 ^ sign(o.d.b));
-	return (signs & 1) == 0 && parallel(o.a, o.b, e.a & magnitude, e.b & magnitude);
+	return alike(o, e) && parallel(o.a, o.b, e.a & magnitude, e.b & magnitude);
 }
 
 // The entry of a ray looked up by its reduced direction.
@@ -212,8 +214,7 @@ void grow() {
 				place(slot(h, reduced, e - ahead + 1), h);
 			}
 			if (e < n) {
-				dir d = reduced ? bydir[e].d : first(bykey[e]);
-				ring[e % ahead] = reduced ? xhash(d) : khash(d, keyof(d));
+				ring[e % ahead] = reduced ? xhash(bydir[e].d) : hash(bykey[e]);
 				prefetch(home(ring[e % ahead]));
 			}
 		}
@@ -276,8 +277,7 @@ inline i64 count(qentry &e, std::size_t i) {
 // it later with a second call, when the home is likely to be in the cache.
 i64 search(offset &o, u64 &h) {
 	if (!o.small)
-		return reduced(o.d, h);
-	dir d = o.d;
+		return reduced(of(o), h);
 	std::size_t j = at(h);
 	for (; slots[j] != 0; j = (j + 1) & mask) {
 		u64 s = slots[j];
@@ -286,10 +286,9 @@ i64 search(offset &o, u64 &h) {
 			qentry &e = bykey[i];
 			if (on(o, e))
 				return count(e, i);
-			dir f = first(e);
-			if (alike(d, f) && keyof(o.a, o.b) == keyof(f)) {
-				o = {reduce(d), false, 0, 0};
-				h = xhash(o.d);
+			if (alike(o, e) && keyof(o.a, o.b) == keyof(e)) {
+				o = reduce(o);
+				h = xhash(of(o));
 				fetch(h);
 				return -1;
 			}
