@@ -1073,21 +1073,21 @@ void settle(bool reduced, std::size_t size, u64 h, std::size_t j) {
 		grow();
 }
 
-// Counts one more point on the ray with reduced direction d and hash h, and
-// returns its count.
-i64 reduced(dir d, u64 h) {
+// Counts one more point on the ray with reduced direction d and hash h.
+void reduced(dir d, u64 h) {
 	std::size_t j = at(h);
 	for (; slots[j] != 0; j = (j + 1) & mask) {
 		u64 s = slots[j];
 		if ((s & ~low) == slot(h, true, 0)) {
 			kentry &e = bydir[(s & low) - 1];
-			if (e.d.a == d.a && e.d.b == d.b)
-				return ++e.count;
+			if (e.d.a == d.a && e.d.b == d.b) {
+				++e.count;
+				return;
+			}
 		}
 	}
 	bydir.add({d, 1});
 	settle(true, bydir.size, h, j);
-	return 1;
 }
 
 // Carries the count of entry i past 2^20, once its low half has wrapped.
@@ -1098,37 +1098,39 @@ void carry(std::size_t i) {
 		carries[i] += i64{1} << 20;
 }
 
-// Counts one more point on the ray of entry e, the i-th, and returns its
-// count modulo 2^20.
-inline i64 count(qentry &e, std::size_t i) {
+// Counts one more point on the ray of entry e, the i-th.
+inline void count(qentry &e, std::size_t i) {
 	e.a += one;
 	if (e.a < one)  // the low half of the count wrapped
 		carry(i);
-	return low20(e);
 }
 
 // Counts one more point at offset o, with its hash h = hash(o), and returns
-// its ray's count, or for a ray looked up by key, that count modulo 2^20.
-// A ray whose key another ray holds is to be looked up by its reduced
-// direction instead: then o and h are made that direction and its hash,
-// its home is fetched, and the result is -1, so that the caller can count
-// it later with a second call, when the home is likely to be in the cache.
-i64 search(offset &o, u64 &h) {
-	if (!o.small)
-		return reduced(of(o), h);
+// true.  A ray whose key another ray holds is to be looked up by its
+// reduced direction instead: then o and h are made that direction and its
+// hash, its home is fetched, and the result is false, so that the caller
+// can count it later with a second call, when the home is likely to be in
+// the cache.
+bool search(offset &o, u64 &h) {
+	if (!o.small) {
+		reduced(of(o), h);
+		return true;
+	}
 	std::size_t j = at(h);
 	for (; slots[j] != 0; j = (j + 1) & mask) {
 		u64 s = slots[j];
 		if ((s & ~low) == slot(h, false, 0)) {
 			std::size_t i = (s & low) - 1;
 			qentry &e = bykey[i];
-			if (on(o, e))
-				return count(e, i);
+			if (on(o, e)) {
+				count(e, i);
+				return true;
+			}
 			if (alike(o, e) && keyof(o.a, o.b) == keyof(e)) {
 				o = reduce(o);
 				h = xhash(of(o));
 				fetch(h);
-				return -1;
+				return false;
 			}
 		}
 	}
@@ -1136,29 +1138,39 @@ i64 search(offset &o, u64 &h) {
 	e.a += one;
 	bykey.add(e);
 	settle(false, bykey.size, h, j);
-	return 1;
+	return true;
 }
 
 // The same, with the common case first and inline: a ray met before,
 // looked up by key, whose entry's slot is its home.  An empty slot can
 // hold what a key's slot holds above its index, 0, so it is ruled out
 // first.
-inline i64 tally(offset &o, u64 &h) {
+inline bool tally(offset &o, u64 &h) {
 	u64 s = slots[at(h)];
 	if (o.small && s != 0 && (s & ~low) == slot(h, false, 0)) {
 		std::size_t i = (s & low) - 1;
 		qentry &e = bykey[i];
-		if (on(o, e))
-			return count(e, i);
+		if (on(o, e)) {
+			count(e, i);
+			return true;
+		}
 	}
 	return search(o, h);
 }
 
-// The largest count of a ray whose count passed 2^20, or 0.
-i64 carried() {
+// The largest count in the tally, or 0 if it is empty.  It is taken once,
+// at the end, from the entries, rather than after every point.
+i64 largest() {
 	i64 best = 0;
+	for (std::size_t e = 0; e < bykey.size; e += bykey.chunk) {
+		const qentry *c = bykey.chunks[e / bykey.chunk].get();
+		for (std::size_t j = 0, n = std::min(bykey.chunk, bykey.size - e); j < n; ++j)
+			best = std::max(best, low20(c[j]));
+	}
 	for (auto [i, c] : carries)
 		best = std::max(best, c + low20(bykey[i]));
+	for (std::size_t e = 0; e < bydir.size; ++e)
+		best = std::max(best, bydir[e].count);
 	return best;
 }
 
@@ -1216,7 +1228,6 @@ void run() {
 	get(k);
 	start();
 	i64 same = 0;  // points equal to (n, m)
-	i64 best = 0;  // the largest count in the tally
 
 	offset o[batch];
 	u64 h[batch];
@@ -1240,17 +1251,15 @@ void run() {
 		// instead is counted after the rest of the batch.
 		std::size_t later = 0;
 		for (std::size_t j = 0; j < got; ++j) {
-			i64 c = tally(o[j], h[j]);
-			if (c < 0) {
+			if (!tally(o[j], h[j])) {
 				o[later] = o[j];
 				h[later++] = h[j];
 			}
-			best = std::max(best, c);
 		}
 		for (std::size_t j = 0; j < later; ++j)
-			best = std::max(best, tally(o[j], h[j]));
+			tally(o[j], h[j]);
 	}
-	ans = same + std::max(best, carried());
+	ans = same + largest();
 
 	char out[24];
 	auto r = std::to_chars(out, out + sizeof out - 1, ans);

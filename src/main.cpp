@@ -52,7 +52,6 @@ void run() {
 	get(k);
 	start();
 	i64 same = 0;  // points equal to (n, m)
-	i64 best = 0;  // the largest count in the tally
 
 	offset o[batch];
 	u64 h[batch];
@@ -76,17 +75,15 @@ void run() {
 		// instead is counted after the rest of the batch.
 		std::size_t later = 0;
 		for (std::size_t j = 0; j < got; ++j) {
-			i64 c = tally(o[j], h[j]);
-			if (c < 0) {
+			if (!tally(o[j], h[j])) {
 				o[later] = o[j];
 				h[later++] = h[j];
 			}
-			best = std::max(best, c);
 		}
 		for (std::size_t j = 0; j < later; ++j)
-			best = std::max(best, tally(o[j], h[j]));
+			tally(o[j], h[j]);
 	}
-	ans = same + std::max(best, carried());
+	ans = same + largest();
 
 	char out[24];
 	auto r = std::to_chars(out, out + sizeof out - 1, ans);
