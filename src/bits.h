@@ -81,6 +81,15 @@ constexpr bool little = true;  // every processor MSVC targets is little-endian
 constexpr bool little = false;
 #endif
 
+// Whether c holds, telling the compiler that it rarely does, so that the
+// code for it is kept out of the way of the common path.  A macro, as the
+// hint does not always survive a function's inlining.
+#if defined(__GNUC__) || defined(__clang__)
+#define RAYTALLY_RARE(c) __builtin_expect(!!(c), 0)
+#else
+#define RAYTALLY_RARE(c) (c)
+#endif
+
 // Asks for the memory at addr to be brought into the cache; only a hint.
 void prefetch(const void *addr) {
 #if !defined(RAYTALLY_PORTABLE) && (defined(__GNUC__) || defined(__clang__))

@@ -365,9 +365,19 @@ unsigned nfound, taken;  // how many are found, and taken
 
 u64 bits16(__m128i m) { return static_cast<unsigned>(_mm_movemask_epi8(m)); }
 
+// The bitmap of the bytes c in the 64 from w.
+u64 bytes(const char *w, char c) {
+	u64 m = 0;
+	for (int j = 0; j < 64; j += 16) {
+		__m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(w + j));
+		m |= bits16(_mm_cmpeq_epi8(v, _mm_set1_epi8(c))) << j;
+	}
+	return m;
+}
+
 bool scan() {
 	const char *w = p;
-	u64 sp = 0, dg = 0, mi = 0, pl = 0, cr = 0, lf = 0;
+	u64 sp = 0, dg = 0, mi = 0, cr = 0, lf = 0;
 	for (int j = 0; j < 64; j += 16) {
 		__m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(w + j));
 		// Blank, or tab to carriage return: c - '\t' <= 4 as unsigned bytes.
@@ -378,7 +388,6 @@ bool scan() {
 		sp |= bits16(s) << j;
 		dg |= bits16(_mm_cmpeq_epi8(_mm_min_epu8(d, _mm_set1_epi8(9)), d)) << j;
 		mi |= bits16(_mm_cmpeq_epi8(c, _mm_set1_epi8('-'))) << j;
-		pl |= bits16(_mm_cmpeq_epi8(c, _mm_set1_epi8('+'))) << j;
 		cr |= bits16(_mm_cmpeq_epi8(c, _mm_set1_epi8('\r'))) << j;
 		lf |= bits16(_mm_cmpeq_epi8(c, _mm_set1_epi8('\n'))) << j;
 	}
@@ -386,8 +395,14 @@ bool scan() {
 	// byte before the window counts as white space: a token there has
 	// ended.
 	u64 starts = ~sp & (sp << 1 | 1), ends = sp & ~(sp << 1 | 1);
-	u64 sg = (mi | pl) & starts;
+	u64 sg = mi & starts;
 	u64 bad = ~(sp | dg | sg);
+	// Plus signs are rare, so they are looked for only in a window with a
+	// byte that none of the bitmaps above takes.
+	if (RAYTALLY_RARE(bad != 0)) {
+		sg |= bytes(w, '+') & starts;
+		bad = ~(sp | dg | sg);
+	}
 	ends &= (bad - 1) & ~bad;  // the tokens that end before the first bad byte
 	// Where each token's digits begin, after its sign if it has one, and
 	// the negative ones, marked there.
