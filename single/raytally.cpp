@@ -487,6 +487,8 @@ u64 number(const char *s, int len) {
 	if (len <= 8)
 		return value(load(s), len);
 	u64 u = value(load(s), 8);
+	if (len == 9)  // the usual length of a coordinate below 10^9, so taken apart
+		return u * 10 + static_cast<unsigned>(s[8] - '0');
 	if (len <= 16)
 		return u * tens[len - 8] + value(load(s + 8), len - 8);
 	return (u * tens[8] + value(load(s + 8), 8)) * tens[len - 16] + value(load(s + 16), len - 16);
