@@ -6,7 +6,6 @@
 // points per ray (tally.h).  A point equal to the reference point lies on
 // every ray, so it is counted apart and added to the largest count at the end.
 
-#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>

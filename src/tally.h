@@ -107,6 +107,16 @@ struct list {
 		}
 		(*this)[size++] = e;
 	}
+
+	// Calls f on each entry, in order, a chunk at a time.
+	template <class F>
+	void each(F f) const {
+		for (std::size_t e = 0; e < size; e += chunk) {
+			const entry *c = chunks[e / chunk].get();
+			for (std::size_t j = 0, got = std::min(chunk, size - e); j < got; ++j)
+				f(c[j]);
+		}
+	}
 };
 
 list<qentry> bykey;    // looked up by key
@@ -324,15 +334,10 @@ inline bool tally(offset &o, u64 &h) {
 // at the end, from the entries, rather than after every point.
 i64 largest() {
 	i64 best = 0;
-	for (std::size_t e = 0; e < bykey.size; e += bykey.chunk) {
-		const qentry *c = bykey.chunks[e / bykey.chunk].get();
-		for (std::size_t j = 0, n = std::min(bykey.chunk, bykey.size - e); j < n; ++j)
-			best = std::max(best, low20(c[j]));
-	}
+	bykey.each([&](qentry e) { best = std::max(best, low20(e)); });
 	for (auto [i, c] : carries)
 		best = std::max(best, c + low20(bykey[i]));
-	for (std::size_t e = 0; e < bydir.size; ++e)
-		best = std::max(best, bydir[e].count);
+	bydir.each([&](const kentry &e) { best = std::max(best, e.count); });
 	return best;
 }
 
