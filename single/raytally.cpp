@@ -759,8 +759,9 @@ u64 bitsof(double v) {
 }
 
 // The key of a small direction with magnitudes a and b, not both 0: the
-// quotient q = fl(b / a) and its correction q2, each as the bits of a
-// double (on the axes, q is infinity or 0, and q2 is 0).
+// quotient q = fl(b / a) and, once the keys are fine, its correction q2,
+// each as the bits of a double (on the axes, q is infinity or 0, and q2
+// is 0).
 //
 // The real number b / a is q + D / 2^s, where q = M / 2^s with M an integer
 // of 53 bits (0 <= s <= 105, as 2^-53 <= q < 2^53), and |D| <= 1/2, since q
@@ -780,8 +781,19 @@ u64 bitsof(double v) {
 // the reals of magnitude at most 1/2 that round to any one double.
 // So with correctly rounded division no two rays share a key.  Rounded
 // twice, two rays could in principle; the tally then keys the later one by
-// its reduced direction.  Building with RAYTALLY_COARSE_KEY leaves q2 at 0,
-// so that the tests reach that fallback.
+// its reduced direction.
+//
+// The keys start coarse, q alone with q2 at 0, which saves the second
+// division and about a twentieth of the time of a point on a ray met
+// before.  Two rays share a q only when they are neighbours far out: an
+// input built to break slopes held in doubles is made of them, but an
+// ordinary one rarely has two.  The first time two rays share a coarse
+// key, the tally makes the keys fine for the rest of the run, and rebuilds
+// its table with them (tally.h).  Building with RAYTALLY_COARSE_KEY keeps
+// them coarse, so that the tests reach the fallback for rays that share a
+// key.
+bool fine;
+
 struct key {
 	u64 q, q2;
 };
@@ -792,14 +804,12 @@ key keyof(u64 a, u64 b) {
 	if (b == 0)
 		return {0, 0};
 	u64 q = bitsof(real(b) / real(a));
-#ifdef RAYTALLY_COARSE_KEY
-	return {q, 0};
-#else
+	if (!fine)
+		return {q, 0};
 	auto s = static_cast<unsigned>(1075 - (q >> 52));
 	u64 mq = (q & ((u64{1} << 52) - 1)) | u64{1} << 52;
 	auto r = static_cast<std::int64_t>((s < 64 ? b << s : 0) - mq * a);
 	return {q, bitsof(static_cast<double>(r) / real(a))};
-#endif
 }
 
 bool operator==(key k, key l) { return k.q == l.q && k.q2 == l.q2; }
@@ -854,8 +864,14 @@ u64 pair(u64 x, u64 y, const u64 *s) {
 }
 
 // The hash of a small offset with key k and signs na and nb (1 where
-// negative).
-u64 khash(key k, u64 na, u64 nb) { return pair(k.q | na << 63, k.q2, seed) + seed[5 + nb]; }
+// negative).  A coarse key's q2 is 0, so that the pair's second product
+// would be a constant: it is left out.
+u64 khash(key k, u64 na, u64 nb) {
+	u64 x = k.q | na << 63;
+	if (!fine)
+		return ((x & 0xffffffff) + seed[0]) * ((x >> 32) + seed[1]) + seed[5 + nb];
+	return pair(x, k.q2, seed) + seed[5 + nb];
+}
 
 // The hash of a direction looked up as it is: a large one, or a small one
 // reduced.
@@ -1045,9 +1061,9 @@ void place(u64 s, u64 h) {
 // to come: it waits until they have all been taken up.
 //
 // A table of more than 2^bits slots has no room for the new home in its
-// slots: it is emptied and rebuilt from the entries, each entry's hash
-// computed `ahead` entries before it is placed and its home fetched
-// meanwhile.
+// slots: it is rebuilt from the entries.
+void rebuild(int k);
+
 void grow() {
 	std::size_t size = mask + 1;
 	if (order < bits) {
@@ -1077,7 +1093,14 @@ void grow() {
 			place(s, s);
 		return;
 	}
-	table(order + 1, 0);
+	rebuild(order + 1);
+}
+
+// Makes the table 2^k slots, empty, and puts every entry in it, each
+// entry's hash computed `ahead` entries before it is placed and its home
+// fetched meanwhile.
+void rebuild(int k) {
+	table(k, 0);
 	constexpr std::size_t ahead = 16;
 	u64 ring[ahead];
 	for (bool reduced : {false, true}) {
@@ -1141,12 +1164,17 @@ inline void count(qentry &e, std::size_t i) {
 		carry(i);
 }
 
+// Whether two rays have been found to share a coarse key: the keys are to
+// be made fine (recount).
+bool tied;
+
 // Counts one more point at offset o, with its hash h = hash(o), and returns
 // true.  A ray whose key another ray holds is to be looked up by its
 // reduced direction instead: then o and h are made that direction and its
 // hash, its home is fetched, and the result is false, so that the caller
-// can count it later with a second call, when the home is likely to be in
-// the cache.
+// can count it later (recount), when the home is likely to be in the
+// cache.  While the keys are coarse, such a ray is instead left as it is,
+// to be counted later too, once the keys are fine.
 bool search(offset &o, u64 &h) {
 	if (!o.small) {
 		reduced(of(o), h);
@@ -1163,6 +1191,12 @@ bool search(offset &o, u64 &h) {
 				return true;
 			}
 			if (alike(o, e) && keyof(o.a, o.b) == keyof(e)) {
+#ifndef RAYTALLY_COARSE_KEY
+				if (!fine) {
+					tied = true;
+					return false;
+				}
+#endif
 				o = reduce(o);
 				h = xhash(of(o));
 				fetch(h);
@@ -1192,6 +1226,29 @@ inline bool tally(offset &o, u64 &h) {
 		}
 	}
 	return search(o, h);
+}
+
+// Counts the n points at o, with hashes h, that tally() left for later.
+// If two rays were found to share a coarse key, the keys are made fine
+// first and the table rebuilt with them, so that each ray is found by its
+// fine key from then on: until then every ray in the table has a coarse
+// key of its own, and none has been looked up by its reduced direction
+// for want of one, so none is counted in two places.  Those points are
+// then hashed again.  A point may still meet a ray with its fine key and
+// go on to its reduced direction, a second call.
+void recount(offset *o, u64 *h, std::size_t n) {
+	if (tied) {
+		tied = false;
+		fine = true;
+		rebuild(order);
+		for (std::size_t j = 0; j < n; ++j) {
+			h[j] = hash(o[j]);
+			fetch(h[j]);
+		}
+	}
+	for (std::size_t j = 0; j < n; ++j)
+		while (!tally(o[j], h[j])) {
+		}
 }
 
 // The largest count in the tally, or 0 if it is empty.  It is taken once,
@@ -1277,8 +1334,9 @@ void run() {
 			fetch(h[got]);
 			++got;
 		}
-		// A point whose ray is to be looked up by its reduced direction
-		// instead is counted after the rest of the batch.
+		// A point that the tally leaves for later, such as one whose ray
+		// is to be looked up by its reduced direction instead, is counted
+		// after the rest of the batch.
 		std::size_t later = 0;
 		for (std::size_t j = 0; j < got; ++j) {
 			if (!tally(o[j], h[j])) {
@@ -1286,8 +1344,7 @@ void run() {
 				h[later++] = h[j];
 			}
 		}
-		for (std::size_t j = 0; j < later; ++j)
-			tally(o[j], h[j]);
+		recount(o, h, later);
 	}
 	ans = same + largest();
 

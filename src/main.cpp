@@ -70,8 +70,9 @@ void run() {
 			fetch(h[got]);
 			++got;
 		}
-		// A point whose ray is to be looked up by its reduced direction
-		// instead is counted after the rest of the batch.
+		// A point that the tally leaves for later, such as one whose ray
+		// is to be looked up by its reduced direction instead, is counted
+		// after the rest of the batch.
 		std::size_t later = 0;
 		for (std::size_t j = 0; j < got; ++j) {
 			if (!tally(o[j], h[j])) {
@@ -79,8 +80,7 @@ void run() {
 				h[later++] = h[j];
 			}
 		}
-		for (std::size_t j = 0; j < later; ++j)
-			tally(o[j], h[j]);
+		recount(o, h, later);
 	}
 	ans = same + largest();
 

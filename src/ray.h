@@ -118,8 +118,9 @@ u64 bitsof(double v) {
 }
 
 // The key of a small direction with magnitudes a and b, not both 0: the
-// quotient q = fl(b / a) and its correction q2, each as the bits of a
-// double (on the axes, q is infinity or 0, and q2 is 0).
+// quotient q = fl(b / a) and, once the keys are fine, its correction q2,
+// each as the bits of a double (on the axes, q is infinity or 0, and q2
+// is 0).
 //
 // The real number b / a is q + D / 2^s, where q = M / 2^s with M an integer
 // of 53 bits (0 <= s <= 105, as 2^-53 <= q < 2^53), and |D| <= 1/2, since q
@@ -139,8 +140,19 @@ u64 bitsof(double v) {
 // the reals of magnitude at most 1/2 that round to any one double.
 // So with correctly rounded division no two rays share a key.  Rounded
 // twice, two rays could in principle; the tally then keys the later one by
-// its reduced direction.  Building with RAYTALLY_COARSE_KEY leaves q2 at 0,
-// so that the tests reach that fallback.
+// its reduced direction.
+//
+// The keys start coarse, q alone with q2 at 0, which saves the second
+// division and about a twentieth of the time of a point on a ray met
+// before.  Two rays share a q only when they are neighbours far out: an
+// input built to break slopes held in doubles is made of them, but an
+// ordinary one rarely has two.  The first time two rays share a coarse
+// key, the tally makes the keys fine for the rest of the run, and rebuilds
+// its table with them (tally.h).  Building with RAYTALLY_COARSE_KEY keeps
+// them coarse, so that the tests reach the fallback for rays that share a
+// key.
+bool fine;
+
 struct key {
 	u64 q, q2;
 };
@@ -151,14 +163,12 @@ key keyof(u64 a, u64 b) {
 	if (b == 0)
 		return {0, 0};
 	u64 q = bitsof(real(b) / real(a));
-#ifdef RAYTALLY_COARSE_KEY
-	return {q, 0};
-#else
+	if (!fine)
+		return {q, 0};
 	auto s = static_cast<unsigned>(1075 - (q >> 52));
 	u64 mq = (q & ((u64{1} << 52) - 1)) | u64{1} << 52;
 	auto r = static_cast<std::int64_t>((s < 64 ? b << s : 0) - mq * a);
 	return {q, bitsof(static_cast<double>(r) / real(a))};
-#endif
 }
 
 bool operator==(key k, key l) { return k.q == l.q && k.q2 == l.q2; }

@@ -181,9 +181,9 @@ void place(u64 s, u64 h) {
 // to come: it waits until they have all been taken up.
 //
 // A table of more than 2^bits slots has no room for the new home in its
-// slots: it is emptied and rebuilt from the entries, each entry's hash
-// computed `ahead` entries before it is placed and its home fetched
-// meanwhile.
+// slots: it is rebuilt from the entries.
+void rebuild(int k);
+
 void grow() {
 	std::size_t size = mask + 1;
 	if (order < bits) {
@@ -213,7 +213,14 @@ void grow() {
 			place(s, s);
 		return;
 	}
-	table(order + 1, 0);
+	rebuild(order + 1);
+}
+
+// Makes the table 2^k slots, empty, and puts every entry in it, each
+// entry's hash computed `ahead` entries before it is placed and its home
+// fetched meanwhile.
+void rebuild(int k) {
+	table(k, 0);
 	constexpr std::size_t ahead = 16;
 	u64 ring[ahead];
 	for (bool reduced : {false, true}) {
@@ -277,12 +284,17 @@ inline void count(qentry &e, std::size_t i) {
 		carry(i);
 }
 
+// Whether two rays have been found to share a coarse key: the keys are to
+// be made fine (recount).
+bool tied;
+
 // Counts one more point at offset o, with its hash h = hash(o), and returns
 // true.  A ray whose key another ray holds is to be looked up by its
 // reduced direction instead: then o and h are made that direction and its
 // hash, its home is fetched, and the result is false, so that the caller
-// can count it later with a second call, when the home is likely to be in
-// the cache.
+// can count it later (recount), when the home is likely to be in the
+// cache.  While the keys are coarse, such a ray is instead left as it is,
+// to be counted later too, once the keys are fine.
 bool search(offset &o, u64 &h) {
 	if (!o.small) {
 		reduced(of(o), h);
@@ -299,6 +311,12 @@ bool search(offset &o, u64 &h) {
 				return true;
 			}
 			if (alike(o, e) && keyof(o.a, o.b) == keyof(e)) {
+#ifndef RAYTALLY_COARSE_KEY
+				if (!fine) {
+					tied = true;
+					return false;
+				}
+#endif
 				o = reduce(o);
 				h = xhash(of(o));
 				fetch(h);
@@ -328,6 +346,29 @@ inline bool tally(offset &o, u64 &h) {
 		}
 	}
 	return search(o, h);
+}
+
+// Counts the n points at o, with hashes h, that tally() left for later.
+// If two rays were found to share a coarse key, the keys are made fine
+// first and the table rebuilt with them, so that each ray is found by its
+// fine key from then on: until then every ray in the table has a coarse
+// key of its own, and none has been looked up by its reduced direction
+// for want of one, so none is counted in two places.  Those points are
+// then hashed again.  A point may still meet a ray with its fine key and
+// go on to its reduced direction, a second call.
+void recount(offset *o, u64 *h, std::size_t n) {
+	if (tied) {
+		tied = false;
+		fine = true;
+		rebuild(order);
+		for (std::size_t j = 0; j < n; ++j) {
+			h[j] = hash(o[j]);
+			fetch(h[j]);
+		}
+	}
+	for (std::size_t j = 0; j < n; ++j)
+		while (!tally(o[j], h[j])) {
+		}
 }
 
 // The largest count in the tally, or 0 if it is empty.  It is taken once,

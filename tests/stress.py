@@ -89,7 +89,9 @@ def neighbours(rng):
     """A reference point and points along a few neighbouring directions
     (c + i, c + i - j) for c near 2^31, 2^44 or 2^52, whose quotients are
     often equal as doubles, in random quadrants and at multiples that put
-    some of the points' offsets past 2^53."""
+    some of the points' offsets past 2^53; sometimes more points than the
+    program counts in one batch, so that rays met before and after it
+    first finds two rays sharing a quotient are both counted."""
     c = rng.choice([2**31, 2**44, 2**52])
     dirs = []
     for _ in range(rng.randint(2, 5)):
@@ -98,7 +100,7 @@ def neighbours(rng):
     ref = (rng.randint(-3, 3), rng.randint(-3, 3))
     top = (HI - 3) // (c + 3)
     pts = []
-    for _ in range(rng.randint(1, 12)):
+    for _ in range(rng.choice([rng.randint(1, 12), rng.randint(13, 48)])):
         dx, dy = rng.choice(dirs)
         t = rng.choice([1, 2, 3, rng.randint(1, top)])
         pts.append((ref[0] + t * dx, ref[1] + t * dy))
