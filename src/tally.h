@@ -284,6 +284,15 @@ inline void count(qentry &e, std::size_t i) {
 		carry(i);
 }
 
+// Puts a new ray, of the small offset o with hash h, into the table at the
+// free slot j.
+inline void first(const offset &o, u64 h, std::size_t j) {
+	qentry e = pack(o);
+	e.a += one;
+	bykey.add(e);
+	settle(false, bykey.size, h, j);
+}
+
 // Whether two rays have been found to share a coarse key: the keys are to
 // be made fine (recount).
 bool tied;
@@ -324,20 +333,22 @@ bool search(offset &o, u64 &h) {
 			}
 		}
 	}
-	qentry e = pack(o);
-	e.a += one;
-	bykey.add(e);
-	settle(false, bykey.size, h, j);
+	first(o, h, j);
 	return true;
 }
 
-// The same, with the common case first and inline: a ray met before,
-// looked up by key, whose entry's slot is its home.  An empty slot can
-// hold what a key's slot holds above its index, 0, so it is ruled out
-// first.
+// The same, with the two common cases first and inline, both for rays
+// looked up by key: a ray met before whose entry's slot is its home, and a
+// new ray whose home is free.  An empty slot can hold what a key's slot
+// holds above its index, 0, so it is ruled out first.
 inline bool tally(offset &o, u64 &h) {
-	u64 s = slots[at(h)];
-	if (o.small && s != 0 && (s & ~low) == slot(h, false, 0)) {
+	std::size_t j = at(h);
+	u64 s = slots[j];
+	if (o.small && s == 0) {
+		first(o, h, j);
+		return true;
+	}
+	if (o.small && (s & ~low) == slot(h, false, 0)) {
 		std::size_t i = (s & low) - 1;
 		qentry &e = bykey[i];
 		if (on(o, e)) {
