@@ -866,7 +866,7 @@ u64 pair(u64 x, u64 y, const u64 *s) {
 // The hash of a small offset with key k and signs na and nb (1 where
 // negative).  A coarse key's q2 is 0, so that the pair's second product
 // would be a constant: it is left out.
-u64 khash(key k, u64 na, u64 nb) {
+inline u64 khash(key k, u64 na, u64 nb) {
 	u64 x = k.q | na << 63;
 	if (!fine)
 		return ((x & 0xffffffff) + seed[0]) * ((x >> 32) + seed[1]) + seed[5 + nb];
