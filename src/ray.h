@@ -143,7 +143,7 @@ u64 bitsof(double v) {
 // its reduced direction.
 //
 // The keys start coarse, q alone with q2 at 0, which saves the second
-// division and about a twentieth of the time of a point on a ray met
+// division and about a twelfth of the time of a point on a ray met
 // before.  Two rays share a q only when they are neighbours far out: an
 // input built to break slopes held in doubles is made of them, but an
 // ordinary one rarely has two.  The first time two rays share a coarse
