@@ -3,11 +3,13 @@
 // A ray is looked up in one of two ways (ray.h).  Most rays are looked up by
 // the key of their direction: the table holds at most one such ray for each
 // key, stored with the first direction it was met by, and a direction
-// counts there only when it lies on that very ray.  A ray whose key another
-// ray holds, or whose reduced direction is too large for a key, is looked
-// up by its reduced direction instead.  Either way a lookup passes at most
-// one entry of its own key or direction, so no input can lengthen its
-// search beyond what the seeded hash allows (hash.h).
+// counts there only when it lies on that very ray.  The keys start coarse
+// and are made fine, once, when two rays are first found to share one
+// (recount).  A ray whose fine key another ray holds, or whose reduced
+// direction is too large for a key, is looked up by its reduced direction
+// instead.  Either way a lookup passes at most one entry of its own key or
+// direction, so no input can lengthen its search beyond what the seeded
+// hash allows (hash.h).
 //
 // The entries sit in chunks that never move, one list for each way of
 // looking up.  The table over them is open addressing, at most three
