@@ -127,13 +127,18 @@ def text(rng, ref, count, pts):
 def many(rng):
     """Thousands of rays, enough for the tally to grow several times, and
     one of them, met first anywhere in the input, given more points later,
-    so that the answer depends on its count surviving the growth."""
+    so that the answer depends on its count surviving the growth; in half
+    of them, two rays whose quotients are equal as doubles come somewhere
+    in between, so that it must survive the rebuild that they cause too."""
     n, m = rng.randint(-10**6, 10**6), rng.randint(-10**6, 10**6)
     offs = [(rng.randint(-1000, 1000), rng.randint(-1000, 1000)) for _ in range(rng.randint(5000, 20000))]
     j = rng.randrange(len(offs))
     dx, dy = offs[j]
     for t in range(2, 8):
         offs.insert(rng.randint(j + 1, len(offs)), (t * dx, t * dy))
+    if rng.random() < 0.5:
+        at = rng.randint(0, len(offs))
+        offs[at:at] = [(2**31 + 1, 2**31), (2**31 + 2, 2**31 + 1)]
     return (n, m), [(n + dx, m + dy) for dx, dy in offs]
 
 
