@@ -36,9 +36,10 @@ void sow() {
 	}
 }
 
-u64 pair(u64 x, u64 y, const u64 *s) {
-	return ((x & 0xffffffff) + s[0]) * ((x >> 32) + s[1]) + ((y & 0xffffffff) + s[2]) * ((y >> 32) + s[3]) + s[4];
-}
+// The product of the halves of x, each plus a seed: one word's share.
+u64 halves(u64 x, const u64 *s) { return ((x & 0xffffffff) + s[0]) * ((x >> 32) + s[1]); }
+
+u64 pair(u64 x, u64 y, const u64 *s) { return halves(x, s) + halves(y, s + 2) + s[4]; }
 
 // The hash of a small offset with key k and signs na and nb (1 where
 // negative).  A coarse key's q2 is 0, so that the pair's second product
@@ -46,7 +47,7 @@ u64 pair(u64 x, u64 y, const u64 *s) {
 inline u64 khash(key k, u64 na, u64 nb) {
 	u64 x = k.q | na << 63;
 	if (!fine)
-		return ((x & 0xffffffff) + seed[0]) * ((x >> 32) + seed[1]) + seed[5 + nb];
+		return halves(x, seed) + seed[5 + nb];
 	return pair(x, k.q2, seed) + seed[5 + nb];
 }
 

@@ -344,18 +344,20 @@ bool search(offset &o, u64 &h) {
 // new ray whose home is free.  An empty slot can hold what a key's slot
 // holds above its index, 0, so it is ruled out first.
 inline bool tally(offset &o, u64 &h) {
-	std::size_t j = at(h);
-	u64 s = slots[j];
-	if (o.small && s == 0) {
-		first(o, h, j);
-		return true;
-	}
-	if (o.small && (s & ~low) == slot(h, false, 0)) {
-		std::size_t i = (s & low) - 1;
-		qentry &e = bykey[i];
-		if (on(o, e)) {
-			count(e, i);
+	if (o.small) {
+		std::size_t j = at(h);
+		u64 s = slots[j];
+		if (s == 0) {
+			first(o, h, j);
 			return true;
+		}
+		if ((s & ~low) == slot(h, false, 0)) {
+			std::size_t i = (s & low) - 1;
+			qentry &e = bykey[i];
+			if (on(o, e)) {
+				count(e, i);
+				return true;
+			}
 		}
 	}
 	return search(o, h);
