@@ -28,11 +28,25 @@
 
 // The keys must be IEEE doubles, computed as the source says.  Fast
 // floating-point modes may replace b / a by b * (1 / a), which two points of
-// one ray can round differently.
+// one ray can round differently, or assume that no value is infinite, as
+// the key of a vertical ray is.  A compiler that says it was asked for
+// either (GCC and Clang define these macros, MSVC _M_FP_FAST) is refused.
+// Clang says nothing of -freciprocal-math, alone or in
+// -funsafe-math-optimizations, and under it computes 1 / a once for both
+// divisions of a key: so for Clang this file asks for precise arithmetic
+// itself, which turns those flags off here.  The other flags that no macro
+// shows cannot change a key: it is made of conversions of integers below
+// 2^53 and of divisions, with no sum or product of doubles that
+// reassociation (-fassociative-math) could reorder, no zero whose sign
+// matters (-fno-signed-zeros), no trap (-fno-trapping-math) and no change
+// of rounding mode (-frounding-math).
 static_assert(std::numeric_limits<double>::is_iec559 && DBL_MANT_DIG == 53);
 #if defined(__FAST_MATH__) || defined(__RECIPROCAL_MATH__) || defined(_M_FP_FAST) || \
     (defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__)
-#error "raytally needs exact IEEE arithmetic: build it without -ffast-math, -freciprocal-math or /fp:fast"
+#error "raytally needs exact IEEE arithmetic: build it without -ffast-math, -freciprocal-math, -ffinite-math-only or /fp:fast"
+#endif
+#ifdef __clang__
+#pragma float_control(precise, on, push)
 #endif
 
 namespace {
@@ -181,3 +195,7 @@ bool operator==(key k, key l) { return k.q == l.q && k.q2 == l.q2; }
 bool parallel(u64 a, u64 b, u64 c, u64 d) { return a * d == b * c && mulhi(a, d) == mulhi(b, c); }
 
 }  // namespace
+
+#ifdef __clang__
+#pragma float_control(pop)
+#endif

@@ -3,7 +3,8 @@
 # and no build system: src/main.cpp with g++ and no flags at all (GCC's
 # default is C++17), and as C++17 and C++20 with g++ and clang++; the single file with -Wall -Wextra; both with
 # MinGW-w64 as C++17 where it is installed; a build that takes the
-# portable fallbacks of src/bits.h; and the floating-point modes below.  Any
+# portable fallbacks of src/bits.h; the floating-point modes below; and the
+# fast floating-point flags, each refused or shown to change nothing.  Any
 # word from a compiler fails, and the table of cases runs on every Linux
 # build, the randomized test too on the portable and floating-point ones.
 #
@@ -49,6 +50,38 @@ else
   echo "no 32-bit build: install g++-multilib"
   [ "${CI:-}" != true ] || exit 1
 fi
+# Fast floating-point flags: those a compiler shows by a macro stop the
+# build; under the rest, which no macro shows or which cannot change a key,
+# the program compiles to the same instructions as without them.
+refused() {  # refused COMPILER FLAGS...: each flag stops the build
+  local cxx=$1 flag
+  shift
+  for flag in "$@"; do
+    if $cxx -std=c++17 -O2 $flag -fsyntax-only single/raytally.cpp 2>/dev/null; then
+      echo "FAIL: $cxx $flag builds"
+      exit 1
+    fi
+  done
+  echo "refused: $cxx with each of $*"
+}
+refused g++ -ffast-math -Ofast -freciprocal-math -funsafe-math-optimizations -ffinite-math-only
+refused clang++ -ffast-math -Ofast -ffinite-math-only
+same() {  # same COMPILER FLAGS...: the flags change no instruction
+  local cxx=$1
+  shift
+  $cxx -std=c++17 -O2 -S -o $out/plain.s single/raytally.cpp
+  $cxx -std=c++17 -O2 "$@" -S -o $out/flags.s single/raytally.cpp 2>/dev/null
+  if ! diff <(grep -v ident $out/plain.s) <(grep -v ident $out/flags.s) >/dev/null; then
+    echo "FAIL: $cxx $* changes the program's instructions"
+    exit 1
+  fi
+  echo "same instructions: $cxx $*"
+}
+same clang++ -freciprocal-math
+same clang++ -funsafe-math-optimizations
+same clang++ -fassociative-math -fno-signed-zeros -fno-trapping-math
+same g++ -fassociative-math -fno-signed-zeros -fno-trapping-math
+same g++ -frounding-math
 if command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
   build mingw-main.exe x86_64-w64-mingw32-g++-posix -std=c++17 -O2 src/main.cpp
   build mingw-single.exe x86_64-w64-mingw32-g++-posix -std=c++17 -O2 -Wall -Wextra single/raytally.cpp
