@@ -42,7 +42,8 @@ int main() {
 	i64 best = 0;  // the largest count of a ray
 	for (i64 i = 0; i < k; ++i) {
 		i64 x, y;
-		std::cin >> x >> y;
+		if (!(std::cin >> x >> y))
+			break;  // the input ended early
 		u64 a = dist(x, n), b = dist(y, m);
 		if (a == 0 && b == 0) {
 			++same;

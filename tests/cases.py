@@ -4,7 +4,10 @@ A case is one line: a name, the input and what is expected, separated by
 " | ".  The input is written with backslash escapes (\\n, \\t, \\r, \\xHH, ...).
 What is expected is either the number the program must print, or
 "error: " and the exact message it must write on standard error.  With
---trusting, the error cases are left out."""
+--trusting, the program need not refuse anything, so of the error cases
+only the early ends are run, and all they must do is end, with status 0,
+within a few seconds: a count of 2^63 - 1 before two points must not keep
+it reading for ever."""
 
 import codecs
 import sys
@@ -28,10 +31,13 @@ def main():
     prog = Program(opts)
     failed = total = 0
     for no, name, data, expect in cases(opts.rest[0]):
-        if opts.trusting and expect.startswith("error: "):
+        early = "unexpected end of input" in expect
+        if opts.trusting and expect.startswith("error: ") and not early:
             continue
         total += 1
-        if expect.startswith("error: "):
+        if opts.trusting and early:
+            wrong = prog.ends(data)
+        elif expect.startswith("error: "):
             wrong = prog.check(data, err=expect[len("error: "):])
         else:
             wrong = prog.check(data, out=expect)

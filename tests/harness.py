@@ -42,6 +42,15 @@ class Program:
                 break
         return p.returncode, p.stdout, p.stderr
 
+    def ends(self, data, seconds=10):
+        """Runs the program and returns what went wrong (an empty list if
+        nothing did) if it does not exit with status 0 within `seconds`."""
+        try:
+            p = subprocess.run(self.cmd, input=data, capture_output=True, timeout=seconds)
+        except subprocess.TimeoutExpired:
+            return [f"still running after {seconds} s"]
+        return [] if p.returncode == 0 else [f"exited with status {p.returncode}"]
+
     def line(self, text):
         """What the program writes for one line of text."""
         return text.encode() + self.eol
