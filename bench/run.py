@@ -123,12 +123,17 @@ def measure(names, path, runs):
                 statistics.median(a / b for a, b in zip(mine, times[n]))) for n in names}
 
 
-def pin():
+def pin(cpu):
     """Keeps this script and the programs it runs on one processor, where
-    the system allows it, so that no run is moved between processors."""
+    the system allows it, so that no run is moved between processors: the
+    processor `cpu`, or the highest one this script may run on."""
     if not hasattr(os, "sched_setaffinity"):
         return "not pinned"
-    cpu = max(os.sched_getaffinity(0))
+    allowed = os.sched_getaffinity(0)
+    if cpu is None:
+        cpu = max(allowed)
+    elif cpu not in allowed:
+        sys.exit(f"--cpu {cpu}: this script may run only on processors {sorted(allowed)}")
     os.sched_setaffinity(0, {cpu})
     return f"pinned to processor {cpu}"
 
@@ -195,6 +200,8 @@ def main():
     ap.add_argument("--runs", type=int, default=5, help="runs of each program per input (default 5)")
     ap.add_argument("--quick", action="store_true", help="leave out the scaling series")
     ap.add_argument("--replot", action="store_true", help="only redraw the plot of the last series")
+    ap.add_argument("--cpu", type=int, metavar="N",
+                    help="the processor to pin the runs to (default: the highest one allowed)")
     opts = ap.parse_args()
     tools(opts.replot, opts.quick and not opts.replot)
     if opts.replot:
@@ -202,7 +209,7 @@ def main():
         return
     build()
 
-    print(f"machine: {machine()}; {pin()}; median of {opts.runs} runs, ratios round by round\n")
+    print(f"machine: {machine()}; {pin(opts.cpu)}; median of {opts.runs} runs, ratios round by round\n")
     print("| input | raytally | textbook | reading floor | gcd floor "
           "| raytally / reading floor | raytally / gcd floor | raytally / textbook "
           "| peak memory: raytally, textbook |")
