@@ -1,0 +1,213 @@
+// raytally-validate: check that standard input is exactly a valid test for
+// raytally, in the strict layout a problem's tests keep:
+//
+//     n m        the reference point
+//     k          the number of points
+//     x y        k lines, one point each
+//
+// Each integer is 0 or an optional minus and digits that do not start with
+// 0; the two numbers of a line are parted by one space; every line ends in
+// LF, and nothing follows the last one.  Every coordinate is at most C in
+// magnitude and A <= k <= B.
+//
+//     raytally-validate [--max C] [--min-k A] [--max-k B] < test.in
+//
+// It exits 42 for a valid test and 43 for any other input, after one line
+// "raytally-validate: line L: ..." on standard error; a bad argument or a
+// read error exits 2.  These are the exit codes of the problem package
+// format's input validators.
+//
+//     g++ -std=c++17 -O2 raytally-validate.cpp -o raytally-validate
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
+namespace {
+
+using i64 = std::int64_t;
+using u64 = std::uint64_t;
+
+constexpr int valid = 42, invalid = 43, usage = 2;
+
+[[noreturn]] void quit(int status, const char *fmt, ...) {
+	std::va_list ap;
+	va_start(ap, fmt);
+	std::fputs("raytally-validate: ", stderr);
+	std::vfprintf(stderr, fmt, ap);
+	std::fputc('\n', stderr);
+	va_end(ap);
+	std::exit(status);
+}
+
+// Standard input, a block at a time; eof is -1.
+unsigned char buf[1 << 16];
+std::size_t len, pos;
+long line = 1;
+
+int peek() {
+	if (pos == len) {
+		len = std::fread(buf, 1, sizeof buf, stdin);
+		pos = 0;
+		if (len == 0) {
+			if (std::ferror(stdin))
+				quit(usage, "read error: %s", std::strerror(errno));
+			return -1;
+		}
+	}
+	return buf[pos];
+}
+
+void skip() {
+	if (buf[pos++] == '\n')
+		++line;
+}
+
+// What stands where something else was expected, in words.
+std::string found(int c) {
+	switch (c) {
+	case -1: return "the end of the input";
+	case ' ': return "a space";
+	case '\t': return "a tab";
+	case '\n': return "a line end";
+	case '\r': return "a carriage return (lines must end in LF alone)";
+	}
+	char s[32];
+	if (c > ' ' && c < 127)
+		std::snprintf(s, sizeof s, "'%c'", c);
+	else
+		std::snprintf(s, sizeof s, "the byte 0x%02x", static_cast<unsigned>(c));
+	return s;
+}
+
+[[noreturn]] void bad(const char *fmt, ...) {
+	char s[256];
+	std::va_list ap;
+	va_start(ap, fmt);
+	std::vsnprintf(s, sizeof s, fmt, ap);
+	va_end(ap);
+	quit(invalid, "line %ld: %s", line, s);
+}
+
+// Where the reader is: -1 on the reference point, 0 on the count, i on the
+// i-th point of k; messages name it.
+i64 at = -1, k;
+
+std::string where(char field) {
+	if (at == 0)
+		return "the count k";
+	std::string what = at < 0 ? "the reference point" : "point " + std::to_string(at) + " of " + std::to_string(k);
+	return field ? std::string("the ") + field + " of " + what : what;
+}
+
+// Reads an integer of magnitude at most lim: the field x, y or k.
+i64 integer(u64 lim, char field) {
+	bool neg = peek() == '-';
+	if (neg)
+		skip();
+	int c = peek();
+	if (c < '0' || c > '9')
+		bad("expected %s, found %s", where(field).c_str(), found(c).c_str());
+	bool zero = c == '0';
+	u64 v = 0;
+	bool over = false;
+	int digits = 0;
+	for (; c >= '0' && c <= '9'; c = peek()) {
+		skip();
+		++digits;
+		auto d = static_cast<u64>(c - '0');
+		if (v > (lim - d) / 10 || d > lim)
+			over = true;
+		else
+			v = v * 10 + d;
+	}
+	if (zero && digits > 1)
+		bad("%s has a leading zero", where(field).c_str());
+	if (zero && neg)
+		bad("%s is -0: write 0", where(field).c_str());
+	if (over)
+		bad("%s is out of range: its magnitude is above %llu", where(field).c_str(),
+		    static_cast<unsigned long long>(lim));
+	return neg ? -static_cast<i64>(v) : static_cast<i64>(v);
+}
+
+// One space between the two numbers of a line.
+void space() {
+	if (peek() != ' ')
+		bad("expected one space between the coordinates of %s, found %s", where(0).c_str(),
+		    found(peek()).c_str());
+	skip();
+}
+
+void end() {
+	if (peek() != '\n')
+		bad("expected a line end after %s, found %s", where(0).c_str(), found(peek()).c_str());
+	skip();
+}
+
+// A command-line number from lo to hi.
+u64 arg(const char *name, const char *text, u64 lo, u64 hi) {
+	u64 v = 0;
+	bool ok = *text != '\0';
+	for (const char *p = text; *p && ok; ++p) {
+		ok = *p >= '0' && *p <= '9' && v <= (hi - static_cast<u64>(*p - '0')) / 10;
+		v = v * 10 + static_cast<u64>(*p - '0');
+	}
+	if (!ok || v < lo || v > hi)
+		quit(usage, "%s takes a whole number from %llu to %llu, not \"%s\"", name,
+		    static_cast<unsigned long long>(lo), static_cast<unsigned long long>(hi), text);
+	return v;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+#ifdef _WIN32
+	_setmode(_fileno(stdin), _O_BINARY);
+#endif
+	u64 lim = 1000000000, lo = 0, hi = (u64{1} << 31) - 1;
+	for (int a = 1; a < argc; a += 2) {
+		std::string flag = argv[a];
+		if (flag != "--max" && flag != "--min-k" && flag != "--max-k")
+			quit(usage, "unknown argument \"%s\"; usage: raytally-validate [--max C] [--min-k A] [--max-k B] < FILE", argv[a]);
+		if (a + 1 == argc)
+			quit(usage, "%s needs a value", argv[a]);
+		if (flag == "--max")
+			lim = arg(argv[a], argv[a + 1], 0, (u64{1} << 62) - 1);
+		else if (flag == "--min-k")
+			lo = arg(argv[a], argv[a + 1], 0, (u64{1} << 31) - 1);
+		else
+			hi = arg(argv[a], argv[a + 1], 0, (u64{1} << 31) - 1);
+	}
+	if (lo > hi)
+		quit(usage, "--min-k %llu is above --max-k %llu", static_cast<unsigned long long>(lo),
+		    static_cast<unsigned long long>(hi));
+
+	integer(lim, 'x');
+	space();
+	integer(lim, 'y');
+	end();
+	at = 0;
+	k = integer((u64{1} << 63) - 1, 'k');
+	if (k < static_cast<i64>(lo) || k > static_cast<i64>(hi))
+		bad("k = %lld is outside the range allowed, %llu to %llu", static_cast<long long>(k),
+		    static_cast<unsigned long long>(lo), static_cast<unsigned long long>(hi));
+	end();
+	for (at = 1; at <= k; ++at) {
+		integer(lim, 'x');
+		space();
+		integer(lim, 'y');
+		end();
+	}
+	if (peek() != -1)
+		bad("expected the end of the input after the last point, found %s", found(peek()).c_str());
+	return valid;
+}
