@@ -794,8 +794,11 @@ u64 bitsof(double v) {
 // b / a >= 2^(52 - s); and a a' < 2^106 always): more than the width of
 // the reals of magnitude at most 1/2 that round to any one double.
 // So with correctly rounded division no two rays share a key.  Rounded
-// twice, two rays could in principle; the tally then keys the later one by
-// its reduced direction.
+// twice, as x87 arithmetic rounds to 64 bits and then to 53, two rays do,
+// when their corrections differ by just over one unit in the last place
+// and lie by a rounding midpoint: neighbours (t, t + 1) and (t + 1, t + 2)
+// with t just below 2^53 share a fine key for a few t in every thousand.
+// The tally then keys the later ray by its reduced direction.
 //
 // The keys start coarse, q alone with q2 at 0, which saves the second
 // division and about a twelfth of the time of a point on a ray met
