@@ -797,7 +797,7 @@ u64 bitsof(double v) {
 // twice, as x87 arithmetic rounds to 64 bits and then to 53, two rays do,
 // when their corrections differ by just over one unit in the last place
 // and lie by a rounding midpoint: neighbours (t, t + 1) and (t + 1, t + 2)
-// with t just below 2^53 share a fine key for a few t in every thousand.
+// share a fine key for about half of the t from 2^53 - 2^40 to 2^53.
 // The tally then keys the later ray by its reduced direction.
 //
 // The keys start coarse, q alone with q2 at 0, which saves the second
