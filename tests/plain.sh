@@ -4,7 +4,9 @@
 # default is C++17), and as C++17 and C++20 with g++ and clang++; the single file with -Wall -Wextra; both with
 # MinGW-w64 as C++17 where it is installed; a build that takes the
 # portable fallbacks of src/bits.h; the floating-point modes below; and the
-# fast floating-point flags, each refused or shown to change nothing.  Any
+# fast floating-point flags, each refused or shown to change nothing; and
+# the setters' tools and wrong answers, with the generator's bytes checked
+# in a 32-bit build.  Any
 # word from a compiler fails, and the table of cases runs on every Linux
 # build, the randomized test too on the portable and floating-point ones.
 #
@@ -45,6 +47,7 @@ build fma-g++ g++ -std=gnu++17 -O2 -march=haswell -ffp-contract=fast src/main.cp
 build fma-clang++ clang++ -std=c++17 -O2 -march=haswell -ffp-contract=fast src/main.cpp
 if echo 'int main() {}' | g++ -m32 -x c++ - -o $out/m32 2>/dev/null; then
   build x87 g++ -std=gnu++17 -O2 -m32 -mfpmath=387 src/main.cpp
+  m32=yes
   exact+=(x87)
 else
   echo "no 32-bit build: install g++-multilib"
@@ -85,6 +88,23 @@ same g++ -frounding-math
 if command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
   build mingw-main.exe x86_64-w64-mingw32-g++-posix -std=c++17 -O2 src/main.cpp
   build mingw-single.exe x86_64-w64-mingw32-g++-posix -std=c++17 -O2 -Wall -Wextra single/raytally.cpp
+  for tool in gen validate; do
+    build mingw-$tool.exe x86_64-w64-mingw32-g++-posix -std=c++17 -O2 -Wall -Wextra kit/raytally-$tool.cpp
+  done
+fi
+# The setters' tools, each one file, and the wrong answers; the generator
+# writes the same bytes as a 32-bit program.
+for tool in gen validate; do
+  build $tool g++ -std=c++17 -O2 -Wall -Wextra kit/raytally-$tool.cpp
+done
+for wrong in kit/wrong/*.cpp; do
+  name=$(basename "$wrong" .cpp)
+  build "wrong-$name" g++ -std=c++17 -O2 "$wrong"
+done
+if [ -n "${m32:-}" ]; then
+  build gen-m32 g++ -std=c++17 -O2 -m32 -Wall -Wextra kit/raytally-gen.cpp
+  python3 tests/kit.py $out/gen-m32 gen $out/validate tests/gen.txt >$out/gen.log || { cat $out/gen.log; exit 1; }
+  echo "gen on $out/gen-m32: $(tail -n 1 $out/gen.log)"
 fi
 
 for bin in "${bins[@]}" $out/portable "${exact[@]/#/$out/}"; do
