@@ -8,7 +8,8 @@ The validator's table is in the form of cases.txt: a name, the input and
 "valid" or the message expected after "raytally-validate: ", separated by
 " | "; flags for the validator may follow the name in brackets.
 
-For the generator, every family at bounds from 1 to 2^62 - 1 and sizes
+The validator must also refuse bad arguments with status 2.  For the
+generator, every family at bounds from 1 to 2^62 - 1 and sizes
 from 0 up must write a test that the validator accepts with the same
 bounds and exactly K points; bad arguments must be refused with one line
 and status 2; and the tests named in gen.txt must have the digests written
@@ -25,8 +26,28 @@ from cases import cases
 from harness import Program, options
 
 
+# Arguments that raytally-validate must refuse with status 2, and a phrase
+# of its message.
+BAD_FLAGS = [
+    (["--max"], "--max needs a value"),
+    (["--max", "-1"], '--max takes a whole number from 0 to 4611686018427387903, not "-1"'),
+    (["--max", "4611686018427387904"], "--max takes a whole number"),
+    (["--max-k", "2147483648"], "--max-k takes a whole number from 0 to 2147483647"),
+    (["--min-k", "5", "--max-k", "4"], "--min-k 5 is above --max-k 4"),
+    (["--strict"], 'unknown argument "--strict"'),
+]
+
+
 def validate(prog, table):
     failed = total = 0
+    for args, phrase in BAD_FLAGS:
+        total += 1
+        status, out, err = prog.run(b"0 0\n0\n", args)
+        lines = err.decode(errors="replace").splitlines()
+        if status != 2 or out or len(lines) != 1 or not lines[0].startswith("raytally-validate: ") or phrase not in lines[0]:
+            failed += 1
+            print(f"FAIL: raytally-validate {' '.join(args)}: expected status 2 and one line with {phrase!r}; "
+                  f"got status {status}, {err!r}")
     for no, name, data, expect in cases(table):
         flags = re.search(r"\[(.*)\]", name)
         args = flags.group(1).split() if flags else []
