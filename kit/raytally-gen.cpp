@@ -1971,6 +1971,7 @@ struct deleter {
 std::unique_ptr<u64[], deleter> slots;
 int order;  // the table has 2^order slots
 std::size_t mask;  // 2^order - 1
+unsigned stamp;  // how many times the table has been made anew
 
 // Makes the table 2^k slots, the first `kept` of which it had before and
 // keeps; the rest are empty.  It is made larger by realloc, which can move
@@ -1986,6 +1987,7 @@ void table(int k, std::size_t kept) {
 	std::memset(s + kept, 0, (size - kept) * sizeof(u64));
 	order = k;
 	mask = size - 1;
+	++stamp;
 }
 
 std::size_t at(u64 h) { return static_cast<std::size_t>(h >> (64 - order)); }
@@ -2134,6 +2136,26 @@ inline void first(const offset &o, u64 h, std::size_t j) {
 	settle(false, bykey.size, h, j);
 }
 
+// Where the lookup of a ray by key will go, found ahead of counting its
+// point (peek): the first entry from the ray's home with the bits of its
+// hash, or none, and then the free slot where the search ends.  The
+// entry found is fetched meanwhile (main.cpp), and the point counted
+// later (tally), trusting its look only as far as the table cannot have
+// changed since.
+struct look {
+	std::size_t i;  // the entry's index + 1, or 0 for none
+	std::size_t j;  // with none, the free slot
+	unsigned stamp;  // the table's stamp when the look was taken
+};
+
+inline look peek(u64 h) {
+	std::size_t j = at(h);
+	for (u64 s; (s = slots[j]) != 0; j = (j + 1) & mask)
+		if ((s & ~low) == slot(h, false, 0))
+			return {static_cast<std::size_t>(s & low), j, stamp};
+	return {0, j, stamp};
+}
+
 // Whether two rays have been found to share a coarse key: the keys are to
 // be made fine (recount).
 bool tied;
@@ -2182,6 +2204,31 @@ bool search(offset &o, u64 &h) {
 // looked up by key: a ray met before whose entry's slot is its home, and a
 // new ray whose home is free.  An empty slot can hold what a key's slot
 // holds above its index, 0, so it is ruled out first.
+inline bool tally(offset &o, u64 &h);
+
+// The same for a point whose ray was peeked at, by look l.  The entry it
+// found, if it lies on the ray, is the ray's: an entry of another ray with
+// the same key lies further on, if at all.  With no entry found, the ray
+// is new if the free slot where the look ended is still free in the same
+// table: a table only fills free slots, so the slots before that one still
+// hold other keys, and a new entry of this key could only have gone there.
+// Anything else is looked up again.
+inline bool tally(offset &o, u64 &h, const look &l) {
+	if (!o.small || l.stamp != stamp)
+		return tally(o, h);
+	if (l.i != 0) {
+		qentry &e = bykey[l.i - 1];
+		if (on(o, e)) {
+			count(e, l.i - 1);
+			return true;
+		}
+	} else if (slots[l.j] == 0) {
+		first(o, h, l.j);
+		return true;
+	}
+	return search(o, h);
+}
+
 inline bool tally(offset &o, u64 &h) {
 	if (o.small) {
 		std::size_t j = at(h);
@@ -2253,6 +2300,7 @@ i64 largest() {
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -2276,10 +2324,75 @@ void get(i64 &v) {
 		ends();
 }
 
-// Points are counted in batches: the home slot of each point's ray is
-// fetched from memory while the rest of the batch is read, so that the
-// lookups that follow rarely wait for it.
-constexpr std::size_t batch = 16;
+// Points are counted in batches of 16, in a pipeline of three.  While a
+// batch is read, the home slot of each point's ray is fetched; while the
+// next one is read, those slots, in the cache by then, are peeked at and
+// the entries they lead to fetched; and while the one after that is read,
+// the batch is counted, its slots and entries in the cache.  So a point on
+// a ray met before waits for neither, even in a table far larger than the
+// caches.  Whatever the table does while a batch is in flight, its points
+// are counted as if they had been looked up only then (tally.h); when the
+// keys become fine, the hashes of the points in flight are made anew.
+constexpr std::size_t batch = 16, stages = 3;
+
+struct flight {
+	offset o[batch];
+	u64 h[batch];
+	look l[batch];
+	std::size_t n;
+};
+
+// Reads up to a batch of points into b, and fetches their home slots;
+// counts in `same` the points equal to (n, m).
+void read(flight &b, i64 &same) {
+	std::size_t got = 0;  // kept apart from b.n, which the stores could alias
+	for (; got < batch && i < k; ++i) {
+		if (!both(x, y)) {
+			get(x);
+			get(y);
+		}
+		if (x == n && y == m) {
+			++same;
+			continue;
+		}
+		b.o[got] = between(n, m, x, y);
+		b.h[got] = hash(b.o[got]);
+		fetch(b.h[got]);
+		++got;
+	}
+	b.n = got;
+}
+
+// Peeks at the rays of a batch, and fetches the entries found.
+void peek(flight &b) {
+	for (std::size_t j = 0, got = b.n; j < got; ++j) {
+		if (b.o[j].small) {
+			look &l = b.l[j] = peek(b.h[j]);
+			if (l.i != 0)
+				prefetch(&bykey[l.i - 1]);
+		}
+	}
+}
+
+// Counts a batch, by the looks taken if `looked`.  A point that the tally
+// leaves for later, such as one whose ray is to be looked up by its
+// reduced direction instead, is counted after the rest of the batch.
+void count(flight &b, bool looked, flight *pipe) {
+	std::size_t later = 0, got = b.n;
+	for (std::size_t j = 0; j < got; ++j) {
+		if (!(looked ? tally(b.o[j], b.h[j], b.l[j]) : tally(b.o[j], b.h[j]))) {
+			b.o[later] = b.o[j];
+			b.h[later++] = b.h[j];
+		}
+	}
+	b.n = 0;
+	bool was = fine;
+	recount(b.o, b.h, later);
+	if (fine != was)
+		for (std::size_t f = 0; f < stages; ++f)
+			for (std::size_t j = 0; j < pipe[f].n; ++j)
+				pipe[f].h[j] = hash(pipe[f].o[j]);
+}
 
 void run() {
 	i = -2;
@@ -2290,35 +2403,26 @@ void run() {
 	start();
 	i64 same = 0;  // points equal to (n, m)
 
-	offset o[batch];
-	u64 h[batch];
-	for (i = 0; i < k;) {
-		std::size_t got = 0;
-		for (; got < batch && i < k; ++i) {
-			if (!both(x, y)) {
-				get(x);
-				get(y);
-			}
-			if (x == n && y == m) {
-				++same;
-				continue;
-			}
-			o[got] = between(n, m, x, y);
-			h[got] = hash(o[got]);
-			fetch(h[got]);
-			++got;
+	// The first table stays in the cache, entries and all: while it lasts,
+	// there is nothing to fetch, and a batch is counted as soon as it is
+	// read.  The pipeline starts once the table has grown, and never stops.
+	// Its batches are local, so that the compiler knows that storing into
+	// them changes none of the reader's state.
+	flight pipe[stages];
+	flight *now = &pipe[0], *peeked = &pipe[1], *counted = &pipe[2];
+	for (flight &f : pipe)
+		f.n = 0;
+	i = 0;
+	while (i < k || peeked->n + counted->n > 0) {
+		read(*now, same);
+		if (order == least && peeked->n + counted->n == 0) {
+			count(*now, false, pipe);
+		} else {
+			peek(*peeked);
+			count(*counted, true, pipe);
+			std::swap(now, counted);   // the batch counted takes the next points
+			std::swap(counted, peeked);  // the one peeked at is counted next
 		}
-		// A point that the tally leaves for later, such as one whose ray
-		// is to be looked up by its reduced direction instead, is counted
-		// after the rest of the batch.
-		std::size_t later = 0;
-		for (std::size_t j = 0; j < got; ++j) {
-			if (!tally(o[j], h[j])) {
-				o[later] = o[j];
-				h[later++] = h[j];
-			}
-		}
-		recount(o, h, later);
 	}
 	ans = same + largest();
 

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "ray.h"
 #include "scan.h"
@@ -38,10 +39,75 @@ void get(i64 &v) {
 		ends();
 }
 
-// Points are counted in batches: the home slot of each point's ray is
-// fetched from memory while the rest of the batch is read, so that the
-// lookups that follow rarely wait for it.
-constexpr std::size_t batch = 16;
+// Points are counted in batches of 16, in a pipeline of three.  While a
+// batch is read, the home slot of each point's ray is fetched; while the
+// next one is read, those slots, in the cache by then, are peeked at and
+// the entries they lead to fetched; and while the one after that is read,
+// the batch is counted, its slots and entries in the cache.  So a point on
+// a ray met before waits for neither, even in a table far larger than the
+// caches.  Whatever the table does while a batch is in flight, its points
+// are counted as if they had been looked up only then (tally.h); when the
+// keys become fine, the hashes of the points in flight are made anew.
+constexpr std::size_t batch = 16, stages = 3;
+
+struct flight {
+	offset o[batch];
+	u64 h[batch];
+	look l[batch];
+	std::size_t n;
+};
+
+// Reads up to a batch of points into b, and fetches their home slots;
+// counts in `same` the points equal to (n, m).
+void read(flight &b, i64 &same) {
+	std::size_t got = 0;  // kept apart from b.n, which the stores could alias
+	for (; got < batch && i < k; ++i) {
+		if (!both(x, y)) {
+			get(x);
+			get(y);
+		}
+		if (x == n && y == m) {
+			++same;
+			continue;
+		}
+		b.o[got] = between(n, m, x, y);
+		b.h[got] = hash(b.o[got]);
+		fetch(b.h[got]);
+		++got;
+	}
+	b.n = got;
+}
+
+// Peeks at the rays of a batch, and fetches the entries found.
+void peek(flight &b) {
+	for (std::size_t j = 0, got = b.n; j < got; ++j) {
+		if (b.o[j].small) {
+			look &l = b.l[j] = peek(b.h[j]);
+			if (l.i != 0)
+				prefetch(&bykey[l.i - 1]);
+		}
+	}
+}
+
+// Counts a batch, by the looks taken if `looked`.  A point that the tally
+// leaves for later, such as one whose ray is to be looked up by its
+// reduced direction instead, is counted after the rest of the batch.
+void count(flight &b, bool looked, flight *pipe) {
+	std::size_t later = 0, got = b.n;
+	for (std::size_t j = 0; j < got; ++j) {
+		if (!(looked ? tally(b.o[j], b.h[j], b.l[j]) : tally(b.o[j], b.h[j]))) {
+			b.o[later] = b.o[j];
+			b.h[later++] = b.h[j];
+		}
+	}
+	b.n = 0;
+	bool was = fine;
+	recount(b.o, b.h, later);
+	if (fine != was)
+		for (std::size_t f = 0; f < stages; ++f)
+			for (std::size_t j = 0; j < pipe[f].n; ++j)
+				pipe[f].h[j] = hash(pipe[f].o[j]);
+}
 
 void run() {
 	i = -2;
@@ -52,35 +118,26 @@ void run() {
 	start();
 	i64 same = 0;  // points equal to (n, m)
 
-	offset o[batch];
-	u64 h[batch];
-	for (i = 0; i < k;) {
-		std::size_t got = 0;
-		for (; got < batch && i < k; ++i) {
-			if (!both(x, y)) {
-				get(x);
-				get(y);
-			}
-			if (x == n && y == m) {
-				++same;
-				continue;
-			}
-			o[got] = between(n, m, x, y);
-			h[got] = hash(o[got]);
-			fetch(h[got]);
-			++got;
+	// The first table stays in the cache, entries and all: while it lasts,
+	// there is nothing to fetch, and a batch is counted as soon as it is
+	// read.  The pipeline starts once the table has grown, and never stops.
+	// Its batches are local, so that the compiler knows that storing into
+	// them changes none of the reader's state.
+	flight pipe[stages];
+	flight *now = &pipe[0], *peeked = &pipe[1], *counted = &pipe[2];
+	for (flight &f : pipe)
+		f.n = 0;
+	i = 0;
+	while (i < k || peeked->n + counted->n > 0) {
+		read(*now, same);
+		if (order == least && peeked->n + counted->n == 0) {
+			count(*now, false, pipe);
+		} else {
+			peek(*peeked);
+			count(*counted, true, pipe);
+			std::swap(now, counted);   // the batch counted takes the next points
+			std::swap(counted, peeked);  // the one peeked at is counted next
 		}
-		// A point that the tally leaves for later, such as one whose ray
-		// is to be looked up by its reduced direction instead, is counted
-		// after the rest of the batch.
-		std::size_t later = 0;
-		for (std::size_t j = 0; j < got; ++j) {
-			if (!tally(o[j], h[j])) {
-				o[later] = o[j];
-				h[later++] = h[j];
-			}
-		}
-		recount(o, h, later);
 	}
 	ans = same + largest();
 

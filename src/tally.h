@@ -132,6 +132,7 @@ struct deleter {
 std::unique_ptr<u64[], deleter> slots;
 int order;  // the table has 2^order slots
 std::size_t mask;  // 2^order - 1
+unsigned stamp;  // how many times the table has been made anew
 
 // Makes the table 2^k slots, the first `kept` of which it had before and
 // keeps; the rest are empty.  It is made larger by realloc, which can move
@@ -147,6 +148,7 @@ void table(int k, std::size_t kept) {
 	std::memset(s + kept, 0, (size - kept) * sizeof(u64));
 	order = k;
 	mask = size - 1;
+	++stamp;
 }
 
 std::size_t at(u64 h) { return static_cast<std::size_t>(h >> (64 - order)); }
@@ -295,6 +297,26 @@ inline void first(const offset &o, u64 h, std::size_t j) {
 	settle(false, bykey.size, h, j);
 }
 
+// Where the lookup of a ray by key will go, found ahead of counting its
+// point (peek): the first entry from the ray's home with the bits of its
+// hash, or none, and then the free slot where the search ends.  The
+// entry found is fetched meanwhile (main.cpp), and the point counted
+// later (tally), trusting its look only as far as the table cannot have
+// changed since.
+struct look {
+	std::size_t i;  // the entry's index + 1, or 0 for none
+	std::size_t j;  // with none, the free slot
+	unsigned stamp;  // the table's stamp when the look was taken
+};
+
+inline look peek(u64 h) {
+	std::size_t j = at(h);
+	for (u64 s; (s = slots[j]) != 0; j = (j + 1) & mask)
+		if ((s & ~low) == slot(h, false, 0))
+			return {static_cast<std::size_t>(s & low), j, stamp};
+	return {0, j, stamp};
+}
+
 // Whether two rays have been found to share a coarse key: the keys are to
 // be made fine (recount).
 bool tied;
@@ -343,6 +365,31 @@ bool search(offset &o, u64 &h) {
 // looked up by key: a ray met before whose entry's slot is its home, and a
 // new ray whose home is free.  An empty slot can hold what a key's slot
 // holds above its index, 0, so it is ruled out first.
+inline bool tally(offset &o, u64 &h);
+
+// The same for a point whose ray was peeked at, by look l.  The entry it
+// found, if it lies on the ray, is the ray's: an entry of another ray with
+// the same key lies further on, if at all.  With no entry found, the ray
+// is new if the free slot where the look ended is still free in the same
+// table: a table only fills free slots, so the slots before that one still
+// hold other keys, and a new entry of this key could only have gone there.
+// Anything else is looked up again.
+inline bool tally(offset &o, u64 &h, const look &l) {
+	if (!o.small || l.stamp != stamp)
+		return tally(o, h);
+	if (l.i != 0) {
+		qentry &e = bykey[l.i - 1];
+		if (on(o, e)) {
+			count(e, l.i - 1);
+			return true;
+		}
+	} else if (slots[l.j] == 0) {
+		first(o, h, l.j);
+		return true;
+	}
+	return search(o, h);
+}
+
 inline bool tally(offset &o, u64 &h) {
 	if (o.small) {
 		std::size_t j = at(h);

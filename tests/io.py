@@ -51,6 +51,22 @@ def main():
     for j in [0, 1, 2, 1023, 1024, 2047, 2048, 2049, 4095, 4096, 8191, 8192, 9999]:
         expect(f"ray {j} of 10000 keeps its count",
                prog.check(b"0 0 10001\n" + rays + b"%d 2\n" % (2 * (j + 1)), out="2"))
+    # A point is counted two batches of 16 points after it is read, and
+    # its entry fetched one batch after, once the table has outgrown its
+    # first size: a ray met again 1 to 50 points later, there and around
+    # the table's second doubling, at its 6145th ray, keeps one count.
+    # The same for a new ray, whose two points are both in flight before
+    # either is counted: it must get one entry.
+    for j in [4000, 6140]:
+        wrong = []
+        for d in range(1, 51) if not opts.emulator else [1, 15, 16, 17, 31, 32, 33, 48]:
+            pts = rays.splitlines(keepends=True)[:7000]
+            pts.insert(j + d, b"%d 2\n" % (2 * (j + 1)))
+            wrong += prog.check(b"0 0 %d\n" % len(pts) + b"".join(pts), out="2")
+            pts = rays.splitlines(keepends=True)[:7000]
+            pts[j:j] = [b"-3 -5\n"] + [b"%d 1\n" % -v for v in range(1, d)] + [b"-6 -10\n"]
+            wrong += prog.check(b"0 0 %d\n" % len(pts) + b"".join(pts), out="2")
+        expect(f"a ray met again 1 to 50 points later keeps its count, around ray {j}", wrong)
     # Two rays whose quotients are equal as doubles, 10000 other rays
     # between and around their points: the second ray's points are counted
     # apart from the first's, in one entry, however the tally grew between.
@@ -62,6 +78,18 @@ def main():
             pts.insert(at, second % (2147483650 * t, 2147483649 * t))
         expect(f"a ray whose quotient is taken, around ray {j}",
                prog.check(b"0 0 %d\n" % len(pts) + b"".join(pts), out="3"))
+
+    # The keys become fine when the second of two rays that share a
+    # quotient is counted, while the points of the next two batches are in
+    # flight, hashed with the coarse keys: more points of the first ray, 1
+    # to 48 points on, must still find its entry.
+    pts = lines[:5000] + [first] + lines[5000:5100]
+    at = 5050
+    pts.insert(at, second % (2147483650, 2147483649))
+    for d in [1, 8, 15, 16, 17, 24, 31, 32, 33, 40, 48]:
+        pts.insert(at + d, first)
+    expect("a ray met in flight as the keys become fine keeps its count",
+           prog.check(b"0 0 %d\n" % len(pts) + b"".join(pts), out="12"))
 
     # A ray's count kept in 20 bits, with what passes them kept apart: a ray
     # of exactly 2^20 points, whose 20 bits are then 0, beats one of 7.
