@@ -4,16 +4,22 @@
 //   gen rays N       N points on 64 rays from a fixed reference point,
 //                    at multiples 1 to 10^5 of each ray's direction
 //   gen one N        N points on one ray
-//   gen antifloat N  N points (s t, s (t + 1)) from (0, 0), t uniform in
-//                    [10^9, 2 10^9] and s in 1 to 3: neighbouring rays whose
-//                    slopes are equal as doubles, as tests written to break
-//                    a floating-point slope have them
+//   gen antifloat N  N points (s t, s (t + 1)) from (0, 0), s in 1 to 3 and
+//                    t one of N / 2 values drawn from [10^9, 2 10^9]:
+//                    neighbouring rays whose slopes are equal as doubles, as
+//                    tests written to break a floating-point slope have
+//                    them, most met more than once
+//   gen repeats N    N points from (0, 0) on N / 4 rays, in random order: a
+//                    direction with components below 1.25 10^8 in
+//                    magnitude, times 1 to 8, so that most rays come back
+//                    in a table far larger than the caches
 //   gen sharedq N    N points (a, a + 1) from (0, 0), a odd and distinct just
 //                    above 2^52 (N at most 2^20): N rays, all with one
 //                    double quotient (a + 1) / a
 //
 // The seed is fixed, so every run writes the same file.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -53,7 +59,7 @@ void put(i64 a, i64 b) {
 
 int main(int argc, char **argv) {
 	if (argc != 3) {
-		std::fprintf(stderr, "usage: gen distinct|rays|one|antifloat|sharedq N\n");
+		std::fprintf(stderr, "usage: gen distinct|rays|one|antifloat|repeats|sharedq N\n");
 		return 2;
 	}
 	const char *kind = argv[1];
@@ -87,11 +93,29 @@ int main(int argc, char **argv) {
 			put(n + t * a, m + t * b);
 		}
 	} else if (std::strcmp(kind, "antifloat") == 0) {
+		std::vector<i64> ts(static_cast<std::size_t>(std::max<i64>(1, count / 2)));
+		for (i64 &t : ts)
+			t = uniform(1000000000, 2000000000);
 		put(0, 0);
 		out += std::to_string(count) + '\n';
 		for (i64 i = 0; i < count; ++i) {
-			i64 t = uniform(1000000000, 2000000000), s = uniform(1, 3);
+			i64 t = ts[static_cast<std::size_t>(uniform(0, static_cast<i64>(ts.size()) - 1))], s = uniform(1, 3);
 			put(s * t, s * (t + 1));
+		}
+	} else if (std::strcmp(kind, "repeats") == 0) {
+		const i64 lim = 125000000;
+		std::vector<std::pair<i64, i64>> dirs(static_cast<std::size_t>(std::max<i64>(1, count / 4)));
+		for (auto &[a, b] : dirs) {
+			do {
+				a = uniform(-lim, lim), b = uniform(-lim, lim);
+			} while (a == 0 && b == 0);
+		}
+		put(0, 0);
+		out += std::to_string(count) + '\n';
+		for (i64 i = 0; i < count; ++i) {
+			auto [a, b] = dirs[static_cast<std::size_t>(uniform(0, static_cast<i64>(dirs.size()) - 1))];
+			i64 s = uniform(1, 8);
+			put(s * a, s * b);
 		}
 	} else if (std::strcmp(kind, "sharedq") == 0) {
 		// j -> j * odd mod 2^20 is a bijection, so the a are distinct.

@@ -13,10 +13,12 @@ then runs, alternating them on the same files:
              offset, and no tally
 
 The inputs are `distinct` (points in ±10^9, nearly all on rays of their
-own), `rays` (many points on 64 rays), and two built to break answers that
-use a floating-point slope: `antifloat` (neighbouring rays (t, t+1) whose
-slopes are equal as doubles) and `sharedq` (10^6 rays that all share one
-double quotient).  It prints the median time of each, raytally's ratios
+own), `rays` (many points on 64 rays), `repeats` (4·10^6 points on 10^6
+rays, most met several times, in a table far larger than the caches), and
+two built to break answers that use a floating-point slope: `antifloat`
+(neighbouring rays (t, t+1) whose slopes are equal as doubles, most met
+twice or more) and `sharedq` (10^6 rays that all share one double
+quotient).  It prints the median time of each, raytally's ratios
 to the others (the median of the ratios within each round), and the peak
 memory (GNU time's maximum resident set) of each, with everything pinned
 to one processor where the system allows.  It then times a
@@ -26,7 +28,7 @@ memory per ray, and plots it to docs/scaling.png with gnuplot.
 Needs GNU time (/usr/bin/time, Debian package `time`) and, for the plot,
 gnuplot (Debian package `gnuplot-nox`), which --quick does without.
 
-    python3 bench/run.py [--runs N] [--quick] [--replot]
+    python3 bench/run.py [--runs N] [--quick] [--replot] [--cpu N]
 """
 
 import argparse
@@ -80,7 +82,8 @@ def build():
 def data(kind, count):
     os.makedirs(DATA, exist_ok=True)
     path = os.path.join(DATA, f"{kind}-{count}.txt")
-    if not os.path.exists(path):
+    # Written anew when the generator has changed since.
+    if not os.path.exists(path) or os.path.getmtime(path) < os.path.getmtime(GEN):
         with open(path + ".tmp", "wb") as f:
             subprocess.run([GEN, kind, str(count)], stdout=f, check=True)
         os.replace(path + ".tmp", path)
@@ -217,7 +220,8 @@ def main():
     names = ["raytally", "textbook", "read", "gcd"]
     inputs = [("distinct", 10**6, "distinct: 10^6 points in ±10^9"),
               ("rays", 4 * 10**6, "rays: 4·10^6 points on 64 rays"),
-              ("antifloat", 10**6, "antifloat: 10^6 points (s·t, s·(t+1)), t in [10^9, 2·10^9]"),
+              ("repeats", 4 * 10**6, "repeats: 4·10^6 points on 10^6 rays, in random order"),
+              ("antifloat", 10**6, "antifloat: 10^6 points (s·t, s·(t+1)), t of 5·10^5 in [10^9, 2·10^9]"),
               ("sharedq", 10**6, "sharedq: 10^6 rays (a, a+1), a just above 2^52")]
     if not opts.quick:
         inputs.append(("distinct", 10**7, "distinct: 10^7 points in ±10^9"))
