@@ -124,7 +124,14 @@ struct list {
 list<qentry> bykey;    // looked up by key
 list<kentry> bydir;    // looked up by reduced direction
 
-constexpr int least = 12;  // the table starts with 2^least slots
+// The table starts with 2^least slots, 32 KiB.  A test build may start it
+// smaller (RAYTALLY_LEAST), so that small inputs reach the doublings and
+// the pipeline of main.cpp, which starts once the table has grown.
+#ifndef RAYTALLY_LEAST
+#define RAYTALLY_LEAST 12
+#endif
+constexpr int least = RAYTALLY_LEAST;
+static_assert(least >= 2 && least <= bits, "the first table's size");
 
 struct deleter {
 	void operator()(u64 *s) const { std::free(s); }

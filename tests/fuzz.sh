@@ -10,8 +10,10 @@ cd "$(dirname "$0")/.."
 seconds=${1:-600}
 out=build/fuzz
 mkdir -p $out/seeds
+# The tally's first table is 8 slots, so that the small inputs AFL++ tries
+# reach its doublings and the pipeline that starts once it has grown.
 AFL_USE_ASAN=1 AFL_USE_UBSAN=1 afl-clang-fast++ -std=c++20 -O2 -fno-sanitize-recover=all \
-  -o $out/raytally src/main.cpp
+  -DRAYTALLY_LEAST=3 -o $out/raytally src/main.cpp
 # The seeds are the inputs of the table of cases.
 python3 - "$out/seeds" <<'PY'
 import sys
