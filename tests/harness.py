@@ -23,6 +23,19 @@ def options(description):
     return ap.parse_intermixed_args()
 
 
+def emulated_run(cmd, data, emulated):
+    """Runs cmd on data as Program.run does; returns (status, out, err)."""
+    for _ in range(3 if emulated else 1):
+        try:
+            p = subprocess.run(cmd, input=data, capture_output=True, timeout=120 if emulated else None)
+        except subprocess.TimeoutExpired as e:
+            p = subprocess.CompletedProcess(cmd, -1, e.stdout or b"", e.stderr or b"")
+            continue
+        if (p.returncode, p.stdout, p.stderr) != (1, b"", b""):
+            break
+    return p.returncode, p.stdout, p.stderr
+
+
 class Program:
     def __init__(self, opts):
         self.cmd = list(opts.emulator) + [opts.exe]
@@ -35,12 +48,11 @@ class Program:
         Under an emulator, a run that ends with status 1 and writes nothing
         at all is run again, up to twice: Wine now and then ends a run that
         way, about once in a thousand runs here, while the program, given
-        pipes it can write to, writes a message whenever it exits with 1."""
-        for _ in range(3 if self.emulated else 1):
-            p = subprocess.run(self.cmd + list(args), input=data, capture_output=True)
-            if (p.returncode, p.stdout, p.stderr) != (1, b"", b""):
-                break
-        return p.returncode, p.stdout, p.stderr
+        pipes it can write to, writes a message whenever it exits with 1.
+        So is a run whose pipes stay open two minutes: a service that Wine
+        starts anew during a run can inherit them and keep them open long
+        after the program has exited."""
+        return emulated_run(self.cmd + list(args), data, self.emulated)
 
     def ends(self, data, seconds=10):
         """Runs the program and returns what went wrong (an empty list if

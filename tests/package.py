@@ -28,6 +28,8 @@ import shutil
 import subprocess
 import sys
 
+from harness import emulated_run
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
@@ -60,13 +62,9 @@ class Judge:
 
     def run(self, exe, data, args=()):
         """Runs a built program; returns (status, stdout). Under an emulator,
-        a run that ends with status 1 and writes nothing is tried again, as
-        Wine now and then ends a run so."""
-        for _ in range(3 if self.run_cmd else 1):
-            p = subprocess.run(self.run_cmd + [exe] + list(args), input=data, capture_output=True)
-            if not (self.run_cmd and p.returncode == 1 and not p.stdout and not p.stderr):
-                break
-        return p.returncode, p.stdout
+        a run that Wine ends badly is tried again, as in harness.py."""
+        status, out, _ = emulated_run(self.run_cmd + [exe] + list(args), data, bool(self.run_cmd))
+        return status, out
 
     def build(self, source, exe):
         cmd = [self.opts.cxx, "-std=c++17", "-O2", source, "-o", exe]
