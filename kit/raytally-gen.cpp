@@ -2211,7 +2211,25 @@ bool search(offset &o, u64 &h) {
 // looked up by key: a ray met before whose entry's slot is its home, and a
 // new ray whose home is free.  An empty slot can hold what a key's slot
 // holds above its index, 0, so it is ruled out first.
-inline bool tally(offset &o, u64 &h);
+inline bool tally(offset &o, u64 &h) {
+	if (o.small) {
+		std::size_t j = at(h);
+		u64 s = slots[j];
+		if (s == 0) {
+			first(o, h, j);
+			return true;
+		}
+		if ((s & ~low) == slot(h, false, 0)) {
+			std::size_t i = (s & low) - 1;
+			qentry &e = bykey[i];
+			if (on(o, e)) {
+				count(e, i);
+				return true;
+			}
+		}
+	}
+	return search(o, h);
+}
 
 // The same for a point whose ray was peeked at, by look l.  The entry it
 // found, if it lies on the ray, is the ray's: an entry of another ray with
@@ -2232,26 +2250,6 @@ inline bool tally(offset &o, u64 &h, const look &l) {
 	} else if (slots[l.j] == 0) {
 		first(o, h, l.j);
 		return true;
-	}
-	return search(o, h);
-}
-
-inline bool tally(offset &o, u64 &h) {
-	if (o.small) {
-		std::size_t j = at(h);
-		u64 s = slots[j];
-		if (s == 0) {
-			first(o, h, j);
-			return true;
-		}
-		if ((s & ~low) == slot(h, false, 0)) {
-			std::size_t i = (s & low) - 1;
-			qentry &e = bykey[i];
-			if (on(o, e)) {
-				count(e, i);
-				return true;
-			}
-		}
 	}
 	return search(o, h);
 }

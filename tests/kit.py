@@ -38,16 +38,26 @@ BAD_FLAGS = [
 ]
 
 
+def refused(prog, name, args, phrase, data):
+    """What went wrong, or None, when `name` is run with bad arguments: it
+    must exit 2, write nothing on standard output and one line that begins
+    with its name and holds `phrase` on standard error."""
+    status, out, err = prog.run(data, args)
+    lines = err.decode(errors="replace").splitlines()
+    if status == 2 and not out and len(lines) == 1 and lines[0].startswith(name + ": ") and phrase in lines[0]:
+        return None
+    return (f"{name} {' '.join(args)}: expected status 2, no output and one line with {phrase!r}; "
+            f"got status {status}, {out[:80]!r}, {err!r}")
+
+
 def validate(prog, table):
     failed = total = 0
     for args, phrase in BAD_FLAGS:
         total += 1
-        status, out, err = prog.run(b"0 0\n0\n", args)
-        lines = err.decode(errors="replace").splitlines()
-        if status != 2 or out or len(lines) != 1 or not lines[0].startswith("raytally-validate: ") or phrase not in lines[0]:
+        wrong = refused(prog, "raytally-validate", args, phrase, b"0 0\n0\n")
+        if wrong:
             failed += 1
-            print(f"FAIL: raytally-validate {' '.join(args)}: expected status 2 and one line with {phrase!r}; "
-                  f"got status {status}, {err!r}")
+            print("FAIL: " + wrong)
     for no, name, data, expect in cases(table):
         flags = re.search(r"\[(.*)\]", name)
         args = flags.group(1).split() if flags else []
@@ -102,11 +112,9 @@ def gen(prog, validator, table, update):
 
     for args, phrase in REFUSED:
         total += 1
-        status, out, err = prog.run(b"", args)
-        lines = err.decode(errors="replace").splitlines()
-        if status != 2 or out or len(lines) != 1 or not lines[0].startswith("raytally-gen: ") or phrase not in lines[0]:
-            fail(f"raytally-gen {' '.join(args)}: expected status 2, no output and one line with {phrase!r}; "
-                 f"got status {status}, {out[:80]!r}, {err!r}")
+        wrong = refused(prog, "raytally-gen", args, phrase, b"")
+        if wrong:
+            fail(wrong)
 
     for f in families:
         for c in [1, 2, 13, 10**9, 2**62 - 1]:
