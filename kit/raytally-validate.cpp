@@ -13,9 +13,9 @@
 //     raytally-validate [--max C] [--min-k A] [--max-k B] < test.in
 //
 // It exits 42 for a valid test and 43 for any other input, after one line
-// "raytally-validate: line L: ..." on standard error; a bad argument or a
-// read error exits 2.  These are the exit codes of the problem package
-// format's input validators.
+// "raytally-validate: line L: ..." on standard error: the exit codes of the
+// problem package format's input validators.  A bad argument or a read
+// error exits 2, and --help prints the usage and exits 0.
 //
 //     g++ -std=c++17 -O2 raytally-validate.cpp -o raytally-validate
 
@@ -174,6 +174,14 @@ int main(int argc, char **argv) {
 	_setmode(_fileno(stdin), _O_BINARY);
 #endif
 	u64 lim = 1000000000, lo = 0, hi = (u64{1} << 31) - 1;
+	if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+		std::fputs("usage: raytally-validate [--max C] [--min-k A] [--max-k B] < FILE\n"
+		           "Exits 42 when FILE is a valid test for raytally in the strict layout, every coordinate at most\n"
+		           "C in magnitude (10^9 by default) and A <= k <= B, and 43 otherwise, after one line that says\n"
+		           "why.  See raytally-validate(1).\n",
+		    stdout);
+		return std::fflush(stdout) == 0 ? 0 : usage;
+	}
 	for (int a = 1; a < argc; a += 2) {
 		std::string flag = argv[a];
 		if (flag != "--max" && flag != "--min-k" && flag != "--max-k")
