@@ -1,8 +1,10 @@
 """Tests the setters' tools: raytally-validate on a table of inputs, and
-raytally-gen's arguments, the validity of what it writes and its bytes.
+raytally-gen's arguments, the validity of what it writes, its bytes, and
+what its families break.
 
     python3 tests/kit.py VALIDATOR validate tests/validate.txt
     python3 tests/kit.py GEN gen VALIDATOR tests/gen.txt [update]
+    python3 tests/kit.py GEN hash BUCKETS
 
 The validator's table is in the form of cases.txt: a name, the input and
 "valid" or the message expected after "raytally-validate: ", separated by
@@ -14,13 +16,22 @@ from 0 up must write a test that the validator accepts with the same
 bounds and exactly K points; bad arguments must be refused with one line
 and status 2; and the tests named in gen.txt must have the digests written
 there, which were taken from the 64-bit Linux build: the same arguments
-give the same bytes in every build.  With update, gen.txt is written
-anew from this build."""
+give the same bytes in every build, and every family must have a line
+there.  With update, gen.txt is written anew from this build.
+
+The family `packed` must break a direction packed into one integer as
+a * P + b for every P a contestant might pick up to 2C, and with 10^5
+points every P from 10^9 to 2C; the family `hash` must make
+libstdc++'s unordered_map walk past hundreds of keys a point under each
+obvious hash of a direction, as the program BUCKETS (tests/buckets.cpp)
+counts, where a fair hash walks past about one."""
 
 import copy
 import hashlib
+import math
 import re
 import sys
+from collections import Counter
 
 from cases import cases
 from harness import Program, options
@@ -89,10 +100,23 @@ REFUSED = [
     (["random", "10", "1", "--max"], "--max needs a value"),
     (["random", "10", "1", "--max-k", "5"], "usage:"),
     (["random", "10", "1", "--seed", "5"], 'unknown option "--seed"'),
+    (["random", "10", "1", "--max", "5", "--max", "6"], "--max is given twice"),
+    (["random", "10", "1", "--cxx", "g++"], "usage:"),
     (["package"], "usage:"),
     (["package", "dir", "--max", "12"], "--max must be at least 13"),
     (["package", "dir", "--max-k", "2"], "--max-k must be at least 3"),
     (["package", "dir", "--max-k", "10000001"], "--max-k must be a whole number from 1 to 10000000"),
+    (["package", "ray-tally"], 'the folder\'s name, "ray-tally", is the problem\'s short name, and must be lower-case'),
+    (["package", "out/Ray"], '"Ray"'),
+    (["package", "dir", "--format", "2023-07"], '--format must be legacy or 2025-09, not "2023-07"'),
+    (["package", "dir", "--license", "cc-by"], '--license must be one of unknown, "public domain", cc0'),
+    (["package", "dir", "--license", "cc0"], "--license cc0 needs an --author or a --rights-owner"),
+    (["package", "dir", "--license", "public domain", "--rights-owner", "Ada"], "has no rights owner"),
+    (["package", "dir", "--author", "Ada, Alan"], "give --author once for each author"),
+    (["package", "dir", "--uuid", "1234"], '--uuid must be 32 hexadecimal digits in groups of 8-4-4-4-12, not "1234"'),
+    (["package", "dir", "--work", "w"], "usage:"),
+    (["check"], "usage:"),
+    (["check", "no-such-package"], "check: no-such-package holds no problem.yaml"),
 ]
 
 
@@ -109,6 +133,10 @@ def gen(prog, validator, table, update):
     total += 1
     if status != 0 or len(families) < 10 or err:
         fail(f"--list exits {status} with {out!r} and {err!r}")
+    status, out, err = prog.run(b"", ["--help"])
+    total += 1
+    if status != 0 or not out.startswith(b"usage: raytally-gen FAMILY K SEED") or b"check DIR" not in out or err:
+        fail(f"--help exits {status} with {out[:80]!r} and {err!r}")
 
     for args, phrase in REFUSED:
         total += 1
@@ -129,6 +157,10 @@ def gen(prog, validator, table, update):
 
     with open(table) as t:
         rows = [line.split() for line in t if line.strip() and not line.startswith("#")]
+    total += 1
+    missing = sorted(set(families) - {row[0] for row in rows})
+    if missing and not update:
+        fail(f"{table} has no line for the families {missing}: add lines for them, then run this with update")
     lines = ["# family K seed C: the SHA-256 of what raytally-gen writes, from the 64-bit Linux build\n"]
     for f, k, seed, c, digest in rows:
         total += 1
@@ -140,6 +172,92 @@ def gen(prog, validator, table, update):
     if update:
         with open(table, "w") as t:
             t.writelines(lines)
+
+    # Within the points, the round numbers plus 0, 1, 7 or 9 at C = 10^9;
+    # at C = 10^18, with 114 round numbers, the round numbers and each plus 7.
+    for k, c, pluses, every in [(1000, 10**9, (0, 1, 7, 9), False), (2000, 10**18, (0, 7), False),
+                                (100000, 10**9, (), True)]:
+        total += 1
+        status, out, _ = prog.run(b"", ["packed", str(k), "3", "--max", str(c)])
+        wrong = packed_survivors(out, c, pluses, every)
+        if status != 0 or wrong:
+            fail(f"raytally-gen packed {k} 3 --max {c} leaves packed keys standing: {wrong}")
+    return total, failed
+
+
+def rays_of(test):
+    """The rays of a test, (sign of dx, |dx|, sign of dy, |dy|) reduced,
+    with their counts, and the answer."""
+    v = list(map(int, test.split()))
+    n, m, k = v[:3]
+    rays, same = Counter(), 0
+    for i in range(k):
+        dx, dy = v[3 + 2 * i] - n, v[4 + 2 * i] - m
+        if dx == 0 and dy == 0:
+            same += 1
+            continue
+        g = math.gcd(dx, dy)
+        rays[(dx // g, dy // g)] += 1
+    return rays, same + max(rays.values(), default=0)
+
+
+def plausible(c, pluses):
+    """The P a contestant might pick up to 2C: round numbers from 10^9 (d 10^j,
+    2^j, C, 2C), each plus one of `pluses`."""
+    rounds = {c, 2 * c} | {d * 10**j for d in range(1, 10) for j in range(19)} | {2**j for j in range(63)}
+    return sorted(r + plus for r in rounds for plus in pluses if 10**9 <= r + plus <= 2 * c)
+
+
+def packed_survivors(test, c, pluses, every):
+    """The P, among the plausible ones and every 997th of the first 10^5
+    from 10^9 (or, with `every`, all from 10^9 to 2C), under which a
+    direction packed as a * P + b gives the right answer."""
+    rays, answer = rays_of(test.decode())
+    if not every:
+        survivors = []
+        for p in plausible(c, pluses) + list(range(10**9, 10**9 + 100000, 997)):
+            packed = Counter()
+            for (a, b), n in rays.items():
+                packed[a * p + b] += n
+            if max(packed.values()) == answer:
+                survivors.append(p)
+        return survivors[:5]
+    # Every P: (a, b) and (a - 1, b') share a key when b' - b = P, so the P
+    # a pair of rays whose counts together pass the answer covers are the
+    # differences of their b.  The rays (1, b') lie in runs of consecutive
+    # b', so each ray (a, b) covers intervals of P, merged here.
+    ones = sorted(b for (a, b), n in rays.items() if a == 1)
+    runs, intervals = [], []
+    for b in ones:
+        if runs and b == runs[-1][1] + 1:
+            runs[-1][1] = b
+        else:
+            runs.append([b, b])
+    for (a, b), n in rays.items():
+        if a == 2 and n + 1 > answer:
+            intervals += [(lo - b, hi - b) for lo, hi in runs]
+    reach = 10**9 - 1
+    for lo, hi in sorted(intervals):
+        if lo > reach + 1:
+            break
+        reach = max(reach, hi)
+    return [] if reach >= 2 * c else [f"every P from {reach + 1} on"]
+
+
+def hashes(prog, probe):
+    """The family `hash` under the obvious hashes, as BUCKETS counts them."""
+    failed = total = 0
+    for k in [2000, 20000]:
+        total += 1
+        status, test, _ = prog.run(b"", ["hash", str(k), "5", "--max", "1000000000"])
+        ps, out, err = probe.run(test)
+        walked = dict((line.rsplit(" ", 1)[0], float(line.rsplit(" ", 1)[1])) for line in out.decode().splitlines())
+        slow = k // 50
+        if status != 0 or ps != 0 or walked.get("fair", 99) > 2 or len(walked) != 5 or \
+                any(v < slow for name, v in walked.items() if name != "fair"):
+            failed += 1
+            print(f"FAIL: raytally-gen hash {k} 5: keys walked past a point, by hash: {walked} {err!r}; "
+                  f"each but the fair one should pass {slow}")
     return total, failed
 
 
@@ -148,6 +266,10 @@ def main():
     what, rest = opts.rest[0], opts.rest[1:]
     if what == "validate":
         total, failed = validate(Program(opts), rest[0])
+    elif what == "hash":
+        other = copy.copy(opts)
+        other.exe = rest[0]
+        total, failed = hashes(Program(opts), Program(other))
     else:
         other = copy.copy(opts)
         other.exe = rest[0]

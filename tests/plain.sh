@@ -5,8 +5,9 @@
 # MinGW-w64 as C++17 where it is installed; a build that takes the
 # portable fallbacks of src/bits.h; the floating-point modes below; and the
 # fast floating-point flags, each refused or shown to change nothing; and
-# the setters' tools and wrong answers, with the generator's bytes checked
-# in a 32-bit build.  Any
+# the setters' tools, the generator both as one file and from kit/, and
+# the wrong answers, with the generator's bytes checked in a 32-bit build.
+# Any
 # word from a compiler fails, and the table of cases runs on every Linux
 # build, the randomized test too on the portable and floating-point ones.
 #
@@ -85,25 +86,28 @@ same clang++ -funsafe-math-optimizations
 same clang++ -fassociative-math -fno-signed-zeros -fno-trapping-math
 same g++ -fassociative-math -fno-signed-zeros -fno-trapping-math
 same g++ -frounding-math
+# The setters' tools: the generator as one file and from kit/, and the
+# validator, each with MinGW-w64 too, and the wrong answers; the generator
+# writes the same bytes as a 32-bit program.
+tools=(single/raytally-gen.cpp kit/raytally-gen.cpp kit/raytally-validate.cpp)
 if command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
   build mingw-main.exe x86_64-w64-mingw32-g++-posix -std=c++17 -O2 src/main.cpp
   build mingw-single.exe x86_64-w64-mingw32-g++-posix -std=c++17 -O2 -Wall -Wextra single/raytally.cpp
-  for tool in gen validate; do
-    build mingw-$tool.exe x86_64-w64-mingw32-g++-posix -std=c++17 -O2 -Wall -Wextra kit/raytally-$tool.cpp
+  for tool in "${tools[@]}"; do
+    build "mingw-$(basename "$(dirname "$tool")")-$(basename "$tool" .cpp).exe" \
+      x86_64-w64-mingw32-g++-posix -std=c++17 -O2 -Wall -Wextra "$tool"
   done
 fi
-# The setters' tools, each one file, and the wrong answers; the generator
-# writes the same bytes as a 32-bit program.
-for tool in gen validate; do
-  build $tool g++ -std=c++17 -O2 -Wall -Wextra kit/raytally-$tool.cpp
+for tool in "${tools[@]}"; do
+  build "$(basename "$(dirname "$tool")")-$(basename "$tool" .cpp)" g++ -std=c++17 -O2 -Wall -Wextra "$tool"
 done
 for wrong in kit/wrong/*.cpp; do
   name=$(basename "$wrong" .cpp)
   build "wrong-$name" g++ -std=c++17 -O2 "$wrong"
 done
 if [ -n "${m32:-}" ]; then
-  build gen-m32 g++ -std=c++17 -O2 -m32 -Wall -Wextra kit/raytally-gen.cpp
-  python3 tests/kit.py $out/gen-m32 gen $out/validate tests/gen.txt >$out/gen.log || { cat $out/gen.log; exit 1; }
+  build gen-m32 g++ -std=c++17 -O2 -m32 -Wall -Wextra single/raytally-gen.cpp
+  python3 tests/kit.py $out/gen-m32 gen $out/kit-raytally-validate tests/gen.txt >$out/gen.log || { cat $out/gen.log; exit 1; }
   echo "gen on $out/gen-m32: $(tail -n 1 $out/gen.log)"
 fi
 

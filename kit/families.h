@@ -1,0 +1,738 @@
+// The tests: random numbers of this file's own, where the points of a test
+// go, and the families, each built to break one kind of wrong answer.
+//
+// A test is written in the strict layout that raytally-validate checks: the
+// reference point on line 1, k on line 2, then one point a line, integers
+// without leading zeros or plus signs, LF line ends, every coordinate at
+// most C in magnitude.  The same arguments give the same bytes on every
+// platform and compiler: the random numbers come from a generator of this
+// file's own, never from a standard distribution, whose results each
+// library chooses, and no floating-point value is ever formed.  The points
+// are drawn one at a time, so a test of any size takes no memory to write.
+
+#pragma once
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <numeric>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using i64 = std::int64_t;
+using u64 = std::uint64_t;
+
+[[noreturn]] void die(int status, const char *fmt, ...) {
+	std::va_list ap;
+	va_start(ap, fmt);
+	std::fputs("raytally-gen: ", stderr);
+	std::vfprintf(stderr, fmt, ap);
+	std::fputc('\n', stderr);
+	va_end(ap);
+	std::exit(status);
+}
+
+constexpr u64 most = (u64{1} << 62) - 1;  // the largest C
+constexpr i64 maxk = (i64{1} << 31) - 1;  // the largest K
+
+// ---- Random numbers -------------------------------------------------------
+
+// The SplitMix64 step: 64 random-looking bits from any 64.
+u64 mix(u64 z) {
+	z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
+	z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
+	return z ^ (z >> 31);
+}
+
+// FNV-1a: a 64-bit hash of a text.
+u64 fnv(const std::string &s) {
+	u64 h = 0xcbf29ce484222325;
+	for (char c : s)
+		h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3;
+	return h;
+}
+
+// SplitMix64: 64 random bits a call, the same everywhere.
+struct rng {
+	u64 s;
+	u64 next() { return mix(s += 0x9e3779b97f4a7c15); }
+	// A uniform integer from lo to hi, lo <= hi, by rejection: the draws
+	// below 2^64 mod the range's size are thrown back, so that every value
+	// is as likely.
+	i64 in(i64 lo, i64 hi) {
+		u64 size = static_cast<u64>(hi) - static_cast<u64>(lo) + 1;
+		if (size == 0)
+			return static_cast<i64>(next());
+		u64 cut = (0 - size) % size, v;
+		do
+			v = next();
+		while (v < cut);
+		return static_cast<i64>(static_cast<u64>(lo) + v % size);
+	}
+	bool one_in(i64 n) { return in(1, n) == 1; }
+};
+
+// Deals exact numbers of points to a few heaps in random order, one point
+// at a time and with no memory of the points dealt: each deal picks a heap
+// with chance in proportion to the points it has still to get, as a deck
+// of cards shuffled and then dealt would.  So every heap gets exactly its
+// number, however the draws fall.
+struct deck {
+	std::vector<i64> left;
+	i64 total = 0;
+
+	explicit deck(std::vector<i64> sizes) : left(std::move(sizes)) {
+		for (i64 s : left)
+			total += s;
+	}
+	std::size_t deal(rng &r) {
+		i64 u = r.in(0, total - 1);
+		std::size_t j = 0;
+		for (; u >= left[j]; ++j)
+			u -= left[j];
+		--left[j];
+		--total;
+		return j;
+	}
+};
+
+// ---- Where the points go --------------------------------------------------
+
+struct pt {
+	i64 x, y;
+};
+
+bool operator==(pt p, pt q) { return p.x == q.x && p.y == q.y; }
+
+// |v - w|, exact for any two signed 64-bit values.
+u64 dist(i64 v, i64 w) { return v < w ? static_cast<u64>(w) - static_cast<u64>(v) : static_cast<u64>(v) - static_cast<u64>(w); }
+
+// A file, written a block at a time, and, when the answer is wanted, a list
+// of the points' rays.
+struct sink {
+	std::FILE *f;
+	std::string name;
+	i64 c;      // the bound on coordinates, checked for every one written
+	bool keep;  // whether to keep the rays, for the answer
+	pt ref{0, 0};
+	std::vector<std::tuple<bool, u64, bool, u64>> rays;
+	i64 same = 0;
+	char buf[1 << 16];
+	std::size_t len = 0;
+
+	sink(std::FILE *to, std::string what, i64 bound, bool answer) : f(to), name(std::move(what)), c(bound), keep(answer) {}
+
+	void flush() {
+		if (len > 0 && std::fwrite(buf, 1, len, f) != len)
+			die(1, "write error: %s: %s", name.c_str(), std::strerror(errno));
+		len = 0;
+	}
+	void num(i64 v) {
+		if (len > sizeof buf - 24)
+			flush();
+		char d[24];
+		int j = 0;
+		u64 u = v < 0 ? 0 - static_cast<u64>(v) : static_cast<u64>(v);
+		do
+			d[j++] = static_cast<char>('0' + u % 10);
+		while (u /= 10);
+		if (v < 0)
+			buf[len++] = '-';
+		while (j > 0)
+			buf[len++] = d[--j];
+	}
+	void line(i64 a, i64 b) {
+		num(a);
+		buf[len++] = ' ';
+		num(b);
+		buf[len++] = '\n';
+	}
+	void start(pt r, i64 k) {
+		ref = r;
+		put(r, false);
+		num(k);
+		buf[len++] = '\n';
+	}
+	void put(pt p, bool point = true) {
+		if (p.x < -c || p.x > c || p.y < -c || p.y > c)
+			die(1, "internal error: (%lld, %lld) is outside the box", static_cast<long long>(p.x),
+			    static_cast<long long>(p.y));
+		line(p.x, p.y);
+		if (point && keep)
+			count(p);
+	}
+	// The ray of a point, exactly: the signs of the offset and its
+	// magnitudes divided by their gcd.
+	void count(pt p) {
+		u64 a = dist(p.x, ref.x), b = dist(p.y, ref.y);
+		if (a == 0 && b == 0) {
+			++same;
+			return;
+		}
+		u64 g = std::gcd(a, b);
+		rays.emplace_back(p.x < ref.x, a / g, p.y < ref.y, b / g);
+	}
+	// The answer: the points equal to the reference point, which lie on
+	// every ray, and the largest number of the others on one ray.
+	i64 answer() {
+		std::sort(rays.begin(), rays.end());
+		i64 best = 0, run = 0;
+		for (std::size_t j = 0; j < rays.size(); ++j) {
+			run = j > 0 && rays[j] == rays[j - 1] ? run + 1 : 1;
+			best = std::max(best, run);
+		}
+		return same + best;
+	}
+};
+
+// What a family is given: the random numbers, the seed they came from, the
+// number of points to write and the bound on coordinates.
+struct gen {
+	rng r;
+	u64 seed;
+	i64 k, c;
+	sink &out;
+
+	// Which of four ways a family that turns takes in this test: the seed's
+	// last two bits, so that a package can give each way its tests.
+	int turn() const { return static_cast<int>(seed % 4); }
+
+	i64 coord() { return r.in(-c, c); }
+	pt any() { return {coord(), coord()}; }
+	// A point in the middle of the box, at most c / 2 from the centre.
+	pt middle() { return {r.in(-c / 2, c / 2), r.in(-c / 2, c / 2)}; }
+	// A random direction with components at most lim (>= 1) in magnitude,
+	// reduced: its components have no common divisor above 1.
+	pt direction(i64 lim) {
+		i64 a, b;
+		do {
+			a = r.in(-lim, lim);
+			b = r.in(-lim, lim);
+		} while (a == 0 && b == 0);
+		i64 g = std::gcd(a, b);
+		return {a / g, b / g};
+	}
+	// How many steps d can take from p and stay in the box.
+	i64 reach(pt p, pt d) const {
+		i64 s = most;
+		if (d.x > 0)
+			s = std::min(s, (c - p.x) / d.x);
+		if (d.x < 0)
+			s = std::min(s, (p.x + c) / -d.x);
+		if (d.y > 0)
+			s = std::min(s, (c - p.y) / d.y);
+		if (d.y < 0)
+			s = std::min(s, (p.y + c) / -d.y);
+		return s;
+	}
+	static pt step(pt p, pt d, i64 s) { return {p.x + s * d.x, p.y + s * d.y}; }
+	// A point of the ray d from p at a random distance in the box.
+	pt along(pt p, pt d) { return step(p, d, r.in(1, reach(p, d))); }
+	// Directions small enough that a ray from the middle of the box has
+	// room for many points, or at least one in a small box.
+	i64 small() const { return std::max<i64>(1, std::min<i64>(1000, c - c / 2)); }
+};
+
+// ---- The families ---------------------------------------------------------
+//
+// Each draws its reference point, writes it with out.start, then writes k
+// points with out.put, drawing only from its rng.
+
+void anywhere(gen &g) {
+	g.out.start(g.any(), g.k);
+	for (i64 i = 0; i < g.k; ++i)
+		g.out.put(g.any());
+}
+
+// A point on one of the rays dirs from ref, the j-th picked j + 1 times as
+// often as the first, so that the rays have different sizes, at a random
+// distance, and on the opposite ray instead when `both` and a coin says so.
+pt on(gen &g, pt ref, const std::vector<pt> &dirs, bool both) {
+	auto n = static_cast<i64>(dirs.size());
+	i64 w = g.r.in(0, n * (n + 1) / 2 - 1), j = 0;
+	for (; w >= j + 1; ++j)
+		w -= j + 1;
+	pt d = dirs[static_cast<std::size_t>(j)];
+	if (both && g.r.one_in(2))
+		d = {-d.x, -d.y};
+	return g.along(ref, d);
+}
+
+void rays(gen &g) {
+	pt ref = g.middle();
+	std::vector<pt> dirs(static_cast<std::size_t>(g.r.in(1, 8)));
+	for (pt &d : dirs)
+		d = g.direction(g.small());
+	g.out.start(ref, g.k);
+	for (i64 i = 0; i < g.k; ++i)
+		g.out.put(on(g, ref, dirs, false));
+}
+
+// Rays (t, t + 1) for t in a window of consecutive values just below top,
+// each t met about twice: neighbouring slopes 1 + 1 / t differ by about
+// 1 / t^2, less than a double (or a long double) tells apart once t is
+// large, so a slope held in one counts many rays as one.  The reference
+// point is at ref, and the rays point along the signs sx and sy.
+void window(gen &g, pt ref, i64 top, i64 sx, i64 sy, bool mirror) {
+	i64 w = std::min(top + 1, std::max<i64>(1, g.k / 2 + 1));
+	g.out.start(ref, g.k);
+	for (i64 i = 0; i < g.k; ++i) {
+		i64 t = g.r.in(top - w + 1, top);
+		i64 s = mirror && g.r.one_in(2) ? -1 : 1;
+		g.out.put({ref.x + s * sx * t, ref.y + s * sy * (t + 1)});
+	}
+}
+
+void doubles(gen &g) {
+	i64 off = g.c / 8;
+	pt ref{g.r.in(-off, off), g.r.in(-off, off)};
+	window(g, ref, g.c - off - 1, 1, 1, true);
+}
+
+void ldoubles(gen &g) {
+	i64 sx = g.r.one_in(2) ? 1 : -1, sy = g.r.one_in(2) ? 1 : -1;
+	window(g, {-sx * g.c, -sy * g.c}, 2 * g.c - 1, sx, sy, false);
+}
+
+// The rays of one quadrant where an angle is told apart worst, from the
+// corner behind it, so that offsets reach 2C: near its diagonal, (t, t + 1)
+// and (t + 1, t), and near its two axes, (t, 1) and (1, t), each for t in a
+// window of consecutive values just below 2C and each met about twice.
+// Neighbouring rays there differ in angle by about 1 / (2 t^2) near the
+// diagonal and 1 / t^2 near an axis: less than the spacing of doubles at
+// the angles of every quadrant, and near +-3pi/4, where long doubles are
+// spaced 2^-62, less than theirs too.  Angles taken in [0, 2 pi) put the
+// fourth quadrant's near 3pi/2 and 2pi, where they are spaced wider still.
+// The quadrant turns with the seed: first, second, third, fourth.
+void angle(gen &g) {
+	static const pt signs[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+	pt s = signs[g.turn()];
+	pt ref{-s.x * g.c, -s.y * g.c};
+	i64 top = 2 * g.c - 1, w = std::min(top, std::max<i64>(1, g.k / 8 + 1));
+	g.out.start(ref, g.k);
+	for (i64 i = 0; i < g.k; ++i) {
+		i64 t = g.r.in(top - w + 1, top);
+		i64 u, v;
+		switch (g.r.in(0, 3)) {
+		case 0: u = t, v = t + 1; break;
+		case 1: u = t + 1, v = t; break;
+		case 2: u = t + 1, v = 1; break;
+		default: u = 1, v = t + 1; break;
+		}
+		g.out.put({ref.x + s.x * u, ref.y + s.y * v});
+	}
+}
+
+// The four rays along the axes from the reference point, and two or three
+// other rays, each with its opposite ray.  One of the four is the heaviest,
+// with 5 parts of the points, and every other ray gets 4: so the rays up
+// and down together, or left and right, or any ray and its opposite,
+// outweigh every single ray, and an answer that counts a line, or merges
+// one pair of rays, comes out too large.  Which of the four is heaviest
+// turns with the seed: right, up, left, down.
+void opposite(gen &g) {
+	pt ref = g.middle();
+	std::vector<pt> dirs{{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+	for (i64 j = g.r.in(2, 3), tries = 0; j > 0 && tries < 1000; ++tries) {
+		pt d = g.direction(g.small());
+		bool fresh = d.x != 0 && d.y != 0;
+		for (pt e : dirs)
+			fresh = fresh && !(e == d) && !(e == pt{-d.x, -d.y});
+		if (fresh) {
+			dirs.push_back(d);
+			dirs.push_back({-d.x, -d.y});
+			--j;
+		}
+	}
+	// Parts of k / parts points each; what they leave, a point a ray from
+	// the heaviest on.
+	auto rays = static_cast<i64>(dirs.size()), parts = 4 * rays + 1, part = g.k / parts;
+	auto heavy = static_cast<std::size_t>(g.turn());
+	std::vector<i64> sizes(dirs.size());
+	for (std::size_t j = 0; j < dirs.size(); ++j) {
+		i64 after = static_cast<i64>((j + dirs.size() - heavy) % dirs.size());  // 0 for the heaviest
+		i64 left = g.k - parts * part;
+		sizes[j] = (j == heavy ? 5 : 4) * part + left / rays + (after < left % rays);
+	}
+	deck d(sizes);
+	g.out.start(ref, g.k);
+	for (i64 i = 0; i < g.k; ++i)
+		g.out.put(g.along(ref, dirs[d.deal(g.r)]));
+}
+
+// Euclid's loop as C++ runs it on signed values: % keeps the dividend's
+// sign, so the result can be negative.
+i64 signed_gcd(i64 a, i64 b) {
+	while (b != 0) {
+		i64 t = a % b;
+		a = b;
+		b = t;
+	}
+	return a;
+}
+
+// Rays (a, -b), a, b >= 1, whose signed gcd is negative, and their opposite
+// rays: dividing by that gcd keys each such ray as its opposite.
+void euclid(gen &g) {
+	pt ref = g.middle();
+	std::vector<pt> dirs;
+	for (i64 n = g.r.in(1, 4), tries = 0; static_cast<i64>(dirs.size()) < n && tries < 1000; ++tries) {
+		i64 lim = g.small(), a = g.r.in(1, lim), b = g.r.in(1, lim), d = std::gcd(a, b);
+		if (signed_gcd(a / d, -b / d) < 0)
+			dirs.push_back({a / d, -b / d});
+	}
+	if (dirs.empty())
+		dirs.push_back({1, -1});  // gcd(1, -1) is -1
+	g.out.start(ref, g.k);
+	for (i64 i = 0; i < g.k; ++i)
+		g.out.put(on(g, ref, dirs, true));
+}
+
+// The reference point at a corner of the box or at the middle of a side,
+// three quarters of the points on the axes from it, which have a zero
+// component and reach 2C, the rest anywhere.
+void axes(gen &g) {
+	const pt at[] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+	pt side = at[g.r.in(0, 7)], ref{side.x * g.c, side.y * g.c};
+	std::vector<pt> dirs;
+	for (pt d : {pt{1, 0}, pt{-1, 0}, pt{0, 1}, pt{0, -1}})
+		if (g.reach(ref, d) > 0)
+			dirs.push_back(d);
+	g.out.start(ref, g.k);
+	for (i64 i = 0; i < g.k; ++i) {
+		if (g.r.one_in(4)) {
+			g.out.put(g.any());
+			continue;
+		}
+		g.out.put(g.along(ref, dirs[static_cast<std::size_t>(g.r.in(0, static_cast<i64>(dirs.size()) - 1))]));
+	}
+}
+
+// Pairs of rays whose directions, packed into one integer as a * P + b (or
+// as (a << s) + b, the same with P = 2^s), share a key.  In one test b
+// spans 2C + 1 values, so every P up to 2C has such pairs: (2, b) and
+// (1, b + P), with b odd so that (2, b) is reduced.  The ray (2, b) holds
+// two points, its one point given twice, and (1, b + P) one, while no ray
+// holds more than two: so a packed key counts three where the answer is
+// two.
+//
+// First come the P a contestant might pick: round numbers from 10^9 on
+// (d 10^j, 2^j, C and 2C), plus 0, 7, 9, 1, 3, 33, 21 or -1, at most a
+// pair each for half of the points.  Then, so that no P is missed, the
+// rest of the points cover every P from 10^9 on, as far as they reach:
+// rays (1, c + i) for m1 consecutive values, and (2, d - S j) for m2 odd
+// values S apart, S <= m1, whose differences are every integer from c - d
+// to c - d + m1 - 1 + S (m2 - 1).  Three quarters of 10^5 points cover
+// every P to 2C at C = 10^9; 10^4 cover the first 10^7 from 10^9.  What
+// the points leave over goes anywhere, most likely a ray of its own.
+constexpr i64 least_p = 1000000000;
+
+void packed(gen &g) {
+	i64 c = g.c;
+	// The reference point; -C - m is odd, so that P = 2C has its pair.
+	pt ref{g.r.in(-c / 2, std::max<i64>(-c / 2, c - 2)), g.r.in(-c / 2, c / 2)};
+	if ((c + ref.y) % 2 == 0)
+		ref.y += ref.y < c ? 1 : -1;
+	i64 lo = -c - ref.y, hi = c - ref.y;  // the range of b
+	i64 top = 2 * c;                      // the largest P that collides
+	bool room = top >= least_p && ref.x <= c - 2;
+
+	// The round numbers, in the order a contestant picks them.
+	std::vector<i64> ps;
+	if (room) {
+		std::vector<i64> rounds{c, top};
+		for (i64 t = 1;; t *= 10) {
+			for (i64 d = 1; d <= 9 && d <= top / t; ++d)
+				rounds.push_back(d * t);
+			if (t > top / 10)
+				break;
+		}
+		for (i64 t = 1;; t *= 2) {
+			rounds.push_back(t);
+			if (t > top / 2)
+				break;
+		}
+		for (i64 plus : {0, 7, 9, 1, 3, 33, 21, -1})
+			for (i64 r : rounds)
+				if (r >= least_p - plus && r <= top - plus &&
+				    std::find(ps.begin(), ps.end(), r + plus) == ps.end())
+					ps.push_back(r + plus);
+		ps.resize(std::min(ps.size(), static_cast<std::size_t>(g.k / 6)));
+	}
+	i64 budget = g.k - 3 * static_cast<i64>(ps.size());
+
+	// The cover: m1 + 2 m2 points that cover m1 m2 values of P from 10^9,
+	// as many as the points left allow, up to 2C.  The rays (1, b') take
+	// the m1 values of b' at the top of the range, from `first`; the rays
+	// (2, b) the odd b from d = first - 10^9 down, `m1` apart.
+	i64 want = top - least_p + 1, m1 = 0, m2 = 0;
+	if (room) {
+		m1 = std::min(budget / 2, want) / 2 * 2;
+		if (m1 > 0)
+			m2 = std::min((budget - m1) / 2, (want - 1) / m1 + 1);
+	}
+	i64 first = hi - m1 + 1;
+	if ((first - least_p) % 2 == 0)
+		--first;
+	i64 d0 = first - least_p;
+	if (m2 > 0)
+		m2 = d0 < lo ? 0 : std::min(m2, (d0 - lo) / m1 + 1);
+	if (m2 <= 0)
+		m1 = m2 = 0;
+	budget -= m1 + 2 * m2;
+	auto covered = [&](i64 b) { return m2 > 0 && b <= d0 && b >= d0 - m1 * (m2 - 1) && (d0 - b) % m1 == 0; };
+
+	// The pairs of the round numbers, each with an odd b where no other ray
+	// (2, b) of the test lies; a P with no such b left is dropped.
+	std::vector<i64> bs, kept;
+	for (i64 p : ps) {
+		i64 odd = lo | 1, values = (hi - p - odd) / 2 + 1;
+		for (int tries = 0; tries < 64 && values > 0; ++tries) {
+			i64 b = odd + 2 * g.r.in(0, values - 1);
+			if (!covered(b) && std::find(bs.begin(), bs.end(), b) == bs.end()) {
+				bs.push_back(b);
+				kept.push_back(p);
+				break;
+			}
+		}
+	}
+	budget += 3 * static_cast<i64>(ps.size() - kept.size());
+
+	deck d({3 * static_cast<i64>(kept.size()), m1, 2 * m2, budget});
+	i64 dealt[4] = {0, 0, 0, 0};
+	g.out.start(ref, g.k);
+	for (i64 i = 0; i < g.k; ++i) {
+		std::size_t heap = d.deal(g.r);
+		i64 j = dealt[heap]++;
+		auto pair = static_cast<std::size_t>(j / 3);  // in heap 0
+		switch (heap) {
+		case 0:
+			if (j % 3 < 2)
+				g.out.put({ref.x + 2, ref.y + bs[pair]});
+			else
+				g.out.put({ref.x + 1, ref.y + bs[pair] + kept[pair]});
+			break;
+		case 1: g.out.put({ref.x + 1, ref.y + first + j}); break;
+		case 2: g.out.put({ref.x + 2, ref.y + d0 - m1 * (j / 2)}); break;
+		default: g.out.put(g.any()); break;
+		}
+	}
+}
+
+// The bucket counts of libstdc++'s unordered_map as it grows one key at a
+// time from empty: each the least prime of its list that is at least twice
+// the one before.  It hashes an integer to itself, and a key goes to the
+// bucket of its hash modulo the count.
+const i64 buckets[] = {13, 29, 59, 127, 257, 541, 1109, 2357, 5087, 10273, 20753, 42043, 85229, 172933,
+    351061, 712697, 1447153, 2938679, 5967347, 12117689, 24607243, 49969847, 101473717, 206062531,
+    418451333, 849749479, 1725587117};
+
+// Rays that an unordered_map keyed by the direction (a, b), with the
+// obvious hash, puts into one bucket.  The test holds as many rays as the
+// largest bucket count p it reaches, so that the table has p buckets from
+// when it held half of them on.  A third of the rays have a and b fixed
+// modulo p, so that every hash that adds multiples of them, h(a) + h(b),
+// a * P + b or a + P * b for any P, is fixed modulo p too; a third have
+// a ^ b fixed modulo p, for h(a) ^ h(b); and a third a ^ (b << 1), for
+// h(a) ^ (h(b) << 1).  Each new ray then walks past all the rays of its
+// third met before, and each point beyond the p rays, which lies on a ray
+// met before, past half of them: some 10^9 steps at K = 2 * 10^5 for each
+// of these hashes, where a fair hash takes 2 * 10^5.  The reference point
+// is the corner (-C, -C), so that a and b are positive, and they are kept
+// below 2^31, so that a * P + b does not wrap for any P below 4 * 10^9.  A
+// box too small for such rays gets rays anywhere.
+void hashed(gen &g) {
+	i64 p = 0;
+	for (i64 b : buckets)
+		if (b <= g.k)
+			p = b;
+	i64 lim = std::min<i64>(2 * g.c, maxk);  // a and b from 1 to lim
+	i64 n = p > 0 ? p : g.k, third = n / 3;
+	i64 alpha = 1, beta = 1, r = 0;
+	if (p > 0 && lim / p >= 2) {
+		alpha = g.r.in(1, p);
+		beta = g.r.in(1, p);
+		r = g.r.in(0, p - 1);
+	} else {
+		third = 0;
+	}
+	// The first third row by row: a = alpha + p u, b = beta + p v, those
+	// that are reduced, and from the first row again if the box runs out.
+	i64 u = 0, v = 0;
+	auto fixed = [&] {
+		for (;;) {
+			i64 a = alpha + p * u, b = beta + p * v;
+			if (a > lim - p)
+				u = 0, v = b > lim - p ? 0 : v + 1;
+			else
+				++u;
+			if (std::gcd(a, b) == 1)
+				return pt{a, b};
+		}
+	};
+	// The others drawn: the one of a and b that the hash shifts less is
+	// drawn, and the other made from it and a multiple of p plus r.
+	auto xored = [&](int shift) {
+		for (;;) {
+			i64 b = g.r.in(1, lim >> shift), a = (b << shift) ^ (r + p * g.r.in(0, lim / p));
+			if (a >= 1 && a <= lim && std::gcd(a, b) == 1)
+				return pt{a, b};
+		}
+	};
+	auto anyway = [&] {
+		for (;;) {
+			i64 a = g.r.in(1, lim), b = g.r.in(1, lim);
+			if (std::gcd(a, b) == 1)
+				return pt{a, b};
+		}
+	};
+	// The rays met so far, a uniform sample of them for the points beyond
+	// the p rays, kept as reservoir sampling keeps one.
+	constexpr std::size_t kept = 4096;
+	std::vector<pt> met;
+	i64 rays = 0;
+	deck d({third, third, third, n - 3 * third, g.k - n});
+	pt ref{-g.c, -g.c};
+	g.out.start(ref, g.k);
+	for (i64 i = 0; i < g.k; ++i) {
+		std::size_t heap = d.deal(g.r);
+		if (heap == 4 && met.empty()) {
+			// No ray to meet again yet: a new ray now, the repeat later.
+			++d.left[4];
+			heap = 0;
+			while (d.left[heap] == 0)
+				++heap;
+			--d.left[heap];
+		}
+		pt dir;
+		switch (heap) {
+		case 0: dir = fixed(); break;
+		case 1: dir = xored(0); break;
+		case 2: dir = xored(1); break;
+		case 3: dir = anyway(); break;
+		default: dir = met[static_cast<std::size_t>(g.r.in(0, static_cast<i64>(met.size()) - 1))]; break;
+		}
+		if (heap != 4) {
+			if (met.size() < kept)
+				met.push_back(dir);
+			else if (i64 j = g.r.in(0, rays); j < static_cast<i64>(kept))
+				met[static_cast<std::size_t>(j)] = dir;
+			++rays;
+		}
+		g.out.put(gen::step(ref, dir, 1));
+	}
+}
+
+// A quarter of the points equal to the reference point, one of them in
+// the middle of the list for sure, the others on a few rays.
+void reference(gen &g) {
+	pt ref = g.middle();
+	std::vector<pt> dirs(static_cast<std::size_t>(g.r.in(1, 4)));
+	for (pt &d : dirs)
+		d = g.direction(g.small());
+	g.out.start(ref, g.k);
+	for (i64 i = 0; i < g.k; ++i)
+		g.out.put(i == g.k / 2 || g.r.one_in(4) ? ref : on(g, ref, dirs, false));
+}
+
+// The reference point near a corner, and points near the other sides: half
+// of them on a few rays, far along, half near the corners.  Offsets are
+// about 2C, whose products overflow 64 bits once C passes about 2^31.
+void large(gen &g) {
+	i64 sx = g.r.one_in(2) ? 1 : -1, sy = g.r.one_in(2) ? 1 : -1, near = g.c / 8;
+	pt ref{sx * (g.c - g.r.in(0, near)), sy * (g.c - g.r.in(0, near))};
+	std::vector<pt> dirs(static_cast<std::size_t>(g.r.in(1, 4)));
+	for (pt &d : dirs) {
+		d = g.direction(g.small());
+		d = {-sx * std::abs(d.x), -sy * std::abs(d.y)};
+	}
+	g.out.start(ref, g.k);
+	for (i64 i = 0; i < g.k; ++i) {
+		if (g.r.one_in(2)) {
+			i64 cx = g.r.one_in(2) ? 1 : -1, cy = g.r.one_in(2) ? 1 : -1;
+			g.out.put({cx * (g.c - g.r.in(0, near)), cy * (g.c - g.r.in(0, near))});
+			continue;
+		}
+		pt d = dirs[static_cast<std::size_t>(g.r.in(0, static_cast<i64>(dirs.size()) - 1))];
+		i64 s = g.reach(ref, d);
+		g.out.put(gen::step(ref, d, g.r.in(s - s / 4, s)));
+	}
+}
+
+// One point, other than the reference point, for half of the points, the
+// rest anywhere.
+void repeat(gen &g) {
+	pt ref = g.any(), p;
+	do
+		p = g.any();
+	while (p == ref);
+	g.out.start(ref, g.k);
+	for (i64 i = 0; i < g.k; ++i)
+		g.out.put(g.r.one_in(2) ? p : g.any());
+}
+
+struct family {
+	const char *name;
+	void (*make)(gen &);
+	const char *what;    // what the test holds
+	const char *breaks;  // the wrong answers it breaks
+};
+
+const family families[] = {
+    {"random", anywhere, "random points in the box, most rays holding one point",
+        "answers that assume a ray holds two points; slow answers, at large K"},
+    {"rays", rays, "a few rays with many points each, at many distances, in random order",
+        "answers that key a ray by its offset unreduced, or count only neighbours in the input"},
+    {"double", doubles, "neighbouring rays (t, t+1) whose slopes are equal as doubles, and their opposites",
+        "slopes or angles kept as double, and atan2"},
+    {"ldouble", ldoubles, "neighbouring rays (t, t+1) from a corner, t up to 2C",
+        "slopes kept as 64-bit-mantissa long double, once C is above about 3*10^9"},
+    {"angle", angle,
+        "neighbouring rays near the diagonal and the axes of one quadrant, from the corner behind it; "
+        "the quadrant turns with the seed",
+        "angles kept as double in every quadrant, and as long double where they are spaced widest"},
+    {"opposite", opposite,
+        "the four rays along the axes and a few others, each with its opposite; one axis ray the heaviest, "
+        "turning with the seed",
+        "counting lines in place of rays, and any two opposite rays merged, the vertical or horizontal ones too"},
+    {"euclid", euclid, "rays (a, -b) whose gcd by Euclid's loop on signed values is negative, and their opposites",
+        "a gcd without magnitudes, which sends a ray onto its opposite"},
+    {"axes", axes, "the reference point at a corner or side of the box, points on the axes from it",
+        "32-bit offsets (they reach 2C) and overflow in x - n; zero components"},
+    {"packed", packed, "pairs of rays (2, b), two points, and (1, b + P), one, for every P from 10^9 it reaches",
+        "a direction packed into one integer as a*P + b or (a << s) + b"},
+    {"hash", hashed, "rays that libstdc++'s unordered_map puts into one bucket under the obvious pair hashes",
+        "unordered_map with h(a) ^ h(b), h(a) ^ (h(b) << 1), h(a) + h(b) or a*P + b as its hash: quadratic time, at large K"},
+    {"reference", reference, "a quarter of the points equal to the reference point",
+        "division by a zero gcd, and answers that leave such points out (they lie on every ray)"},
+    {"large", large, "coordinates near +-C, offsets near 2C",
+        "32-bit reads, and cross products or comparisons that overflow 64 bits"},
+    {"repeat", repeat, "one point given for half of the points",
+        "answers that count each distinct point once"},
+};
+
+const family *find(const std::string &name) {
+	for (const family &f : families)
+		if (name == f.name)
+			return &f;
+	return nullptr;
+}
+
+// Writes one test; returns its answer if out.keep.  Every family's stream
+// of random numbers differs for one seed.
+i64 write(const family &f, i64 k, u64 seed, i64 c, sink &out) {
+	gen g{{seed ^ fnv(f.name)}, seed, k, c, out};
+	f.make(g);
+	out.flush();
+	return out.keep ? out.answer() : -1;
+}
+
+}  // namespace
