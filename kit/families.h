@@ -302,15 +302,17 @@ void ldoubles(gen &g) {
 	window(g, {-sx * g.c, -sy * g.c}, 2 * g.c - 1, sx, sy, false);
 }
 
-// The rays of one quadrant where an angle is told apart worst, from the
+// The rays of one quadrant where angles are told apart worst, from the
 // corner behind it, so that offsets reach 2C: near its diagonal, (t, t + 1)
 // and (t + 1, t), and near its two axes, (t, 1) and (1, t), each for t in a
 // window of consecutive values just below 2C and each met about twice.
 // Neighbouring rays there differ in angle by about 1 / (2 t^2) near the
-// diagonal and 1 / t^2 near an axis: less than the spacing of doubles at
-// the angles of every quadrant, and near +-3pi/4, where long doubles are
-// spaced 2^-62, less than theirs too.  Angles taken in [0, 2 pi) put the
-// fourth quadrant's near 3pi/2 and 2pi, where they are spaced wider still.
+// diagonal and 1 / t^2 near an axis, about 10^-19 at C = 10^9: far less
+// than the spacing of doubles at +-pi/4, +-pi/2, +-3pi/4 and pi, and near
+// +-3pi/4, where long doubles are spaced 2^-62, less than theirs too.  Near
+// the angle 0 a double's spacing is as fine as the angle is small, but an
+// angle taken in [0, 2 pi) puts the fourth quadrant's there near 2 pi, and
+// its -pi/2 near 3pi/2, where long doubles too are spaced wider than that.
 // The quadrant turns with the seed: first, second, third, fourth.
 void angle(gen &g) {
 	static const pt signs[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};

@@ -409,6 +409,15 @@ std::vector<test> data(const request &q, const fs::path &root) {
 	return tests;
 }
 
+// The validator's bounds, as the file of the data's settings holds them,
+// line for line as BAPCtools writes that file from generators.yaml.
+std::string bounds(const request &q) {
+	auto cs = std::to_string(q.c), ks = std::to_string(q.kmax);
+	if (q.modern)
+		return "input_validator_args: [\"--max\", \"" + cs + "\", \"--max-k\", \"" + ks + "\"]\n";
+	return "input_validator_flags: --max " + cs + " --max-k " + ks + "\n";
+}
+
 // generators/generators.yaml: every test again, the samples and edge cases
 // written out, the others by the command of their description, so that a
 // setter who keeps the package's sources can write its data again with
@@ -423,12 +432,7 @@ std::string generators(const request &q, const std::vector<test> &tests) {
 	    "generators:\n"
 	    "  raytally-gen:\n"
 	    "    - raytally-gen.cpp\n";
-	auto args = "--max " + std::to_string(q.c) + " --max-k " + std::to_string(q.kmax);
-	if (q.modern)
-		s += "test_group.yaml:\n  input_validator_args: [\"--max\", \"" + std::to_string(q.c) + "\", \"--max-k\", \"" +
-		    std::to_string(q.kmax) + "\"]\n";
-	else
-		s += "testdata.yaml:\n  input_validator_flags: " + yaml(args) + "\n";
+	s += (q.modern ? "test_group.yaml:\n  " : "testdata.yaml:\n  ") + bounds(q);
 	s += "data:\n";
 	std::string folder;
 	for (const test &t : tests) {
@@ -497,11 +501,7 @@ void package(request q) {
 	std::string statement = q.modern ? "statement" : "problem_statement";
 	save(root / statement / "problem.en.tex",
 	    fill(text("kit/problem.en.tex"), {{"@NAME@", title}, {"@MAX@", tex_number(q.c)}, {"@MAXK@", tex_number(static_cast<u64>(q.kmax))}}));
-	if (q.modern)
-		save(root / "data" / "test_group.yaml",
-		    "input_validator_args: [\"--max\", \"" + cs + "\", \"--max-k\", \"" + ks + "\"]\n");
-	else
-		save(root / "data" / "testdata.yaml", "input_validator_flags: '--max " + cs + " --max-k " + ks + "'\n");
+	save(root / "data" / (q.modern ? "test_group.yaml" : "testdata.yaml"), bounds(q));
 	save(root / "input_validators" / "raytally-validate.cpp", text("kit/raytally-validate.cpp"));
 	save(root / "submissions" / "accepted" / "raytally.cpp", text("single/raytally.cpp"));
 	save(root / "submissions" / "accepted" / "simple.cpp", text("docs/simple.cpp"));
@@ -553,10 +553,11 @@ void package(request q) {
 	    (q.modern ? "- `submissions/submissions.yaml`: what each folder's submissions must do.\n" : "") +
 	    "- `generators/`: `generators.yaml` and the generator, `raytally-gen.cpp`, from which BAPCtools' `bt "
 	    "generate` writes every test again.\n\n"
-	    "The time limit is " + tl + " s: a second for each 10^5 points of the largest test, and at least one. "
-	    "At K = 2 * 10^5 that is about ten times what `simple.cpp`, the method at its plainest, takes, and about a "
-	    "tenth of what a quadratic answer or an `unordered_map` with a hash the tests defeat takes, so that the "
-	    "limit stands apart from the noise of timing the accepted answers. " +
+	    "The time limit is " + tl + " s: a second for each 10^5 points of the largest test, and at least one, "
+	    "set by that rule rather than from timing the accepted answers, so that it does not move from one run to "
+	    "the next. At K = 2 * 10^5, on the machine where the rule was set, `simple.cpp`, the method at its "
+	    "plainest, took 0.22 s, an `unordered_map` whose hash the family `hash` defeats 15 to 19 s, and the exact "
+	    "quadratic answer 98 s. " +
 	    (q.modern ? "It is `limits.time_limit` in `problem.yaml`."
 	              : "It is in `.timelimit`, which BAPCtools and DOMjudge read; problemtools sets its own from the "
 	                "accepted answers, five times the slower one.") +

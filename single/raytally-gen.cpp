@@ -314,15 +314,17 @@ void ldoubles(gen &g) {
 	window(g, {-sx * g.c, -sy * g.c}, 2 * g.c - 1, sx, sy, false);
 }
 
-// The rays of one quadrant where an angle is told apart worst, from the
+// The rays of one quadrant where angles are told apart worst, from the
 // corner behind it, so that offsets reach 2C: near its diagonal, (t, t + 1)
 // and (t + 1, t), and near its two axes, (t, 1) and (1, t), each for t in a
 // window of consecutive values just below 2C and each met about twice.
 // Neighbouring rays there differ in angle by about 1 / (2 t^2) near the
-// diagonal and 1 / t^2 near an axis: less than the spacing of doubles at
-// the angles of every quadrant, and near +-3pi/4, where long doubles are
-// spaced 2^-62, less than theirs too.  Angles taken in [0, 2 pi) put the
-// fourth quadrant's near 3pi/2 and 2pi, where they are spaced wider still.
+// diagonal and 1 / t^2 near an axis, about 10^-19 at C = 10^9: far less
+// than the spacing of doubles at +-pi/4, +-pi/2, +-3pi/4 and pi, and near
+// +-3pi/4, where long doubles are spaced 2^-62, less than theirs too.  Near
+// the angle 0 a double's spacing is as fine as the angle is small, but an
+// angle taken in [0, 2 pi) puts the fourth quadrant's there near 2 pi, and
+// its -pi/2 near 3pi/2, where long doubles too are spaced wider than that.
 // The quadrant turns with the seed: first, second, third, fourth.
 void angle(gen &g) {
 	static const pt signs[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
@@ -1158,6 +1160,15 @@ std::vector<test> data(const request &q, const fs::path &root) {
 	return tests;
 }
 
+// The validator's bounds, as the file of the data's settings holds them,
+// line for line as BAPCtools writes that file from generators.yaml.
+std::string bounds(const request &q) {
+	auto cs = std::to_string(q.c), ks = std::to_string(q.kmax);
+	if (q.modern)
+		return "input_validator_args: [\"--max\", \"" + cs + "\", \"--max-k\", \"" + ks + "\"]\n";
+	return "input_validator_flags: --max " + cs + " --max-k " + ks + "\n";
+}
+
 // generators/generators.yaml: every test again, the samples and edge cases
 // written out, the others by the command of their description, so that a
 // setter who keeps the package's sources can write its data again with
@@ -1172,12 +1183,7 @@ std::string generators(const request &q, const std::vector<test> &tests) {
 	    "generators:\n"
 	    "  raytally-gen:\n"
 	    "    - raytally-gen.cpp\n";
-	auto args = "--max " + std::to_string(q.c) + " --max-k " + std::to_string(q.kmax);
-	if (q.modern)
-		s += "test_group.yaml:\n  input_validator_args: [\"--max\", \"" + std::to_string(q.c) + "\", \"--max-k\", \"" +
-		    std::to_string(q.kmax) + "\"]\n";
-	else
-		s += "testdata.yaml:\n  input_validator_flags: " + yaml(args) + "\n";
+	s += (q.modern ? "test_group.yaml:\n  " : "testdata.yaml:\n  ") + bounds(q);
 	s += "data:\n";
 	std::string folder;
 	for (const test &t : tests) {
@@ -1246,11 +1252,7 @@ void package(request q) {
 	std::string statement = q.modern ? "statement" : "problem_statement";
 	save(root / statement / "problem.en.tex",
 	    fill(text("kit/problem.en.tex"), {{"@NAME@", title}, {"@MAX@", tex_number(q.c)}, {"@MAXK@", tex_number(static_cast<u64>(q.kmax))}}));
-	if (q.modern)
-		save(root / "data" / "test_group.yaml",
-		    "input_validator_args: [\"--max\", \"" + cs + "\", \"--max-k\", \"" + ks + "\"]\n");
-	else
-		save(root / "data" / "testdata.yaml", "input_validator_flags: '--max " + cs + " --max-k " + ks + "'\n");
+	save(root / "data" / (q.modern ? "test_group.yaml" : "testdata.yaml"), bounds(q));
 	save(root / "input_validators" / "raytally-validate.cpp", text("kit/raytally-validate.cpp"));
 	save(root / "submissions" / "accepted" / "raytally.cpp", text("single/raytally.cpp"));
 	save(root / "submissions" / "accepted" / "simple.cpp", text("docs/simple.cpp"));
@@ -1302,10 +1304,11 @@ void package(request q) {
 	    (q.modern ? "- `submissions/submissions.yaml`: what each folder's submissions must do.\n" : "") +
 	    "- `generators/`: `generators.yaml` and the generator, `raytally-gen.cpp`, from which BAPCtools' `bt "
 	    "generate` writes every test again.\n\n"
-	    "The time limit is " + tl + " s: a second for each 10^5 points of the largest test, and at least one. "
-	    "At K = 2 * 10^5 that is about ten times what `simple.cpp`, the method at its plainest, takes, and about a "
-	    "tenth of what a quadratic answer or an `unordered_map` with a hash the tests defeat takes, so that the "
-	    "limit stands apart from the noise of timing the accepted answers. " +
+	    "The time limit is " + tl + " s: a second for each 10^5 points of the largest test, and at least one, "
+	    "set by that rule rather than from timing the accepted answers, so that it does not move from one run to "
+	    "the next. At K = 2 * 10^5, on the machine where the rule was set, `simple.cpp`, the method at its "
+	    "plainest, took 0.22 s, an `unordered_map` whose hash the family `hash` defeats 15 to 19 s, and the exact "
+	    "quadratic answer 98 s. " +
 	    (q.modern ? "It is `limits.time_limit` in `problem.yaml`."
 	              : "It is in `.timelimit`, which BAPCtools and DOMjudge read; problemtools sets its own from the "
 	                "accepted answers, five times the slower one.") +
@@ -4535,15 +4538,17 @@ void ldoubles(gen &g) {
 	window(g, {-sx * g.c, -sy * g.c}, 2 * g.c - 1, sx, sy, false);
 }
 
-// The rays of one quadrant where an angle is told apart worst, from the
+// The rays of one quadrant where angles are told apart worst, from the
 // corner behind it, so that offsets reach 2C: near its diagonal, (t, t + 1)
 // and (t + 1, t), and near its two axes, (t, 1) and (1, t), each for t in a
 // window of consecutive values just below 2C and each met about twice.
 // Neighbouring rays there differ in angle by about 1 / (2 t^2) near the
-// diagonal and 1 / t^2 near an axis: less than the spacing of doubles at
-// the angles of every quadrant, and near +-3pi/4, where long doubles are
-// spaced 2^-62, less than theirs too.  Angles taken in [0, 2 pi) put the
-// fourth quadrant's near 3pi/2 and 2pi, where they are spaced wider still.
+// diagonal and 1 / t^2 near an axis, about 10^-19 at C = 10^9: far less
+// than the spacing of doubles at +-pi/4, +-pi/2, +-3pi/4 and pi, and near
+// +-3pi/4, where long doubles are spaced 2^-62, less than theirs too.  Near
+// the angle 0 a double's spacing is as fine as the angle is small, but an
+// angle taken in [0, 2 pi) puts the fourth quadrant's there near 2 pi, and
+// its -pi/2 near 3pi/2, where long doubles too are spaced wider than that.
 // The quadrant turns with the seed: first, second, third, fourth.
 void angle(gen &g) {
 	static const pt signs[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
@@ -4676,13 +4681,13 @@ void packed(gen &g) {
 		ref.y += ref.y < c ? 1 : -1;
 	i64 lo = -c - ref.y, hi = c - ref.y;  // the range of b
 	i64 top = 2 * c;                      // the largest P that collides
-	bool room = top >= least_p && ref.x <= c - 2;
+)raytally",
+	            R"raytally(	bool room = top >= least_p && ref.x <= c - 2;
 
 	// The round numbers, in the order a contestant picks them.
 	std::vector<i64> ps;
 	if (room) {
-)raytally",
-	            R"raytally(		std::vector<i64> rounds{c, top};
+		std::vector<i64> rounds{c, top};
 		for (i64 t = 1;; t *= 10) {
 			for (i64 d = 1; d <= 9 && d <= top / t; ++d)
 				rounds.push_back(d * t);
@@ -5079,9 +5084,9 @@ const wrong wrongs[] = {
     {"reference-left-out.cpp", "wrong_answer", "reference", 1, 1, "points equal to the reference point left out"},
     {"distinct-points.cpp", "wrong_answer", "repeat", 1, 1, "each distinct point counted once"},
     {"unordered-xor.cpp", "time_limit_exceeded", "hash", 1000000000, 200000,
-        "an unordered_map hashed by h(a) ^ h(b), which the test makes quadratic"},
 )raytally",
-	            R"raytally(    {"quadratic.cpp", "time_limit_exceeded", "random", 1, 100000, "every point compared with every other"},
+	            R"raytally(        "an unordered_map hashed by h(a) ^ h(b), which the test makes quadratic"},
+    {"quadratic.cpp", "time_limit_exceeded", "random", 1, 100000, "every point compared with every other"},
 };
 
 // The time limit: a second for each 10^5 points of the largest test, and
@@ -5381,6 +5386,15 @@ std::vector<test> data(const request &q, const fs::path &root) {
 	return tests;
 }
 
+// The validator's bounds, as the file of the data's settings holds them,
+// line for line as BAPCtools writes that file from generators.yaml.
+std::string bounds(const request &q) {
+	auto cs = std::to_string(q.c), ks = std::to_string(q.kmax);
+	if (q.modern)
+		return "input_validator_args: [\"--max\", \"" + cs + "\", \"--max-k\", \"" + ks + "\"]\n";
+	return "input_validator_flags: --max " + cs + " --max-k " + ks + "\n";
+}
+
 // generators/generators.yaml: every test again, the samples and edge cases
 // written out, the others by the command of their description, so that a
 // setter who keeps the package's sources can write its data again with
@@ -5395,12 +5409,7 @@ std::string generators(const request &q, const std::vector<test> &tests) {
 	    "generators:\n"
 	    "  raytally-gen:\n"
 	    "    - raytally-gen.cpp\n";
-	auto args = "--max " + std::to_string(q.c) + " --max-k " + std::to_string(q.kmax);
-	if (q.modern)
-		s += "test_group.yaml:\n  input_validator_args: [\"--max\", \"" + std::to_string(q.c) + "\", \"--max-k\", \"" +
-		    std::to_string(q.kmax) + "\"]\n";
-	else
-		s += "testdata.yaml:\n  input_validator_flags: " + yaml(args) + "\n";
+	s += (q.modern ? "test_group.yaml:\n  " : "testdata.yaml:\n  ") + bounds(q);
 	s += "data:\n";
 	std::string folder;
 	for (const test &t : tests) {
@@ -5469,11 +5478,7 @@ void package(request q) {
 	std::string statement = q.modern ? "statement" : "problem_statement";
 	save(root / statement / "problem.en.tex",
 	    fill(text("kit/problem.en.tex"), {{"@NAME@", title}, {"@MAX@", tex_number(q.c)}, {"@MAXK@", tex_number(static_cast<u64>(q.kmax))}}));
-	if (q.modern)
-		save(root / "data" / "test_group.yaml",
-		    "input_validator_args: [\"--max\", \"" + cs + "\", \"--max-k\", \"" + ks + "\"]\n");
-	else
-		save(root / "data" / "testdata.yaml", "input_validator_flags: '--max " + cs + " --max-k " + ks + "'\n");
+	save(root / "data" / (q.modern ? "test_group.yaml" : "testdata.yaml"), bounds(q));
 	save(root / "input_validators" / "raytally-validate.cpp", text("kit/raytally-validate.cpp"));
 	save(root / "submissions" / "accepted" / "raytally.cpp", text("single/raytally.cpp"));
 	save(root / "submissions" / "accepted" / "simple.cpp", text("docs/simple.cpp"));
@@ -5482,10 +5487,10 @@ void package(request q) {
 	save(root / "generators" / "generators.yaml", generators(q, tests));
 	save(root / "generators" / "raytally-gen.cpp", text("generators/raytally-gen.cpp"));
 
-	std::string in, out, expect;
-	for (const wrong &w : wrongs) {
 )raytally",
-	            R"raytally(		std::string line = "- `" + std::string(w.verdict) + "/" + w.file + "`: " + w.fault + "; broken by `" +
+	            R"raytally(	std::string in, out, expect;
+	for (const wrong &w : wrongs) {
+		std::string line = "- `" + std::string(w.verdict) + "/" + w.file + "`: " + w.fault + "; broken by `" +
 		    w.family + "`";
 		if (breaks(w, q)) {
 			save(root / "submissions" / w.verdict / w.file, text(std::string("kit/wrong/") + w.file));
@@ -5526,10 +5531,11 @@ void package(request q) {
 	    (q.modern ? "- `submissions/submissions.yaml`: what each folder's submissions must do.\n" : "") +
 	    "- `generators/`: `generators.yaml` and the generator, `raytally-gen.cpp`, from which BAPCtools' `bt "
 	    "generate` writes every test again.\n\n"
-	    "The time limit is " + tl + " s: a second for each 10^5 points of the largest test, and at least one. "
-	    "At K = 2 * 10^5 that is about ten times what `simple.cpp`, the method at its plainest, takes, and about a "
-	    "tenth of what a quadratic answer or an `unordered_map` with a hash the tests defeat takes, so that the "
-	    "limit stands apart from the noise of timing the accepted answers. " +
+	    "The time limit is " + tl + " s: a second for each 10^5 points of the largest test, and at least one, "
+	    "set by that rule rather than from timing the accepted answers, so that it does not move from one run to "
+	    "the next. At K = 2 * 10^5, on the machine where the rule was set, `simple.cpp`, the method at its "
+	    "plainest, took 0.22 s, an `unordered_map` whose hash the family `hash` defeats 15 to 19 s, and the exact "
+	    "quadratic answer 98 s. " +
 	    (q.modern ? "It is `limits.time_limit` in `problem.yaml`."
 	              : "It is in `.timelimit`, which BAPCtools and DOMjudge read; problemtools sets its own from the "
 	                "accepted answers, five times the slower one.") +
@@ -5876,11 +5882,11 @@ int check(const std::string &dir, const std::string &cxx, const std::string &wor
 		std::string file, folder, verdict, failure, slowest;
 		bool matches;
 	};
-	std::vector<row> rows;
+)raytally",
+	            R"raytally(	std::vector<row> rows;
 	for (const verdicts &x : expected) {
 		std::vector<fs::path> subs;
-)raytally",
-	            R"raytally(		for (const auto &e : fs::directory_iterator(root / "submissions" / x.folder, ec))
+		for (const auto &e : fs::directory_iterator(root / "submissions" / x.folder, ec))
 			if (e.path().extension() == ".cpp")
 				subs.push_back(e.path());
 		std::sort(subs.begin(), subs.end());

@@ -160,7 +160,7 @@ def layout(judge, pkg, opts):
 
     flags = read(os.path.join(pkg, groups))
     want = f'input_validator_args: ["--max", "{opts.c}", "--max-k", "{opts.k}"]\n' if modern else \
-        f"input_validator_flags: '--max {opts.c} --max-k {opts.k}'\n"
+        f"input_validator_flags: --max {opts.c} --max-k {opts.k}\n"
     judge.check(flags == want, f"{groups} is {flags!r}, not {want!r}")
 
     tests = []
