@@ -16,6 +16,9 @@
 #include <vector>
 
 #ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX 1  // no macros min and max, which would hide std::min and std::max
+#endif
 #include <windows.h>
 #else
 #include <fcntl.h>

@@ -649,8 +649,8 @@ void reference(gen &g) {
 // of them on a few rays, far along, half near the corners.  Offsets are
 // about 2C, whose products overflow 64 bits once C passes about 2^31.
 void large(gen &g) {
-	i64 sx = g.r.one_in(2) ? 1 : -1, sy = g.r.one_in(2) ? 1 : -1, near = g.c / 8;
-	pt ref{sx * (g.c - g.r.in(0, near)), sy * (g.c - g.r.in(0, near))};
+	i64 sx = g.r.one_in(2) ? 1 : -1, sy = g.r.one_in(2) ? 1 : -1, inset = g.c / 8;
+	pt ref{sx * (g.c - g.r.in(0, inset)), sy * (g.c - g.r.in(0, inset))};
 	std::vector<pt> dirs(static_cast<std::size_t>(g.r.in(1, 4)));
 	for (pt &d : dirs) {
 		d = g.direction(g.small());
@@ -660,7 +660,7 @@ void large(gen &g) {
 	for (i64 i = 0; i < g.k; ++i) {
 		if (g.r.one_in(2)) {
 			i64 cx = g.r.one_in(2) ? 1 : -1, cy = g.r.one_in(2) ? 1 : -1;
-			g.out.put({cx * (g.c - g.r.in(0, near)), cy * (g.c - g.r.in(0, near))});
+			g.out.put({cx * (g.c - g.r.in(0, inset)), cy * (g.c - g.r.in(0, inset))});
 			continue;
 		}
 		pt d = dirs[static_cast<std::size_t>(g.r.in(0, static_cast<i64>(dirs.size()) - 1))];

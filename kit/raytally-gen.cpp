@@ -22,9 +22,9 @@
 #include <io.h>
 #endif
 
-#include "check.h"
 #include "families.h"
 #include "package.h"
+#include "check.h"
 
 namespace {
 

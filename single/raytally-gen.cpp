@@ -661,8 +661,8 @@ void reference(gen &g) {
 // of them on a few rays, far along, half near the corners.  Offsets are
 // about 2C, whose products overflow 64 bits once C passes about 2^31.
 void large(gen &g) {
-	i64 sx = g.r.one_in(2) ? 1 : -1, sy = g.r.one_in(2) ? 1 : -1, near = g.c / 8;
-	pt ref{sx * (g.c - g.r.in(0, near)), sy * (g.c - g.r.in(0, near))};
+	i64 sx = g.r.one_in(2) ? 1 : -1, sy = g.r.one_in(2) ? 1 : -1, inset = g.c / 8;
+	pt ref{sx * (g.c - g.r.in(0, inset)), sy * (g.c - g.r.in(0, inset))};
 	std::vector<pt> dirs(static_cast<std::size_t>(g.r.in(1, 4)));
 	for (pt &d : dirs) {
 		d = g.direction(g.small());
@@ -672,7 +672,7 @@ void large(gen &g) {
 	for (i64 i = 0; i < g.k; ++i) {
 		if (g.r.one_in(2)) {
 			i64 cx = g.r.one_in(2) ? 1 : -1, cy = g.r.one_in(2) ? 1 : -1;
-			g.out.put({cx * (g.c - g.r.in(0, near)), cy * (g.c - g.r.in(0, near))});
+			g.out.put({cx * (g.c - g.r.in(0, inset)), cy * (g.c - g.r.in(0, inset))});
 			continue;
 		}
 		pt d = dirs[static_cast<std::size_t>(g.r.in(0, static_cast<i64>(dirs.size()) - 1))];
@@ -1338,6 +1338,9 @@ void package(request q) {
 #include <vector>
 
 #ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX 1  // no macros min and max, which would hide std::min and std::max
+#endif
 #include <windows.h>
 #else
 #include <fcntl.h>
@@ -4886,8 +4889,8 @@ void reference(gen &g) {
 // of them on a few rays, far along, half near the corners.  Offsets are
 // about 2C, whose products overflow 64 bits once C passes about 2^31.
 void large(gen &g) {
-	i64 sx = g.r.one_in(2) ? 1 : -1, sy = g.r.one_in(2) ? 1 : -1, near = g.c / 8;
-	pt ref{sx * (g.c - g.r.in(0, near)), sy * (g.c - g.r.in(0, near))};
+	i64 sx = g.r.one_in(2) ? 1 : -1, sy = g.r.one_in(2) ? 1 : -1, inset = g.c / 8;
+	pt ref{sx * (g.c - g.r.in(0, inset)), sy * (g.c - g.r.in(0, inset))};
 	std::vector<pt> dirs(static_cast<std::size_t>(g.r.in(1, 4)));
 	for (pt &d : dirs) {
 		d = g.direction(g.small());
@@ -4897,7 +4900,7 @@ void large(gen &g) {
 	for (i64 i = 0; i < g.k; ++i) {
 		if (g.r.one_in(2)) {
 			i64 cx = g.r.one_in(2) ? 1 : -1, cy = g.r.one_in(2) ? 1 : -1;
-			g.out.put({cx * (g.c - g.r.in(0, near)), cy * (g.c - g.r.in(0, near))});
+			g.out.put({cx * (g.c - g.r.in(0, inset)), cy * (g.c - g.r.in(0, inset))});
 			continue;
 		}
 		pt d = dirs[static_cast<std::size_t>(g.r.in(0, static_cast<i64>(dirs.size()) - 1))];
@@ -5565,6 +5568,9 @@ void package(request q) {
 #include <vector>
 
 #ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX 1  // no macros min and max, which would hide std::min and std::max
+#endif
 #include <windows.h>
 #else
 #include <fcntl.h>
@@ -5877,13 +5883,13 @@ int check(const std::string &dir, const std::string &cxx, const std::string &wor
 			std::printf("input_validators/%s accepts all %zu tests\n", v.filename().string().c_str(), pkg.tests.size());
 	}
 
-	// The submissions, folder by folder.
+)raytally",
+	            R"raytally(	// The submissions, folder by folder.
 	struct row {
 		std::string file, folder, verdict, failure, slowest;
 		bool matches;
 	};
-)raytally",
-	            R"raytally(	std::vector<row> rows;
+	std::vector<row> rows;
 	for (const verdicts &x : expected) {
 		std::vector<fs::path> subs;
 		for (const auto &e : fs::directory_iterator(root / "submissions" / x.folder, ec))
