@@ -15,7 +15,8 @@ source with the compiler given and judge it, and checks:
 - the table that `check` prints: every submission got its folder's
   verdict, and every wrong answer passed the samples;
 - every wrong answer, run on the tests of the family that its README line
-  names, fails one of them;
+  names, fails one of them; and an answer too slow for the bounds, left
+  out, is right on every test;
 - generators/generators.yaml writes every test again: each generated
   test's command gives the .in's bytes, with the package's own copy of the
   generator too, and each test written out is the files' text.
@@ -315,6 +316,17 @@ def main():
                 status, out = judge.run(exe, data[t])
                 fails = fails or status != 0 or tokens(out) != tokens(ans[t])
         judge.check(fails, f"{v}/{f} passes every test of its family, {own}")
+
+    # The answers too slow for these bounds, left out of the package, are
+    # right on every test: their fault is time alone.
+    for f in sorted(os.listdir(os.path.join(ROOT, "kit", "wrong"))):
+        if family.get(f"time_limit_exceeded/{f}") and ("time_limit_exceeded", f) not in submissions:
+            exe = os.path.join(bins, f"slow-{f[:-4]}.exe")
+            if judge.check(judge.build(os.path.join(ROOT, "kit", "wrong", f), exe)[0], f"kit/wrong/{f} does not build"):
+                for t in tests:
+                    status, out = judge.run(exe, data[t])
+                    judge.check(status == 0 and tokens(out) == tokens(ans[t]),
+                                f"kit/wrong/{f}, too slow, is also wrong on data/{t[0]}/{t[1]}.in: {out!r}")
 
     generators(judge, pkg, tests, [opts.gen, os.path.join(bins, "generator.exe")], modern)
 
