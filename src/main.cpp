@@ -1,20 +1,23 @@
 // raytally: read a reference point and k points, all integers, and print the
 // largest number of those points that lie on one ray from the reference point.
 //
-// The program reads the input (scan.h), turns each point other than the
+// The program reads the input (numbers.h), turns each point other than the
 // reference point into a direction along its ray (ray.h), and counts the
 // points per ray (tally.h).  A point equal to the reference point lies on
 // every ray, so it is counted apart and added to the largest count at the end.
 
 #include <cerrno>
 #include <charconv>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <new>
 #include <utility>
 
+#include "bits.h"
+#include "die.h"
+#include "numbers.h"
 #include "ray.h"
-#include "scan.h"
 #include "tally.h"
 
 namespace {
@@ -25,18 +28,14 @@ i64 x, y;  // the point being read
 i64 i;     // how many points have been read; -2 and -1 in the header
 i64 ans;   // the result
 
-void reading(char *to, std::size_t size) {
+// The hook that the refusals call (refuse.h): writes what is being read
+// into `to`, for messages.
+void name_reading(char *to, std::size_t size) {
 	if (i < 0)
 		std::snprintf(to, size, "the %s", i == -2 ? "reference point" : "count");
 	else
 		std::snprintf(to, size, "point %lld of %lld", static_cast<long long>(i) + 1,
 		    static_cast<long long>(k));
-}
-
-// Reads the next value, which the input must hold.
-void get(i64 &v) {
-	if (!num(v))
-		ends();
 }
 
 // Points are counted in batches of 16, in a pipeline of three.  While a
@@ -62,9 +61,9 @@ struct flight {
 void read(flight &b, i64 &same) {
 	std::size_t got = 0;  // kept apart from b.n, which the stores could alias
 	for (; got < batch && i < k; ++i) {
-		if (!both(x, y)) {
-			get(x);
-			get(y);
+		if (!take_pair(x, y)) {
+			need_number(x);
+			need_number(y);
 		}
 		if (x == n && y == m) {
 			++same;
@@ -111,10 +110,10 @@ void count(flight &b, bool looked, flight *pipe) {
 
 void run() {
 	i = -2;
-	get(n);
-	get(m);
+	need_number(n);
+	need_number(m);
 	i = -1;
-	get(k);
+	need_number(k);
 	start();
 	i64 same = 0;  // points equal to (n, m)
 

@@ -51,8 +51,6 @@ static_assert(std::numeric_limits<double>::is_iec559 && DBL_MANT_DIG == 53);
 
 namespace {
 
-using u64 = std::uint64_t;
-
 // Magnitudes below this convert to double exactly.
 constexpr u64 lim = u64{1} << 53;
 

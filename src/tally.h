@@ -34,8 +34,6 @@
 
 namespace {
 
-using i64 = std::int64_t;
-
 // The entry of a ray looked up by key, in 16 bytes.  The components of
 // its first direction are below 2^53 in magnitude: each word holds one's
 // magnitude in its low 53 bits and its sign in the next, so that a point
