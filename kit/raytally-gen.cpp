@@ -1685,7 +1685,7 @@ void need_number(i64 &v) {
 // the gcd of the offset's components, but the gcd costs more than the rest of
 // a point's work together.  So for magnitudes below 2^53 the key is instead
 // a quotient of |y - m| by |x - n| to about twice double precision, from two
-// IEEE divisions of exact values (`keyof`): a function of the real number
+// IEEE divisions of exact values (`key_of`): a function of the real number
 // |y - m| / |x - n| alone, so that every point of one ray gives the same
 // key, while the signs of the offset tell the ray from its opposite.  The
 // tally finds a candidate by the key, and always confirms it with an exact
@@ -1696,12 +1696,19 @@ void need_number(i64 &v) {
 // unsigned bits, and its sign is kept aside.  Magnitudes of 2^53 and more
 // are divided by their gcd first; a ray whose reduced direction is still
 // that large has only such points, and is keyed by that direction alone.
+//
+// The sections below: exact arithmetic, which the key needs; offsets and
+// directions; the key, with why every point of a ray gives the same one,
+// when two rays share one, and why keys start coarse; and the exact test.
 
 #include <cfloat>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 
+// Exact arithmetic
+// ----------------
+//
 // The keys must be IEEE doubles, computed as the source says.  Fast
 // floating-point modes may replace b / a by b * (1 / a), which two points of
 // one ray can round differently, or assume that no value is infinite, as
@@ -1727,11 +1734,14 @@ static_assert(std::numeric_limits<double>::is_iec559 && DBL_MANT_DIG == 53);
 
 namespace {
 
+// Offsets and directions
+// ----------------------
+
 // Magnitudes below this convert to double exactly.
 constexpr u64 lim = u64{1} << 53;
 
 // |b - a|, exact for any two signed 64-bit values.
-u64 dist(std::int64_t a, std::int64_t b) {
+u64 dist(i64 a, i64 b) {
 	auto ua = static_cast<u64>(a), ub = static_cast<u64>(b);
 	return a < b ? ub - ua : ua - ub;
 }
@@ -1757,7 +1767,7 @@ u64 gcd(u64 a, u64 b) {
 
 // A magnitude below 2^53 as a double: exact, and through a signed value,
 // which converts in one instruction.
-double real(u64 v) { return static_cast<double>(static_cast<std::int64_t>(v)); }
+double as_double(u64 v) { return static_cast<double>(static_cast<i64>(v)); }
 
 // A direction, as the tally keeps the rays it looks up as they are: its
 // two components in wrapping unsigned arithmetic.  It is the reduced
@@ -1779,7 +1789,7 @@ struct offset {
 	bool small;
 };
 
-offset between(std::int64_t n, std::int64_t m, std::int64_t x, std::int64_t y) {
+offset between(i64 n, i64 m, i64 x, i64 y) {
 	u64 a = dist(n, x), b = dist(m, y);
 	if ((a | b) >= lim) {
 		u64 g = gcd(a, b);
@@ -1796,16 +1806,12 @@ offset reduce(const offset &o) {
 }
 
 // The direction of a reduced offset.
-dir of(const offset &o) { return {o.na ? 0 - o.a : o.a, o.nb ? 0 - o.b : o.b}; }
+dir dir_of(const offset &o) { return {o.na ? 0 - o.a : o.a, o.nb ? 0 - o.b : o.b}; }
 
-// The bits of a double.
-u64 bitsof(double v) {
-	u64 w;
-	std::memcpy(&w, &v, sizeof w);
-	return w;
-}
-
-// The key of a small direction with magnitudes a and b, not both 0: the
+// The key
+// -------
+//
+// The key of a small direction with magnitudes a and b, not both 0, is the
 // quotient q = fl(b / a) and, once the keys are fine, its correction q2,
 // each as the bits of a double (on the axes, q is infinity or 0, and q2
 // is 0).
@@ -1814,12 +1820,20 @@ u64 bitsof(double v) {
 // of 53 bits (0 <= s <= 105, as 2^-53 <= q < 2^53), and |D| <= 1/2, since q
 // is b / a correctly rounded.  Then R = b 2^s - M a = D a is an integer
 // with |R| <= a / 2 < 2^52, so computing it modulo 2^64 gives it exactly,
-// and q2 = fl(R / a) = fl(D).  Both q and D depend on b / a alone, and each
-// division rounds a real number that depends on b / a alone: so does the
-// key.  Nothing here multiplies and adds doubles, so no contraction into a
-// fused multiply-add can change it; extended precision (x87) can round q or
-// q2 twice, which is again a function of the real number rounded, and the
-// bits are taken from memory as doubles, so it too gives one key per ray.
+// and q2 = fl(R / a) = fl(D).
+
+// One key for every point of a ray
+// --------------------------------
+//
+// Both q and D depend on b / a alone, and each division rounds a real
+// number that depends on b / a alone: so does the key.  Nothing here
+// multiplies and adds doubles, so no contraction into a fused multiply-add
+// can change it; extended precision (x87) can round q or q2 twice, which is
+// again a function of the real number rounded, and the bits are taken from
+// memory as doubles, so it too gives one key per ray.
+
+// Rays that share a key
+// ---------------------
 //
 // Two rays with the same q and magnitudes below 2^53 differ in b / a by at
 // least 1 / (a a'), so in D by at least 2^s / (a a'), which is more than
@@ -1832,6 +1846,9 @@ u64 bitsof(double v) {
 // and lie by a rounding midpoint: neighbours (t, t + 1) and (t + 1, t + 2)
 // share a fine key for about half of the t from 2^53 - 2^40 to 2^53.
 // The tally then keys the later ray by its reduced direction.
+
+// Coarse keys first
+// -----------------
 //
 // The keys start coarse, q alone with q2 at 0, which saves the second
 // division and about a twelfth of the time of a point on a ray met
@@ -1842,27 +1859,37 @@ u64 bitsof(double v) {
 // its table with them (tally.h).  Building with RAYTALLY_COARSE_KEY keeps
 // them coarse, so that the tests reach the fallback for rays that share a
 // key.
-bool fine;
+bool fine_keys;
+
+// The bits of a double.
+u64 bits_of(double v) {
+	u64 w;
+	std::memcpy(&w, &v, sizeof w);
+	return w;
+}
 
 struct key {
 	u64 q, q2;
 };
 
-key keyof(u64 a, u64 b) {
+key key_of(u64 a, u64 b) {
 	if (a == 0)
-		return {bitsof(std::numeric_limits<double>::infinity()), 0};
+		return {bits_of(std::numeric_limits<double>::infinity()), 0};
 	if (b == 0)
 		return {0, 0};
-	u64 q = bitsof(real(b) / real(a));
-	if (!fine)
+	u64 q = bits_of(as_double(b) / as_double(a));
+	if (!fine_keys)
 		return {q, 0};
 	auto s = static_cast<unsigned>(1075 - (q >> 52));
 	u64 mq = (q & ((u64{1} << 52) - 1)) | u64{1} << 52;
-	auto r = static_cast<std::int64_t>((s < 64 ? b << s : 0) - mq * a);
-	return {q, bitsof(static_cast<double>(r) / real(a))};
+	auto r = static_cast<i64>((s < 64 ? b << s : 0) - mq * a);
+	return {q, bits_of(static_cast<double>(r) / as_double(a))};
 }
 
 bool operator==(key k, key l) { return k.q == l.q && k.q2 == l.q2; }
+
+// The exact test
+// --------------
 
 // Whether two offsets with alike signs and magnitudes (a, b) and (c, d)
 // lie on one ray: their cross product is 0.  With the signs alike,
@@ -1898,42 +1925,44 @@ bool parallel(u64 a, u64 b, u64 c, u64 d) { return a * d == b * c && mulhi(a, d)
 
 namespace {
 
-u64 seed[12];
+u64 seeds[12];
 
-void sow() {
+void seed_hashes() {
 	try {
 		std::random_device rd;
-		for (u64 &s : seed)
+		for (u64 &s : seeds)
 			s = u64{rd()} << 32 | rd();
 	} catch (const std::exception &) {
 		// No source of randomness: fall back on the clock.
 		auto s = static_cast<u64>(std::chrono::steady_clock::now().time_since_epoch().count());
-		for (u64 &t : seed)
+		for (u64 &t : seeds)
 			t = s = s * 0x9e3779b97f4a7c15 + 1;
 	}
 }
 
 // The product of the halves of x, each plus a seed: one word's share.
-u64 halves(u64 x, const u64 *s) { return ((x & 0xffffffff) + s[0]) * ((x >> 32) + s[1]); }
+u64 word_share(u64 x, const u64 *s) { return ((x & 0xffffffff) + s[0]) * ((x >> 32) + s[1]); }
 
-u64 pair(u64 x, u64 y, const u64 *s) { return halves(x, s) + halves(y, s + 2) + s[4]; }
+u64 pair_hash(u64 x, u64 y, const u64 *s) { return word_share(x, s) + word_share(y, s + 2) + s[4]; }
 
 // The hash of a small offset with key k and signs na and nb (1 where
 // negative).  A coarse key's q2 is 0, so that the pair's second product
 // would be a constant: it is left out.
-inline u64 khash(key k, u64 na, u64 nb) {
+inline u64 key_hash(key k, u64 na, u64 nb) {
 	u64 x = k.q | na << 63;
-	if (!fine)
-		return halves(x, seed) + seed[5 + nb];
-	return pair(x, k.q2, seed) + seed[5 + nb];
+	if (!fine_keys)
+		return word_share(x, seeds) + seeds[5 + nb];
+	return pair_hash(x, k.q2, seeds) + seeds[5 + nb];
 }
 
 // The hash of a direction looked up as it is: a large one, or a small one
 // reduced.
-u64 xhash(dir d) { return pair(d.a, d.b, seed + 7); }
+u64 dir_hash(dir d) { return pair_hash(d.a, d.b, seeds + 7); }
 
 // The hash the tally first looks an offset up by.
-u64 hash(const offset &o) { return o.small ? khash(keyof(o.a, o.b), o.na, o.nb) : xhash(of(o)); }
+u64 offset_hash(const offset &o) {
+	return o.small ? key_hash(key_of(o.a, o.b), o.na, o.nb) : dir_hash(dir_of(o));
+}
 
 }  // namespace
 
@@ -1986,8 +2015,8 @@ std::map<std::size_t, i64> carries;  // by the entry's index
 u64 field(u64 m, u64 neg) { return m | neg << 53; }
 qentry pack(const offset &o) { return {field(o.a, o.na), field(o.b, o.nb)}; }
 i64 low20(qentry e) { return static_cast<i64>(e.a >> 54 | (e.b >> 54) << 10); }
-key keyof(qentry e) { return keyof(e.a & magnitude, e.b & magnitude); }
-u64 hash(qentry e) { return khash(keyof(e), e.a >> 53 & 1, e.b >> 53 & 1); }
+key entry_key(qentry e) { return key_of(e.a & magnitude, e.b & magnitude); }
+u64 entry_hash(qentry e) { return key_hash(entry_key(e), e.a >> 53 & 1, e.b >> 53 & 1); }
 
 // Whether the small offset o and the first direction of entry e have
 // components of the same signs.
@@ -2175,7 +2204,7 @@ void rebuild(int k) {
 				place(slot(h, reduced, e - ahead + 1), h);
 			}
 			if (e < n) {
-				ring[e % ahead] = reduced ? xhash(bydir[e].d) : hash(bykey[e]);
+				ring[e % ahead] = reduced ? dir_hash(bydir[e].d) : entry_hash(bykey[e]);
 				prefetch(home(ring[e % ahead]));
 			}
 		}
@@ -2183,7 +2212,7 @@ void rebuild(int k) {
 }
 
 void start() {
-	sow();
+	seed_hashes();
 	table(least, 0);
 }
 
@@ -2261,8 +2290,8 @@ inline look peek(u64 h) {
 // be made fine (recount).
 bool tied;
 
-// Counts one more point at offset o, with its hash h = hash(o), and returns
-// true.  A ray whose key another ray holds is to be looked up by its
+// Counts one more point at offset o, with its hash h = offset_hash(o), and
+// returns true.  A ray whose key another ray holds is to be looked up by its
 // reduced direction instead: then o and h are made that direction and its
 // hash, its home is fetched, and the result is false, so that the caller
 // can count it later (recount), when the home is likely to be in the
@@ -2270,7 +2299,7 @@ bool tied;
 // to be counted later too, once the keys are fine.
 bool search(offset &o, u64 &h) {
 	if (!o.small) {
-		reduced(of(o), h);
+		reduced(dir_of(o), h);
 		return true;
 	}
 	std::size_t j = at(h);
@@ -2283,15 +2312,15 @@ bool search(offset &o, u64 &h) {
 				count(e, i);
 				return true;
 			}
-			if (alike(o, e) && keyof(o.a, o.b) == keyof(e)) {
+			if (alike(o, e) && key_of(o.a, o.b) == entry_key(e)) {
 #ifndef RAYTALLY_COARSE_KEY
-				if (!fine) {
+				if (!fine_keys) {
 					tied = true;
 					return false;
 				}
 #endif
 				o = reduce(o);
-				h = xhash(of(o));
+				h = dir_hash(dir_of(o));
 				fetch(h);
 				return false;
 			}
@@ -2359,10 +2388,10 @@ inline bool tally(offset &o, u64 &h, const look &l) {
 void recount(offset *o, u64 *h, std::size_t n) {
 	if (tied) {
 		tied = false;
-		fine = true;
+		fine_keys = true;
 		rebuild(order);
 		for (std::size_t j = 0; j < n; ++j) {
-			h[j] = hash(o[j]);
+			h[j] = offset_hash(o[j]);
 			fetch(h[j]);
 		}
 	}
@@ -2452,7 +2481,7 @@ void read(flight &b, i64 &same) {
 			continue;
 		}
 		b.o[got] = between(n, m, x, y);
-		b.h[got] = hash(b.o[got]);
+		b.h[got] = offset_hash(b.o[got]);
 		fetch(b.h[got]);
 		++got;
 	}
@@ -2482,12 +2511,12 @@ void count(flight &b, bool looked, flight *pipe) {
 		}
 	}
 	b.n = 0;
-	bool was = fine;
+	bool was = fine_keys;
 	recount(b.o, b.h, later);
-	if (fine != was)
+	if (fine_keys != was)
 		for (std::size_t f = 0; f < stages; ++f)
 			for (std::size_t j = 0; j < pipe[f].n; ++j)
-				pipe[f].h[j] = hash(pipe[f].o[j]);
+				pipe[f].h[j] = offset_hash(pipe[f].o[j]);
 }
 
 void run() {

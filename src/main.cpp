@@ -70,7 +70,7 @@ void read(flight &b, i64 &same) {
 			continue;
 		}
 		b.o[got] = between(n, m, x, y);
-		b.h[got] = hash(b.o[got]);
+		b.h[got] = offset_hash(b.o[got]);
 		fetch(b.h[got]);
 		++got;
 	}
@@ -100,12 +100,12 @@ void count(flight &b, bool looked, flight *pipe) {
 		}
 	}
 	b.n = 0;
-	bool was = fine;
+	bool was = fine_keys;
 	recount(b.o, b.h, later);
-	if (fine != was)
+	if (fine_keys != was)
 		for (std::size_t f = 0; f < stages; ++f)
 			for (std::size_t j = 0; j < pipe[f].n; ++j)
-				pipe[f].h[j] = hash(pipe[f].o[j]);
+				pipe[f].h[j] = offset_hash(pipe[f].o[j]);
 }
 
 void run() {

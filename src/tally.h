@@ -51,8 +51,8 @@ std::map<std::size_t, i64> carries;  // by the entry's index
 u64 field(u64 m, u64 neg) { return m | neg << 53; }
 qentry pack(const offset &o) { return {field(o.a, o.na), field(o.b, o.nb)}; }
 i64 low20(qentry e) { return static_cast<i64>(e.a >> 54 | (e.b >> 54) << 10); }
-key keyof(qentry e) { return keyof(e.a & magnitude, e.b & magnitude); }
-u64 hash(qentry e) { return khash(keyof(e), e.a >> 53 & 1, e.b >> 53 & 1); }
+key entry_key(qentry e) { return key_of(e.a & magnitude, e.b & magnitude); }
+u64 entry_hash(qentry e) { return key_hash(entry_key(e), e.a >> 53 & 1, e.b >> 53 & 1); }
 
 // Whether the small offset o and the first direction of entry e have
 // components of the same signs.
@@ -240,7 +240,7 @@ void rebuild(int k) {
 				place(slot(h, reduced, e - ahead + 1), h);
 			}
 			if (e < n) {
-				ring[e % ahead] = reduced ? xhash(bydir[e].d) : hash(bykey[e]);
+				ring[e % ahead] = reduced ? dir_hash(bydir[e].d) : entry_hash(bykey[e]);
 				prefetch(home(ring[e % ahead]));
 			}
 		}
@@ -248,7 +248,7 @@ void rebuild(int k) {
 }
 
 void start() {
-	sow();
+	seed_hashes();
 	table(least, 0);
 }
 
@@ -326,8 +326,8 @@ inline look peek(u64 h) {
 // be made fine (recount).
 bool tied;
 
-// Counts one more point at offset o, with its hash h = hash(o), and returns
-// true.  A ray whose key another ray holds is to be looked up by its
+// Counts one more point at offset o, with its hash h = offset_hash(o), and
+// returns true.  A ray whose key another ray holds is to be looked up by its
 // reduced direction instead: then o and h are made that direction and its
 // hash, its home is fetched, and the result is false, so that the caller
 // can count it later (recount), when the home is likely to be in the
@@ -335,7 +335,7 @@ bool tied;
 // to be counted later too, once the keys are fine.
 bool search(offset &o, u64 &h) {
 	if (!o.small) {
-		reduced(of(o), h);
+		reduced(dir_of(o), h);
 		return true;
 	}
 	std::size_t j = at(h);
@@ -348,15 +348,15 @@ bool search(offset &o, u64 &h) {
 				count(e, i);
 				return true;
 			}
-			if (alike(o, e) && keyof(o.a, o.b) == keyof(e)) {
+			if (alike(o, e) && key_of(o.a, o.b) == entry_key(e)) {
 #ifndef RAYTALLY_COARSE_KEY
-				if (!fine) {
+				if (!fine_keys) {
 					tied = true;
 					return false;
 				}
 #endif
 				o = reduce(o);
-				h = xhash(of(o));
+				h = dir_hash(dir_of(o));
 				fetch(h);
 				return false;
 			}
@@ -424,10 +424,10 @@ inline bool tally(offset &o, u64 &h, const look &l) {
 void recount(offset *o, u64 *h, std::size_t n) {
 	if (tied) {
 		tied = false;
-		fine = true;
+		fine_keys = true;
 		rebuild(order);
 		for (std::size_t j = 0; j < n; ++j) {
-			h[j] = hash(o[j]);
+			h[j] = offset_hash(o[j]);
 			fetch(h[j]);
 		}
 	}
