@@ -71,19 +71,18 @@ void read(flight &b, i64 &same) {
 		}
 		b.o[got] = between(n, m, x, y);
 		b.h[got] = offset_hash(b.o[got]);
-		fetch(b.h[got]);
+		fetch_home(b.h[got]);
 		++got;
 	}
 	b.n = got;
 }
 
-// Peeks at the rays of a batch, and fetches the entries found.
+// Looks up the rays of a batch, and fetches the entries found.
 void peek(flight &b) {
 	for (std::size_t j = 0, got = b.n; j < got; ++j) {
 		if (b.o[j].small) {
-			look &l = b.l[j] = peek(b.h[j]);
-			if (l.i != 0)
-				prefetch(&bykey[l.i - 1]);
+			const look &l = b.l[j] = look_up(b.h[j]);
+			fetch_entry(l);
 		}
 	}
 }
@@ -94,15 +93,13 @@ void peek(flight &b) {
 void count(flight &b, bool looked, flight *pipe) {
 	std::size_t later = 0, got = b.n;
 	for (std::size_t j = 0; j < got; ++j) {
-		if (!(looked ? tally(b.o[j], b.h[j], b.l[j]) : tally(b.o[j], b.h[j]))) {
+		if (!(looked ? count_by_look(b.o[j], b.h[j], b.l[j]) : count_point(b.o[j], b.h[j]))) {
 			b.o[later] = b.o[j];
 			b.h[later++] = b.h[j];
 		}
 	}
 	b.n = 0;
-	bool was = fine_keys;
-	recount(b.o, b.h, later);
-	if (fine_keys != was)
+	if (count_later(b.o, b.h, later))
 		for (std::size_t f = 0; f < stages; ++f)
 			for (std::size_t j = 0; j < pipe[f].n; ++j)
 				pipe[f].h[j] = offset_hash(pipe[f].o[j]);
@@ -114,7 +111,7 @@ void run() {
 	need_number(m);
 	i = -1;
 	need_number(k);
-	start();
+	start_tally();
 	i64 same = 0;  // points equal to (n, m)
 
 	// The first table stays in the cache, entries and all: while it lasts,
@@ -129,7 +126,7 @@ void run() {
 	i = 0;
 	while (i < k || peeked->n + counted->n > 0) {
 		read(*now, same);
-		if (order == least && peeked->n + counted->n == 0) {
+		if (first_table() && peeked->n + counted->n == 0) {
 			count(*now, false, pipe);
 		} else {
 			peek(*peeked);
