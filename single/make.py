@@ -17,7 +17,8 @@ import textwrap
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FILES = ["src/bits.h", "src/die.h", "src/input.h", "src/refuse.h", "src/numbers.h",
-         "src/ray.h", "src/hash.h", "src/table.h", "src/tally.h", "src/main.cpp"]
+         "src/ray.h", "src/hash.h", "src/table.h", "src/tally.h", "src/pipeline.h",
+         "src/main.cpp"]
 OUT = os.path.join(ROOT, "single", "raytally.cpp")
 OWN = re.compile(r'#\s*include\s*"[^"]*"\s*$|#\s*pragma\s+once\s*$')
 
