@@ -1996,13 +1996,13 @@ namespace {
 // of an entry's hash, which of the two lists the entry is in, and its index
 // there, plus 1 so that no full slot is 0:
 //
-//            63 ... 64 - hash_bits   63 - hash_bits ... 33   32   31 ... 0
-//    empty:   0 ... 0                 0 ............... 0    0    0 .... 0
-//     full:   h ... h                 0 ............... 0    l    e .... e
+//            63 .............. 33   32   31 ................ 0
+//    empty:   0 ..............  0    0    0 ................ 0
+//     full:   h ..............  h    l    e ................ e
 //
-//    h  the top hash_bits bits of the entry's hash: 31, so that the 0s
-//       beside them are only in a test build that keeps fewer
-//       (RAYTALLY_TAG_BITS)
+//    h  the top hash_bits bits of the entry's hash, 31 of them; a test
+//       build may keep fewer (RAYTALLY_TAG_BITS), and the bits below them
+//       down to the list's are then 0
 //    l  the list: 0 for a ray looked up by its key, 1 for one looked up by
 //       its reduced direction
 //    e  the entry's index in its list, + 1
@@ -2206,9 +2206,10 @@ void rebuild(int k, std::size_t nkeys, std::size_t ndirs, F hash_of) {
 // is and some bits of its hash.  Memory grows with the number of distinct
 // rays only.
 //
-// The pipeline (pipeline.h) calls start_tally, count_point, look_up and
-// fetch_entry, count_by_look, count_later and largest, and of the table
-// fetch_home and first_table; nothing else.
+// What the rest of the program calls: start_tally and largest (main.cpp);
+// count_point, look_up and fetch_entry, count_by_look and count_later, and
+// of the table fetch_home and first_table (pipeline.h).  Nothing outside
+// reads the tally's state.
 
 #include <algorithm>
 #include <cstddef>

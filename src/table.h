@@ -29,13 +29,13 @@ namespace {
 // of an entry's hash, which of the two lists the entry is in, and its index
 // there, plus 1 so that no full slot is 0:
 //
-//            63 ... 64 - hash_bits   63 - hash_bits ... 33   32   31 ... 0
-//    empty:   0 ... 0                 0 ............... 0    0    0 .... 0
-//     full:   h ... h                 0 ............... 0    l    e .... e
+//            63 .............. 33   32   31 ................ 0
+//    empty:   0 ..............  0    0    0 ................ 0
+//     full:   h ..............  h    l    e ................ e
 //
-//    h  the top hash_bits bits of the entry's hash: 31, so that the 0s
-//       beside them are only in a test build that keeps fewer
-//       (RAYTALLY_TAG_BITS)
+//    h  the top hash_bits bits of the entry's hash, 31 of them; a test
+//       build may keep fewer (RAYTALLY_TAG_BITS), and the bits below them
+//       down to the list's are then 0
 //    l  the list: 0 for a ray looked up by its key, 1 for one looked up by
 //       its reduced direction
 //    e  the entry's index in its list, + 1

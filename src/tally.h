@@ -16,9 +16,10 @@
 // is and some bits of its hash.  Memory grows with the number of distinct
 // rays only.
 //
-// The pipeline (pipeline.h) calls start_tally, count_point, look_up and
-// fetch_entry, count_by_look, count_later and largest, and of the table
-// fetch_home and first_table; nothing else.
+// What the rest of the program calls: start_tally and largest (main.cpp);
+// count_point, look_up and fetch_entry, count_by_look and count_later, and
+// of the table fetch_home and first_table (pipeline.h).  Nothing outside
+// reads the tally's state.
 
 #pragma once
 
