@@ -1,7 +1,8 @@
 // The few things the program asks of the machine that standard C++17 does
 // not name: counts of trailing zero bits and of one bits, the high half of
-// a 128-bit product, the byte order, and two hints, a prefetch and memory
-// made ready.  Each uses what the compiler or the system offers, with a
+// a 128-bit product, the byte order, and three hints, a rare branch, a
+// prefetch and memory made ready; and the two integer types every file
+// uses.  Each uses what the compiler or the system offers, with a
 // portable fallback that is always right; building with RAYTALLY_PORTABLE
 // defined takes the fallbacks everywhere, so that the tests can run them
 // too.
@@ -21,6 +22,7 @@
 
 namespace {
 
+using i64 = std::int64_t;
 using u64 = std::uint64_t;
 
 // How many of the low bits of v are 0: 64 when v is 0.

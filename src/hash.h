@@ -17,45 +17,48 @@
 #include <exception>
 #include <random>
 
+#include "bits.h"
 #include "ray.h"
 
 namespace {
 
-u64 seed[12];
+u64 seeds[12];
 
-void sow() {
+void seed_hashes() {
 	try {
 		std::random_device rd;
-		for (u64 &s : seed)
+		for (u64 &s : seeds)
 			s = u64{rd()} << 32 | rd();
 	} catch (const std::exception &) {
 		// No source of randomness: fall back on the clock.
 		auto s = static_cast<u64>(std::chrono::steady_clock::now().time_since_epoch().count());
-		for (u64 &t : seed)
+		for (u64 &t : seeds)
 			t = s = s * 0x9e3779b97f4a7c15 + 1;
 	}
 }
 
 // The product of the halves of x, each plus a seed: one word's share.
-u64 halves(u64 x, const u64 *s) { return ((x & 0xffffffff) + s[0]) * ((x >> 32) + s[1]); }
+u64 word_share(u64 x, const u64 *s) { return ((x & 0xffffffff) + s[0]) * ((x >> 32) + s[1]); }
 
-u64 pair(u64 x, u64 y, const u64 *s) { return halves(x, s) + halves(y, s + 2) + s[4]; }
+u64 pair_hash(u64 x, u64 y, const u64 *s) { return word_share(x, s) + word_share(y, s + 2) + s[4]; }
 
 // The hash of a small offset with key k and signs na and nb (1 where
 // negative).  A coarse key's q2 is 0, so that the pair's second product
 // would be a constant: it is left out.
-inline u64 khash(key k, u64 na, u64 nb) {
+inline u64 key_hash(key k, u64 na, u64 nb) {
 	u64 x = k.q | na << 63;
-	if (!fine)
-		return halves(x, seed) + seed[5 + nb];
-	return pair(x, k.q2, seed) + seed[5 + nb];
+	if (!fine_keys)
+		return word_share(x, seeds) + seeds[5 + nb];
+	return pair_hash(x, k.q2, seeds) + seeds[5 + nb];
 }
 
 // The hash of a direction looked up as it is: a large one, or a small one
 // reduced.
-u64 xhash(dir d) { return pair(d.a, d.b, seed + 7); }
+u64 dir_hash(dir d) { return pair_hash(d.a, d.b, seeds + 7); }
 
 // The hash the tally first looks an offset up by.
-u64 hash(const offset &o) { return o.small ? khash(keyof(o.a, o.b), o.na, o.nb) : xhash(of(o)); }
+u64 offset_hash(const offset &o) {
+	return o.small ? key_hash(key_of(o.a, o.b), o.na, o.nb) : dir_hash(dir_of(o));
+}
 
 }  // namespace

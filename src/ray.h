@@ -5,7 +5,7 @@
 // the gcd of the offset's components, but the gcd costs more than the rest of
 // a point's work together.  So for magnitudes below 2^53 the key is instead
 // a quotient of |y - m| by |x - n| to about twice double precision, from two
-// IEEE divisions of exact values (`keyof`): a function of the real number
+// IEEE divisions of exact values (`key_of`): a function of the real number
 // |y - m| / |x - n| alone, so that every point of one ray gives the same
 // key, while the signs of the offset tell the ray from its opposite.  The
 // tally finds a candidate by the key, and always confirms it with an exact
@@ -16,6 +16,10 @@
 // unsigned bits, and its sign is kept aside.  Magnitudes of 2^53 and more
 // are divided by their gcd first; a ray whose reduced direction is still
 // that large has only such points, and is keyed by that direction alone.
+//
+// The sections below: exact arithmetic, which the key needs; offsets and
+// directions; the key, with why every point of a ray gives the same one,
+// when two rays share one, and why keys start coarse; and the exact test.
 
 #pragma once
 
@@ -26,6 +30,9 @@
 
 #include "bits.h"
 
+// Exact arithmetic
+// ----------------
+//
 // The keys must be IEEE doubles, computed as the source says.  Fast
 // floating-point modes may replace b / a by b * (1 / a), which two points of
 // one ray can round differently, or assume that no value is infinite, as
@@ -51,13 +58,14 @@ static_assert(std::numeric_limits<double>::is_iec559 && DBL_MANT_DIG == 53);
 
 namespace {
 
-using u64 = std::uint64_t;
+// Offsets and directions
+// ----------------------
 
 // Magnitudes below this convert to double exactly.
 constexpr u64 lim = u64{1} << 53;
 
 // |b - a|, exact for any two signed 64-bit values.
-u64 dist(std::int64_t a, std::int64_t b) {
+u64 dist(i64 a, i64 b) {
 	auto ua = static_cast<u64>(a), ub = static_cast<u64>(b);
 	return a < b ? ub - ua : ua - ub;
 }
@@ -83,7 +91,7 @@ u64 gcd(u64 a, u64 b) {
 
 // A magnitude below 2^53 as a double: exact, and through a signed value,
 // which converts in one instruction.
-double real(u64 v) { return static_cast<double>(static_cast<std::int64_t>(v)); }
+double as_double(u64 v) { return static_cast<double>(static_cast<i64>(v)); }
 
 // A direction, as the tally keeps the rays it looks up as they are: its
 // two components in wrapping unsigned arithmetic.  It is the reduced
@@ -105,7 +113,7 @@ struct offset {
 	bool small;
 };
 
-offset between(std::int64_t n, std::int64_t m, std::int64_t x, std::int64_t y) {
+offset between(i64 n, i64 m, i64 x, i64 y) {
 	u64 a = dist(n, x), b = dist(m, y);
 	if ((a | b) >= lim) {
 		u64 g = gcd(a, b);
@@ -122,16 +130,12 @@ offset reduce(const offset &o) {
 }
 
 // The direction of a reduced offset.
-dir of(const offset &o) { return {o.na ? 0 - o.a : o.a, o.nb ? 0 - o.b : o.b}; }
+dir dir_of(const offset &o) { return {o.na ? 0 - o.a : o.a, o.nb ? 0 - o.b : o.b}; }
 
-// The bits of a double.
-u64 bitsof(double v) {
-	u64 w;
-	std::memcpy(&w, &v, sizeof w);
-	return w;
-}
-
-// The key of a small direction with magnitudes a and b, not both 0: the
+// The key
+// -------
+//
+// The key of a small direction with magnitudes a and b, not both 0, is the
 // quotient q = fl(b / a) and, once the keys are fine, its correction q2,
 // each as the bits of a double (on the axes, q is infinity or 0, and q2
 // is 0).
@@ -140,12 +144,20 @@ u64 bitsof(double v) {
 // of 53 bits (0 <= s <= 105, as 2^-53 <= q < 2^53), and |D| <= 1/2, since q
 // is b / a correctly rounded.  Then R = b 2^s - M a = D a is an integer
 // with |R| <= a / 2 < 2^52, so computing it modulo 2^64 gives it exactly,
-// and q2 = fl(R / a) = fl(D).  Both q and D depend on b / a alone, and each
-// division rounds a real number that depends on b / a alone: so does the
-// key.  Nothing here multiplies and adds doubles, so no contraction into a
-// fused multiply-add can change it; extended precision (x87) can round q or
-// q2 twice, which is again a function of the real number rounded, and the
-// bits are taken from memory as doubles, so it too gives one key per ray.
+// and q2 = fl(R / a) = fl(D).
+
+// One key for every point of a ray
+// --------------------------------
+//
+// Both q and D depend on b / a alone, and each division rounds a real
+// number that depends on b / a alone: so does the key.  Nothing here
+// multiplies and adds doubles, so no contraction into a fused multiply-add
+// can change it; extended precision (x87) can round q or q2 twice, which is
+// again a function of the real number rounded, and the bits are taken from
+// memory as doubles, so it too gives one key per ray.
+
+// Rays that share a key
+// ---------------------
 //
 // Two rays with the same q and magnitudes below 2^53 differ in b / a by at
 // least 1 / (a a'), so in D by at least 2^s / (a a'), which is more than
@@ -158,6 +170,9 @@ u64 bitsof(double v) {
 // and lie by a rounding midpoint: neighbours (t, t + 1) and (t + 1, t + 2)
 // share a fine key for about half of the t from 2^53 - 2^40 to 2^53.
 // The tally then keys the later ray by its reduced direction.
+
+// Coarse keys first
+// -----------------
 //
 // The keys start coarse, q alone with q2 at 0, which saves the second
 // division and about a twelfth of the time of a point on a ray met
@@ -168,27 +183,37 @@ u64 bitsof(double v) {
 // its table with them (tally.h).  Building with RAYTALLY_COARSE_KEY keeps
 // them coarse, so that the tests reach the fallback for rays that share a
 // key.
-bool fine;
+bool fine_keys;
+
+// The bits of a double.
+u64 bits_of(double v) {
+	u64 w;
+	std::memcpy(&w, &v, sizeof w);
+	return w;
+}
 
 struct key {
 	u64 q, q2;
 };
 
-key keyof(u64 a, u64 b) {
+key key_of(u64 a, u64 b) {
 	if (a == 0)
-		return {bitsof(std::numeric_limits<double>::infinity()), 0};
+		return {bits_of(std::numeric_limits<double>::infinity()), 0};
 	if (b == 0)
 		return {0, 0};
-	u64 q = bitsof(real(b) / real(a));
-	if (!fine)
+	u64 q = bits_of(as_double(b) / as_double(a));
+	if (!fine_keys)
 		return {q, 0};
 	auto s = static_cast<unsigned>(1075 - (q >> 52));
 	u64 mq = (q & ((u64{1} << 52) - 1)) | u64{1} << 52;
-	auto r = static_cast<std::int64_t>((s < 64 ? b << s : 0) - mq * a);
-	return {q, bitsof(static_cast<double>(r) / real(a))};
+	auto r = static_cast<i64>((s < 64 ? b << s : 0) - mq * a);
+	return {q, bits_of(static_cast<double>(r) / as_double(a))};
 }
 
 bool operator==(key k, key l) { return k.q == l.q && k.q2 == l.q2; }
+
+// The exact test
+// --------------
 
 // Whether two offsets with alike signs and magnitudes (a, b) and (c, d)
 // lie on one ray: their cross product is 0.  With the signs alike,

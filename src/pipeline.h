@@ -1,0 +1,154 @@
+// The pipeline: the points, from the input to the tally, in batches of 16
+// that go through three stages, so that a point on a ray met before waits
+// for neither its slot nor its entry, even in a table far larger than the
+// caches.  Each column below is a round:
+//
+//     batch t:       read   look   count
+//     batch t + 1:          read   look   count
+//     batch t + 2:                 read   look   count
+//
+// A batch is read and the home slots of its points' rays fetched; a round
+// later it is looked up in those slots, in the cache by then, and the
+// entries found are fetched; a round after that it is counted, its slots and
+// entries in the cache.  The batches are a ring of three, indexed by the
+// batch number: batch t is ring[t % 3] from its reading to its count, and
+// batch t + 3 is read into it the round after.  Whatever the table does while
+// a batch is in flight, its points are counted as if they had been looked up
+// only then (tally.h); when the keys turn fine, the hashes of the points in
+// flight are made anew.
+
+#pragma once
+
+#include <cstddef>
+
+#include "bits.h"
+#include "hash.h"
+#include "numbers.h"
+#include "ray.h"
+#include "table.h"
+#include "tally.h"
+
+namespace {
+
+// The reference point and the count, which main.cpp reads from the header,
+// and the points as they are read.
+i64 n, m;   // the reference point
+i64 k;      // how many points the input announces
+i64 nread;  // how many points have been read; -2 and -1 in the header
+i64 x, y;   // the point being read
+
+constexpr std::size_t batch_size = 16, stages = 3;
+
+struct batch {
+	offset o[batch_size];
+	u64 h[batch_size];
+	look l[batch_size];
+	std::size_t size;
+};
+
+// The stages
+// ----------
+
+// Reads up to a batch of points into b, and fetches their home slots;
+// counts in `same` the points equal to (n, m).
+void read_batch(batch &b, i64 &same) {
+	std::size_t got = 0;  // kept apart from b.size, which the stores could alias
+	for (; got < batch_size && nread < k; ++nread) {
+		if (!take_pair(x, y)) {
+			need_number(x);
+			need_number(y);
+		}
+		if (x == n && y == m) {
+			++same;
+			continue;
+		}
+		b.o[got] = between(n, m, x, y);
+		b.h[got] = offset_hash(b.o[got]);
+		fetch_home(b.h[got]);
+		++got;
+	}
+	b.size = got;
+}
+
+// Looks up the rays of a batch, and fetches the entries found.
+void look_batch(batch &b) {
+	for (std::size_t j = 0, got = b.size; j < got; ++j) {
+		if (b.o[j].small) {
+			const look &l = b.l[j] = look_up(b.h[j]);
+			fetch_entry(l);
+		}
+	}
+}
+
+// Counts a batch, each point by count_one(j), which is false for a point
+// that the tally leaves for later, such as one whose ray is to be looked
+// up by its reduced direction instead: those are counted after the rest
+// of the batch.  Returns whether the keys turned fine.
+template <class F>
+bool count_batch(batch &b, F count_one) {
+	std::size_t later = 0, got = b.size;
+	for (std::size_t j = 0; j < got; ++j) {
+		if (!count_one(j)) {
+			b.o[later] = b.o[j];
+			b.h[later++] = b.h[j];
+		}
+	}
+	b.size = 0;
+	return count_later(b.o, b.h, later);
+}
+
+// Counts a batch as soon as it is read.
+bool count_now(batch &b) {
+	return count_batch(b, [&b](std::size_t j) { return count_point(b.o[j], b.h[j]); });
+}
+
+// Counts a batch by the looks taken a round before.
+bool count_looked(batch &b) {
+	return count_batch(b, [&b](std::size_t j) { return count_by_look(b.o[j], b.h[j], b.l[j]); });
+}
+
+// The rounds
+// ----------
+
+// Runs the k points through the pipeline; returns how many are equal to
+// (n, m).
+i64 run_pipeline() {
+	i64 same = 0;
+	// The batches are local, so that the compiler knows that storing into
+	// them changes none of the reader's state.
+	batch ring[stages];
+	for (batch &b : ring)
+		b.size = 0;
+	nread = 0;
+	// Round t reads batch t, looks up batch t - 1 and counts batch t - 2.
+	std::size_t t = 0;
+	batch *reading, *looking, *counting;
+	auto turn = [&] {
+		reading = &ring[t % stages];
+		looking = &ring[(t + 2) % stages];
+		counting = &ring[(t + 1) % stages];
+	};
+	turn();
+	while (nread < k || looking->size + counting->size > 0) {
+		read_batch(*reading, same);
+		bool became_fine;
+		// While the first table lasts, a batch is counted as soon as it is
+		// read, as there is nothing to fetch; the rounds start once the
+		// table has grown, and never stop.
+		if (first_table() && looking->size + counting->size == 0) {
+			became_fine = count_now(*reading);
+		} else {
+			look_batch(*looking);
+			became_fine = count_looked(*counting);
+			++t;
+			turn();
+		}
+		if (became_fine)
+			for (batch &b : ring)
+				for (std::size_t j = 0; j < b.size; ++j)
+					b.h[j] = offset_hash(b.o[j]);
+	}
+	return same;
+}
+
+}  // namespace
