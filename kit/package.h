@@ -556,8 +556,8 @@ void package(request q) {
 	    "The time limit is " + tl + " s: a second for each 10^5 points of the largest test, and at least one, "
 	    "set by that rule rather than from timing the accepted answers, so that it does not move from one run to "
 	    "the next. At K = 2 * 10^5, on the machine where the rule was set, `simple.cpp`, the method at its "
-	    "plainest, took 0.22 s, an `unordered_map` whose hash the family `hash` defeats 15 to 19 s, and the exact "
-	    "quadratic answer 98 s. " +
+	    "plainest, took 0.22 s, an `unordered_map` whose hash the family `hash` defeats 15 to 20 s, and the exact "
+	    "quadratic answer 98 to 103 s. " +
 	    (q.modern ? "It is `limits.time_limit` in `problem.yaml`."
 	              : "It is in `.timelimit`, which BAPCtools and DOMjudge read; problemtools sets its own from the "
 	                "accepted answers, five times the slower one.") +
