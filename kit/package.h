@@ -118,13 +118,16 @@ const wrong wrongs[] = {
 // quadratic answer or a hash that the tests defeat takes, at K = 2 * 10^5.
 i64 time_limit(i64 kmax) { return std::max<i64>(1, (kmax + 99999) / 100000); }
 
+// The sizes of a package's tests, below its K: 8, 100, 1000, and so on.
+i64 next_size(i64 s) { return s == 8 ? 100 : s * 10; }
+
 // The seed of the test of family f with k points and coordinates up to
 // c: a hash of the three, whose last two bits are the turn of the size k,
 // so that a family that turns, as `angle` and `opposite` do, takes each of
 // its four ways in turn at the sizes 8, 100, 1000, and so on.
 u64 seed_of(const family &f, i64 k, u64 c) {
 	int turn = 0;
-	for (i64 s = 8; s < k; s = s == 8 ? 100 : s * 10)
+	for (i64 s = 8; s < k; s = next_size(s))
 		++turn;
 	u64 h = mix(fnv(f.name) ^ mix(static_cast<u64>(k) ^ mix(c)));
 	return (h & ~u64{3}) | static_cast<u64>(turn % 4);
@@ -133,7 +136,7 @@ u64 seed_of(const family &f, i64 k, u64 c) {
 // The sizes of a package's tests: 8, 100, 1000, ..., each below K, then K.
 std::vector<i64> sizes_up_to(i64 kmax) {
 	std::vector<i64> sizes;
-	for (i64 s = 8; s < kmax; s = s == 8 ? 100 : s * 10)
+	for (i64 s = 8; s < kmax; s = next_size(s))
 		sizes.push_back(s);
 	sizes.push_back(kmax);
 	return sizes;

@@ -101,25 +101,27 @@ int run_command(const std::vector<std::string> &args) {
 	for (const option &o : options)
 		if (!o.values.empty() && !std::strchr(o.commands, *command))
 			usage();
-	auto get = [&](const char *name) -> const std::vector<std::string> & {
+	// Every value of an option, and its one value or `otherwise`.
+	auto all = [&](const std::string &name) -> const std::vector<std::string> & {
 		for (const option &o : options)
-			if (std::string(o.name) == name)
+			if (name == o.name)
 				return o.values;
-		return options[0].values;
+		die(1, "internal error: no option %s", name.c_str());
 	};
-	u64 c = get("--max").empty() ? 1000000000 : number("--max", get("--max")[0], 1, most);
+	auto one = [&](const char *name, const std::string &otherwise) {
+		return all(name).empty() ? otherwise : all(name)[0];
+	};
+	u64 c = all("--max").empty() ? 1000000000 : number("--max", one("--max", ""), 1, most);
 
 	if (*command == 'c') {
 		if (pos.size() != 2)
 			usage();
-		std::string cxx = get("--cxx").empty() ?
 #ifdef _WIN32
-		                                       "g++"
+		const char *cxx = "g++";
 #else
-		                                       "c++"
+		const char *cxx = "c++";
 #endif
-		                                       : get("--cxx")[0];
-		return check(pos[1], cxx, get("--work").empty() ? "" : get("--work")[0]);
+		return check(pos[1], one("--cxx", cxx), one("--work", ""));
 	}
 	if (*command == 'p') {
 		if (pos.size() != 2)
@@ -127,21 +129,16 @@ int run_command(const std::vector<std::string> &args) {
 		request q;
 		q.dir = pos[1];
 		q.c = c;
-		if (!get("--max-k").empty())
-			q.kmax = static_cast<i64>(number("--max-k", get("--max-k")[0], 1, 10000000));
-		if (!get("--format").empty()) {
-			const std::string &f = get("--format")[0];
-			if (f != "legacy" && f != "2025-09")
-				die(2, "--format must be legacy or 2025-09, not \"%s\"", f.c_str());
-			q.modern = f == "2025-09";
-		}
-		q.authors = get("--author");
-		if (!get("--license").empty())
-			q.license = get("--license")[0];
-		if (!get("--rights-owner").empty())
-			q.rights_owner = get("--rights-owner")[0];
-		if (!get("--uuid").empty())
-			q.uuid = get("--uuid")[0];
+		if (!all("--max-k").empty())
+			q.kmax = static_cast<i64>(number("--max-k", one("--max-k", ""), 1, 10000000));
+		std::string format = one("--format", "legacy");
+		if (format != "legacy" && format != "2025-09")
+			die(2, "--format must be legacy or 2025-09, not \"%s\"", format.c_str());
+		q.modern = format == "2025-09";
+		q.authors = all("--author");
+		q.license = one("--license", q.license);
+		q.rights_owner = one("--rights-owner", "");
+		q.uuid = one("--uuid", "");
 		package(q);
 		return 0;
 	}

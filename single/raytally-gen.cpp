@@ -869,13 +869,16 @@ const wrong wrongs[] = {
 // quadratic answer or a hash that the tests defeat takes, at K = 2 * 10^5.
 i64 time_limit(i64 kmax) { return std::max<i64>(1, (kmax + 99999) / 100000); }
 
+// The sizes of a package's tests, below its K: 8, 100, 1000, and so on.
+i64 next_size(i64 s) { return s == 8 ? 100 : s * 10; }
+
 // The seed of the test of family f with k points and coordinates up to
 // c: a hash of the three, whose last two bits are the turn of the size k,
 // so that a family that turns, as `angle` and `opposite` do, takes each of
 // its four ways in turn at the sizes 8, 100, 1000, and so on.
 u64 seed_of(const family &f, i64 k, u64 c) {
 	int turn = 0;
-	for (i64 s = 8; s < k; s = s == 8 ? 100 : s * 10)
+	for (i64 s = 8; s < k; s = next_size(s))
 		++turn;
 	u64 h = mix(fnv(f.name) ^ mix(static_cast<u64>(k) ^ mix(c)));
 	return (h & ~u64{3}) | static_cast<u64>(turn % 4);
@@ -884,7 +887,7 @@ u64 seed_of(const family &f, i64 k, u64 c) {
 // The sizes of a package's tests: 8, 100, 1000, ..., each below K, then K.
 std::vector<i64> sizes_up_to(i64 kmax) {
 	std::vector<i64> sizes;
-	for (i64 s = 8; s < kmax; s = s == 8 ? 100 : s * 10)
+	for (i64 s = 8; s < kmax; s = next_size(s))
 		sizes.push_back(s);
 	sizes.push_back(kmax);
 	return sizes;
@@ -1818,25 +1821,27 @@ int run_command(const std::vector<std::string> &args) {
 	for (const option &o : options)
 		if (!o.values.empty() && !std::strchr(o.commands, *command))
 			usage();
-	auto get = [&](const char *name) -> const std::vector<std::string> & {
+	// Every value of an option, and its one value or `otherwise`.
+	auto all = [&](const std::string &name) -> const std::vector<std::string> & {
 		for (const option &o : options)
-			if (std::string(o.name) == name)
+			if (name == o.name)
 				return o.values;
-		return options[0].values;
+		die(1, "internal error: no option %s", name.c_str());
 	};
-	u64 c = get("--max").empty() ? 1000000000 : number("--max", get("--max")[0], 1, most);
+	auto one = [&](const char *name, const std::string &otherwise) {
+		return all(name).empty() ? otherwise : all(name)[0];
+	};
+	u64 c = all("--max").empty() ? 1000000000 : number("--max", one("--max", ""), 1, most);
 
 	if (*command == 'c') {
 		if (pos.size() != 2)
 			usage();
-		std::string cxx = get("--cxx").empty() ?
 #ifdef _WIN32
-		                                       "g++"
+		const char *cxx = "g++";
 #else
-		                                       "c++"
+		const char *cxx = "c++";
 #endif
-		                                       : get("--cxx")[0];
-		return check(pos[1], cxx, get("--work").empty() ? "" : get("--work")[0]);
+		return check(pos[1], one("--cxx", cxx), one("--work", ""));
 	}
 	if (*command == 'p') {
 		if (pos.size() != 2)
@@ -1844,21 +1849,16 @@ int run_command(const std::vector<std::string> &args) {
 		request q;
 		q.dir = pos[1];
 		q.c = c;
-		if (!get("--max-k").empty())
-			q.kmax = static_cast<i64>(number("--max-k", get("--max-k")[0], 1, 10000000));
-		if (!get("--format").empty()) {
-			const std::string &f = get("--format")[0];
-			if (f != "legacy" && f != "2025-09")
-				die(2, "--format must be legacy or 2025-09, not \"%s\"", f.c_str());
-			q.modern = f == "2025-09";
-		}
-		q.authors = get("--author");
-		if (!get("--license").empty())
-			q.license = get("--license")[0];
-		if (!get("--rights-owner").empty())
-			q.rights_owner = get("--rights-owner")[0];
-		if (!get("--uuid").empty())
-			q.uuid = get("--uuid")[0];
+		if (!all("--max-k").empty())
+			q.kmax = static_cast<i64>(number("--max-k", one("--max-k", ""), 1, 10000000));
+		std::string format = one("--format", "legacy");
+		if (format != "legacy" && format != "2025-09")
+			die(2, "--format must be legacy or 2025-09, not \"%s\"", format.c_str());
+		q.modern = format == "2025-09";
+		q.authors = all("--author");
+		q.license = one("--license", q.license);
+		q.rights_owner = one("--rights-owner", "");
+		q.uuid = one("--uuid", "");
 		package(q);
 		return 0;
 	}
@@ -5388,13 +5388,16 @@ const wrong wrongs[] = {
 // quadratic answer or a hash that the tests defeat takes, at K = 2 * 10^5.
 i64 time_limit(i64 kmax) { return std::max<i64>(1, (kmax + 99999) / 100000); }
 
+// The sizes of a package's tests, below its K: 8, 100, 1000, and so on.
+i64 next_size(i64 s) { return s == 8 ? 100 : s * 10; }
+
 // The seed of the test of family f with k points and coordinates up to
 // c: a hash of the three, whose last two bits are the turn of the size k,
 // so that a family that turns, as `angle` and `opposite` do, takes each of
 // its four ways in turn at the sizes 8, 100, 1000, and so on.
 u64 seed_of(const family &f, i64 k, u64 c) {
 	int turn = 0;
-	for (i64 s = 8; s < k; s = s == 8 ? 100 : s * 10)
+	for (i64 s = 8; s < k; s = next_size(s))
 		++turn;
 	u64 h = mix(fnv(f.name) ^ mix(static_cast<u64>(k) ^ mix(c)));
 	return (h & ~u64{3}) | static_cast<u64>(turn % 4);
@@ -5403,7 +5406,7 @@ u64 seed_of(const family &f, i64 k, u64 c) {
 // The sizes of a package's tests: 8, 100, 1000, ..., each below K, then K.
 std::vector<i64> sizes_up_to(i64 kmax) {
 	std::vector<i64> sizes;
-	for (i64 s = 8; s < kmax; s = s == 8 ? 100 : s * 10)
+	for (i64 s = 8; s < kmax; s = next_size(s))
 		sizes.push_back(s);
 	sizes.push_back(kmax);
 	return sizes;
@@ -5777,11 +5780,11 @@ void package(request q) {
 	save(root / "submissions" / "accepted" / "simple.cpp", text("docs/simple.cpp"));
 
 	std::vector<test> tests = data(q, root);
-	save(root / "generators" / "generators.yaml", generators(q, tests));
+)raytally",
+	            R"raytally(	save(root / "generators" / "generators.yaml", generators(q, tests));
 	save(root / "generators" / "raytally-gen.cpp", text("generators/raytally-gen.cpp"));
 
-)raytally",
-	            R"raytally(	std::string in, out, expect;
+	std::string in, out, expect;
 	for (const wrong &w : wrongs) {
 		std::string line = "- `" + std::string(w.verdict) + "/" + w.file + "`: " + w.fault + "; broken by `" +
 		    w.family + "`";
@@ -6168,13 +6171,13 @@ int check(const std::string &dir, const std::string &cxx, const std::string &wor
 			}
 		}
 		if (refused > 0)
-			fine = false;
+)raytally",
+	            R"raytally(			fine = false;
 		else
 			std::printf("input_validators/%s accepts all %zu tests\n", v.filename().string().c_str(), pkg.tests.size());
 	}
 
-)raytally",
-	            R"raytally(	// The submissions, folder by folder.
+	// The submissions, folder by folder.
 	struct row {
 		std::string file, folder, verdict, failure, slowest;
 		bool matches;
@@ -6339,25 +6342,27 @@ int run_command(const std::vector<std::string> &args) {
 	for (const option &o : options)
 		if (!o.values.empty() && !std::strchr(o.commands, *command))
 			usage();
-	auto get = [&](const char *name) -> const std::vector<std::string> & {
+	// Every value of an option, and its one value or `otherwise`.
+	auto all = [&](const std::string &name) -> const std::vector<std::string> & {
 		for (const option &o : options)
-			if (std::string(o.name) == name)
+			if (name == o.name)
 				return o.values;
-		return options[0].values;
+		die(1, "internal error: no option %s", name.c_str());
 	};
-	u64 c = get("--max").empty() ? 1000000000 : number("--max", get("--max")[0], 1, most);
+	auto one = [&](const char *name, const std::string &otherwise) {
+		return all(name).empty() ? otherwise : all(name)[0];
+	};
+	u64 c = all("--max").empty() ? 1000000000 : number("--max", one("--max", ""), 1, most);
 
 	if (*command == 'c') {
 		if (pos.size() != 2)
 			usage();
-		std::string cxx = get("--cxx").empty() ?
 #ifdef _WIN32
-		                                       "g++"
+		const char *cxx = "g++";
 #else
-		                                       "c++"
+		const char *cxx = "c++";
 #endif
-		                                       : get("--cxx")[0];
-		return check(pos[1], cxx, get("--work").empty() ? "" : get("--work")[0]);
+		return check(pos[1], one("--cxx", cxx), one("--work", ""));
 	}
 	if (*command == 'p') {
 		if (pos.size() != 2)
@@ -6365,21 +6370,16 @@ int run_command(const std::vector<std::string> &args) {
 		request q;
 		q.dir = pos[1];
 		q.c = c;
-		if (!get("--max-k").empty())
-			q.kmax = static_cast<i64>(number("--max-k", get("--max-k")[0], 1, 10000000));
-		if (!get("--format").empty()) {
-			const std::string &f = get("--format")[0];
-			if (f != "legacy" && f != "2025-09")
-				die(2, "--format must be legacy or 2025-09, not \"%s\"", f.c_str());
-			q.modern = f == "2025-09";
-		}
-		q.authors = get("--author");
-		if (!get("--license").empty())
-			q.license = get("--license")[0];
-		if (!get("--rights-owner").empty())
-			q.rights_owner = get("--rights-owner")[0];
-		if (!get("--uuid").empty())
-			q.uuid = get("--uuid")[0];
+		if (!all("--max-k").empty())
+			q.kmax = static_cast<i64>(number("--max-k", one("--max-k", ""), 1, 10000000));
+		std::string format = one("--format", "legacy");
+		if (format != "legacy" && format != "2025-09")
+			die(2, "--format must be legacy or 2025-09, not \"%s\"", format.c_str());
+		q.modern = format == "2025-09";
+		q.authors = all("--author");
+		q.license = one("--license", q.license);
+		q.rights_owner = one("--rights-owner", "");
+		q.uuid = one("--uuid", "");
 		package(q);
 		return 0;
 	}
