@@ -575,6 +575,8 @@ void hashed(gen &g) {
 		alpha = g.r.in(1, p);
 		beta = g.r.in(1, p);
 		r = g.r.in(0, p - 1);
+		if (alpha == p && beta == p)
+			beta = 1;  // else p would divide every a and b, and no ray of the third be reduced
 	} else {
 		third = 0;
 	}
@@ -5093,6 +5095,8 @@ void hashed(gen &g) {
 		alpha = g.r.in(1, p);
 		beta = g.r.in(1, p);
 		r = g.r.in(0, p - 1);
+		if (alpha == p && beta == p)
+			beta = 1;  // else p would divide every a and b, and no ray of the third be reduced
 	} else {
 		third = 0;
 	}
@@ -5375,10 +5379,10 @@ const wrong wrongs[] = {
         "an angular sort by 64-bit cross products, which overflow"},
     {"reference-crash.cpp", "run_time_error", "reference", 1, 1, "division by the zero gcd of the reference point"},
     {"reference-left-out.cpp", "wrong_answer", "reference", 1, 1, "points equal to the reference point left out"},
-    {"distinct-points.cpp", "wrong_answer", "repeat", 1, 1, "each distinct point counted once"},
-    {"unordered-xor.cpp", "time_limit_exceeded", "hash", 1000000000, 200000,
 )raytally",
-	            R"raytally(        "an unordered_map hashed by h(a) ^ h(b), which the test makes quadratic"},
+	            R"raytally(    {"distinct-points.cpp", "wrong_answer", "repeat", 1, 1, "each distinct point counted once"},
+    {"unordered-xor.cpp", "time_limit_exceeded", "hash", 1000000000, 200000,
+        "an unordered_map hashed by h(a) ^ h(b), which the test makes quadratic"},
     {"quadratic.cpp", "time_limit_exceeded", "random", 1, 100000, "every point compared with every other"},
 };
 
@@ -5777,11 +5781,11 @@ void package(request q) {
 	save(root / "data" / (q.modern ? "test_group.yaml" : "testdata.yaml"), bounds(q));
 	save(root / "input_validators" / "raytally-validate.cpp", text("kit/raytally-validate.cpp"));
 	save(root / "submissions" / "accepted" / "raytally.cpp", text("single/raytally.cpp"));
-	save(root / "submissions" / "accepted" / "simple.cpp", text("docs/simple.cpp"));
+)raytally",
+	            R"raytally(	save(root / "submissions" / "accepted" / "simple.cpp", text("docs/simple.cpp"));
 
 	std::vector<test> tests = data(q, root);
-)raytally",
-	            R"raytally(	save(root / "generators" / "generators.yaml", generators(q, tests));
+	save(root / "generators" / "generators.yaml", generators(q, tests));
 	save(root / "generators" / "raytally-gen.cpp", text("generators/raytally-gen.cpp"));
 
 	std::string in, out, expect;
@@ -6166,13 +6170,13 @@ int check(const std::string &dir, const std::string &cxx, const std::string &wor
 			argv.insert(argv.end(), pkg.flags.begin(), pkg.flags.end());
 			ended e = run(argv, base.string() + ".in", "", "", 60);
 			if (e.status != 42) {
-				std::printf("input_validators/%s exits %d on %s\n", v.filename().string().c_str(), e.status, name.c_str());
+)raytally",
+	            R"raytally(				std::printf("input_validators/%s exits %d on %s\n", v.filename().string().c_str(), e.status, name.c_str());
 				++refused;
 			}
 		}
 		if (refused > 0)
-)raytally",
-	            R"raytally(			fine = false;
+			fine = false;
 		else
 			std::printf("input_validators/%s accepts all %zu tests\n", v.filename().string().c_str(), pkg.tests.size());
 	}
