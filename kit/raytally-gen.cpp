@@ -6,11 +6,13 @@
 //     raytally-gen package DIR [--max C] [--max-k K] [--format F] [--author NAME]...
 //                  [--license L] [--rights-owner NAME] [--uuid U]
 //     raytally-gen check DIR [--cxx CXX] [--work DIR]
+//     raytally-gen stress SOLUTION [--cxx CXX] [--seconds S] [--seed N] [--max C] [--out FILE]
 //
 // The tests (families.h) are written in the strict layout that
 // raytally-validate checks, the same bytes for the same arguments on every
 // platform; the package (package.h) holds them with everything a judge
-// imports; the check (check.h) judges a package as a judge would.
+// imports; the check (check.h) judges a package as a judge would; the
+// stress (stress.h) finds the smallest test an answer fails.
 //
 //     g++ -std=c++17 -O2 single/raytally-gen.cpp -o raytally-gen
 
@@ -25,6 +27,7 @@
 #include "families.h"
 #include "package.h"
 #include "check.h"
+#include "stress.h"
 
 namespace {
 
@@ -33,11 +36,12 @@ const char *const usage_text =
     "       raytally-gen --list\n"
     "       raytally-gen package DIR [--max C] [--max-k K] [--format legacy|2025-09] [--author NAME]...\n"
     "                    [--license L] [--rights-owner NAME] [--uuid U]\n"
-    "       raytally-gen check DIR [--cxx CXX] [--work DIR]\n";
+    "       raytally-gen check DIR [--cxx CXX] [--work DIR]\n"
+    "       raytally-gen stress SOLUTION [--cxx CXX] [--seconds S] [--seed N] [--max C] [--out FILE]\n";
 
 [[noreturn]] void usage() {
 	die(2, "usage: raytally-gen FAMILY K SEED [--max C] | --list | --help | package DIR [options] | check DIR "
-	       "[options]; raytally-gen --help says more");
+	       "[options] | stress SOLUTION [options]; raytally-gen --help says more");
 }
 
 // A number from the command line, all digits, from lo to hi.
@@ -59,7 +63,7 @@ u64 number(const char *what, const std::string &s, u64 lo, u64 hi) {
 // The options, each with its value, and which of the commands takes it.
 struct option {
 	const char *name;
-	const char *commands;  // "t" one test, "p" package, "c" check
+	const char *commands;  // "t" one test, "p" package, "c" check, "s" stress
 	std::vector<std::string> values;
 };
 
@@ -77,8 +81,9 @@ int run_command(const std::vector<std::string> &args) {
 			std::printf("%-10s %s: breaks %s\n", f.name, f.what, f.breaks);
 		return std::fflush(stdout) == 0 ? 0 : 1;
 	}
-	option options[] = {{"--max", "tp", {}}, {"--max-k", "p", {}}, {"--format", "p", {}}, {"--author", "p", {}},
-	    {"--license", "p", {}}, {"--rights-owner", "p", {}}, {"--uuid", "p", {}}, {"--cxx", "c", {}}, {"--work", "c", {}}};
+	option options[] = {{"--max", "tps", {}}, {"--max-k", "p", {}}, {"--format", "p", {}}, {"--author", "p", {}},
+	    {"--license", "p", {}}, {"--rights-owner", "p", {}}, {"--uuid", "p", {}}, {"--cxx", "cs", {}}, {"--work", "c", {}},
+	    {"--seconds", "s", {}}, {"--seed", "s", {}}, {"--out", "s", {}}};
 	std::vector<std::string> pos;
 	for (std::size_t a = 0; a < args.size(); ++a) {
 		if (args[a].compare(0, 2, "--") != 0) {
@@ -97,7 +102,11 @@ int run_command(const std::vector<std::string> &args) {
 			die(2, "%s is given twice", o->name);
 		o->values.push_back(args[++a]);
 	}
-	const char *command = pos.empty() ? "t" : pos[0] == "package" ? "p" : pos[0] == "check" ? "c" : "t";
+	const char *command = pos.empty()      ? "t"
+	    : pos[0] == "package"               ? "p"
+	    : pos[0] == "check"                 ? "c"
+	    : pos[0] == "stress"                ? "s"
+	                                        : "t";
 	for (const option &o : options)
 		if (!o.values.empty() && !std::strchr(o.commands, *command))
 			usage();
@@ -112,16 +121,23 @@ int run_command(const std::vector<std::string> &args) {
 		return all(name).empty() ? otherwise : all(name)[0];
 	};
 	u64 c = all("--max").empty() ? 1000000000 : number("--max", one("--max", ""), 1, most);
+#ifdef _WIN32
+	const char *cxx = "g++";
+#else
+	const char *cxx = "c++";
+#endif
 
 	if (*command == 'c') {
 		if (pos.size() != 2)
 			usage();
-#ifdef _WIN32
-		const char *cxx = "g++";
-#else
-		const char *cxx = "c++";
-#endif
 		return check(pos[1], one("--cxx", cxx), one("--work", ""));
+	}
+	if (*command == 's') {
+		if (pos.size() != 2)
+			usage();
+		u64 seconds = number("--seconds", one("--seconds", "60"), 1, 86400);
+		u64 seed = number("--seed", one("--seed", "1"), 0, UINT64_MAX);
+		return stress(pos[1], one("--cxx", cxx), seconds, seed, static_cast<i64>(c), one("--out", ""));
 	}
 	if (*command == 'p') {
 		if (pos.size() != 2)

@@ -28,7 +28,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 PROGRAM = ["src/bits.h", "src/die.h", "src/input.h", "src/refuse.h", "src/numbers.h",
            "src/ray.h", "src/hash.h", "src/table.h", "src/tally.h", "src/pipeline.h",
            "src/main.cpp"]
-GENERATOR = ["kit/families.h", "kit/package.h", "kit/check.h", "kit/raytally-gen.cpp"]
+GENERATOR = ["kit/families.h", "kit/package.h", "kit/check.h", "kit/stress.h", "kit/raytally-gen.cpp"]
 OWN = re.compile(r'#\s*include\s*"[^"]*"\s*$|#\s*pragma\s+once\s*$')
 FENCE = "raytally"
 
@@ -88,7 +88,8 @@ def generator(sources):
     """The generator as one file; with the sources a package holds, when
     `sources` is not None."""
     text = header(f"raytally-gen {version()}, as one file: it writes tests for raytally, a\n"
-                  "// problem package that holds them, and judges a package." +
+                  "// problem package that holds them, judges a package, and finds the smallest\n"
+                  "// test an answer fails." +
                   ("" if sources is not None else
                    "\n// This copy holds no sources: it writes tests, but no package."), GENERATOR,
                   "g++ -std=c++17 -O2 raytally-gen.cpp -o raytally-gen", "./raytally-gen --help")

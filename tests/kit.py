@@ -5,6 +5,7 @@ what its families break.
     python3 tests/kit.py VALIDATOR validate tests/validate.txt
     python3 tests/kit.py GEN gen VALIDATOR tests/gen.txt [update]
     python3 tests/kit.py GEN hash BUCKETS
+    python3 tests/kit.py GEN stress VALIDATOR RAYTALLY CXX
 
 The validator's table is in the form of cases.txt: a name, the input and
 "valid" or the message expected after "raytally-validate: ", separated by
@@ -24,13 +25,23 @@ a * P + b for every P a contestant might pick up to 2C, and with 10^5
 points every P from 10^9 to 2C; the family `hash` must make
 libstdc++'s unordered_map walk past hundreds of keys a point under each
 obvious hash of a direction, as the program BUCKETS (tests/buckets.cpp)
-counts, where a fair hash walks past about one."""
+counts, where a fair hash walks past about one.
 
+`raytally-gen stress` must find, for a few wrong answers of kit/wrong and
+one in Python, a test of at most 8 points, valid, on which the answer
+(built here with CXX) really differs from RAYTALLY or crashes, and exit 1;
+and find none for docs/simple.cpp in its seconds, and exit 0."""
+
+import concurrent.futures
 import copy
 import hashlib
 import math
+import os
 import re
+import shutil
+import subprocess
 import sys
+import tempfile
 from collections import Counter
 
 from cases import cases
@@ -99,7 +110,8 @@ REFUSED = [
     (["random", "10", "1", "--max", "1e9"], 'not "1e9"'),
     (["random", "10", "1", "--max"], "--max needs a value"),
     (["random", "10", "1", "--max-k", "5"], "usage:"),
-    (["random", "10", "1", "--seed", "5"], 'unknown option "--seed"'),
+    (["random", "10", "1", "--size", "5"], 'unknown option "--size"'),
+    (["random", "10", "1", "--seed", "5"], "usage:"),
     (["random", "10", "1", "--max", "5", "--max", "6"], "--max is given twice"),
     (["random", "10", "1", "--cxx", "g++"], "usage:"),
     (["package"], "usage:"),
@@ -117,6 +129,15 @@ REFUSED = [
     (["package", "dir", "--work", "w"], "usage:"),
     (["check"], "usage:"),
     (["check", "no-such-package"], "check: no-such-package holds no problem.yaml"),
+    (["stress"], "usage:"),
+    (["stress", "a.cpp", "b.cpp"], "usage:"),
+    (["stress", "a.cpp", "--work", "w"], "usage:"),
+    (["stress", "a.cpp", "--seconds", "0"], '--seconds must be a whole number from 1 to 86400, not "0"'),
+    (["stress", "a.cpp", "--seconds", "1.5"], 'not "1.5"'),
+    (["stress", "a.cpp", "--seed", "-1"], "--seed must be a whole number from 0 to 18446744073709551615"),
+    (["stress", "a.cpp", "--max", "0"], "--max must be a whole number from 1 to 4611686018427387903"),
+    (["stress", "answer.java"], "stress: answer.java is neither C++ (.cpp, .cc, .cxx) nor Python 3 (.py)"),
+    (["stress", "no-such-answer.cpp"], "stress: no such file: no-such-answer.cpp"),
 ]
 
 
@@ -261,6 +282,81 @@ def hashes(prog, probe):
     return total, failed
 
 
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+# An answer in Python that counts lines, not rays: a ray and its opposite
+# are one key.
+LINES_PY = """import sys
+from math import gcd
+v = list(map(int, sys.stdin.read().split()))
+n, m, k = v[:3]
+lines, same = {}, 0
+for i in range(k):
+    dx, dy = v[3 + 2 * i] - n, v[4 + 2 * i] - m
+    if dx == 0 and dy == 0:
+        same += 1
+        continue
+    g = gcd(dx, dy)
+    key = (dx // g, dy // g)
+    if key < (0, 0):
+        key = (-key[0], -key[1])
+    lines[key] = lines.get(key, 0) + 1
+print(same + max(lines.values(), default=0))
+"""
+
+
+def stressed(prog, validator, raytally, cxx):
+    """raytally-gen stress on wrong answers, each of which it must break
+    with a small valid test, and on the method on one screen, which it
+    must not."""
+    work = tempfile.mkdtemp(prefix="raytally-kit-stress-")
+    lines = os.path.join(work, "lines.py")
+    with open(lines, "w") as f:
+        f.write(LINES_PY)
+    wrong = [os.path.join(ROOT, "kit", "wrong", name)
+             for name in ["vertical-line.cpp", "reference-crash.cpp", "distinct-points.cpp"]] + [lines]
+
+    def broken(answer):
+        """What went wrong when stress ran on a wrong answer, or None."""
+        name = os.path.basename(answer)
+        out = os.path.join(work, name + ".in")
+        status, said, err = prog.run(b"", ["stress", answer, "--seconds", "20", "--out", out, "--cxx", cxx])
+        if status != 1 or not os.path.exists(out):
+            return f"stress {name} exits {status}, not 1, or writes no test: {said!r} {err!r}"
+        with open(out, "rb") as f:
+            test = f.read()
+        if validator.run(test, [])[0] != 42 or len(test.split()) > 3 + 2 * 8:
+            return f"stress {name} writes a test that the validator refuses, or of more than 8 points: {test!r}"
+        if answer.endswith(".py"):
+            cmd = [sys.executable, answer]
+        else:
+            cmd = [os.path.join(work, name + ".exe")]
+            subprocess.run([cxx, "-std=c++17", "-O2", answer, "-o", cmd[0]], check=True)
+        got = subprocess.run(cmd, input=test, capture_output=True)
+        want = raytally.run(test)
+        if got.returncode == 0 and got.stdout.split() == want[1].split():
+            return f"{name} gives raytally's answer, {want[1]!r}, on the test that stress found: {test!r}"
+        if f"the test is in {out}".encode() not in said or not said.startswith(answer.encode() + b" fails test "):
+            return f"stress {name} does not say what it found: {said!r}"
+        return None
+
+    def accepted():
+        status, said, err = prog.run(b"", ["stress", os.path.join(ROOT, "docs", "simple.cpp"), "--seconds", "2",
+                                           "--cxx", cxx])
+        if status != 0 or b"passed every test in 2 s" not in said or b"tiny random" not in said or err:
+            return f"stress docs/simple.cpp exits {status}, not 0: {said!r} {err!r}"
+        return None
+
+    with concurrent.futures.ThreadPoolExecutor() as pool:
+        jobs = [pool.submit(broken, answer) for answer in wrong] + [pool.submit(accepted)]
+        results = [job.result() for job in jobs]
+    shutil.rmtree(work, ignore_errors=True)
+    for r in results:
+        if r:
+            print("FAIL: " + r)
+    return len(results), sum(1 for r in results if r)
+
+
 def main():
     opts = options(__doc__)
     what, rest = opts.rest[0], opts.rest[1:]
@@ -270,6 +366,10 @@ def main():
         other = copy.copy(opts)
         other.exe = rest[0]
         total, failed = hashes(Program(opts), Program(other))
+    elif what == "stress":
+        validator, raytally = copy.copy(opts), copy.copy(opts)
+        validator.exe, raytally.exe = rest[0], rest[1]
+        total, failed = stressed(Program(opts), Program(validator), Program(raytally), rest[2])
     else:
         other = copy.copy(opts)
         other.exe = rest[0]
