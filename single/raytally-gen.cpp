@@ -2022,15 +2022,16 @@ struct shrinker {
 			return;
 		for (std::size_t n = 2; t.points.size() >= 2;) {
 			std::size_t size = t.points.size(), part = (size + n - 1) / n;
+			auto at = [](std::vector<pt> &v, std::size_t j) { return v.begin() + static_cast<std::ptrdiff_t>(j); };
 			bool cut = false;
 			for (std::size_t from = 0; from < size && !cut; from += part) {
-				u.points.assign(t.points.begin() + from, t.points.begin() + std::min(size, from + part));
+				u.points.assign(at(t.points, from), at(t.points, std::min(size, from + part)));
 				if ((cut = keep(t, u)))
 					n = 2;
 			}
 			for (std::size_t from = 0; from < size && !cut && n > 2; from += part) {
 				u.points = t.points;
-				u.points.erase(u.points.begin() + from, u.points.begin() + std::min(size, from + part));
+				u.points.erase(at(u.points, from), at(u.points, std::min(size, from + part)));
 				if ((cut = keep(t, u)))
 					n = n - 1;
 			}
@@ -7107,15 +7108,16 @@ struct shrinker {
 			return;
 		for (std::size_t n = 2; t.points.size() >= 2;) {
 			std::size_t size = t.points.size(), part = (size + n - 1) / n;
+			auto at = [](std::vector<pt> &v, std::size_t j) { return v.begin() + static_cast<std::ptrdiff_t>(j); };
 			bool cut = false;
 			for (std::size_t from = 0; from < size && !cut; from += part) {
-				u.points.assign(t.points.begin() + from, t.points.begin() + std::min(size, from + part));
+				u.points.assign(at(t.points, from), at(t.points, std::min(size, from + part)));
 				if ((cut = keep(t, u)))
 					n = 2;
 			}
 			for (std::size_t from = 0; from < size && !cut && n > 2; from += part) {
 				u.points = t.points;
-				u.points.erase(u.points.begin() + from, u.points.begin() + std::min(size, from + part));
+				u.points.erase(at(u.points, from), at(u.points, std::min(size, from + part)));
 				if ((cut = keep(t, u)))
 					n = n - 1;
 			}
