@@ -1762,6 +1762,7 @@ namespace stressing {
 
 // ---- A test in memory -------------------------------------------------------
 
+// A test as stress tries it on an answer.
 struct trial {
 	pt ref{0, 0};
 	std::vector<pt> points;
@@ -1770,7 +1771,7 @@ struct trial {
 bool operator==(const trial &s, const trial &t) { return s.ref == t.ref && s.points == t.points; }
 
 // The test in the strict layout that raytally-validate checks.
-std::string layout(const trial &t) {
+std::string text_of(const trial &t) {
 	auto line = [](i64 a, i64 b) { return std::to_string(a) + " " + std::to_string(b) + "\n"; };
 	std::string s = line(t.ref.x, t.ref.y) + std::to_string(t.points.size()) + "\n";
 	for (pt p : t.points)
@@ -1862,7 +1863,7 @@ trial from_family(const family &f, i64 k, u64 seed, i64 c, const fs::path &file)
 // The stages, and one test's place in them: its family (none for a random
 // test), its size, its bound and its own seed.
 enum stage { tiny, small, larger };
-const char *const stage_names[] = {"tiny random", "every family at small sizes", "larger"};
+const char *const stage_names[] = {"tiny random", "of the families at small sizes", "larger"};
 
 struct planned {
 	stage at;
@@ -1954,7 +1955,7 @@ struct answer {
 	i64 runs = 0;
 
 	outcome operator()(const trial &t) {
-		std::string s = layout(t);
+		std::string s = text_of(t);
 		std::FILE *f = std::fopen(in.string().c_str(), "wb");
 		if (!f || std::fwrite(s.data(), 1, s.size(), f) != s.size() || std::fclose(f) != 0)
 			die(1, "stress: write error: %s", in.string().c_str());
@@ -1996,7 +1997,7 @@ struct shrinker {
 	bool fails(const trial &t) {
 		if (!inside(t, c))
 			return false;
-		std::string s = layout(t);
+		std::string s = text_of(t);
 		auto at = tried.find(s);
 		if (at == tried.end()) {
 			if (std::chrono::steady_clock::now() > deadline)
@@ -2161,9 +2162,13 @@ int stress(const std::string &solution, const std::string &cxx, u64 seconds, u64
 	// The answer, built as check builds one, or its interpreter found.
 	answer a{{}, work / "test.in", work / "test.out"};
 	if (python) {
-		for (const char *interpreter : {"pypy3", "python3"})
-			if (a.argv.empty() && run({interpreter, "-c", ""}, "", "", "", 60).status == 0)
+		for (const char *interpreter : {"pypy3", "python3"}) {
+			ended e = run({interpreter, "-c", ""}, "", "", "", 60);
+			if (e.started && !e.killed && e.status == 0) {
 				a.argv = {interpreter, fs::absolute(src).string()};
+				break;
+			}
+		}
 		if (a.argv.empty()) {
 			fs::remove_all(work, ec);
 			die(1, "stress: neither pypy3 nor python3 runs, to run %s", solution.c_str());
@@ -2238,13 +2243,13 @@ int stress(const std::string &solution, const std::string &cxx, u64 seconds, u64
 	double found = since(start);
 	auto again = std::chrono::steady_clock::now();
 	shrinker s{a, got[failed].what, c, again + std::chrono::seconds(seconds), {}};
-	s.tried.emplace(layout(tests[failed]), got[failed]);
+	s.tried.emplace(text_of(tests[failed]), got[failed]);
 	trial least = s.shrink(tests[failed]);
-	std::string text = layout(least);
+	std::string text = text_of(least);
 	auto plural = [](std::size_t n) { return n == 1 ? "" : "s"; };
 	std::printf("%s fails test %llu of seed %llu: %s, %lld point%s, coordinates up to %lld", solution.c_str(),
 	    static_cast<unsigned long long>(p.made - crew.size() + failed + 1), static_cast<unsigned long long>(seed),
-	    t.f ? t.f->name : t.at == tiny ? "tiny random" : "random", static_cast<long long>(t.k),
+	    t.f ? t.f->name : t.at == tiny ? "tiny random" : "larger random", static_cast<long long>(t.k),
 	    plural(static_cast<std::size_t>(t.k)), static_cast<long long>(t.c));
 	if (t.f)
 		std::printf(" (raytally-gen %s %lld %llu --max %lld)", t.f->name, static_cast<long long>(t.k),
@@ -6848,6 +6853,7 @@ namespace stressing {
 
 // ---- A test in memory -------------------------------------------------------
 
+// A test as stress tries it on an answer.
 struct trial {
 	pt ref{0, 0};
 	std::vector<pt> points;
@@ -6856,7 +6862,7 @@ struct trial {
 bool operator==(const trial &s, const trial &t) { return s.ref == t.ref && s.points == t.points; }
 
 // The test in the strict layout that raytally-validate checks.
-std::string layout(const trial &t) {
+std::string text_of(const trial &t) {
 	auto line = [](i64 a, i64 b) { return std::to_string(a) + " " + std::to_string(b) + "\n"; };
 	std::string s = line(t.ref.x, t.ref.y) + std::to_string(t.points.size()) + "\n";
 	for (pt p : t.points)
@@ -6948,7 +6954,7 @@ trial from_family(const family &f, i64 k, u64 seed, i64 c, const fs::path &file)
 // The stages, and one test's place in them: its family (none for a random
 // test), its size, its bound and its own seed.
 enum stage { tiny, small, larger };
-const char *const stage_names[] = {"tiny random", "every family at small sizes", "larger"};
+const char *const stage_names[] = {"tiny random", "of the families at small sizes", "larger"};
 
 struct planned {
 	stage at;
@@ -7040,7 +7046,7 @@ struct answer {
 	i64 runs = 0;
 
 	outcome operator()(const trial &t) {
-		std::string s = layout(t);
+		std::string s = text_of(t);
 		std::FILE *f = std::fopen(in.string().c_str(), "wb");
 		if (!f || std::fwrite(s.data(), 1, s.size(), f) != s.size() || std::fclose(f) != 0)
 			die(1, "stress: write error: %s", in.string().c_str());
@@ -7082,7 +7088,7 @@ struct shrinker {
 	bool fails(const trial &t) {
 		if (!inside(t, c))
 			return false;
-		std::string s = layout(t);
+		std::string s = text_of(t);
 		auto at = tried.find(s);
 		if (at == tried.end()) {
 			if (std::chrono::steady_clock::now() > deadline)
@@ -7215,9 +7221,9 @@ struct shrinker {
 std::string what_it_did(const outcome &o) {
 	char s[96];
 	switch (o.what) {
-	case fault::wrong: return "it printed " + (o.printed.empty() ? std::string("nothing") : o.printed);
 )raytally",
-	            R"raytally(	case fault::crash: std::snprintf(s, sizeof s, "it exited with status %d", o.run.status); return s;
+	            R"raytally(	case fault::wrong: return "it printed " + (o.printed.empty() ? std::string("nothing") : o.printed);
+	case fault::crash: std::snprintf(s, sizeof s, "it exited with status %d", o.run.status); return s;
 	case fault::slow:
 		if (o.run.killed)
 			std::snprintf(s, sizeof s, "it was still running after %g s, and was stopped", stopped);
@@ -7248,9 +7254,13 @@ int stress(const std::string &solution, const std::string &cxx, u64 seconds, u64
 	// The answer, built as check builds one, or its interpreter found.
 	answer a{{}, work / "test.in", work / "test.out"};
 	if (python) {
-		for (const char *interpreter : {"pypy3", "python3"})
-			if (a.argv.empty() && run({interpreter, "-c", ""}, "", "", "", 60).status == 0)
+		for (const char *interpreter : {"pypy3", "python3"}) {
+			ended e = run({interpreter, "-c", ""}, "", "", "", 60);
+			if (e.started && !e.killed && e.status == 0) {
 				a.argv = {interpreter, fs::absolute(src).string()};
+				break;
+			}
+		}
 		if (a.argv.empty()) {
 			fs::remove_all(work, ec);
 			die(1, "stress: neither pypy3 nor python3 runs, to run %s", solution.c_str());
@@ -7325,13 +7335,13 @@ int stress(const std::string &solution, const std::string &cxx, u64 seconds, u64
 	double found = since(start);
 	auto again = std::chrono::steady_clock::now();
 	shrinker s{a, got[failed].what, c, again + std::chrono::seconds(seconds), {}};
-	s.tried.emplace(layout(tests[failed]), got[failed]);
+	s.tried.emplace(text_of(tests[failed]), got[failed]);
 	trial least = s.shrink(tests[failed]);
-	std::string text = layout(least);
+	std::string text = text_of(least);
 	auto plural = [](std::size_t n) { return n == 1 ? "" : "s"; };
 	std::printf("%s fails test %llu of seed %llu: %s, %lld point%s, coordinates up to %lld", solution.c_str(),
 	    static_cast<unsigned long long>(p.made - crew.size() + failed + 1), static_cast<unsigned long long>(seed),
-	    t.f ? t.f->name : t.at == tiny ? "tiny random" : "random", static_cast<long long>(t.k),
+	    t.f ? t.f->name : t.at == tiny ? "tiny random" : "larger random", static_cast<long long>(t.k),
 	    plural(static_cast<std::size_t>(t.k)), static_cast<long long>(t.c));
 	if (t.f)
 		std::printf(" (raytally-gen %s %lld %llu --max %lld)", t.f->name, static_cast<long long>(t.k),
