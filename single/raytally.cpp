@@ -15,9 +15,9 @@
 
 // The few things the program asks of the machine that standard C++17 does
 // not name: counts of trailing zero bits and of one bits, the high half of
-// a 128-bit product, the byte order, and three hints, a rare branch, a
-// prefetch and memory made ready; and the two integer types every file
-// uses.  Each uses what the compiler or the system offers, with a
+// a 128-bit product, the byte order, and four hints, a function always
+// inlined, a rare branch, a prefetch and memory made ready; and the two
+// integer types every file uses.  Each uses what the compiler or the system offers, with a
 // portable fallback that is always right; building with RAYTALLY_PORTABLE
 // defined takes the fallbacks everywhere, so that the tests can run them
 // too.
@@ -33,13 +33,26 @@
 #include <unistd.h>
 #endif
 
+// A function that the hot loop counts on inline, at any optimizer level:
+// a judge builds with -O2, where GCC leaves small functions such as the
+// exact test out of line, and drops calls to the prefetching ones, which it
+// takes for pure.  GCC and Clang refuse to build a call they cannot inline
+// so; MSVC does its best.
+#if defined(__GNUC__) || defined(__clang__)
+#define RAYTALLY_INLINE inline __attribute__((always_inline))
+#elif defined(_MSC_VER)
+#define RAYTALLY_INLINE __forceinline
+#else
+#define RAYTALLY_INLINE inline
+#endif
+
 namespace {
 
 using i64 = std::int64_t;
 using u64 = std::uint64_t;
 
 // How many of the low bits of v are 0: 64 when v is 0.
-int ctz(u64 v) {
+RAYTALLY_INLINE int ctz(u64 v) {
 #if !defined(RAYTALLY_PORTABLE) && (defined(__GNUC__) || defined(__clang__))
 	return v != 0 ? __builtin_ctzll(v) : 64;
 #elif !defined(RAYTALLY_PORTABLE) && defined(_MSC_VER) && defined(_M_X64)
@@ -69,7 +82,7 @@ int ctz(u64 v) {
 }
 
 // The high 64 bits of the 128-bit product of a and b.
-u64 mulhi(u64 a, u64 b) {
+RAYTALLY_INLINE u64 mulhi(u64 a, u64 b) {
 #if !defined(RAYTALLY_PORTABLE) && defined(__SIZEOF_INT128__)
 	__extension__ typedef unsigned __int128 u128;
 	return static_cast<u64>(static_cast<u128>(a) * b >> 64);
@@ -106,8 +119,15 @@ constexpr bool little = false;
 #endif
 
 // Asks for the memory at addr to be brought into the cache; only a hint.
-void prefetch(const void *addr) {
-#if !defined(RAYTALLY_PORTABLE) && (defined(__GNUC__) || defined(__clang__))
+// On x86 with GCC or Clang it is the instruction itself, in asm volatile,
+// which no optimizer may drop: GCC 12 at -O2 deletes a call to a function
+// whose only effect is __builtin_prefetch, as it counts the hint as none,
+// and the pipeline (pipeline.h) is built on these hints.
+RAYTALLY_INLINE void prefetch(const void *addr) {
+#if !defined(RAYTALLY_PORTABLE) && (defined(__GNUC__) || defined(__clang__)) && \
+    (defined(__x86_64__) || defined(__SSE__))
+	__asm__ __volatile__("prefetcht0 %0" : : "m"(*static_cast<const char *>(addr)));
+#elif !defined(RAYTALLY_PORTABLE) && (defined(__GNUC__) || defined(__clang__))
 	__builtin_prefetch(addr);
 #elif !defined(RAYTALLY_PORTABLE) && defined(_MSC_VER) && (defined(_M_X64) || defined(_M_IX86))
 	_mm_prefetch(static_cast<const char *>(addr), _MM_HINT_T0);
@@ -805,7 +825,7 @@ namespace {
 constexpr u64 lim = u64{1} << 53;
 
 // |b - a|, exact for any two signed 64-bit values.
-u64 dist(i64 a, i64 b) {
+RAYTALLY_INLINE u64 dist(i64 a, i64 b) {
 	auto ua = static_cast<u64>(a), ub = static_cast<u64>(b);
 	return a < b ? ub - ua : ua - ub;
 }
@@ -831,7 +851,7 @@ u64 gcd(u64 a, u64 b) {
 
 // A magnitude below 2^53 as a double: exact, and through a signed value,
 // which converts in one instruction.
-double as_double(u64 v) { return static_cast<double>(static_cast<i64>(v)); }
+RAYTALLY_INLINE double as_double(u64 v) { return static_cast<double>(static_cast<i64>(v)); }
 
 // A direction, as the tally keeps the rays it looks up as they are: its
 // two components in wrapping unsigned arithmetic.  It is the reduced
@@ -853,7 +873,7 @@ struct offset {
 	bool small;
 };
 
-offset between(i64 n, i64 m, i64 x, i64 y) {
+RAYTALLY_INLINE offset between(i64 n, i64 m, i64 x, i64 y) {
 	u64 a = dist(n, x), b = dist(m, y);
 	if ((a | b) >= lim) {
 		u64 g = gcd(a, b);
@@ -870,7 +890,7 @@ offset reduce(const offset &o) {
 }
 
 // The direction of a reduced offset.
-dir dir_of(const offset &o) { return {o.na ? 0 - o.a : o.a, o.nb ? 0 - o.b : o.b}; }
+RAYTALLY_INLINE dir dir_of(const offset &o) { return {o.na ? 0 - o.a : o.a, o.nb ? 0 - o.b : o.b}; }
 
 // The key
 // -------
@@ -926,7 +946,7 @@ dir dir_of(const offset &o) { return {o.na ? 0 - o.a : o.a, o.nb ? 0 - o.b : o.b
 bool fine_keys;
 
 // The bits of a double.
-u64 bits_of(double v) {
+RAYTALLY_INLINE u64 bits_of(double v) {
 	u64 w;
 	std::memcpy(&w, &v, sizeof w);
 	return w;
@@ -936,7 +956,7 @@ struct key {
 	u64 q, q2;
 };
 
-key key_of(u64 a, u64 b) {
+RAYTALLY_INLINE key key_of(u64 a, u64 b) {
 	if (a == 0)
 		return {bits_of(std::numeric_limits<double>::infinity()), 0};
 	if (b == 0)
@@ -960,7 +980,7 @@ bool operator==(key k, key l) { return k.q == l.q && k.q2 == l.q2; }
 // its two terms have one sign, so it is 0 exactly when the products of the
 // magnitudes are equal, which are compared in full, all 128 bits, in
 // integer arithmetic.
-bool parallel(u64 a, u64 b, u64 c, u64 d) { return a * d == b * c && mulhi(a, d) == mulhi(b, c); }
+RAYTALLY_INLINE bool parallel(u64 a, u64 b, u64 c, u64 d) { return a * d == b * c && mulhi(a, d) == mulhi(b, c); }
 
 }  // namespace
 
@@ -1005,14 +1025,14 @@ void seed_hashes() {
 }
 
 // The product of the halves of x, each plus a seed: one word's share.
-u64 word_share(u64 x, const u64 *s) { return ((x & 0xffffffff) + s[0]) * ((x >> 32) + s[1]); }
+RAYTALLY_INLINE u64 word_share(u64 x, const u64 *s) { return ((x & 0xffffffff) + s[0]) * ((x >> 32) + s[1]); }
 
-u64 pair_hash(u64 x, u64 y, const u64 *s) { return word_share(x, s) + word_share(y, s + 2) + s[4]; }
+RAYTALLY_INLINE u64 pair_hash(u64 x, u64 y, const u64 *s) { return word_share(x, s) + word_share(y, s + 2) + s[4]; }
 
 // The hash of a small offset with key k and signs na and nb (1 where
 // negative).  A coarse key's q2 is 0, so that the pair's second product
 // would be a constant: it is left out.
-inline u64 key_hash(key k, u64 na, u64 nb) {
+RAYTALLY_INLINE u64 key_hash(key k, u64 na, u64 nb) {
 	u64 x = k.q | na << 63;
 	if (!fine_keys)
 		return word_share(x, seeds) + seeds[5 + nb];
@@ -1021,10 +1041,10 @@ inline u64 key_hash(key k, u64 na, u64 nb) {
 
 // The hash of a direction looked up as it is: a large one, or a small one
 // reduced.
-u64 dir_hash(dir d) { return pair_hash(d.a, d.b, seeds + 7); }
+RAYTALLY_INLINE u64 dir_hash(dir d) { return pair_hash(d.a, d.b, seeds + 7); }
 
 // The hash the tally first looks an offset up by.
-u64 offset_hash(const offset &o) {
+RAYTALLY_INLINE u64 offset_hash(const offset &o) {
 	return o.small ? key_hash(key_of(o.a, o.b), o.na, o.nb) : dir_hash(dir_of(o));
 }
 
@@ -1087,7 +1107,7 @@ static_assert(hash_bits >= 12 && hash_bits <= 31, "the slot's hash bits");
 // The slot of the entry with index e - 1 and hash h, in the list of
 // reduced directions if `by_dir`; with e = 0, what any such slot holds
 // above its index.
-u64 slot_word(u64 h, bool by_dir, std::size_t e) {
+RAYTALLY_INLINE u64 slot_word(u64 h, bool by_dir, std::size_t e) {
 	return (h & hash_mask) | (by_dir ? list_mask : 0) | e;
 }
 
@@ -1129,20 +1149,20 @@ void make_table(int k, std::size_t kept) {
 }
 
 // Whether the table is still its first, which stays in the cache.
-bool first_table() { return order == least; }
+RAYTALLY_INLINE bool first_table() { return order == least; }
 
 // Whether n entries are more than the table holds: three quarters of its
 // slots.
 bool crowded(std::size_t n) { return 4 * n > 3 * (mask + 1); }
 
-std::size_t home(u64 h) { return static_cast<std::size_t>(h >> (64 - order)); }
+RAYTALLY_INLINE std::size_t home(u64 h) { return static_cast<std::size_t>(h >> (64 - order)); }
 
 // Fetches the slots a search from hash h's home is likely to pass: the home's
 // cache line and, when the home lies in that line's second half, the next
 // one, which the slot four on then lies in.  The first table, of 32 KiB,
 // stays in the cache while the points are counted, so that it is not
 // worth the instructions.
-void fetch_home(u64 h) {
+RAYTALLY_INLINE void fetch_home(u64 h) {
 	if (first_table())
 		return;
 	std::size_t j = home(h);
@@ -1159,7 +1179,7 @@ void fetch_home(u64 h) {
 // the slot where it stopped, the entry's or the free one.  The slots of
 // other entries are passed over without a look at their entries.
 template <class F>
-inline std::size_t search(u64 h, bool by_dir, F match) {
+RAYTALLY_INLINE std::size_t search(u64 h, bool by_dir, F match) {
 	std::size_t j = home(h);
 	for (u64 s; (s = slots[j]) != 0; j = (j + 1) & mask)
 		if ((s & ~index_mask) == slot_word(h, by_dir, 0) &&
@@ -1300,20 +1320,20 @@ constexpr u64 one = u64{1} << 54;  // 1 in a word's top ten bits
 constexpr u64 magnitude = lim - 1;  // a word's low 53 bits
 std::map<std::size_t, i64> carries;  // by the entry's index
 
-u64 pack_field(u64 m, u64 neg) { return m | neg << 53; }
-key_entry pack_entry(const offset &o) { return {pack_field(o.a, o.na), pack_field(o.b, o.nb)}; }
+RAYTALLY_INLINE u64 pack_field(u64 m, u64 neg) { return m | neg << 53; }
+RAYTALLY_INLINE key_entry pack_entry(const offset &o) { return {pack_field(o.a, o.na), pack_field(o.b, o.nb)}; }
 i64 low_count(key_entry e) { return static_cast<i64>(e.a >> 54 | (e.b >> 54) << 10); }
 key entry_key(key_entry e) { return key_of(e.a & magnitude, e.b & magnitude); }
 u64 entry_hash(key_entry e) { return key_hash(entry_key(e), e.a >> 53 & 1, e.b >> 53 & 1); }
 
 // Whether the small offset o and the first direction of entry e have
 // components of the same signs.
-bool same_signs(const offset &o, key_entry e) {
+RAYTALLY_INLINE bool same_signs(const offset &o, key_entry e) {
 	return (((e.a >> 53 ^ o.na) | (e.b >> 53 ^ o.nb)) & 1) == 0;
 }
 
 // Whether the small offset o lies on the ray of entry e.
-bool lies_on(const offset &o, key_entry e) {
+RAYTALLY_INLINE bool lies_on(const offset &o, key_entry e) {
 	return same_signs(o, e) && parallel(o.a, o.b, e.a & magnitude, e.b & magnitude);
 }
 
@@ -1410,7 +1430,7 @@ void carry(std::size_t i) {
 }
 
 // Counts one more point on the ray of entry e, the i-th.
-inline void count_on(key_entry &e, std::size_t i) {
+RAYTALLY_INLINE void count_on(key_entry &e, std::size_t i) {
 	e.a += one;
 	if (e.a < one)  // the low half of the count wrapped
 		carry(i);
@@ -1472,7 +1492,7 @@ bool count_by_search(offset &o, u64 &h) {
 // looked up by key: a ray met before whose entry's slot is its home, and a
 // new ray whose home is free.  An empty slot can hold what a key's slot
 // holds above its index, 0, so it is ruled out first.
-inline bool count_point(offset &o, u64 &h) {
+RAYTALLY_INLINE bool count_point(offset &o, u64 &h) {
 	if (o.small) {
 		std::size_t j = home(h);
 		u64 s = slots[j];
@@ -1507,13 +1527,13 @@ struct look {
 	unsigned stamp;  // the table's stamp when the look was taken
 };
 
-inline look look_up(u64 h) {
+RAYTALLY_INLINE look look_up(u64 h) {
 	std::size_t j = search(h, false, [](std::size_t) { return true; });
 	return {static_cast<std::size_t>(slots[j] & index_mask), j, stamp};
 }
 
 // Asks for the entry a look found, if any, to be brought into the cache.
-void fetch_entry(const look &l) {
+RAYTALLY_INLINE void fetch_entry(const look &l) {
 	if (l.entry != 0)
 		prefetch(&bykey[l.entry - 1]);
 }
@@ -1525,7 +1545,7 @@ void fetch_entry(const look &l) {
 // still free in the same table: a table only fills free slots, so the
 // slots before that one still hold other keys, and a new entry of this key
 // could only have gone there.  Anything else is looked up again.
-inline bool count_by_look(offset &o, u64 &h, const look &l) {
+RAYTALLY_INLINE bool count_by_look(offset &o, u64 &h, const look &l) {
 	if (!o.small || l.stamp != stamp)
 		return count_point(o, h);
 	if (l.entry != 0) {
@@ -1613,11 +1633,10 @@ i64 largest() {
 namespace {
 
 // The reference point and the count, which main.cpp reads from the header,
-// and the points as they are read.
+// and how far the points have been read.
 i64 n, m;   // the reference point
 i64 k;      // how many points the input announces
 i64 nread;  // how many points have been read; -2 and -1 in the header
-i64 x, y;   // the point being read
 
 constexpr std::size_t batch_size = 16, stages = 3;
 
@@ -1632,23 +1651,32 @@ struct batch {
 // ----------
 
 // Reads up to a batch of points into b, and fetches their home slots;
-// counts in `same` the points equal to (n, m).
+// counts in `same` the points equal to (n, m).  The reference point, the
+// count and the points read are taken into locals, which stay in
+// registers, as the stores into the batch could alias the globals; `nread`
+// is stored back before a read that may refuse the input, whose message
+// names the point (main.cpp), and at the end.
 void read_batch(batch &b, i64 &same) {
+	const i64 rn = n, rm = m, count = k;
+	i64 done = nread;
 	std::size_t got = 0;  // kept apart from b.size, which the stores could alias
-	for (; got < batch_size && nread < k; ++nread) {
+	for (; got < batch_size && done < count; ++done) {
+		i64 x, y;
 		if (!take_pair(x, y)) {
+			nread = done;
 			need_number(x);
 			need_number(y);
 		}
-		if (x == n && y == m) {
+		if (x == rn && y == rm) {
 			++same;
 			continue;
 		}
-		b.o[got] = between(n, m, x, y);
+		b.o[got] = between(rn, rm, x, y);
 		b.h[got] = offset_hash(b.o[got]);
 		fetch_home(b.h[got]);
 		++got;
 	}
+	nread = done;
 	b.size = got;
 }
 

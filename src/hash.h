@@ -38,14 +38,14 @@ void seed_hashes() {
 }
 
 // The product of the halves of x, each plus a seed: one word's share.
-u64 word_share(u64 x, const u64 *s) { return ((x & 0xffffffff) + s[0]) * ((x >> 32) + s[1]); }
+RAYTALLY_INLINE u64 word_share(u64 x, const u64 *s) { return ((x & 0xffffffff) + s[0]) * ((x >> 32) + s[1]); }
 
-u64 pair_hash(u64 x, u64 y, const u64 *s) { return word_share(x, s) + word_share(y, s + 2) + s[4]; }
+RAYTALLY_INLINE u64 pair_hash(u64 x, u64 y, const u64 *s) { return word_share(x, s) + word_share(y, s + 2) + s[4]; }
 
 // The hash of a small offset with key k and signs na and nb (1 where
 // negative).  A coarse key's q2 is 0, so that the pair's second product
 // would be a constant: it is left out.
-inline u64 key_hash(key k, u64 na, u64 nb) {
+RAYTALLY_INLINE u64 key_hash(key k, u64 na, u64 nb) {
 	u64 x = k.q | na << 63;
 	if (!fine_keys)
 		return word_share(x, seeds) + seeds[5 + nb];
@@ -54,10 +54,10 @@ inline u64 key_hash(key k, u64 na, u64 nb) {
 
 // The hash of a direction looked up as it is: a large one, or a small one
 // reduced.
-u64 dir_hash(dir d) { return pair_hash(d.a, d.b, seeds + 7); }
+RAYTALLY_INLINE u64 dir_hash(dir d) { return pair_hash(d.a, d.b, seeds + 7); }
 
 // The hash the tally first looks an offset up by.
-u64 offset_hash(const offset &o) {
+RAYTALLY_INLINE u64 offset_hash(const offset &o) {
 	return o.small ? key_hash(key_of(o.a, o.b), o.na, o.nb) : dir_hash(dir_of(o));
 }
 

@@ -65,7 +65,7 @@ namespace {
 constexpr u64 lim = u64{1} << 53;
 
 // |b - a|, exact for any two signed 64-bit values.
-u64 dist(i64 a, i64 b) {
+RAYTALLY_INLINE u64 dist(i64 a, i64 b) {
 	auto ua = static_cast<u64>(a), ub = static_cast<u64>(b);
 	return a < b ? ub - ua : ua - ub;
 }
@@ -91,7 +91,7 @@ u64 gcd(u64 a, u64 b) {
 
 // A magnitude below 2^53 as a double: exact, and through a signed value,
 // which converts in one instruction.
-double as_double(u64 v) { return static_cast<double>(static_cast<i64>(v)); }
+RAYTALLY_INLINE double as_double(u64 v) { return static_cast<double>(static_cast<i64>(v)); }
 
 // A direction, as the tally keeps the rays it looks up as they are: its
 // two components in wrapping unsigned arithmetic.  It is the reduced
@@ -113,7 +113,7 @@ struct offset {
 	bool small;
 };
 
-offset between(i64 n, i64 m, i64 x, i64 y) {
+RAYTALLY_INLINE offset between(i64 n, i64 m, i64 x, i64 y) {
 	u64 a = dist(n, x), b = dist(m, y);
 	if ((a | b) >= lim) {
 		u64 g = gcd(a, b);
@@ -130,7 +130,7 @@ offset reduce(const offset &o) {
 }
 
 // The direction of a reduced offset.
-dir dir_of(const offset &o) { return {o.na ? 0 - o.a : o.a, o.nb ? 0 - o.b : o.b}; }
+RAYTALLY_INLINE dir dir_of(const offset &o) { return {o.na ? 0 - o.a : o.a, o.nb ? 0 - o.b : o.b}; }
 
 // The key
 // -------
@@ -186,7 +186,7 @@ dir dir_of(const offset &o) { return {o.na ? 0 - o.a : o.a, o.nb ? 0 - o.b : o.b
 bool fine_keys;
 
 // The bits of a double.
-u64 bits_of(double v) {
+RAYTALLY_INLINE u64 bits_of(double v) {
 	u64 w;
 	std::memcpy(&w, &v, sizeof w);
 	return w;
@@ -196,7 +196,7 @@ struct key {
 	u64 q, q2;
 };
 
-key key_of(u64 a, u64 b) {
+RAYTALLY_INLINE key key_of(u64 a, u64 b) {
 	if (a == 0)
 		return {bits_of(std::numeric_limits<double>::infinity()), 0};
 	if (b == 0)
@@ -220,7 +220,7 @@ bool operator==(key k, key l) { return k.q == l.q && k.q2 == l.q2; }
 // its two terms have one sign, so it is 0 exactly when the products of the
 // magnitudes are equal, which are compared in full, all 128 bits, in
 // integer arithmetic.
-bool parallel(u64 a, u64 b, u64 c, u64 d) { return a * d == b * c && mulhi(a, d) == mulhi(b, c); }
+RAYTALLY_INLINE bool parallel(u64 a, u64 b, u64 c, u64 d) { return a * d == b * c && mulhi(a, d) == mulhi(b, c); }
 
 }  // namespace
 

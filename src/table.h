@@ -57,7 +57,7 @@ static_assert(hash_bits >= 12 && hash_bits <= 31, "the slot's hash bits");
 // The slot of the entry with index e - 1 and hash h, in the list of
 // reduced directions if `by_dir`; with e = 0, what any such slot holds
 // above its index.
-u64 slot_word(u64 h, bool by_dir, std::size_t e) {
+RAYTALLY_INLINE u64 slot_word(u64 h, bool by_dir, std::size_t e) {
 	return (h & hash_mask) | (by_dir ? list_mask : 0) | e;
 }
 
@@ -99,20 +99,20 @@ void make_table(int k, std::size_t kept) {
 }
 
 // Whether the table is still its first, which stays in the cache.
-bool first_table() { return order == least; }
+RAYTALLY_INLINE bool first_table() { return order == least; }
 
 // Whether n entries are more than the table holds: three quarters of its
 // slots.
 bool crowded(std::size_t n) { return 4 * n > 3 * (mask + 1); }
 
-std::size_t home(u64 h) { return static_cast<std::size_t>(h >> (64 - order)); }
+RAYTALLY_INLINE std::size_t home(u64 h) { return static_cast<std::size_t>(h >> (64 - order)); }
 
 // Fetches the slots a search from hash h's home is likely to pass: the home's
 // cache line and, when the home lies in that line's second half, the next
 // one, which the slot four on then lies in.  The first table, of 32 KiB,
 // stays in the cache while the points are counted, so that it is not
 // worth the instructions.
-void fetch_home(u64 h) {
+RAYTALLY_INLINE void fetch_home(u64 h) {
 	if (first_table())
 		return;
 	std::size_t j = home(h);
@@ -129,7 +129,7 @@ void fetch_home(u64 h) {
 // the slot where it stopped, the entry's or the free one.  The slots of
 // other entries are passed over without a look at their entries.
 template <class F>
-inline std::size_t search(u64 h, bool by_dir, F match) {
+RAYTALLY_INLINE std::size_t search(u64 h, bool by_dir, F match) {
 	std::size_t j = home(h);
 	for (u64 s; (s = slots[j]) != 0; j = (j + 1) & mask)
 		if ((s & ~index_mask) == slot_word(h, by_dir, 0) &&

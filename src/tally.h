@@ -54,20 +54,20 @@ constexpr u64 one = u64{1} << 54;  // 1 in a word's top ten bits
 constexpr u64 magnitude = lim - 1;  // a word's low 53 bits
 std::map<std::size_t, i64> carries;  // by the entry's index
 
-u64 pack_field(u64 m, u64 neg) { return m | neg << 53; }
-key_entry pack_entry(const offset &o) { return {pack_field(o.a, o.na), pack_field(o.b, o.nb)}; }
+RAYTALLY_INLINE u64 pack_field(u64 m, u64 neg) { return m | neg << 53; }
+RAYTALLY_INLINE key_entry pack_entry(const offset &o) { return {pack_field(o.a, o.na), pack_field(o.b, o.nb)}; }
 i64 low_count(key_entry e) { return static_cast<i64>(e.a >> 54 | (e.b >> 54) << 10); }
 key entry_key(key_entry e) { return key_of(e.a & magnitude, e.b & magnitude); }
 u64 entry_hash(key_entry e) { return key_hash(entry_key(e), e.a >> 53 & 1, e.b >> 53 & 1); }
 
 // Whether the small offset o and the first direction of entry e have
 // components of the same signs.
-bool same_signs(const offset &o, key_entry e) {
+RAYTALLY_INLINE bool same_signs(const offset &o, key_entry e) {
 	return (((e.a >> 53 ^ o.na) | (e.b >> 53 ^ o.nb)) & 1) == 0;
 }
 
 // Whether the small offset o lies on the ray of entry e.
-bool lies_on(const offset &o, key_entry e) {
+RAYTALLY_INLINE bool lies_on(const offset &o, key_entry e) {
 	return same_signs(o, e) && parallel(o.a, o.b, e.a & magnitude, e.b & magnitude);
 }
 
@@ -164,7 +164,7 @@ void carry(std::size_t i) {
 }
 
 // Counts one more point on the ray of entry e, the i-th.
-inline void count_on(key_entry &e, std::size_t i) {
+RAYTALLY_INLINE void count_on(key_entry &e, std::size_t i) {
 	e.a += one;
 	if (e.a < one)  // the low half of the count wrapped
 		carry(i);
@@ -226,7 +226,7 @@ bool count_by_search(offset &o, u64 &h) {
 // looked up by key: a ray met before whose entry's slot is its home, and a
 // new ray whose home is free.  An empty slot can hold what a key's slot
 // holds above its index, 0, so it is ruled out first.
-inline bool count_point(offset &o, u64 &h) {
+RAYTALLY_INLINE bool count_point(offset &o, u64 &h) {
 	if (o.small) {
 		std::size_t j = home(h);
 		u64 s = slots[j];
@@ -261,13 +261,13 @@ struct look {
 	unsigned stamp;  // the table's stamp when the look was taken
 };
 
-inline look look_up(u64 h) {
+RAYTALLY_INLINE look look_up(u64 h) {
 	std::size_t j = search(h, false, [](std::size_t) { return true; });
 	return {static_cast<std::size_t>(slots[j] & index_mask), j, stamp};
 }
 
 // Asks for the entry a look found, if any, to be brought into the cache.
-void fetch_entry(const look &l) {
+RAYTALLY_INLINE void fetch_entry(const look &l) {
 	if (l.entry != 0)
 		prefetch(&bykey[l.entry - 1]);
 }
@@ -279,7 +279,7 @@ void fetch_entry(const look &l) {
 // still free in the same table: a table only fills free slots, so the
 // slots before that one still hold other keys, and a new entry of this key
 // could only have gone there.  Anything else is looked up again.
-inline bool count_by_look(offset &o, u64 &h, const look &l) {
+RAYTALLY_INLINE bool count_by_look(offset &o, u64 &h, const look &l) {
 	if (!o.small || l.stamp != stamp)
 		return count_point(o, h);
 	if (l.entry != 0) {
