@@ -12,6 +12,15 @@ then runs, alternating them on the same files:
   gcd        the gcd floor: the same reader plus std::gcd reduction of every
              offset, and no tally
 
+and then, on `rays` and `distinct`, the reading alone against the speed of
+memory, each as a multiple of the memchr floor's time, in the release build
+and in the judge's (`g++ -std=c++17 -O2`, SSE2 only):
+
+  memchr     the memchr floor, bench/floors.cpp: standard input read in
+             64 KiB blocks with read(), every newline found with memchr
+  reader     raytally's reader alone, bench/reader.cpp: the header and
+             every point read with every check, and only summed
+
 The inputs are `distinct` (points in ±10^9, nearly all on rays of their
 own), `rays` (many points on 64 rays), `repeats` (4·10^6 points on 10^6
 rays, most met several times, in a table far larger than the caches), and
@@ -48,7 +57,13 @@ PROGRAMS = {
     "textbook": os.path.join(BUILD, "bench", "textbook"),
     "read": os.path.join(BUILD, "bench", "readfloor"),
     "gcd": os.path.join(BUILD, "bench", "gcdfloor"),
+    "memchr": os.path.join(BUILD, "bench", "memchrfloor"),
+    "reader": os.path.join(BUILD, "bench", "reader"),
+    # The judge's build, made by the compiler alone as a judge makes it.
+    "reader -O2": os.path.join(BUILD, "bench", "reader-O2"),
+    "raytally -O2": os.path.join(BUILD, "bench", "raytally-O2"),
 }
+JUDGE = ["g++", "-std=c++17", "-O2"]
 GEN = os.path.join(BUILD, "bench", "gen")
 # GNU time reports the peak memory of the program alone: a child of this
 # script would also count the script's own memory, copied when it forks.
@@ -75,8 +90,10 @@ def build():
     subprocess.run(["cmake", "--preset", "release"], cwd=ROOT, check=True,
                    stdout=subprocess.DEVNULL)
     subprocess.run(["cmake", "--build", "--preset", "release", "--target",
-                    "raytally", "gen", "textbook", "readfloor", "gcdfloor"],
-                   cwd=ROOT, check=True, stdout=subprocess.DEVNULL)
+                    "raytally", "gen", "textbook", "readfloor", "gcdfloor", "memchrfloor",
+                    "reader"], cwd=ROOT, check=True, stdout=subprocess.DEVNULL)
+    for name, src in [("reader -O2", "bench/reader.cpp"), ("raytally -O2", "single/raytally.cpp")]:
+        subprocess.run(JUDGE + [src, "-o", PROGRAMS[name]], cwd=ROOT, check=True)
 
 
 def data(kind, count):
@@ -124,6 +141,33 @@ def measure(names, path, runs):
     mine = times["raytally"]
     return {n: (statistics.median(times[n]), peak[n],
                 statistics.median(a / b for a, b in zip(mine, times[n]))) for n in names}
+
+
+def against(names, path, runs, base):
+    """Alternates the programs as measure() does; returns name -> (median
+    seconds, median of the program's time over the base's, round by
+    round)."""
+    times = {n: [] for n in names}
+    for r in range(runs):
+        for n in names[r % len(names):] + names[:r % len(names)]:
+            times[n].append(once(PROGRAMS[n], path)[0])
+    return {n: (statistics.median(times[n]),
+                statistics.median(a / b for a, b in zip(times[n], times[base]))) for n in names}
+
+
+def reading(runs):
+    """The reader alone and the whole program, in both builds, as multiples
+    of the memchr floor."""
+    names = ["memchr", "reader", "reader -O2", "raytally", "raytally -O2"]
+    print("\n| input | memchr floor | reader / memchr: release, -O2 "
+          "| raytally / memchr: release, -O2 |")
+    print("|---|---|---|---|")
+    for kind, count, label in [("rays", 4 * 10**6, "rays: 4·10^6 points on 64 rays"),
+                               ("distinct", 10**6, "distinct: 10^6 points in ±10^9")]:
+        r = against(names, data(kind, count), runs, "memchr")
+        print(f"| {label} | {r['memchr'][0]:.4f} s "
+              f"| {r['reader'][1]:.2f}, {r['reader -O2'][1]:.2f} "
+              f"| {r['raytally'][1]:.2f}, {r['raytally -O2'][1]:.2f} |")
 
 
 def pin(cpu):
@@ -231,6 +275,7 @@ def main():
         print(f"| {label} | " + " | ".join(f"{r[n][0]:.3f} s" for n in names)
               + f" | {r['read'][2]:.2f} | {r['gcd'][2]:.2f} | {r['textbook'][2]:.3f} "
               f"| {r['raytally'][1] / MIB:.1f} MiB, {r['textbook'][1] / MIB:.1f} MiB |")
+    reading(opts.runs)
     rss, out = piped_peak("one", 2 * 10**7)
     print(f"\none ray, 2·10^7 points piped in: raytally printed {out}, peak {rss / MIB:.1f} MiB")
 
