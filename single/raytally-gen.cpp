@@ -3803,14 +3803,18 @@ struct batch {
 // ----------
 
 // Reads up to a batch of points into b, and fetches their home slots;
-// counts in `same` the points equal to (n, m).  The reference point, the
-// count and the points read are taken into locals, which stay in
-// registers, as the stores into the batch could alias the globals; `nread`
-// is stored back before a read that may refuse the input, whose message
-// names the point (main.cpp), and at the end.
+// counts in `same` the points equal to (n, m).  The points are first all
+// read, then all keyed: the keys' divisions, each waiting on its operands'
+// conversion, then overlap with one another, where between the reader's
+// steps each would wait alone.  The reference point, the count and the
+// points read are kept in locals, which stay in registers, as the stores
+// into the batch could alias the globals; `nread` is stored back before a
+// read that may refuse the input, whose message names the point
+// (main.cpp), and at the end.
 void read_batch(batch &b, i64 &same) {
-	const i64 rn = n, rm = m, count = k;
-	i64 done = nread;
+	const i64 rn = n, rm = m, count = k, start = nread;
+	i64 done = start;
+	i64 xs[batch_size], ys[batch_size];
 	std::size_t got = 0;  // kept apart from b.size, which the stores could alias
 	for (; got < batch_size && done < count; ++done) {
 		i64 x, y;
@@ -3819,16 +3823,19 @@ void read_batch(batch &b, i64 &same) {
 			need_number(x);
 			need_number(y);
 		}
-		if (x == rn && y == rm) {
-			++same;
-			continue;
-		}
-		b.o[got] = between(rn, rm, x, y);
-		b.h[got] = offset_hash(b.o[got]);
-		fetch_home(b.h[got]);
-		++got;
+		xs[got] = x;
+		ys[got] = y;
+		got += x != rn || y != rm;
 	}
+	same += done - start - static_cast<i64>(got);
 	nread = done;
+	for (std::size_t j = 0; j < got; ++j) {
+		offset o = between(rn, rm, xs[j], ys[j]);
+		u64 h = offset_hash(o);
+		fetch_home(h);
+		b.o[j] = o;
+		b.h[j] = h;
+	}
 	b.size = got;
 }
 
@@ -3939,7 +3946,8 @@ namespace {
 // The hook that the refusals call (refuse.h): writes what is being read
 // into `to`, for messages.
 void name_reading(char *to, std::size_t size) {
-	if (nread < 0)
+)raytally",
+	            R"raytally(	if (nread < 0)
 		std::snprintf(to, size, "the %s", nread == -2 ? "reference point" : "count");
 	else
 		std::snprintf(to, size, "point %lld of %lld", static_cast<long long>(nread) + 1,
@@ -3952,8 +3960,7 @@ void read_header() {
 	need_number(n);
 	need_number(m);
 	nread = -1;
-)raytally",
-	            R"raytally(	need_number(k);
+	need_number(k);
 }
 
 // Writes the answer, one line.
