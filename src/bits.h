@@ -48,10 +48,10 @@ RAYTALLY_INLINE int ctz(u64 v) {
 #else
 	if (v == 0)
 		return 64;
-	int n = 0;
+	int zeros = 0;
 	for (; (v & 1) == 0; v >>= 1)
-		++n;
-	return n;
+		++zeros;
+	return zeros;
 #endif
 }
 
@@ -123,21 +123,21 @@ RAYTALLY_INLINE void prefetch(const void *addr) {
 #endif
 }
 
-// Asks the system to give the whole pages in [from, from + n) their memory
+// Asks the system to give the whole pages in [from, from + bytes) their memory
 // now, in one call, where they would otherwise fault in one at a time as
 // they are first written, which costs more.  Linux does (since 5.14); with
 // any other system, or if it refuses, nothing changes.
-void populate(void *from, std::size_t n) {
+void populate(void *from, std::size_t bytes) {
 #if !defined(RAYTALLY_PORTABLE) && defined(__linux__) && defined(MADV_POPULATE_WRITE)
 	static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-	auto start = reinterpret_cast<std::uintptr_t>(from), stop = start + n;
+	auto start = reinterpret_cast<std::uintptr_t>(from), stop = start + bytes;
 	start = (start + page - 1) / page * page;
 	stop = stop / page * page;
 	if (stop > start)
 		(void)madvise(reinterpret_cast<void *>(start), stop - start, MADV_POPULATE_WRITE);
 #else
 	(void)from;
-	(void)n;
+	(void)bytes;
 #endif
 }
 

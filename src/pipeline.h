@@ -58,11 +58,11 @@ struct batch {
 // read that may refuse the input, whose message names the point
 // (main.cpp), and at the end.
 void read_batch(batch &b, i64 &same) {
-	const i64 rn = n, rm = m, count = k, start = nread;
+	const i64 rn = n, rm = m, total = k, start = nread;
 	i64 done = start;
 	i64 xs[batch_size], ys[batch_size];
 	std::size_t got = 0;  // kept apart from b.size, which the stores could alias
-	for (; got < batch_size && done < count; ++done) {
+	for (; got < batch_size && done < total; ++done) {
 		i64 x, y;
 		if (!take_pair(x, y)) {
 			nread = done;

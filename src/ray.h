@@ -140,9 +140,10 @@ RAYTALLY_INLINE dir dir_of(const offset &o) { return {o.na ? 0 - o.a : o.a, o.nb
 // each as the bits of a double (on the axes, q is infinity or 0, and q2
 // is 0).
 //
-// The real number b / a is q + D / 2^s, where q = M / 2^s with M an integer
-// of 53 bits (0 <= s <= 105, as 2^-53 <= q < 2^53), and |D| <= 1/2, since q
-// is b / a correctly rounded.  Then R = b 2^s - M a = D a is an integer
+// The real number b / a is q + D / 2^shift, where q = M / 2^shift with M an
+// integer of 53 bits (0 <= shift <= 105, as 2^-53 <= q < 2^53), and
+// |D| <= 1/2, since q is b / a correctly rounded.  Then
+// R = b 2^shift - M a = D a is an integer
 // with |R| <= a / 2 < 2^52, so computing it modulo 2^64 gives it exactly,
 // and q2 = fl(R / a) = fl(D).
 
@@ -160,9 +161,9 @@ RAYTALLY_INLINE dir dir_of(const offset &o) { return {o.na ? 0 - o.a : o.a, o.nb
 // ---------------------
 //
 // Two rays with the same q and magnitudes below 2^53 differ in b / a by at
-// least 1 / (a a'), so in D by at least 2^s / (a a'), which is more than
-// 2^-54 (for s < 52, a and a' are below about 2^(s+1), as b < 2^53 and
-// b / a >= 2^(52 - s); and a a' < 2^106 always): more than the width of
+// least 1 / (a a'), so in D by at least 2^shift / (a a'), which is more than
+// 2^-54 (for shift < 52, a and a' are below about 2^(shift + 1), as
+// b < 2^53 and b / a >= 2^(52 - shift); and a a' < 2^106 always): more than the width of
 // the reals of magnitude at most 1/2 that round to any one double.
 // So with correctly rounded division no two rays share a key.  Rounded
 // twice, as x87 arithmetic rounds to 64 bits and then to 53, two rays do,
@@ -204,13 +205,13 @@ RAYTALLY_INLINE key key_of(u64 a, u64 b) {
 	u64 q = bits_of(as_double(b) / as_double(a));
 	if (!fine_keys)
 		return {q, 0};
-	auto s = static_cast<unsigned>(1075 - (q >> 52));
+	auto shift = static_cast<unsigned>(1075 - (q >> 52));
 	u64 mq = (q & ((u64{1} << 52) - 1)) | u64{1} << 52;
-	auto r = static_cast<i64>((s < 64 ? b << s : 0) - mq * a);
+	auto r = static_cast<i64>((shift < 64 ? b << shift : 0) - mq * a);
 	return {q, bits_of(static_cast<double>(r) / as_double(a))};
 }
 
-bool operator==(key k, key l) { return k.q == l.q && k.q2 == l.q2; }
+bool operator==(key u, key v) { return u.q == v.q && u.q2 == v.q2; }
 
 // The exact test
 // --------------
