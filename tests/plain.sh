@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # Builds the program as a judge or a reader would, with the compiler alone
-# and no build system, and checks that the one file built as a judge does
-# (g++, Clang, MinGW-w64, 32-bit with SSE2) kept the pipeline's prefetches
-# and its inline helpers: src/main.cpp with g++ and no flags at all (GCC's
-# default is C++17), and as C++17 and C++20 with g++ and clang++; the single file with -Wall -Wextra; both with
-# MinGW-w64 as C++17 where it is installed; a build that takes the
-# portable fallbacks of src/bits.h; the floating-point modes below; and the
-# fast floating-point flags, each refused or shown to change nothing; and
-# the setters' tools, the generator both as one file and from kit/, and
-# the wrong answers, with the generator's bytes checked in a 32-bit build.
-# Any
-# word from a compiler fails, and the table of cases runs on every Linux
-# build, the randomized test too on the portable and floating-point ones.
+# and no build system: src/main.cpp with g++ and no flags at all (GCC's
+# default is C++17), and as C++17 and C++20 with g++ and clang++; the
+# single file with -Wall -Wextra; both with MinGW-w64 as C++17 where it is
+# installed; a build that takes the portable fallbacks of src/bits.h; the
+# floating-point modes below; and the fast floating-point flags, each
+# refused or shown to change nothing; and the setters' tools, the
+# generator both as one file and from kit/, and the wrong answers, with
+# the generator's bytes checked in a 32-bit build.  The single file built
+# as a judge builds it (g++ -O2 and -O3, Clang, MinGW-w64, 32-bit x86 with
+# SSE2) must keep the pipeline's prefetches and its inline helpers, read
+# from its disassembly.  Any word from a compiler fails, and the table of
+# cases runs on every Linux build, the randomized test too on the portable
+# and floating-point ones.
 #
 #     bash tests/plain.sh
 set -euo pipefail
@@ -66,7 +67,9 @@ kept() {  # kept BINARY [OBJDUMP]
   fi
   echo "kept: $bin: $n prefetches in $loop, the hot loop's helpers inline"
 }
+build g++-O3-single g++ -std=c++17 -O3 single/raytally.cpp
 kept $out/g++-c++17-single
+kept $out/g++-O3-single
 kept $out/clang++-c++17-single
 build portable g++ -std=c++17 -O2 -Wall -Wextra -DRAYTALLY_PORTABLE src/main.cpp
 # The floating-point builds a judge may use: 32-bit x86 with x87 arithmetic
