@@ -2166,10 +2166,10 @@ int main(int argc, char **argv) {
 // not name: counts of trailing zero bits and of one bits, the high half of
 // a 128-bit product, the byte order, and four hints, a function always
 // inlined, a rare branch, a prefetch and memory made ready; and the two
-// integer types every file uses.  Each uses what the compiler or the system offers, with a
-// portable fallback that is always right; building with RAYTALLY_PORTABLE
-// defined takes the fallbacks everywhere, so that the tests can run them
-// too.
+// integer types every file uses.  Each uses what the compiler or the
+// system offers, with a portable fallback that is always right; building
+// with RAYTALLY_PORTABLE defined takes the fallbacks everywhere, so that
+// the tests can run them too.
 
 #include <cstddef>
 #include <cstdint>
@@ -3255,9 +3255,9 @@ namespace {
 //
 // A slot's home is the top bits of its hash, so that `h` tells a slot's
 // home in any table of up to 2^hash_bits slots (doubling in place); the
-// rest of `h`, hash_bits - order bits in a table of 2^order slots, lets most slots
-// of other entries that share a home be passed over without a look at the
-// entry.  Each list is indexed in 32 bits: 2^32 - 1 rays, more than 64 GiB
+// rest of `h`, hash_bits - order bits in a table of 2^order slots, lets
+// most slots of other entries that share a home be passed over without a
+// look at the entry.  Each list is indexed in 32 bits: 2^32 - 1 rays, more than 64 GiB
 // of entries, is as many as the table holds.
 #ifndef RAYTALLY_TAG_BITS
 #define RAYTALLY_TAG_BITS 31
@@ -3304,7 +3304,7 @@ unsigned stamp;  // how many times the table has been made anew
 // before and keeps; the rest are empty.  It is made larger by realloc,
 // which grows the block where it is when it can, and for a large block
 // moves its pages rather than copy them (mremap, on Linux): so the table is
-// seldom held twice, if only for the moment of a copy.
+// held twice only where realloc must copy it, and then only while it does.
 void make_table(int new_order, std::size_t kept) {
 	std::size_t total = std::size_t{1} << new_order;
 	u64 *grown = static_cast<u64 *>(std::realloc(slots.get(), total * sizeof(u64)));
@@ -3374,10 +3374,10 @@ RAYTALLY_INLINE place search(u64 h, bool by_dir, F match) {
 }
 
 // The search from hash h's home in the list by key, as far as the home
-// slot alone tells it: true, with the place in `at`, when the home is free or holds
-// an entry with h's bits; false when a search must go on past it.  An
-// empty slot can hold what a key's slot holds above its index, 0, so it is
-// ruled out first.
+// slot alone tells it: true, with the place in `at`, when the home is free
+// or holds an entry with h's bits; false when a search must go on past it.
+// An empty slot can hold what a key's slot holds above its index, 0, so it
+// is ruled out first.
 RAYTALLY_INLINE bool at_home(u64 h, place &at) {
 	std::size_t j = home(h);
 	u64 w = slots[j];
@@ -3392,16 +3392,16 @@ RAYTALLY_INLINE bool at_home(u64 h, place &at) {
 	return false;
 }
 
-// Whether place at was found in the table as it is now.
+// Whether the place `at` was found in the table as it is now.
 RAYTALLY_INLINE bool still_current(const place &at) { return at.stamp == stamp; }
 
-// Whether the slot of place at, found in the table as it is now, is still
-// free.
+// Whether the slot of the place `at`, found in the table as it is now, is
+// still free.
 RAYTALLY_INLINE bool still_free(const place &at) { return slots[at.slot] == 0; }
 
-// Gives the free slot of place at, found in the table as it is now, to the
-// entry with index i and hash h, in the list of reduced directions if
-// `by_dir`.
+// Gives the free slot of the place `at`, found in the table as it is now,
+// to the entry with index i and hash h, in the list of reduced directions
+// if `by_dir`.
 RAYTALLY_INLINE void take(const place &at, u64 h, bool by_dir, std::size_t i) {
 	slots[at.slot] = slot_word(h, by_dir, i);
 }
@@ -3428,9 +3428,9 @@ template <class F>
 void grow(F from_entries) {
 	std::size_t old = mask + 1;
 	if (order < hash_bits) {
-		make_table(order + 1, old);
 )raytally",
-	            R"raytally(		std::vector<u64> later;
+	            R"raytally(		make_table(order + 1, old);
+		std::vector<u64> later;
 		for (std::size_t g = old; g > 0; g -= 8) {
 			// The full slots of the eight up to g, the last one lowest: a
 			// loop over them mispredicts once, where a test of each slot
@@ -3540,10 +3540,11 @@ constexpr u64 one = u64{1} << 54;  // 1 in a word's top ten bits
 constexpr u64 magnitude = lim - 1;  // a word's low 53 bits
 
 // The carries, by the entry's index, kept sorted by it.  At most one ray
-// for every 2^20 points has one, and a ray meets its list once in 2^20 of its points,
-// so a sorted list, searched by halves, costs nothing; and it is all this
-// file's own code, which the memory sanitizer's build sees (a std::map
-// would link its balancing from the C++ library, which it does not).
+// for every 2^20 points has one, and a ray meets the list once in 2^20 of
+// its points, so a sorted list, searched by halves, costs nothing; and it
+// is all this file's own code, which the memory sanitizer's build sees (a
+// std::map would take its balancing from the C++ library, which it does
+// not see).
 std::vector<std::pair<std::size_t, i64>> carries;
 
 RAYTALLY_INLINE u64 pack_field(u64 mag, u64 neg) { return mag | neg << 53; }
@@ -3619,7 +3620,7 @@ void rebuild_from_entries(int new_order) {
 }
 
 // Puts the newest entry of a list, with hash h, into the table at the free
-// place at its search ended on, and grows the table if it is then more than
+// place `at` its search ended on, and grows the table if it is then more than
 // three quarters full.
 void index_entry(const place &at, u64 h, bool by_dir) {
 	take(at, h, by_dir, (by_dir ? bydir.size : bykey.size) - 1);
@@ -3666,7 +3667,7 @@ RAYTALLY_INLINE void count_on(key_entry &e, std::size_t i) {
 }
 
 // Puts a new ray, of the small offset o with hash h, into the table at the
-// free place at.
+// free place `at`.
 inline void add_ray(const offset &o, u64 h, const place &at) {
 	key_entry e = pack_entry(o);
 	e.a += one;
@@ -3891,9 +3892,9 @@ void read_batch(batch &b, i64 &same) {
 	}
 	same += done - start - static_cast<i64>(got);
 	nread = done;
-	for (std::size_t j = 0; j < got; ++j) {
 )raytally",
-	            R"raytally(		offset o = between(rn, rm, xs[j], ys[j]);
+	            R"raytally(	for (std::size_t j = 0; j < got; ++j) {
+		offset o = between(rn, rm, xs[j], ys[j]);
 		u64 h = offset_hash(o);
 		fetch_home(h);
 		b.o[j] = o;

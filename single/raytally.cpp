@@ -17,10 +17,10 @@
 // not name: counts of trailing zero bits and of one bits, the high half of
 // a 128-bit product, the byte order, and four hints, a function always
 // inlined, a rare branch, a prefetch and memory made ready; and the two
-// integer types every file uses.  Each uses what the compiler or the system offers, with a
-// portable fallback that is always right; building with RAYTALLY_PORTABLE
-// defined takes the fallbacks everywhere, so that the tests can run them
-// too.
+// integer types every file uses.  Each uses what the compiler or the
+// system offers, with a portable fallback that is always right; building
+// with RAYTALLY_PORTABLE defined takes the fallbacks everywhere, so that
+// the tests can run them too.
 
 #include <cstddef>
 #include <cstdint>
@@ -1104,9 +1104,9 @@ namespace {
 //
 // A slot's home is the top bits of its hash, so that `h` tells a slot's
 // home in any table of up to 2^hash_bits slots (doubling in place); the
-// rest of `h`, hash_bits - order bits in a table of 2^order slots, lets most slots
-// of other entries that share a home be passed over without a look at the
-// entry.  Each list is indexed in 32 bits: 2^32 - 1 rays, more than 64 GiB
+// rest of `h`, hash_bits - order bits in a table of 2^order slots, lets
+// most slots of other entries that share a home be passed over without a
+// look at the entry.  Each list is indexed in 32 bits: 2^32 - 1 rays, more than 64 GiB
 // of entries, is as many as the table holds.
 #ifndef RAYTALLY_TAG_BITS
 #define RAYTALLY_TAG_BITS 31
@@ -1153,7 +1153,7 @@ unsigned stamp;  // how many times the table has been made anew
 // before and keeps; the rest are empty.  It is made larger by realloc,
 // which grows the block where it is when it can, and for a large block
 // moves its pages rather than copy them (mremap, on Linux): so the table is
-// seldom held twice, if only for the moment of a copy.
+// held twice only where realloc must copy it, and then only while it does.
 void make_table(int new_order, std::size_t kept) {
 	std::size_t total = std::size_t{1} << new_order;
 	u64 *grown = static_cast<u64 *>(std::realloc(slots.get(), total * sizeof(u64)));
@@ -1223,10 +1223,10 @@ RAYTALLY_INLINE place search(u64 h, bool by_dir, F match) {
 }
 
 // The search from hash h's home in the list by key, as far as the home
-// slot alone tells it: true, with the place in `at`, when the home is free or holds
-// an entry with h's bits; false when a search must go on past it.  An
-// empty slot can hold what a key's slot holds above its index, 0, so it is
-// ruled out first.
+// slot alone tells it: true, with the place in `at`, when the home is free
+// or holds an entry with h's bits; false when a search must go on past it.
+// An empty slot can hold what a key's slot holds above its index, 0, so it
+// is ruled out first.
 RAYTALLY_INLINE bool at_home(u64 h, place &at) {
 	std::size_t j = home(h);
 	u64 w = slots[j];
@@ -1241,16 +1241,16 @@ RAYTALLY_INLINE bool at_home(u64 h, place &at) {
 	return false;
 }
 
-// Whether place at was found in the table as it is now.
+// Whether the place `at` was found in the table as it is now.
 RAYTALLY_INLINE bool still_current(const place &at) { return at.stamp == stamp; }
 
-// Whether the slot of place at, found in the table as it is now, is still
-// free.
+// Whether the slot of the place `at`, found in the table as it is now, is
+// still free.
 RAYTALLY_INLINE bool still_free(const place &at) { return slots[at.slot] == 0; }
 
-// Gives the free slot of place at, found in the table as it is now, to the
-// entry with index i and hash h, in the list of reduced directions if
-// `by_dir`.
+// Gives the free slot of the place `at`, found in the table as it is now,
+// to the entry with index i and hash h, in the list of reduced directions
+// if `by_dir`.
 RAYTALLY_INLINE void take(const place &at, u64 h, bool by_dir, std::size_t i) {
 	slots[at.slot] = slot_word(h, by_dir, i);
 }
@@ -1388,10 +1388,11 @@ constexpr u64 one = u64{1} << 54;  // 1 in a word's top ten bits
 constexpr u64 magnitude = lim - 1;  // a word's low 53 bits
 
 // The carries, by the entry's index, kept sorted by it.  At most one ray
-// for every 2^20 points has one, and a ray meets its list once in 2^20 of its points,
-// so a sorted list, searched by halves, costs nothing; and it is all this
-// file's own code, which the memory sanitizer's build sees (a std::map
-// would link its balancing from the C++ library, which it does not).
+// for every 2^20 points has one, and a ray meets the list once in 2^20 of
+// its points, so a sorted list, searched by halves, costs nothing; and it
+// is all this file's own code, which the memory sanitizer's build sees (a
+// std::map would take its balancing from the C++ library, which it does
+// not see).
 std::vector<std::pair<std::size_t, i64>> carries;
 
 RAYTALLY_INLINE u64 pack_field(u64 mag, u64 neg) { return mag | neg << 53; }
@@ -1467,7 +1468,7 @@ void rebuild_from_entries(int new_order) {
 }
 
 // Puts the newest entry of a list, with hash h, into the table at the free
-// place at its search ended on, and grows the table if it is then more than
+// place `at` its search ended on, and grows the table if it is then more than
 // three quarters full.
 void index_entry(const place &at, u64 h, bool by_dir) {
 	take(at, h, by_dir, (by_dir ? bydir.size : bykey.size) - 1);
@@ -1514,7 +1515,7 @@ RAYTALLY_INLINE void count_on(key_entry &e, std::size_t i) {
 }
 
 // Puts a new ray, of the small offset o with hash h, into the table at the
-// free place at.
+// free place `at`.
 inline void add_ray(const offset &o, u64 h, const place &at) {
 	key_entry e = pack_entry(o);
 	e.a += one;

@@ -2,10 +2,10 @@
 // not name: counts of trailing zero bits and of one bits, the high half of
 // a 128-bit product, the byte order, and four hints, a function always
 // inlined, a rare branch, a prefetch and memory made ready; and the two
-// integer types every file uses.  Each uses what the compiler or the system offers, with a
-// portable fallback that is always right; building with RAYTALLY_PORTABLE
-// defined takes the fallbacks everywhere, so that the tests can run them
-// too.
+// integer types every file uses.  Each uses what the compiler or the
+// system offers, with a portable fallback that is always right; building
+// with RAYTALLY_PORTABLE defined takes the fallbacks everywhere, so that
+// the tests can run them too.
 
 #pragma once
 

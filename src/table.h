@@ -46,9 +46,9 @@ namespace {
 //
 // A slot's home is the top bits of its hash, so that `h` tells a slot's
 // home in any table of up to 2^hash_bits slots (doubling in place); the
-// rest of `h`, hash_bits - order bits in a table of 2^order slots, lets most slots
-// of other entries that share a home be passed over without a look at the
-// entry.  Each list is indexed in 32 bits: 2^32 - 1 rays, more than 64 GiB
+// rest of `h`, hash_bits - order bits in a table of 2^order slots, lets
+// most slots of other entries that share a home be passed over without a
+// look at the entry.  Each list is indexed in 32 bits: 2^32 - 1 rays, more than 64 GiB
 // of entries, is as many as the table holds.
 #ifndef RAYTALLY_TAG_BITS
 #define RAYTALLY_TAG_BITS 31
@@ -95,7 +95,7 @@ unsigned stamp;  // how many times the table has been made anew
 // before and keeps; the rest are empty.  It is made larger by realloc,
 // which grows the block where it is when it can, and for a large block
 // moves its pages rather than copy them (mremap, on Linux): so the table is
-// seldom held twice, if only for the moment of a copy.
+// held twice only where realloc must copy it, and then only while it does.
 void make_table(int new_order, std::size_t kept) {
 	std::size_t total = std::size_t{1} << new_order;
 	u64 *grown = static_cast<u64 *>(std::realloc(slots.get(), total * sizeof(u64)));
@@ -165,10 +165,10 @@ RAYTALLY_INLINE place search(u64 h, bool by_dir, F match) {
 }
 
 // The search from hash h's home in the list by key, as far as the home
-// slot alone tells it: true, with the place in `at`, when the home is free or holds
-// an entry with h's bits; false when a search must go on past it.  An
-// empty slot can hold what a key's slot holds above its index, 0, so it is
-// ruled out first.
+// slot alone tells it: true, with the place in `at`, when the home is free
+// or holds an entry with h's bits; false when a search must go on past it.
+// An empty slot can hold what a key's slot holds above its index, 0, so it
+// is ruled out first.
 RAYTALLY_INLINE bool at_home(u64 h, place &at) {
 	std::size_t j = home(h);
 	u64 w = slots[j];
@@ -183,16 +183,16 @@ RAYTALLY_INLINE bool at_home(u64 h, place &at) {
 	return false;
 }
 
-// Whether place at was found in the table as it is now.
+// Whether the place `at` was found in the table as it is now.
 RAYTALLY_INLINE bool still_current(const place &at) { return at.stamp == stamp; }
 
-// Whether the slot of place at, found in the table as it is now, is still
-// free.
+// Whether the slot of the place `at`, found in the table as it is now, is
+// still free.
 RAYTALLY_INLINE bool still_free(const place &at) { return slots[at.slot] == 0; }
 
-// Gives the free slot of place at, found in the table as it is now, to the
-// entry with index i and hash h, in the list of reduced directions if
-// `by_dir`.
+// Gives the free slot of the place `at`, found in the table as it is now,
+// to the entry with index i and hash h, in the list of reduced directions
+// if `by_dir`.
 RAYTALLY_INLINE void take(const place &at, u64 h, bool by_dir, std::size_t i) {
 	slots[at.slot] = slot_word(h, by_dir, i);
 }

@@ -55,10 +55,11 @@ constexpr u64 one = u64{1} << 54;  // 1 in a word's top ten bits
 constexpr u64 magnitude = lim - 1;  // a word's low 53 bits
 
 // The carries, by the entry's index, kept sorted by it.  At most one ray
-// for every 2^20 points has one, and a ray meets its list once in 2^20 of its points,
-// so a sorted list, searched by halves, costs nothing; and it is all this
-// file's own code, which the memory sanitizer's build sees (a std::map
-// would link its balancing from the C++ library, which it does not).
+// for every 2^20 points has one, and a ray meets the list once in 2^20 of
+// its points, so a sorted list, searched by halves, costs nothing; and it
+// is all this file's own code, which the memory sanitizer's build sees (a
+// std::map would take its balancing from the C++ library, which it does
+// not see).
 std::vector<std::pair<std::size_t, i64>> carries;
 
 RAYTALLY_INLINE u64 pack_field(u64 mag, u64 neg) { return mag | neg << 53; }
@@ -134,7 +135,7 @@ void rebuild_from_entries(int new_order) {
 }
 
 // Puts the newest entry of a list, with hash h, into the table at the free
-// place at its search ended on, and grows the table if it is then more than
+// place `at` its search ended on, and grows the table if it is then more than
 // three quarters full.
 void index_entry(const place &at, u64 h, bool by_dir) {
 	take(at, h, by_dir, (by_dir ? bydir.size : bykey.size) - 1);
@@ -181,7 +182,7 @@ RAYTALLY_INLINE void count_on(key_entry &e, std::size_t i) {
 }
 
 // Puts a new ray, of the small offset o with hash h, into the table at the
-// free place at.
+// free place `at`.
 inline void add_ray(const offset &o, u64 h, const place &at) {
 	key_entry e = pack_entry(o);
 	e.a += one;
