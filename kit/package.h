@@ -48,7 +48,8 @@ std::string text(const std::string &path) {
 				t += p;
 			return t;
 		}
-	die(1, "package: this raytally-gen holds no copy of %s: build single/raytally-gen.cpp", path.c_str());
+	die(1, "package: this raytally-gen holds no copy of %s: build it with CMake, or from single/raytally-gen.cpp",
+	    path.c_str());
 }
 
 // ---- What a package holds -------------------------------------------------

@@ -168,3 +168,13 @@ int main(int argc, char **argv) {
 		die(1, "%s", e.what());
 	}
 }
+
+// ---- The sources a package holds ------------------------------------------
+
+// Built with CMake, raytally-gen holds them: the build has single/make.py
+// write them into its own folder as raytally-sources.h, anew whenever a
+// file they come from changes.  single/raytally-gen.cpp carries them here.
+// Built from kit/ alone, it holds none, and writes tests but no package.
+#ifdef RAYTALLY_SOURCES
+#include "raytally-sources.h"
+#endif

@@ -799,7 +799,8 @@ std::string text(const std::string &path) {
 				t += p;
 			return t;
 		}
-	die(1, "package: this raytally-gen holds no copy of %s: build single/raytally-gen.cpp", path.c_str());
+	die(1, "package: this raytally-gen holds no copy of %s: build it with CMake, or from single/raytally-gen.cpp",
+	    path.c_str());
 }
 
 // ---- What a package holds -------------------------------------------------
@@ -1889,8 +1890,13 @@ int main(int argc, char **argv) {
 	}
 }
 
-// ---- the sources a package holds -------------------------------------------
+// ---- The sources a package holds ------------------------------------------
 
+// Built with CMake, raytally-gen holds them: the build has single/make.py
+// write them into its own folder as raytally-sources.h, anew whenever a
+// file they come from changes.  single/raytally-gen.cpp carries them here.
+// Built from kit/ alone, it holds none, and writes tests but no package.
+#ifdef RAYTALLY_SOURCES
 namespace {
 
 const std::vector<source> &sources() {
@@ -5317,7 +5323,8 @@ std::string text(const std::string &path) {
 				t += p;
 			return t;
 		}
-	die(1, "package: this raytally-gen holds no copy of %s: build single/raytally-gen.cpp", path.c_str());
+	die(1, "package: this raytally-gen holds no copy of %s: build it with CMake, or from single/raytally-gen.cpp",
+	    path.c_str());
 }
 
 // ---- What a package holds -------------------------------------------------
@@ -6409,9 +6416,20 @@ int main(int argc, char **argv) {
 		die(1, "%s", e.what());
 	}
 }
+
+// ---- The sources a package holds ------------------------------------------
+
+// Built with CMake, raytally-gen holds them: the build has single/make.py
+// write them into its own folder as raytally-sources.h, anew whenever a
+// file they come from changes.  single/raytally-gen.cpp carries them here.
+// Built from kit/ alone, it holds none, and writes tests but no package.
+#ifdef RAYTALLY_SOURCES
+// (this copy holds none)
+#endif
 )raytally"}},
 	};
 	return all;
 }
 
 }  // namespace
+#endif
