@@ -40,7 +40,7 @@ using u64 = std::uint64_t;
 	std::exit(status);
 }
 
-constexpr u64 most = (u64{1} << 62) - 1;  // the largest C
+constexpr u64 max_c = (u64{1} << 62) - 1;  // the largest C
 constexpr i64 maxk = (i64{1} << 31) - 1;  // the largest K
 
 // ---- Random numbers -------------------------------------------------------
@@ -222,7 +222,7 @@ struct gen {
 	}
 	// How many steps d can take from p and stay in the box.
 	i64 reach(pt p, pt d) const {
-		i64 s = most;
+		i64 s = max_c;
 		if (d.x > 0)
 			s = std::min(s, (c - p.x) / d.x);
 		if (d.x < 0)

@@ -111,7 +111,7 @@ int run_command(const std::vector<std::string> &args) {
 	auto one = [&](const char *name, const std::string &otherwise) {
 		return all(name).empty() ? otherwise : all(name)[0];
 	};
-	u64 c = all("--max").empty() ? 1000000000 : number("--max", one("--max", ""), 1, most);
+	u64 c = all("--max").empty() ? 1000000000 : number("--max", one("--max", ""), 1, max_c);
 
 	if (*command == 'c') {
 		if (pos.size() != 2)
@@ -132,9 +132,9 @@ int run_command(const std::vector<std::string> &args) {
 		if (!all("--max-k").empty())
 			q.kmax = static_cast<i64>(number("--max-k", one("--max-k", ""), 1, 10000000));
 		std::string format = one("--format", "legacy");
-		if (format != "legacy" && format != "2025-09")
+		q.form = layout_named(format);
+		if (!q.form)
 			die(2, "--format must be legacy or 2025-09, not \"%s\"", format.c_str());
-		q.modern = format == "2025-09";
 		q.authors = all("--author");
 		q.license = one("--license", q.license);
 		q.rights_owner = one("--rights-owner", "");

@@ -78,12 +78,12 @@ def program():
                   "g++ -std=c++17 -O2 raytally.cpp -o raytally", "./raytally < points.txt") + joined(PROGRAM)
 
 
-def pieces(body, most=16000):
-    """The text in pieces of whole lines, each shorter than `most` bytes,
+def pieces(body, longest=16000):
+    """The text in pieces of whole lines, each shorter than `longest` bytes,
     the longest string literal some compilers take."""
     out, piece = [], ""
     for line in body.splitlines(keepends=True):
-        if piece and len(piece.encode()) + len(line.encode()) >= most:
+        if piece and len(piece.encode()) + len(line.encode()) >= longest:
             out.append(piece)
             piece = ""
         piece += line

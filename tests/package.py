@@ -116,7 +116,9 @@ def unquote(s):
     with backslash escapes."""
     s = s.strip()
     if s.startswith('"'):
-        return re.sub(r'\\(.)', lambda m: "\n" if m.group(1) == "n" else m.group(1), s[1:-1])
+        escapes = {"n": "\n", "r": "\r", "t": "\t"}
+        return re.sub(r'\\(x[0-9a-f]{2}|.)', lambda m: chr(int(m.group(1)[1:], 16)) if len(m.group(1)) == 3
+                      else escapes.get(m.group(1), m.group(1)), s[1:-1])
     return s
 
 
@@ -126,8 +128,9 @@ def layout(judge, pkg, opts):
     modern = opts.format == "2025-09"
     statement = "statement" if modern else "problem_statement"
     note = ".yaml" if modern else ".desc"
-    groups = "data/test_group.yaml" if modern else "data/testdata.yaml"
-    for path in ["problem.yaml", f"{statement}/problem.en.tex", groups, "input_validators/raytally-validate.cpp",
+    folders = ["sample", "secret", "invalid_input"] if modern else ["sample", "secret"]
+    groups = [f"data/{f}/test_group.yaml" for f in folders] if modern else ["data/testdata.yaml"]
+    for path in ["problem.yaml", f"{statement}/problem.en.tex", *groups, "input_validators/raytally-validate.cpp",
                  "submissions/accepted/raytally.cpp", "submissions/accepted/simple.cpp", "README.md",
                  "generators/generators.yaml", "generators/raytally-gen.cpp"] + ([] if modern else [".timelimit"]):
         judge.check(os.path.isfile(os.path.join(pkg, path)), f"the package has no {path}")
@@ -159,16 +162,23 @@ def layout(judge, pkg, opts):
     judge.check(f"${tex_number(opts.c)}$" in tex and tex_number(opts.k) in tex,
                 f"the statement does not give the bounds {tex_number(opts.c)} and {tex_number(opts.k)}")
 
-    flags = read(os.path.join(pkg, groups))
+    # The validator's bounds, in the folder of the tests they are for, as
+    # the format reads them, and nowhere else.
     want = f'input_validator_args: ["--max", "{opts.c}", "--max-k", "{opts.k}"]\n' if modern else \
         f"input_validator_flags: --max {opts.c} --max-k {opts.k}\n"
-    judge.check(flags == want, f"{groups} is {flags!r}, not {want!r}")
+    for group in groups:
+        flags = read(os.path.join(pkg, group))
+        judge.check(flags == want, f"{group} is {flags!r}, not {want!r}")
+    settings = sorted(os.path.relpath(os.path.join(d, f), pkg).replace(os.sep, "/")
+                      for d, _, files in os.walk(os.path.join(pkg, "data")) for f in files if f.endswith(".yaml")
+                      and not os.path.isfile(os.path.join(d, f[:-5] + ".in")))
+    judge.check(settings == sorted(groups), f"the data's settings are {settings}, not {sorted(groups)}")
 
     tests = []
-    for folder in ["sample", "secret"]:
-        names = sorted({f.rsplit(".", 1)[0] for f in os.listdir(os.path.join(pkg, "data", folder))})
+    for folder in folders:
+        names = sorted({f.rsplit(".", 1)[0] for f in os.listdir(os.path.join(pkg, "data", folder))} - {"test_group"})
         for name in names:
-            for ext in [".in", ".ans", note]:
+            for ext in [".in", note] + ([] if folder == "invalid_input" else [".ans"]):
                 judge.check(os.path.isfile(os.path.join(pkg, "data", folder, name + ext)),
                             f"data/{folder}/{name} has no {ext}")
             if modern:
@@ -214,7 +224,8 @@ def generators(judge, pkg, tests, gens, modern):
     generated test's command gives the .in's bytes."""
     text = read(os.path.join(pkg, "generators", "generators.yaml"))
     entries = {}
-    for folder, body in re.findall(r"^  (sample|secret):\n    data:\n((?:      .*\n)+)", text, re.M):
+    for folder, body in re.findall(r"^  (sample|secret|invalid_input):\n(?:    test_group.yaml:\n      .*\n)?"
+                                   r"    data:\n((?:      .*\n)+)", text, re.M):
         for name, rest in re.findall(r'^      "([^"]+)":\n((?:        .*\n)+)', body, re.M):
             entries[(folder, name)] = dict(re.findall(r"^        (in|ans|generate|desc): (.*)$", rest, re.M))
             if modern:
@@ -232,7 +243,8 @@ def generators(judge, pkg, tests, gens, modern):
                 judge.check(status == 0 and out == read(base + ".in", "rb"),
                             f"{os.path.basename(gen)} {' '.join(words[1:])} does not write {folder}/{name}.in")
         else:
-            judge.check(unquote(e.get("in", "")) == read(base + ".in") and unquote(e.get("ans", "")) == read(base + ".ans"),
+            ans = "" if folder == "invalid_input" else read(base + ".ans")
+            judge.check(unquote(e.get("in", "")) == read(base + ".in", "rb").decode() and unquote(e.get("ans", "")) == ans,
                         f"generators.yaml does not hold {folder}/{name} as it is")
         if not modern:
             judge.check(unquote(e.get("desc", "")) + "\n" == read(base + ".desc"),
@@ -253,8 +265,11 @@ def main():
                                           opts.format, "--author", "Ada Lovelace", "--license", "cc by-sa"])
     if not judge.check(status == 0, f"raytally-gen package exited with {status}"):
         sys.exit(1)
-    tests = layout(judge, pkg, opts)
-    data = {t: read(os.path.join(pkg, "data", t[0], t[1] + ".in"), "rb") for t in tests}
+    every = layout(judge, pkg, opts)
+    tests = [t for t in every if t[0] != "invalid_input"]
+    refusals = [t for t in every if t[0] == "invalid_input"]
+    judge.check(len(refusals) >= (10 if modern else 0), f"the package has {len(refusals)} invalid inputs")
+    data = {t: read(os.path.join(pkg, "data", t[0], t[1] + ".in"), "rb") for t in every}
     ans = {t: read(os.path.join(pkg, "data", t[0], t[1] + ".ans"), "rb") for t in tests}
     family, submissions = wrong_answers(judge, pkg, read(os.path.join(pkg, "README.md")))
 
@@ -328,7 +343,21 @@ def main():
                     judge.check(status == 0 and tokens(out) == tokens(ans[t]),
                                 f"kit/wrong/{f}, too slow, is also wrong on data/{t[0]}/{t[1]}.in: {out!r}")
 
-    generators(judge, pkg, tests, [opts.gen, os.path.join(bins, "generator.exe")], modern)
+    # Each invalid input that passes a bound by one is valid at the bound
+    # one larger, so that it is refused for that bound alone.
+    for t, larger in [(("invalid_input", "coordinate-above-max"), ["--max", str(opts.c + 1), "--max-k", str(opts.k)]),
+                      (("invalid_input", "coordinate-below-min"), ["--max", str(opts.c + 1), "--max-k", str(opts.k)]),
+                      (("invalid_input", "k-above-max"), ["--max", str(opts.c), "--max-k", str(opts.k + 1)])]:
+        if modern and judge.check(t in refusals, f"the package has no invalid input {t[1]}"):
+            status, _ = judge.run(validator, data[t], flags)
+            judge.check(status == 43, f"the validator exits {status} on data/invalid_input/{t[1]}.in")
+            status, _ = judge.run(validator, data[t], larger)
+            judge.check(status == 42, f"data/invalid_input/{t[1]}.in is refused at the bound one larger too")
+    if modern:
+        judge.check(re.search(rf"^input_validators/raytally-validate.cpp refuses all {len(refusals)} invalid inputs\r?$",
+                              table, re.M), "check does not find the validator refuses every invalid input")
+
+    generators(judge, pkg, every, [opts.gen, os.path.join(bins, "generator.exe")], modern)
 
     print(f"{judge.checks - len(judge.failures)} passed, {len(judge.failures)} failed")
     sys.exit(1 if judge.failures else 0)
