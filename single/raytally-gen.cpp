@@ -2543,11 +2543,38 @@ u64 arg(const char *name, const char *text, u64 lo, u64 hi) {
 
 }  // namespace
 
+// What the arguments ask for: the bound C on coordinates, A <= k <= B, and
+// whether to name the bounds a valid test reaches.
+struct asked {
+	u64 c = 1000000000, lo = 0, hi = (u64{1} << 31) - 1;
+	bool tell = false;
+};
+
+asked read_args(int argc, char **argv) {
+	asked q;
+	for (int a = 1; a < argc; ++a) {
+		std::string flag = argv[a];
+		if (flag == "--bounds") {
+			q.tell = true;
+			continue;
+		}
+		if (flag != "--max" && flag != "--min-k" && flag != "--max-k")
+			quit(usage, "unknown argument \"%s\"; usage: raytally-validate [--max C] [--min-k A] [--max-k B] [--bounds] < FILE", argv[a]);
+		if (++a == argc)
+			quit(usage, "%s needs a value", argv[a - 1]);
+		u64 v = arg(argv[a - 1], argv[a], 0, flag == "--max" ? (u64{1} << 62) - 1 : (u64{1} << 31) - 1);
+		(flag == "--max" ? q.c : flag == "--min-k" ? q.lo : q.hi) = v;
+	}
+	if (q.lo > q.hi)
+		quit(usage, "--min-k %llu is above --max-k %llu", static_cast<unsigned long long>(q.lo),
+		    static_cast<unsigned long long>(q.hi));
+	return q;
+}
+
 int main(int argc, char **argv) {
 #ifdef _WIN32
 	_setmode(_fileno(stdin), _O_BINARY);
 #endif
-	u64 lim = 1000000000, lo = 0, hi = (u64{1} << 31) - 1;
 	if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
 		std::fputs("usage: raytally-validate [--max C] [--min-k A] [--max-k B] [--bounds] < FILE\n"
 		           "Exits 42 when FILE is a valid test for raytally in the strict layout, every coordinate at most\n"
@@ -2556,29 +2583,8 @@ int main(int argc, char **argv) {
 		    stdout);
 		return std::fflush(stdout) == 0 ? 0 : usage;
 	}
-	bool tell = false;
-	for (int a = 1; a < argc; a += 2) {
-		std::string flag = argv[a];
-		if (flag == "--bounds") {
-			tell = true;
-			--a;
-			continue;
-		}
-		if (flag != "--max" && flag != "--min-k" && flag != "--max-k")
-			quit(usage, "unknown argument \"%s\"; usage: raytally-validate [--max C] [--min-k A] [--max-k B] [--bounds] < FILE", argv[a]);
-		if (a + 1 == argc)
-			quit(usage, "%s needs a value", argv[a]);
-		if (flag == "--max")
-			lim = arg(argv[a], argv[a + 1], 0, (u64{1} << 62) - 1);
-		else if (flag == "--min-k")
-			lo = arg(argv[a], argv[a + 1], 0, (u64{1} << 31) - 1);
-		else
-			hi = arg(argv[a], argv[a + 1], 0, (u64{1} << 31) - 1);
-	}
-	if (lo > hi)
-		quit(usage, "--min-k %llu is above --max-k %llu", static_cast<unsigned long long>(lo),
-		    static_cast<unsigned long long>(hi));
-
+	asked q = read_args(argc, argv);
+	u64 lim = q.c, lo = q.lo, hi = q.hi;
 	i64 n = coordinate(lim, 'x');
 	space();
 	i64 m = coordinate(lim, 'y');
@@ -2598,7 +2604,7 @@ int main(int argc, char **argv) {
 	}
 	if (peek() != -1)
 		bad("expected the end of the input after the last point, found %s", found(peek()).c_str());
-	if (tell) {
+	if (q.tell) {
 		std::string said = std::string(at_low ? " -C" : "") + (at_high ? " C" : "") + (corner ? " corner" : "") +
 		    (k == static_cast<i64>(lo) ? " k=min" : "") + (k == static_cast<i64>(hi) ? " k=max" : "");
 		if (std::printf("bounds:%s\n", said.empty() ? " none" : said.c_str()) < 0 || std::fflush(stdout) != 0)
