@@ -38,6 +38,40 @@ import sys
 from harness import emulated_run
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+# Answers that a setter adds to the package, which check must judge, or
+# say why not: one in Python 3, and a file in no language check runs.
+PYTHON_ANSWER = """import sys
+from math import gcd
+
+
+def main():
+    w = sys.stdin.buffer.read().split()
+    n, m, k = int(w[0]), int(w[1]), int(w[2])
+    same, rays = 0, {}
+    for i in range(k):
+        a, b = int(w[3 + 2 * i]) - n, int(w[4 + 2 * i]) - m
+        if a == 0 and b == 0:
+            same += 1
+            continue
+        g = gcd(a, b)
+        rays[a // g, b // g] = rays.get((a // g, b // g), 0) + 1
+    print(same + max(rays.values(), default=0))
+
+
+main()
+"""
+
+# An answer that holds 256 MiB at once, for the memory limit.
+MEMORY_HOG = """#include <cstdio>
+#include <cstring>
+#include <vector>
+int main() {
+    std::vector<char> v(256u << 20);
+    std::memset(v.data(), 1, v.size());
+    std::printf("%d\\n", v[v.size() / 2] - 1);
+}
+"""
 FOLDERS = {"accepted": "AC", "wrong_answer": "WA", "time_limit_exceeded": "TLE", "run_time_error": "RTE"}
 
 
@@ -251,6 +285,52 @@ def generators(judge, pkg, tests, gens, modern):
                         f"generators.yaml does not give {folder}/{name}'s description")
 
 
+def memory(judge, opts, pkg, bins):
+    """A package whose memory limit is 64 MiB, its samples and an answer
+    that holds 256 MiB: check must give it RTE on the first sample, and the
+    model answer AC."""
+    small = os.path.join(opts.work, "memory")
+    shutil.rmtree(small, ignore_errors=True)
+    shutil.copytree(os.path.join(pkg, "data", "sample"), os.path.join(small, "data", "sample"))
+    yml = read(os.path.join(pkg, "problem.yaml"))
+    with open(os.path.join(small, "problem.yaml"), "w") as f:
+        f.write(re.sub(r"^  memory: \d+$", "  memory: 64", yml, flags=re.M))
+    for name in [".timelimit"]:
+        if os.path.exists(os.path.join(pkg, name)):
+            shutil.copy(os.path.join(pkg, name), small)
+    os.makedirs(os.path.join(small, "submissions", "run_time_error"))
+    os.makedirs(os.path.join(small, "submissions", "accepted"))
+    shutil.copy(os.path.join(pkg, "submissions", "accepted", "raytally.cpp"), os.path.join(small, "submissions", "accepted"))
+    with open(os.path.join(small, "submissions", "run_time_error", "hog.cpp"), "w") as f:
+        f.write(MEMORY_HOG)
+    if judge.run_cmd:
+        judge.check(judge.build(os.path.join(small, "submissions", "run_time_error", "hog.cpp"),
+                                os.path.join(bins, "run_time_error-hog.exe"))[0], "the memory hog does not build")
+    status, out = judge.run(opts.gen, b"", ["check", small, "--cxx", opts.cxx, "--work", bins])
+    table = out.decode(errors="replace")
+    judge.check(status == 0 and re.search(r"^hog.cpp +run_time_error +RTE +sample/01 \(memory\) ", table, re.M)
+                and re.search(r"^raytally.cpp +accepted +AC ", table, re.M)
+                and re.search(r"memory limit 64 MiB; 2 of 2 submissions", table, re.M),
+                f"check does not hold the answers to a memory limit of 64 MiB:\n{table}")
+
+
+def uuids(judge, opts, work):
+    """The default uuid: the same for the same short name, authors and
+    bounds, wherever the package is written; another for other bounds or
+    authors."""
+    shutil.rmtree(work, ignore_errors=True)
+    got = {}
+    for key, args in [("a", []), ("b", []), ("k", ["--max-k", "4"]), ("c", ["--max", "14"]),
+                      ("who", ["--author", "Alan Turing"])]:
+        pkg = os.path.join(work, key, "raytally")
+        args = ["--author", "Ada Lovelace"] + args + ([] if "--max-k" in args else ["--max-k", "3"])
+        status, _ = judge.run(opts.gen, b"", ["package", pkg] + args)
+        judge.check(status == 0, f"raytally-gen package {' '.join(args)} exited with {status}")
+        got[key] = re.search(r"^uuid: (.*)$", read(os.path.join(pkg, "problem.yaml")), re.M).group(1)
+    judge.check(got["a"] == got["b"], "the same package written twice gets two uuids")
+    judge.check(len({got["a"], got["k"], got["c"], got["who"]}) == 4, f"other bounds or authors, the same uuid: {got}")
+
+
 def main():
     opts = options()
     judge = Judge(opts)
@@ -287,14 +367,28 @@ def main():
     if judge.failures:
         sys.exit(1)
 
-    # The judge: the validator on every test, every submission in order.
+    # The judge: the validator on every test, every submission in order,
+    # with a Python answer and a file check does not judge added.
+    with open(os.path.join(pkg, "submissions", "accepted", "dict.py"), "w", newline="\n") as f:
+        f.write(PYTHON_ANSWER)
+    with open(os.path.join(pkg, "submissions", "accepted", "notes.txt"), "w") as f:
+        f.write("not a submission\n")
     status, out = judge.run(opts.gen, b"", ["check", pkg, "--cxx", opts.cxx, "--work", bins])
     table = out.decode(errors="replace")
     print(table, end="")
     judge.check(status == 0, f"raytally-gen check exited with {status}")
     judge.check(re.search(rf"^input_validators/raytally-validate.cpp accepts all {len(tests)} tests\r?$", table, re.M),
                 "check does not find the validator accepts every test")
-    rows = {(m[1], m[0]): (m[2], m[3]) for m in re.findall(r"^(\S+\.cpp) +(\w+) +(\w+) +(\S+) ", table, re.M)}
+    rows = {(m[1], m[0]): (m[2], m[3]) for m in re.findall(r"^(\S+\.(?:cpp|py)) +(\w+) +(\w+) +(\S+) ", table, re.M)}
+    judge.check(re.search(r"^submissions/accepted/notes.txt not judged: check builds C\+\+ \(.cpp\) and runs Python 3 "
+                          r"\(.py\) only\r?$", table, re.M), "check does not say it left notes.txt out, and why")
+    if judge.run_cmd:  # no Python for Windows programs under Wine
+        judge.check(re.search(r"^submissions/accepted/dict.py not judged: no pypy3 or python3 on the PATH\r?$", table, re.M),
+                    "check does not say it left the Python answer out, and why")
+    else:
+        submissions.append(("accepted", "dict.py"))
+    judge.check(re.search(r"submissions got their folder's verdict; 1 not judged, above\r?$", table, re.M) or judge.run_cmd,
+                "check does not count what it did not judge")
     for v, f in submissions:
         verdict, first = rows.get((v, f), (None, None))
         judge.check(verdict == FOLDERS[v], f"check gives {v}/{f} the verdict {verdict}, not {FOLDERS[v]}")
@@ -321,7 +415,7 @@ def main():
     # Every wrong answer fails a test of its own family.  A slow one is
     # timed by check only, at bounds where the tests are large enough.
     for v, f in submissions:
-        if v in ("accepted", "time_limit_exceeded"):
+        if v in ("accepted", "time_limit_exceeded") or not f.endswith(".cpp"):
             continue
         own = family[f"{v}/{f}"]
         exe = os.path.join(bins, f"{v}-{f[:-4]}{ext}")
@@ -358,6 +452,8 @@ def main():
                               table, re.M), "check does not find the validator refuses every invalid input")
 
     generators(judge, pkg, every, [opts.gen, os.path.join(bins, "generator.exe")], modern)
+    memory(judge, opts, pkg, bins)
+    uuids(judge, opts, os.path.join(opts.work, "uuid"))
 
     print(f"{judge.checks - len(judge.failures)} passed, {len(judge.failures)} failed")
     sys.exit(1 if judge.failures else 0)
