@@ -84,7 +84,9 @@ const edge edges[] = {
 // data/invalid_input/: each slip of the strict layout, and each bound
 // passed by one (@C1@ is C + 1); each is a valid test but for its one
 // fault.  The one with k = K + 1 is written by the family `random`, as
-// its K + 1 points are too many to write out.
+// its K + 1 points are too many to write out.  No input lacks its last
+// line end: BAPCtools' `bt generate` adds one to every input that
+// generators.yaml writes out, and would find it valid.
 struct refusal {
 	const char *name, *in, *desc;
 };
@@ -102,7 +104,6 @@ const refusal refusals[] = {
     {"leading-space", " 0 0\n1\n1 1\n", "a space before the reference point"},
     {"trailing-space", "0 0 \n1\n1 1\n", "a space at the end of a line"},
     {"crlf", "0 0\r\n1\r\n1 1\r\n", "lines that end in CR LF"},
-    {"no-final-line-end", "0 0\n1\n1 1", "no line end after the last point"},
     {"blank-line-at-end", "0 0\n1\n1 1\n\n", "an empty line after the last point"},
     {"reference-on-two-lines", "0\n0\n1\n1 1\n", "the reference point's coordinates on two lines"},
     {"three-numbers", "0 0\n1\n1 1 1\n", "three numbers on the line of a point"},

@@ -835,7 +835,9 @@ const edge edges[] = {
 // data/invalid_input/: each slip of the strict layout, and each bound
 // passed by one (@C1@ is C + 1); each is a valid test but for its one
 // fault.  The one with k = K + 1 is written by the family `random`, as
-// its K + 1 points are too many to write out.
+// its K + 1 points are too many to write out.  No input lacks its last
+// line end: BAPCtools' `bt generate` adds one to every input that
+// generators.yaml writes out, and would find it valid.
 struct refusal {
 	const char *name, *in, *desc;
 };
@@ -853,7 +855,6 @@ const refusal refusals[] = {
     {"leading-space", " 0 0\n1\n1 1\n", "a space before the reference point"},
     {"trailing-space", "0 0 \n1\n1 1\n", "a space at the end of a line"},
     {"crlf", "0 0\r\n1\r\n1 1\r\n", "lines that end in CR LF"},
-    {"no-final-line-end", "0 0\n1\n1 1", "no line end after the last point"},
     {"blank-line-at-end", "0 0\n1\n1 1\n\n", "an empty line after the last point"},
     {"reference-on-two-lines", "0\n0\n1\n1 1\n", "the reference point's coordinates on two lines"},
     {"three-numbers", "0 0\n1\n1 1 1\n", "three numbers on the line of a point"},
@@ -5820,7 +5821,9 @@ const edge edges[] = {
 // data/invalid_input/: each slip of the strict layout, and each bound
 // passed by one (@C1@ is C + 1); each is a valid test but for its one
 // fault.  The one with k = K + 1 is written by the family `random`, as
-// its K + 1 points are too many to write out.
+// its K + 1 points are too many to write out.  No input lacks its last
+// line end: BAPCtools' `bt generate` adds one to every input that
+// generators.yaml writes out, and would find it valid.
 struct refusal {
 	const char *name, *in, *desc;
 };
@@ -5838,13 +5841,12 @@ const refusal refusals[] = {
     {"leading-space", " 0 0\n1\n1 1\n", "a space before the reference point"},
     {"trailing-space", "0 0 \n1\n1 1\n", "a space at the end of a line"},
     {"crlf", "0 0\r\n1\r\n1 1\r\n", "lines that end in CR LF"},
-    {"no-final-line-end", "0 0\n1\n1 1", "no line end after the last point"},
     {"blank-line-at-end", "0 0\n1\n1 1\n\n", "an empty line after the last point"},
     {"reference-on-two-lines", "0\n0\n1\n1 1\n", "the reference point's coordinates on two lines"},
     {"three-numbers", "0 0\n1\n1 1 1\n", "three numbers on the line of a point"},
-    {"too-few-points", "0 0\n2\n1 1\n", "k = 2 and one point"},
 )raytally",
-	            R"raytally(    {"too-many-points", "0 0\n1\n1 1\n2 2\n", "k = 1 and two points"},
+	            R"raytally(    {"too-few-points", "0 0\n2\n1 1\n", "k = 2 and one point"},
+    {"too-many-points", "0 0\n1\n1 1\n2 2\n", "k = 1 and two points"},
 };
 
 // The wrong answers a package holds, the folder of each, the family that
@@ -6208,9 +6210,9 @@ void settle_metadata(const request &q) {
 }
 
 // Checks the bounds and the metadata, and fills in the uuid: by default
-// one made from the short name, the authors and the bounds, so that the
 )raytally",
-	            R"raytally(// package written again keeps its identity, and the problem written at
+	            R"raytally(// one made from the short name, the authors and the bounds, so that the
+// package written again keeps its identity, and the problem written at
 // other bounds, which is another problem to a judge, gets another.
 void settle(request &q) {
 	if (q.c < static_cast<u64>(sample_c))
@@ -6568,10 +6570,10 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 	si.hStdOutput = hout;
 	si.hStdError = herr;
 	PROCESS_INFORMATION pi{};
-	std::vector<char> cmd(line.begin(), line.end());
-	cmd.push_back('\0');
 )raytally",
-	            R"raytally(	auto start = std::chrono::steady_clock::now();
+	            R"raytally(	std::vector<char> cmd(line.begin(), line.end());
+	cmd.push_back('\0');
+	auto start = std::chrono::steady_clock::now();
 	if (hin != INVALID_HANDLE_VALUE && hout != INVALID_HANDLE_VALUE && herr != INVALID_HANDLE_VALUE &&
 	    CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, nullptr, &si, &pi)) {
 		e.started = true;
@@ -6996,10 +6998,10 @@ row judge(const program &p, const judged &pkg, const fs::path &out) {
 
 void print_table(const std::vector<row> &rows, const judged &pkg, std::size_t skipped) {
 	std::size_t w[5] = {10, 6, 7, 13, 7};
-	for (const row &r : rows) {
-		w[0] = std::max(w[0], r.file.size());
 )raytally",
-	            R"raytally(		w[1] = std::max(w[1], r.folder.size());
+	            R"raytally(	for (const row &r : rows) {
+		w[0] = std::max(w[0], r.file.size());
+		w[1] = std::max(w[1], r.folder.size());
 		w[3] = std::max(w[3], r.failure.size());
 	}
 	auto line = [&](const std::string &a, const std::string &b, const std::string &c, const std::string &d,
