@@ -1285,7 +1285,7 @@ std::vector<test> written_out(const request &q) {
 			t.k = q.kmax + 1;
 			t.seed = seed_of(*t.f, t.k, q.c);
 			t.command = "random " + std::to_string(t.k) + " " + std::to_string(t.seed) + " --max " + std::to_string(q.c);
-			t.desc += ": raytally-gen " + t.command;
+			t.desc += ".\nMade by: raytally-gen " + t.command;
 		}
 		tests.push_back(std::move(t));
 	}
@@ -6273,7 +6273,7 @@ std::vector<test> written_out(const request &q) {
 			t.k = q.kmax + 1;
 			t.seed = seed_of(*t.f, t.k, q.c);
 			t.command = "random " + std::to_string(t.k) + " " + std::to_string(t.seed) + " --max " + std::to_string(q.c);
-			t.desc += ": raytally-gen " + t.command;
+			t.desc += ".\nMade by: raytally-gen " + t.command;
 		}
 		tests.push_back(std::move(t));
 	}
