@@ -312,9 +312,8 @@ judged read_package(const fs::path &root) {
 	if (std::string m = value(yml, "memory"); !m.empty())
 		j.memory = static_cast<u64>(std::atof(m.c_str()) * static_cast<double>(mib));
 	for (const char *folder : j.form->data) {
-		std::vector<input> got = inputs(root, *j.form, folder);
-		(folder == std::string(j.form->refused) ? j.refused : j.tests).insert(
-		    (folder == std::string(j.form->refused) ? j.refused : j.tests).end(), got.begin(), got.end());
+		std::vector<input> &to = folder == std::string(j.form->refused) ? j.refused : j.tests, got = inputs(root, *j.form, folder);
+		to.insert(to.end(), got.begin(), got.end());
 	}
 	return j;
 }
@@ -431,7 +430,7 @@ const bound bounds_reached[] = {
 // to refuse, which it must not; with raytally-validate, which tells, it
 // also prints which tests reach each bound.  Returns whether all went so.
 bool validate(const program &v, const std::string &name, const judged &pkg, const fs::path &work) {
-	bool fine = true, tells = false;
+	bool tells = false;
 	std::vector<std::vector<std::string>> reached(std::size(bounds_reached));
 	if (!pkg.tests.empty()) {
 		std::vector<std::string> argv = v.argv;
@@ -460,7 +459,6 @@ bool validate(const program &v, const std::string &name, const judged &pkg, cons
 	fs::remove(said, ec);
 	if (refused == 0)
 		std::printf("%s accepts all %zu tests\n", name.c_str(), pkg.tests.size());
-	fine = refused == 0;
 	std::size_t let = 0;
 	for (const input &t : pkg.refused) {
 		std::vector<std::string> argv = v.argv;
@@ -472,7 +470,6 @@ bool validate(const program &v, const std::string &name, const judged &pkg, cons
 	}
 	if (!pkg.refused.empty() && let == 0)
 		std::printf("%s refuses all %zu invalid inputs\n", name.c_str(), pkg.refused.size());
-	fine = fine && let == 0;
 	if (tells) {
 		std::printf("the bounds the tests reach:\n");
 		for (std::size_t b = 0; b < std::size(bounds_reached); ++b)
@@ -482,7 +479,7 @@ bool validate(const program &v, const std::string &name, const judged &pkg, cons
 				std::printf("  %-44s %zu test%s, the first %s\n", bounds_reached[b].words, reached[b].size(),
 				    reached[b].size() == 1 ? "" : "s", reached[b][0].c_str());
 	}
-	return fine;
+	return refused == 0 && let == 0;
 }
 
 // ---- The judge ----------------------------------------------------------------

@@ -1790,9 +1790,8 @@ judged read_package(const fs::path &root) {
 	if (std::string m = value(yml, "memory"); !m.empty())
 		j.memory = static_cast<u64>(std::atof(m.c_str()) * static_cast<double>(mib));
 	for (const char *folder : j.form->data) {
-		std::vector<input> got = inputs(root, *j.form, folder);
-		(folder == std::string(j.form->refused) ? j.refused : j.tests).insert(
-		    (folder == std::string(j.form->refused) ? j.refused : j.tests).end(), got.begin(), got.end());
+		std::vector<input> &to = folder == std::string(j.form->refused) ? j.refused : j.tests, got = inputs(root, *j.form, folder);
+		to.insert(to.end(), got.begin(), got.end());
 	}
 	return j;
 }
@@ -1909,7 +1908,7 @@ const bound bounds_reached[] = {
 // to refuse, which it must not; with raytally-validate, which tells, it
 // also prints which tests reach each bound.  Returns whether all went so.
 bool validate(const program &v, const std::string &name, const judged &pkg, const fs::path &work) {
-	bool fine = true, tells = false;
+	bool tells = false;
 	std::vector<std::vector<std::string>> reached(std::size(bounds_reached));
 	if (!pkg.tests.empty()) {
 		std::vector<std::string> argv = v.argv;
@@ -1938,7 +1937,6 @@ bool validate(const program &v, const std::string &name, const judged &pkg, cons
 	fs::remove(said, ec);
 	if (refused == 0)
 		std::printf("%s accepts all %zu tests\n", name.c_str(), pkg.tests.size());
-	fine = refused == 0;
 	std::size_t let = 0;
 	for (const input &t : pkg.refused) {
 		std::vector<std::string> argv = v.argv;
@@ -1950,7 +1948,6 @@ bool validate(const program &v, const std::string &name, const judged &pkg, cons
 	}
 	if (!pkg.refused.empty() && let == 0)
 		std::printf("%s refuses all %zu invalid inputs\n", name.c_str(), pkg.refused.size());
-	fine = fine && let == 0;
 	if (tells) {
 		std::printf("the bounds the tests reach:\n");
 		for (std::size_t b = 0; b < std::size(bounds_reached); ++b)
@@ -1960,7 +1957,7 @@ bool validate(const program &v, const std::string &name, const judged &pkg, cons
 				std::printf("  %-44s %zu test%s, the first %s\n", bounds_reached[b].words, reached[b].size(),
 				    reached[b].size() == 1 ? "" : "s", reached[b][0].c_str());
 	}
-	return fine;
+	return refused == 0 && let == 0;
 }
 
 // ---- The judge ----------------------------------------------------------------
@@ -6779,9 +6776,8 @@ judged read_package(const fs::path &root) {
 	if (std::string m = value(yml, "memory"); !m.empty())
 		j.memory = static_cast<u64>(std::atof(m.c_str()) * static_cast<double>(mib));
 	for (const char *folder : j.form->data) {
-		std::vector<input> got = inputs(root, *j.form, folder);
-		(folder == std::string(j.form->refused) ? j.refused : j.tests).insert(
-		    (folder == std::string(j.form->refused) ? j.refused : j.tests).end(), got.begin(), got.end());
+		std::vector<input> &to = folder == std::string(j.form->refused) ? j.refused : j.tests, got = inputs(root, *j.form, folder);
+		to.insert(to.end(), got.begin(), got.end());
 	}
 	return j;
 }
@@ -6898,7 +6894,7 @@ const bound bounds_reached[] = {
 // to refuse, which it must not; with raytally-validate, which tells, it
 // also prints which tests reach each bound.  Returns whether all went so.
 bool validate(const program &v, const std::string &name, const judged &pkg, const fs::path &work) {
-	bool fine = true, tells = false;
+	bool tells = false;
 	std::vector<std::vector<std::string>> reached(std::size(bounds_reached));
 	if (!pkg.tests.empty()) {
 		std::vector<std::string> argv = v.argv;
@@ -6927,7 +6923,6 @@ bool validate(const program &v, const std::string &name, const judged &pkg, cons
 	fs::remove(said, ec);
 	if (refused == 0)
 		std::printf("%s accepts all %zu tests\n", name.c_str(), pkg.tests.size());
-	fine = refused == 0;
 	std::size_t let = 0;
 	for (const input &t : pkg.refused) {
 		std::vector<std::string> argv = v.argv;
@@ -6939,7 +6934,6 @@ bool validate(const program &v, const std::string &name, const judged &pkg, cons
 	}
 	if (!pkg.refused.empty() && let == 0)
 		std::printf("%s refuses all %zu invalid inputs\n", name.c_str(), pkg.refused.size());
-	fine = fine && let == 0;
 	if (tells) {
 		std::printf("the bounds the tests reach:\n");
 		for (std::size_t b = 0; b < std::size(bounds_reached); ++b)
@@ -6949,7 +6943,7 @@ bool validate(const program &v, const std::string &name, const judged &pkg, cons
 				std::printf("  %-44s %zu test%s, the first %s\n", bounds_reached[b].words, reached[b].size(),
 				    reached[b].size() == 1 ? "" : "s", reached[b][0].c_str());
 	}
-	return fine;
+	return refused == 0 && let == 0;
 }
 
 // ---- The judge ----------------------------------------------------------------
@@ -6998,11 +6992,11 @@ row judge(const program &p, const judged &pkg, const fs::path &out) {
 
 void print_table(const std::vector<row> &rows, const judged &pkg, std::size_t skipped) {
 	std::size_t w[5] = {10, 6, 7, 13, 7};
-)raytally",
-	            R"raytally(	for (const row &r : rows) {
+	for (const row &r : rows) {
 		w[0] = std::max(w[0], r.file.size());
 		w[1] = std::max(w[1], r.folder.size());
-		w[3] = std::max(w[3], r.failure.size());
+)raytally",
+	            R"raytally(		w[3] = std::max(w[3], r.failure.size());
 	}
 	auto line = [&](const std::string &a, const std::string &b, const std::string &c, const std::string &d,
 	                const std::string &e, const std::string &f, const char *note) {
