@@ -1629,6 +1629,15 @@ u64 resident(pid_t pid) {
 	return static_cast<u64>(pages) * static_cast<u64>(sysconf(_SC_PAGESIZE));
 }
 
+// The largest resident set of a usage, in bytes.
+u64 maxrss(const rusage &ru) {
+#ifdef __APPLE__
+	return static_cast<u64>(ru.ru_maxrss);  // in bytes there
+#else
+	return static_cast<u64>(ru.ru_maxrss) * 1024;  // in KiB
+#endif
+}
+
 // Runs argv with standard input from `in`, standard output to `out` and
 // standard error to `err` (files; "" for none), and kills it after `limit`
 // seconds of wall-clock time, or as soon as it is seen to hold more than
@@ -1642,6 +1651,12 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 		args.push_back(const_cast<char *>(a.c_str()));
 	args.push_back(nullptr);
 	std::fflush(nullptr);
+	// The child's largest resident set, as wait4 reports it, starts at
+	// what it held when forked, a copy of this process: past this process's
+	// own peak it is the program's, and below it, it says nothing.
+	rusage self{};
+	getrusage(RUSAGE_SELF, &self);
+	u64 inherited = maxrss(self);
 	pid_t pid = fork();
 	if (pid < 0)
 		return e;
@@ -1665,8 +1680,7 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 		pid_t got = wait4(pid, &st, WNOHANG, &ru);
 		if (got == pid || (got < 0 && errno != EINTR))
 			break;
-		if (memory > 0)
-			e.peak = std::max(e.peak, resident(pid));
+		e.peak = std::max(e.peak, resident(pid));
 		bool late = std::chrono::steady_clock::now() > deadline;
 		if (late || (memory > 0 && e.peak > memory)) {
 			kill(pid, SIGKILL);
@@ -1680,11 +1694,8 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 	e.status = WIFEXITED(st) ? WEXITSTATUS(st) : WIFSIGNALED(st) ? 128 + WTERMSIG(st) : 1;
 	auto secs = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
 	e.seconds = std::min(secs(ru.ru_utime) + secs(ru.ru_stime), since(start));
-#ifdef __APPLE__
-	e.peak = std::max(e.peak, static_cast<u64>(ru.ru_maxrss));  // in bytes there
-#else
-	e.peak = std::max(e.peak, static_cast<u64>(ru.ru_maxrss) * 1024);  // in KiB
-#endif
+	if (maxrss(ru) > inherited)
+		e.peak = std::max(e.peak, maxrss(ru));
 	e.swollen = memory > 0 && e.peak > memory;
 	return e;
 }
@@ -6615,6 +6626,15 @@ u64 resident(pid_t pid) {
 	return static_cast<u64>(pages) * static_cast<u64>(sysconf(_SC_PAGESIZE));
 }
 
+// The largest resident set of a usage, in bytes.
+u64 maxrss(const rusage &ru) {
+#ifdef __APPLE__
+	return static_cast<u64>(ru.ru_maxrss);  // in bytes there
+#else
+	return static_cast<u64>(ru.ru_maxrss) * 1024;  // in KiB
+#endif
+}
+
 // Runs argv with standard input from `in`, standard output to `out` and
 // standard error to `err` (files; "" for none), and kills it after `limit`
 // seconds of wall-clock time, or as soon as it is seen to hold more than
@@ -6628,6 +6648,12 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 		args.push_back(const_cast<char *>(a.c_str()));
 	args.push_back(nullptr);
 	std::fflush(nullptr);
+	// The child's largest resident set, as wait4 reports it, starts at
+	// what it held when forked, a copy of this process: past this process's
+	// own peak it is the program's, and below it, it says nothing.
+	rusage self{};
+	getrusage(RUSAGE_SELF, &self);
+	u64 inherited = maxrss(self);
 	pid_t pid = fork();
 	if (pid < 0)
 		return e;
@@ -6651,8 +6677,7 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 		pid_t got = wait4(pid, &st, WNOHANG, &ru);
 		if (got == pid || (got < 0 && errno != EINTR))
 			break;
-		if (memory > 0)
-			e.peak = std::max(e.peak, resident(pid));
+		e.peak = std::max(e.peak, resident(pid));
 		bool late = std::chrono::steady_clock::now() > deadline;
 		if (late || (memory > 0 && e.peak > memory)) {
 			kill(pid, SIGKILL);
@@ -6666,11 +6691,8 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 	e.status = WIFEXITED(st) ? WEXITSTATUS(st) : WIFSIGNALED(st) ? 128 + WTERMSIG(st) : 1;
 	auto secs = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
 	e.seconds = std::min(secs(ru.ru_utime) + secs(ru.ru_stime), since(start));
-#ifdef __APPLE__
-	e.peak = std::max(e.peak, static_cast<u64>(ru.ru_maxrss));  // in bytes there
-#else
-	e.peak = std::max(e.peak, static_cast<u64>(ru.ru_maxrss) * 1024);  // in KiB
-#endif
+	if (maxrss(ru) > inherited)
+		e.peak = std::max(e.peak, maxrss(ru));
 	e.swollen = memory > 0 && e.peak > memory;
 	return e;
 }
@@ -6983,7 +7005,8 @@ row judge(const program &p, const judged &pkg, const fs::path &out) {
 	char t[32];
 	std::snprintf(t, sizeof t, "%.2f s", slowest);
 	r.slowest = t;
-	if (peak > 0) {
+)raytally",
+	            R"raytally(	if (peak > 0) {
 		std::snprintf(t, sizeof t, "%llu MiB", static_cast<unsigned long long>((peak + mib - 1) / mib));
 		r.memory = t;
 	}
@@ -6995,8 +7018,7 @@ void print_table(const std::vector<row> &rows, const judged &pkg, std::size_t sk
 	for (const row &r : rows) {
 		w[0] = std::max(w[0], r.file.size());
 		w[1] = std::max(w[1], r.folder.size());
-)raytally",
-	            R"raytally(		w[3] = std::max(w[3], r.failure.size());
+		w[3] = std::max(w[3], r.failure.size());
 	}
 	auto line = [&](const std::string &a, const std::string &b, const std::string &c, const std::string &d,
 	                const std::string &e, const std::string &f, const char *note) {
