@@ -85,10 +85,36 @@ HANDLE open_for(const std::string &path, bool writing) {
 	    writing ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
+// A job that holds a process to `memory` bytes of committed memory (0 for
+// no limit), past which its allocations fail, as a judge's limit makes
+// them; and it keeps the process's peak when it has ended.
+HANDLE memory_job(u64 memory) {
+	HANDLE job = CreateJobObjectA(nullptr, nullptr);
+	if (job && memory > 0) {
+		JOBOBJECT_EXTENDED_LIMIT_INFORMATION li{};
+		li.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_PROCESS_MEMORY;
+		li.ProcessMemoryLimit = static_cast<SIZE_T>(memory);
+		SetInformationJobObject(job, JobObjectExtendedLimitInformation, &li, sizeof li);
+	}
+	return job;
+}
+
+// The most memory an ended process held: the job's peak of committed
+// memory, or else the process's peak working set; 0 where the system (as
+// Wine) gives neither.
+u64 peak_of(HANDLE job, HANDLE process) {
+	JOBOBJECT_EXTENDED_LIMIT_INFORMATION li{};
+	if (job && QueryInformationJobObject(job, JobObjectExtendedLimitInformation, &li, sizeof li, nullptr) &&
+	    li.PeakProcessMemoryUsed > 0)
+		return li.PeakProcessMemoryUsed;
+	PROCESS_MEMORY_COUNTERS pmc{};
+	return K32GetProcessMemoryInfo(process, &pmc, sizeof pmc) ? pmc.PeakWorkingSetSize : 0;
+}
+
 // Runs argv with standard input from `in`, standard output to `out` and
 // standard error to `err` (files; "" for none), and kills it after `limit`
-// seconds of wall-clock time.  Its memory, its peak working set, is
-// measured once it ends and held to `memory` bytes (0 for no limit).
+// seconds of wall-clock time.  It is held to `memory` bytes (0 for no
+// limit) by a job, and its peak memory is read once it ends.
 ended run(const std::vector<std::string> &argv, const std::string &in, const std::string &out, const std::string &err,
     double limit, u64 memory = 0) {
 	ended e;
@@ -107,9 +133,14 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 	std::vector<char> cmd(line.begin(), line.end());
 	cmd.push_back('\0');
 	auto start = std::chrono::steady_clock::now();
+	HANDLE job = memory_job(memory);
 	if (hin != INVALID_HANDLE_VALUE && hout != INVALID_HANDLE_VALUE && herr != INVALID_HANDLE_VALUE &&
-	    CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, nullptr, &si, &pi)) {
+	    CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW | CREATE_SUSPENDED, nullptr,
+	        nullptr, &si, &pi)) {
 		e.started = true;
+		if (job)
+			AssignProcessToJobObject(job, pi.hProcess);
+		ResumeThread(pi.hThread);
 		if (WaitForSingleObject(pi.hProcess, static_cast<DWORD>(limit * 1000)) == WAIT_TIMEOUT) {
 			TerminateProcess(pi.hProcess, 1);
 			WaitForSingleObject(pi.hProcess, INFINITE);
@@ -124,9 +155,7 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 			auto ticks = [](FILETIME t) { return (static_cast<u64>(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
 			e.seconds = std::min(e.seconds, static_cast<double>(ticks(kernel) + ticks(user)) / 1e7);
 		}
-		PROCESS_MEMORY_COUNTERS pmc{};
-		if (K32GetProcessMemoryInfo(pi.hProcess, &pmc, sizeof pmc))
-			e.peak = pmc.PeakWorkingSetSize;
+		e.peak = peak_of(job, pi.hProcess);
 		e.swollen = memory > 0 && e.peak > memory;
 		CloseHandle(pi.hProcess);
 		CloseHandle(pi.hThread);
@@ -134,6 +163,8 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 	for (HANDLE h : {hin, hout, herr})
 		if (h != INVALID_HANDLE_VALUE)
 			CloseHandle(h);
+	if (job)
+		CloseHandle(job);
 	return e;
 }
 #else

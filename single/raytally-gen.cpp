@@ -1563,10 +1563,36 @@ HANDLE open_for(const std::string &path, bool writing) {
 	    writing ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
+// A job that holds a process to `memory` bytes of committed memory (0 for
+// no limit), past which its allocations fail, as a judge's limit makes
+// them; and it keeps the process's peak when it has ended.
+HANDLE memory_job(u64 memory) {
+	HANDLE job = CreateJobObjectA(nullptr, nullptr);
+	if (job && memory > 0) {
+		JOBOBJECT_EXTENDED_LIMIT_INFORMATION li{};
+		li.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_PROCESS_MEMORY;
+		li.ProcessMemoryLimit = static_cast<SIZE_T>(memory);
+		SetInformationJobObject(job, JobObjectExtendedLimitInformation, &li, sizeof li);
+	}
+	return job;
+}
+
+// The most memory an ended process held: the job's peak of committed
+// memory, or else the process's peak working set; 0 where the system (as
+// Wine) gives neither.
+u64 peak_of(HANDLE job, HANDLE process) {
+	JOBOBJECT_EXTENDED_LIMIT_INFORMATION li{};
+	if (job && QueryInformationJobObject(job, JobObjectExtendedLimitInformation, &li, sizeof li, nullptr) &&
+	    li.PeakProcessMemoryUsed > 0)
+		return li.PeakProcessMemoryUsed;
+	PROCESS_MEMORY_COUNTERS pmc{};
+	return K32GetProcessMemoryInfo(process, &pmc, sizeof pmc) ? pmc.PeakWorkingSetSize : 0;
+}
+
 // Runs argv with standard input from `in`, standard output to `out` and
 // standard error to `err` (files; "" for none), and kills it after `limit`
-// seconds of wall-clock time.  Its memory, its peak working set, is
-// measured once it ends and held to `memory` bytes (0 for no limit).
+// seconds of wall-clock time.  It is held to `memory` bytes (0 for no
+// limit) by a job, and its peak memory is read once it ends.
 ended run(const std::vector<std::string> &argv, const std::string &in, const std::string &out, const std::string &err,
     double limit, u64 memory = 0) {
 	ended e;
@@ -1585,9 +1611,14 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 	std::vector<char> cmd(line.begin(), line.end());
 	cmd.push_back('\0');
 	auto start = std::chrono::steady_clock::now();
+	HANDLE job = memory_job(memory);
 	if (hin != INVALID_HANDLE_VALUE && hout != INVALID_HANDLE_VALUE && herr != INVALID_HANDLE_VALUE &&
-	    CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, nullptr, &si, &pi)) {
+	    CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW | CREATE_SUSPENDED, nullptr,
+	        nullptr, &si, &pi)) {
 		e.started = true;
+		if (job)
+			AssignProcessToJobObject(job, pi.hProcess);
+		ResumeThread(pi.hThread);
 		if (WaitForSingleObject(pi.hProcess, static_cast<DWORD>(limit * 1000)) == WAIT_TIMEOUT) {
 			TerminateProcess(pi.hProcess, 1);
 			WaitForSingleObject(pi.hProcess, INFINITE);
@@ -1602,9 +1633,7 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 			auto ticks = [](FILETIME t) { return (static_cast<u64>(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
 			e.seconds = std::min(e.seconds, static_cast<double>(ticks(kernel) + ticks(user)) / 1e7);
 		}
-		PROCESS_MEMORY_COUNTERS pmc{};
-		if (K32GetProcessMemoryInfo(pi.hProcess, &pmc, sizeof pmc))
-			e.peak = pmc.PeakWorkingSetSize;
+		e.peak = peak_of(job, pi.hProcess);
 		e.swollen = memory > 0 && e.peak > memory;
 		CloseHandle(pi.hProcess);
 		CloseHandle(pi.hThread);
@@ -1612,6 +1641,8 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 	for (HANDLE h : {hin, hout, herr})
 		if (h != INVALID_HANDLE_VALUE)
 			CloseHandle(h);
+	if (job)
+		CloseHandle(job);
 	return e;
 }
 #else
@@ -6559,10 +6590,37 @@ HANDLE open_for(const std::string &path, bool writing) {
 	    writing ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
+// A job that holds a process to `memory` bytes of committed memory (0 for
+// no limit), past which its allocations fail, as a judge's limit makes
+// them; and it keeps the process's peak when it has ended.
+HANDLE memory_job(u64 memory) {
+	HANDLE job = CreateJobObjectA(nullptr, nullptr);
+	if (job && memory > 0) {
+		JOBOBJECT_EXTENDED_LIMIT_INFORMATION li{};
+		li.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_PROCESS_MEMORY;
+		li.ProcessMemoryLimit = static_cast<SIZE_T>(memory);
+		SetInformationJobObject(job, JobObjectExtendedLimitInformation, &li, sizeof li);
+	}
+	return job;
+}
+
+// The most memory an ended process held: the job's peak of committed
+// memory, or else the process's peak working set; 0 where the system (as
+// Wine) gives neither.
+u64 peak_of(HANDLE job, HANDLE process) {
+	JOBOBJECT_EXTENDED_LIMIT_INFORMATION li{};
+)raytally",
+	            R"raytally(	if (job && QueryInformationJobObject(job, JobObjectExtendedLimitInformation, &li, sizeof li, nullptr) &&
+	    li.PeakProcessMemoryUsed > 0)
+		return li.PeakProcessMemoryUsed;
+	PROCESS_MEMORY_COUNTERS pmc{};
+	return K32GetProcessMemoryInfo(process, &pmc, sizeof pmc) ? pmc.PeakWorkingSetSize : 0;
+}
+
 // Runs argv with standard input from `in`, standard output to `out` and
 // standard error to `err` (files; "" for none), and kills it after `limit`
-// seconds of wall-clock time.  Its memory, its peak working set, is
-// measured once it ends and held to `memory` bytes (0 for no limit).
+// seconds of wall-clock time.  It is held to `memory` bytes (0 for no
+// limit) by a job, and its peak memory is read once it ends.
 ended run(const std::vector<std::string> &argv, const std::string &in, const std::string &out, const std::string &err,
     double limit, u64 memory = 0) {
 	ended e;
@@ -6578,13 +6636,17 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 	si.hStdOutput = hout;
 	si.hStdError = herr;
 	PROCESS_INFORMATION pi{};
-)raytally",
-	            R"raytally(	std::vector<char> cmd(line.begin(), line.end());
+	std::vector<char> cmd(line.begin(), line.end());
 	cmd.push_back('\0');
 	auto start = std::chrono::steady_clock::now();
+	HANDLE job = memory_job(memory);
 	if (hin != INVALID_HANDLE_VALUE && hout != INVALID_HANDLE_VALUE && herr != INVALID_HANDLE_VALUE &&
-	    CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, nullptr, &si, &pi)) {
+	    CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW | CREATE_SUSPENDED, nullptr,
+	        nullptr, &si, &pi)) {
 		e.started = true;
+		if (job)
+			AssignProcessToJobObject(job, pi.hProcess);
+		ResumeThread(pi.hThread);
 		if (WaitForSingleObject(pi.hProcess, static_cast<DWORD>(limit * 1000)) == WAIT_TIMEOUT) {
 			TerminateProcess(pi.hProcess, 1);
 			WaitForSingleObject(pi.hProcess, INFINITE);
@@ -6599,9 +6661,7 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 			auto ticks = [](FILETIME t) { return (static_cast<u64>(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
 			e.seconds = std::min(e.seconds, static_cast<double>(ticks(kernel) + ticks(user)) / 1e7);
 		}
-		PROCESS_MEMORY_COUNTERS pmc{};
-		if (K32GetProcessMemoryInfo(pi.hProcess, &pmc, sizeof pmc))
-			e.peak = pmc.PeakWorkingSetSize;
+		e.peak = peak_of(job, pi.hProcess);
 		e.swollen = memory > 0 && e.peak > memory;
 		CloseHandle(pi.hProcess);
 		CloseHandle(pi.hThread);
@@ -6609,6 +6669,8 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 	for (HANDLE h : {hin, hout, herr})
 		if (h != INVALID_HANDLE_VALUE)
 			CloseHandle(h);
+	if (job)
+		CloseHandle(job);
 	return e;
 }
 #else
@@ -6968,7 +7030,8 @@ bool validate(const program &v, const std::string &name, const judged &pkg, cons
 	return refused == 0 && let == 0;
 }
 
-// ---- The judge ----------------------------------------------------------------
+)raytally",
+	            R"raytally(// ---- The judge ----------------------------------------------------------------
 
 // One submission judged: its verdict, the first test it failed, and its
 // slowest run and most memory.
@@ -7005,8 +7068,7 @@ row judge(const program &p, const judged &pkg, const fs::path &out) {
 	char t[32];
 	std::snprintf(t, sizeof t, "%.2f s", slowest);
 	r.slowest = t;
-)raytally",
-	            R"raytally(	if (peak > 0) {
+	if (peak > 0) {
 		std::snprintf(t, sizeof t, "%llu MiB", static_cast<unsigned long long>((peak + mib - 1) / mib));
 		r.memory = t;
 	}

@@ -287,8 +287,8 @@ def generators(judge, pkg, tests, gens, modern):
 
 def memory(judge, opts, pkg, bins):
     """A package whose memory limit is 64 MiB, its samples and an answer
-    that holds 256 MiB: check must give it RTE on the first sample, and the
-    model answer AC."""
+    that holds 256 MiB, then prints 0: check must give it RTE on the first
+    sample, and the model answer AC."""
     small = os.path.join(opts.work, "memory")
     shutil.rmtree(small, ignore_errors=True)
     shutil.copytree(os.path.join(pkg, "data", "sample"), os.path.join(small, "data", "sample"))
@@ -308,6 +308,12 @@ def memory(judge, opts, pkg, bins):
                                 os.path.join(bins, "run_time_error-hog.exe"))[0], "the memory hog does not build")
     status, out = judge.run(opts.gen, b"", ["check", small, "--cxx", opts.cxx, "--work", bins])
     table = out.decode(errors="replace")
+    if judge.run_cmd:
+        # Wine neither holds a job to its memory nor gives a peak: check
+        # claims no memory, and the hog's answer, 0, is wrong.
+        judge.check(re.search(r"^hog.cpp +run_time_error +WA +sample/01 +\S+ s +-", table, re.M),
+                    f"check claims a memory that Wine does not give:\n{table}")
+        return
     judge.check(status == 0 and re.search(r"^hog.cpp +run_time_error +RTE +sample/01 \(memory\) ", table, re.M)
                 and re.search(r"^raytally.cpp +accepted +AC ", table, re.M)
                 and re.search(r"memory limit 64 MiB; 2 of 2 submissions", table, re.M),
