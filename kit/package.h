@@ -360,6 +360,9 @@ struct layout {
 	const char *note;       // the extension of a test's description
 	const char *limit_file; // the file of the time limit, or "" when problem.yaml holds it
 	bool rules;             // whether submissions/submissions.yaml gives each folder's rule
+	const char *top;        // the README's line on problem.yaml and the statement
+	const char *note_is;    // the README's words on a test's description
+	const char *limit_is;   // the README's words on where the time limit is
 	std::string (*args)(const std::string &c, const std::string &k);  // the line of the arguments
 	std::string (*described)(const std::string &desc, const char *indent);  // a description, as its file holds it
 	std::string (*metadata)(const request &q, const std::string &limit);   // problem.yaml
@@ -411,9 +414,17 @@ std::string modern_metadata(const request &q, const std::string &limit) {
 
 const layout layouts[] = {
     {"legacy", "problem_statement", "testdata.yaml", "input_validator_flags", false, {"sample", "secret"}, "", ".desc",
-        ".timelimit", false, legacy_args, legacy_described, legacy_metadata},
-    {"2025-09", "statement", "test_group.yaml", "input_validator_args", true,
-        {"sample", "secret", "invalid_input"}, "invalid_input", ".yaml", "", true, modern_args, modern_described,
+        ".timelimit", false,
+        "- `problem.yaml` (the legacy format), the time limit in `.timelimit`, and the statement in "
+        "`problem_statement/problem.en.tex`.\n",
+        "`.desc`",
+        "It is in `.timelimit`, which BAPCtools and DOMjudge read; problemtools sets its own from the accepted "
+        "answers, five times the slower one.",
+        legacy_args, legacy_described, legacy_metadata},
+    {"2025-09", "statement", "test_group.yaml", "input_validator_args", true, {"sample", "secret", "invalid_input"},
+        "invalid_input", ".yaml", "", true,
+        "- `problem.yaml` (format version 2025-09), and the statement in `statement/problem.en.tex`.\n",
+        "`.yaml` (its `description`)", "It is `limits.time_limit` in `problem.yaml`.", modern_args, modern_described,
         modern_metadata},
 };
 
@@ -666,20 +677,15 @@ std::string submissions(const request &q, const fs::path &root) {
 std::string readme(const request &q, const std::string &wrong_lines) {
 	const layout &l = *q.form;
 	auto cs = std::to_string(q.c), ks = std::to_string(q.kmax), tl = std::to_string(time_limit(q.kmax));
-	bool legacy = *l.limit_file;
 	std::string settings = l.settled_each ? "`data/sample/" + std::string(l.settings) + "`, `data/secret/" + l.settings +
 	        "` and `data/" + l.refused + "/" + l.settings + "`"
 	                                      : "`data/" + std::string(l.settings) + "`";
 	return "# Ray Tally: a problem package\n\n"
 	       "Made by `raytally-gen package` with `--max " + cs + " --max-k " + ks + "`: every coordinate is at most " + cs +
-	    " in magnitude, and 0 <= k <= " + ks + ".\n\n" +
-	    (legacy ? "- `problem.yaml` (the legacy format), the time limit in `" + std::string(l.limit_file) +
-	            "`, and the statement in `" + l.statement + "/problem.en.tex`.\n"
-	            : "- `problem.yaml` (format version " + std::string(l.format) + "), and the statement in `" + l.statement +
-	            "/problem.en.tex`.\n") +
+	    " in magnitude, and 0 <= k <= " + ks + ".\n\n" + l.top +
 	    "- `data/sample`: the worked examples.\n"
 	    "- `data/secret`: three edge cases, then every family of `raytally-gen` at sizes from 8 points up to " + ks +
-	    ", named by size; each test's `" + l.note + "`" + (legacy ? "" : " (its `description`)") +
+	    ", named by size; each test's " + l.note_is +
 	    " names its family, what it breaks, and the command that makes it again.\n" +
 	    (*l.refused ? "- `data/" + std::string(l.refused) +
 	                    "`: inputs the validator must refuse, each a valid test but for one slip of the strict layout or "
@@ -697,12 +703,7 @@ std::string readme(const request &q, const std::string &wrong_lines) {
 	    "set by that rule rather than from timing the accepted answers, so that it does not move from one run to "
 	    "the next. At K = 2 * 10^5, on the machine where the rule was set, `simple.cpp`, the method at its "
 	    "plainest, took 0.22 s, an `unordered_map` whose hash the family `hash` defeats 15 to 20 s, and the exact "
-	    "quadratic answer 98 to 103 s. " +
-	    (legacy ? "It is in `" + std::string(l.limit_file) +
-	            "`, which BAPCtools and DOMjudge read; problemtools sets its own from the accepted answers, five times "
-	            "the slower one."
-	            : std::string("It is `limits.time_limit` in `problem.yaml`.")) +
-	    wrong_lines +
+	    "quadratic answer 98 to 103 s. " + l.limit_is + wrong_lines +
 	    (q.license == "unknown" ? "\nThe license in `problem.yaml` is `unknown`: set it before the problem is published.\n"
 	                            : std::string());
 }

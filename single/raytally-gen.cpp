@@ -1111,6 +1111,9 @@ struct layout {
 	const char *note;       // the extension of a test's description
 	const char *limit_file; // the file of the time limit, or "" when problem.yaml holds it
 	bool rules;             // whether submissions/submissions.yaml gives each folder's rule
+	const char *top;        // the README's line on problem.yaml and the statement
+	const char *note_is;    // the README's words on a test's description
+	const char *limit_is;   // the README's words on where the time limit is
 	std::string (*args)(const std::string &c, const std::string &k);  // the line of the arguments
 	std::string (*described)(const std::string &desc, const char *indent);  // a description, as its file holds it
 	std::string (*metadata)(const request &q, const std::string &limit);   // problem.yaml
@@ -1162,9 +1165,17 @@ std::string modern_metadata(const request &q, const std::string &limit) {
 
 const layout layouts[] = {
     {"legacy", "problem_statement", "testdata.yaml", "input_validator_flags", false, {"sample", "secret"}, "", ".desc",
-        ".timelimit", false, legacy_args, legacy_described, legacy_metadata},
-    {"2025-09", "statement", "test_group.yaml", "input_validator_args", true,
-        {"sample", "secret", "invalid_input"}, "invalid_input", ".yaml", "", true, modern_args, modern_described,
+        ".timelimit", false,
+        "- `problem.yaml` (the legacy format), the time limit in `.timelimit`, and the statement in "
+        "`problem_statement/problem.en.tex`.\n",
+        "`.desc`",
+        "It is in `.timelimit`, which BAPCtools and DOMjudge read; problemtools sets its own from the accepted "
+        "answers, five times the slower one.",
+        legacy_args, legacy_described, legacy_metadata},
+    {"2025-09", "statement", "test_group.yaml", "input_validator_args", true, {"sample", "secret", "invalid_input"},
+        "invalid_input", ".yaml", "", true,
+        "- `problem.yaml` (format version 2025-09), and the statement in `statement/problem.en.tex`.\n",
+        "`.yaml` (its `description`)", "It is `limits.time_limit` in `problem.yaml`.", modern_args, modern_described,
         modern_metadata},
 };
 
@@ -1417,20 +1428,15 @@ std::string submissions(const request &q, const fs::path &root) {
 std::string readme(const request &q, const std::string &wrong_lines) {
 	const layout &l = *q.form;
 	auto cs = std::to_string(q.c), ks = std::to_string(q.kmax), tl = std::to_string(time_limit(q.kmax));
-	bool legacy = *l.limit_file;
 	std::string settings = l.settled_each ? "`data/sample/" + std::string(l.settings) + "`, `data/secret/" + l.settings +
 	        "` and `data/" + l.refused + "/" + l.settings + "`"
 	                                      : "`data/" + std::string(l.settings) + "`";
 	return "# Ray Tally: a problem package\n\n"
 	       "Made by `raytally-gen package` with `--max " + cs + " --max-k " + ks + "`: every coordinate is at most " + cs +
-	    " in magnitude, and 0 <= k <= " + ks + ".\n\n" +
-	    (legacy ? "- `problem.yaml` (the legacy format), the time limit in `" + std::string(l.limit_file) +
-	            "`, and the statement in `" + l.statement + "/problem.en.tex`.\n"
-	            : "- `problem.yaml` (format version " + std::string(l.format) + "), and the statement in `" + l.statement +
-	            "/problem.en.tex`.\n") +
+	    " in magnitude, and 0 <= k <= " + ks + ".\n\n" + l.top +
 	    "- `data/sample`: the worked examples.\n"
 	    "- `data/secret`: three edge cases, then every family of `raytally-gen` at sizes from 8 points up to " + ks +
-	    ", named by size; each test's `" + l.note + "`" + (legacy ? "" : " (its `description`)") +
+	    ", named by size; each test's " + l.note_is +
 	    " names its family, what it breaks, and the command that makes it again.\n" +
 	    (*l.refused ? "- `data/" + std::string(l.refused) +
 	                    "`: inputs the validator must refuse, each a valid test but for one slip of the strict layout or "
@@ -1448,12 +1454,7 @@ std::string readme(const request &q, const std::string &wrong_lines) {
 	    "set by that rule rather than from timing the accepted answers, so that it does not move from one run to "
 	    "the next. At K = 2 * 10^5, on the machine where the rule was set, `simple.cpp`, the method at its "
 	    "plainest, took 0.22 s, an `unordered_map` whose hash the family `hash` defeats 15 to 20 s, and the exact "
-	    "quadratic answer 98 to 103 s. " +
-	    (legacy ? "It is in `" + std::string(l.limit_file) +
-	            "`, which BAPCtools and DOMjudge read; problemtools sets its own from the accepted answers, five times "
-	            "the slower one."
-	            : std::string("It is `limits.time_limit` in `problem.yaml`.")) +
-	    wrong_lines +
+	    "quadratic answer 98 to 103 s. " + l.limit_is + wrong_lines +
 	    (q.license == "unknown" ? "\nThe license in `problem.yaml` is `unknown`: set it before the problem is published.\n"
 	                            : std::string());
 }
@@ -6137,6 +6138,9 @@ struct layout {
 	const char *note;       // the extension of a test's description
 	const char *limit_file; // the file of the time limit, or "" when problem.yaml holds it
 	bool rules;             // whether submissions/submissions.yaml gives each folder's rule
+	const char *top;        // the README's line on problem.yaml and the statement
+	const char *note_is;    // the README's words on a test's description
+	const char *limit_is;   // the README's words on where the time limit is
 	std::string (*args)(const std::string &c, const std::string &k);  // the line of the arguments
 	std::string (*described)(const std::string &desc, const char *indent);  // a description, as its file holds it
 	std::string (*metadata)(const request &q, const std::string &limit);   // problem.yaml
@@ -6188,9 +6192,17 @@ std::string modern_metadata(const request &q, const std::string &limit) {
 
 const layout layouts[] = {
     {"legacy", "problem_statement", "testdata.yaml", "input_validator_flags", false, {"sample", "secret"}, "", ".desc",
-        ".timelimit", false, legacy_args, legacy_described, legacy_metadata},
-    {"2025-09", "statement", "test_group.yaml", "input_validator_args", true,
-        {"sample", "secret", "invalid_input"}, "invalid_input", ".yaml", "", true, modern_args, modern_described,
+        ".timelimit", false,
+        "- `problem.yaml` (the legacy format), the time limit in `.timelimit`, and the statement in "
+        "`problem_statement/problem.en.tex`.\n",
+        "`.desc`",
+        "It is in `.timelimit`, which BAPCtools and DOMjudge read; problemtools sets its own from the accepted "
+        "answers, five times the slower one.",
+        legacy_args, legacy_described, legacy_metadata},
+    {"2025-09", "statement", "test_group.yaml", "input_validator_args", true, {"sample", "secret", "invalid_input"},
+        "invalid_input", ".yaml", "", true,
+        "- `problem.yaml` (format version 2025-09), and the statement in `statement/problem.en.tex`.\n",
+        "`.yaml` (its `description`)", "It is `limits.time_limit` in `problem.yaml`.", modern_args, modern_described,
         modern_metadata},
 };
 
@@ -6232,7 +6244,8 @@ void settle_metadata(const request &q) {
 		    q.license.c_str());
 	if (q.license == "public domain" && !q.rights_owner.empty())
 		die(2, "package: a problem in the public domain has no rights owner");
-	if (q.license != "unknown" && q.license != "public domain" && q.authors.empty() && q.rights_owner.empty())
+)raytally",
+	            R"raytally(	if (q.license != "unknown" && q.license != "public domain" && q.authors.empty() && q.rights_owner.empty())
 		die(2, "package: --license %s needs an --author or a --rights-owner", q.license.c_str());
 	for (char ch : q.rights_owner)
 		if (static_cast<unsigned char>(ch) < 0x20)
@@ -6249,8 +6262,7 @@ void settle_metadata(const request &q) {
 }
 
 // Checks the bounds and the metadata, and fills in the uuid: by default
-)raytally",
-	            R"raytally(// one made from the short name, the authors and the bounds, so that the
+// one made from the short name, the authors and the bounds, so that the
 // package written again keeps its identity, and the problem written at
 // other bounds, which is another problem to a judge, gets another.
 void settle(request &q) {
@@ -6444,20 +6456,15 @@ std::string submissions(const request &q, const fs::path &root) {
 std::string readme(const request &q, const std::string &wrong_lines) {
 	const layout &l = *q.form;
 	auto cs = std::to_string(q.c), ks = std::to_string(q.kmax), tl = std::to_string(time_limit(q.kmax));
-	bool legacy = *l.limit_file;
 	std::string settings = l.settled_each ? "`data/sample/" + std::string(l.settings) + "`, `data/secret/" + l.settings +
 	        "` and `data/" + l.refused + "/" + l.settings + "`"
 	                                      : "`data/" + std::string(l.settings) + "`";
 	return "# Ray Tally: a problem package\n\n"
 	       "Made by `raytally-gen package` with `--max " + cs + " --max-k " + ks + "`: every coordinate is at most " + cs +
-	    " in magnitude, and 0 <= k <= " + ks + ".\n\n" +
-	    (legacy ? "- `problem.yaml` (the legacy format), the time limit in `" + std::string(l.limit_file) +
-	            "`, and the statement in `" + l.statement + "/problem.en.tex`.\n"
-	            : "- `problem.yaml` (format version " + std::string(l.format) + "), and the statement in `" + l.statement +
-	            "/problem.en.tex`.\n") +
+	    " in magnitude, and 0 <= k <= " + ks + ".\n\n" + l.top +
 	    "- `data/sample`: the worked examples.\n"
 	    "- `data/secret`: three edge cases, then every family of `raytally-gen` at sizes from 8 points up to " + ks +
-	    ", named by size; each test's `" + l.note + "`" + (legacy ? "" : " (its `description`)") +
+	    ", named by size; each test's " + l.note_is +
 	    " names its family, what it breaks, and the command that makes it again.\n" +
 	    (*l.refused ? "- `data/" + std::string(l.refused) +
 	                    "`: inputs the validator must refuse, each a valid test but for one slip of the strict layout or "
@@ -6475,12 +6482,7 @@ std::string readme(const request &q, const std::string &wrong_lines) {
 	    "set by that rule rather than from timing the accepted answers, so that it does not move from one run to "
 	    "the next. At K = 2 * 10^5, on the machine where the rule was set, `simple.cpp`, the method at its "
 	    "plainest, took 0.22 s, an `unordered_map` whose hash the family `hash` defeats 15 to 20 s, and the exact "
-	    "quadratic answer 98 to 103 s. " +
-	    (legacy ? "It is in `" + std::string(l.limit_file) +
-	            "`, which BAPCtools and DOMjudge read; problemtools sets its own from the accepted answers, five times "
-	            "the slower one."
-	            : std::string("It is `limits.time_limit` in `problem.yaml`.")) +
-	    wrong_lines +
+	    "quadratic answer 98 to 103 s. " + l.limit_is + wrong_lines +
 	    (q.license == "unknown" ? "\nThe license in `problem.yaml` is `unknown`: set it before the problem is published.\n"
 	                            : std::string());
 }
@@ -6606,11 +6608,11 @@ HANDLE memory_job(u64 memory) {
 
 // The most memory an ended process held: the job's peak of committed
 // memory, or else the process's peak working set; 0 where the system (as
-// Wine) gives neither.
+)raytally",
+	            R"raytally(// Wine) gives neither.
 u64 peak_of(HANDLE job, HANDLE process) {
 	JOBOBJECT_EXTENDED_LIMIT_INFORMATION li{};
-)raytally",
-	            R"raytally(	if (job && QueryInformationJobObject(job, JobObjectExtendedLimitInformation, &li, sizeof li, nullptr) &&
+	if (job && QueryInformationJobObject(job, JobObjectExtendedLimitInformation, &li, sizeof li, nullptr) &&
 	    li.PeakProcessMemoryUsed > 0)
 		return li.PeakProcessMemoryUsed;
 	PROCESS_MEMORY_COUNTERS pmc{};
@@ -7027,11 +7029,11 @@ bool validate(const program &v, const std::string &name, const judged &pkg, cons
 				std::printf("  %-44s %zu test%s, the first %s\n", bounds_reached[b].words, reached[b].size(),
 				    reached[b].size() == 1 ? "" : "s", reached[b][0].c_str());
 	}
-	return refused == 0 && let == 0;
+)raytally",
+	            R"raytally(	return refused == 0 && let == 0;
 }
 
-)raytally",
-	            R"raytally(// ---- The judge ----------------------------------------------------------------
+// ---- The judge ----------------------------------------------------------------
 
 // One submission judged: its verdict, the first test it failed, and its
 // slowest run and most memory.
