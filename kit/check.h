@@ -447,7 +447,7 @@ program prepare(const std::string &cxx, const fs::path &src, const fs::path &wor
 		    "", log.string(), log.string(), 60);
 		p.ok = e.started && !e.killed && e.status == 0;
 	} else {
-		why = fs::is_directory(src) ? "a submission in a folder, which check does not build"
+		why = fs::is_directory(src) ? "a program in a folder, which check does not build"
 		                            : "check builds C++ (.cpp) and runs Python 3 (.py) only";
 	}
 	return p;
