@@ -197,7 +197,7 @@ struct plan {
 		}
 		if (round == 0) {
 			round = 1;
-			bounds = up_to_c({100, 10000, 1000000, 1000000000, 1000000000000, 1000000000000000, 1000000000000000000, most});
+			bounds = up_to_c({100, 10000, 1000000, 1000000000, 1000000000000, 1000000000000000, 1000000000000000000, static_cast<i64>(max_c)});
 			bound = kind = 0;
 		}
 		i64 most_k = std::min<i64>(1000, 100 << std::min(round - 1, 4));
@@ -426,7 +426,7 @@ std::string what_it_did(const outcome &o) {
 int stress(const std::string &solution, const std::string &cxx, u64 seconds, u64 seed, i64 c, const std::string &out) {
 	fs::path src(solution);
 	std::string ext = src.extension().string();
-	bool python = ext == ".py";
+	bool python = ext == ".py" || ext == ".py3";
 	if (!python && ext != ".cpp" && ext != ".cc" && ext != ".cxx")
 		die(2, "stress: %s is neither C++ (.cpp, .cc, .cxx) nor Python 3 (.py)", solution.c_str());
 	if (!fs::is_regular_file(src))
@@ -436,32 +436,21 @@ int stress(const std::string &solution, const std::string &cxx, u64 seconds, u64
 	}
 	std::error_code ec;
 
-	// The answer, built as check builds one, or its interpreter found.
+	// The answer, built as check builds one, or its Python checked.
 	answer a{{}, work / "test.in", work / "test.out"};
-	if (python) {
-		for (const char *interpreter : {"pypy3", "python3"}) {
-			ended e = run({interpreter, "-c", ""}, "", "", "", 60);
-			if (e.started && !e.killed && e.status == 0) {
-				a.argv = {interpreter, fs::absolute(src).string()};
-				break;
-			}
-		}
-		if (a.argv.empty()) {
-			fs::remove_all(work, ec);
-			die(1, "stress: neither pypy3 nor python3 runs, to run %s", solution.c_str());
-		}
-	} else {
-		fs::path exe = work / "answer", log = work / "build.log";
-#ifdef _WIN32
-		exe += ".exe";
-#endif
-		if (!build(cxx, src, exe, log)) {
-			std::fputs(slurp(log).c_str(), stderr);
-			fs::remove_all(work, ec);
-			die(1, "stress: %s does not build with %s", solution.c_str(), cxx.c_str());
-		}
-		a.argv = {exe.string()};
+	std::string why;
+	program built = prepare(cxx, src, work, "answer", why);
+	if (built.argv.empty() || !built.ok) {
+		std::string log = slurp(work / "answer.log");
+		fs::remove_all(work, ec);
+		if (built.argv.empty())
+			die(1, "stress: cannot run %s: %s", solution.c_str(), why.c_str());
+		std::fputs(log.c_str(), stderr);  // the compiler's words, then ours
+		if (python)
+			die(1, "stress: %s does not compile as Python 3", solution.c_str());
+		die(1, "stress: %s does not build with %s", solution.c_str(), cxx.c_str());
 	}
+	a.argv = built.argv;
 
 	// The tests, until one fails or the time is up, a batch at a time, one
 	// test of a batch on each processor; the first of a batch that fails
