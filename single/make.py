@@ -28,7 +28,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 PROGRAM = ["src/bits.h", "src/die.h", "src/input.h", "src/refuse.h", "src/numbers.h",
            "src/ray.h", "src/hash.h", "src/table.h", "src/tally.h", "src/pipeline.h",
            "src/main.cpp"]
-GENERATOR = ["kit/families.h", "kit/package.h", "kit/check.h", "kit/raytally-gen.cpp"]
+GENERATOR = ["kit/families.h", "kit/package.h", "kit/check.h", "kit/draw.h", "kit/raytally-gen.cpp"]
 OWN = re.compile(r'#\s*include\s*"[^"]*"\s*$|#\s*pragma\s+once\s*$')
 FENCE = "raytally"
 

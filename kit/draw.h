@@ -1,0 +1,665 @@
+// A picture of one test: the reference point, the points, each ray as a
+// spoke whose width shows how many points it holds, and the answer's ray
+// (or the rays that tie for it) picked out with its count.  Where the
+// answer's ray has a neighbour too close in angle to be told apart at the
+// picture's scale, a fan beside the plot spreads the nearest rays out, with
+// their counts and the angles between them.
+//
+//     std::string svg = draw_svg(text_of_a_test);
+//
+// The SVG stands alone: no script, no link, no font but the generic
+// sans-serif.  Every number in it is an integer (the drawing is laid out
+// in tenths of a pixel), and every one is computed with integers, from
+// which rays the points share (exactly, by the gcd of the offsets, as the
+// program decides) to where a spoke ends: so the same test gives the same
+// bytes on every platform, x87 and MinGW builds too.  A test of any size
+// gives a picture under 1 MB: past a few thousand points it draws a sample
+// of them, and past a few thousand rays the heaviest.
+//
+// The same layout can be rasterised (draw_png): the shapes, without the
+// text, as a PNG, for a problem statement, whose checkers take no SVG.
+
+#pragma once
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "families.h"
+
+namespace {
+
+namespace sketch {
+
+// ---- Wide products --------------------------------------------------------
+
+// An unsigned 128-bit value, for the products of two 64-bit ones.
+struct u128v {
+	u64 hi, lo;
+};
+bool operator<(u128v a, u128v b) { return a.hi != b.hi ? a.hi < b.hi : a.lo < b.lo; }
+
+// a * b exactly, from 32-bit halves.
+u128v mul(u64 a, u64 b) {
+	u64 a0 = a & 0xffffffff, a1 = a >> 32, b0 = b & 0xffffffff, b1 = b >> 32;
+	u64 p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+	u64 mid = (p00 >> 32) + (p01 & 0xffffffff) + (p10 & 0xffffffff);
+	return {p11 + (p01 >> 32) + (p10 >> 32) + (mid >> 32), (mid << 32) | (p00 & 0xffffffff)};
+}
+
+u64 mag(i64 v) { return v < 0 ? 0 - static_cast<u64>(v) : static_cast<u64>(v); }
+
+// The sign of u x v = ux vy - uy vx, exactly, for components of at most
+// 2^63 - 1 in magnitude.
+int cross_sign(i64 ux, i64 uy, i64 vx, i64 vy) {
+	// p = ux vy and q = uy vx, each a sign and a magnitude.
+	bool pn = (ux < 0) != (vy < 0), qn = (uy < 0) != (vx < 0);
+	u128v p = mul(mag(ux), mag(vy)), q = mul(mag(uy), mag(vx));
+	bool pz = p.hi == 0 && p.lo == 0, qz = q.hi == 0 && q.lo == 0;
+	pn = pn && !pz, qn = qn && !qz;
+	if (pn != qn)
+		return pn ? -1 : 1;                   // p - q has the sign of p
+	int by = q < p ? 1 : p < q ? -1 : 0;  // |p| against |q|
+	return pn ? -by : by;
+}
+
+// |u x v| exactly, as 128 bits.
+u128v cross_mag(i64 ux, i64 uy, i64 vx, i64 vy) {
+	bool pn = (ux < 0) != (vy < 0), qn = (uy < 0) != (vx < 0);
+	u128v p = mul(mag(ux), mag(vy)), q = mul(mag(uy), mag(vx));
+	auto add = [](u128v a, u128v b) { return u128v{a.hi + b.hi + (a.lo + b.lo < a.lo), a.lo + b.lo}; };
+	auto sub = [](u128v a, u128v b) { return u128v{a.hi - b.hi - (a.lo < b.lo), a.lo - b.lo}; };
+	if (pn != qn)
+		return add(p, q);
+	return q < p ? sub(p, q) : sub(q, p);
+}
+
+// ---- Rough numbers ----------------------------------------------------------
+
+// A positive number as m * 2^e with m from 2^31 to 2^32 - 1, or zero (m
+// 0): enough to say how far apart two rays are, and the same everywhere,
+// as only integers make it.
+struct rough {
+	u64 m = 0;
+	int e = 0;
+};
+
+rough norm(u64 m, int e) {
+	if (m == 0)
+		return {};
+	while (m >= (u64{1} << 32))
+		m >>= 1, ++e;
+	while (m < (u64{1} << 31))
+		m <<= 1, --e;
+	return {m, e};
+}
+rough of(u128v v) {
+	int e = 0;
+	while (v.hi != 0)
+		v.lo = (v.lo >> 1) | (v.hi << 63), v.hi >>= 1, ++e;
+	return norm(v.lo, e);
+}
+rough of(u64 v) { return norm(v, 0); }
+rough times(rough a, rough b) { return a.m == 0 || b.m == 0 ? rough{} : norm(a.m * b.m, a.e + b.e); }
+rough over(rough a, rough b) { return a.m == 0 ? rough{} : norm((a.m << 31) / b.m, a.e - b.e - 31); }
+rough plus(rough a, rough b) {
+	if (a.e < b.e)
+		std::swap(a, b);
+	if (b.m == 0 || a.e - b.e >= 40)
+		return a;
+	return norm(a.m + (b.m >> (a.e - b.e)), a.e);
+}
+u64 isqrt(u64 v) {
+	u64 r = 0;
+	for (u64 bit = u64{1} << 62; bit != 0; bit >>= 2) {
+		if (v >= r + bit) {
+			v -= r + bit;
+			r = (r >> 1) + bit;
+		} else {
+			r >>= 1;
+		}
+	}
+	return r;
+}
+rough root(rough a) {
+	if (a.m == 0)
+		return a;
+	u64 m = a.m << 30;  // from 2^61: its root has 31 bits or so
+	int e = a.e - 30;
+	if (e % 2 != 0)
+		m >>= 1, ++e;
+	return norm(isqrt(m), e / 2);
+}
+// Whether a is below b.
+bool below(rough a, rough b) {
+	if (a.m == 0 || b.m == 0)
+		return a.m == 0 && b.m != 0;
+	return a.e != b.e ? a.e < b.e : a.m < b.m;
+}
+
+// A rough number in decimal with two figures: "1.2e-19", "0.031", "3.1".
+std::string decimal(rough a) {
+	if (a.m == 0)
+		return "0";
+	// Tens off or on until a is from 2^-5 to 16, then a fixed-point value
+	// v with 40 fraction bits, stepped by tens into [1, 10).
+	int ten = 0;
+	while (a.e + 32 > 4)
+		a = over(a, of(u64{10})), ++ten;
+	while (a.e + 32 < -4)
+		a = times(a, of(u64{10})), --ten;
+	u64 v = a.m << (a.e + 40);
+	const u64 one = u64{1} << 40;
+	while (v >= 10 * one)
+		v /= 10, ++ten;
+	while (v < one)
+		v *= 10, --ten;
+	u64 figures = (v * 10 + one / 2) / one;  // from 10 to 100
+	if (figures == 100)
+		figures = 10, ++ten;
+	std::string f = std::to_string(figures);
+	if (ten < -2 || ten > 2)
+		return f.substr(0, 1) + "." + f.substr(1) + "e" + std::to_string(ten);
+	int point = 1 + ten;  // where the decimal point goes among the figures
+	if (point <= 0)
+		return "0." + std::string(static_cast<std::size_t>(-point), '0') + f;
+	if (point >= 2)
+		return f + std::string(static_cast<std::size_t>(point - 2), '0');
+	return f.substr(0, 1) + "." + f.substr(1);
+}
+
+// ---- The test, and its rays -------------------------------------------------
+
+struct test_points {
+	pt ref{0, 0};
+	std::vector<pt> pts;
+};
+
+// The text of a test: the reference point, k, and k points, integers of
+// at most 2^62 - 1 in magnitude, separated by white space.
+test_points parse(std::string_view text) {
+	std::size_t at = 0;
+	int number = 0;
+	auto next = [&](const char *what) -> i64 {
+		++number;
+		while (at < text.size() && (text[at] == ' ' || text[at] == '\n' || text[at] == '\r' || text[at] == '\t'))
+			++at;
+		bool neg = at < text.size() && text[at] == '-';
+		if (neg)
+			++at;
+		u64 v = 0;
+		std::size_t from = at;
+		while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+			v = v * 10 + static_cast<u64>(text[at] - '0');
+			if (v > most)
+				die(1, "draw: number %d (%s) is more than 2^62 - 1 in magnitude", number, what);
+			++at;
+		}
+		if (at == from)
+			die(1, "draw: number %d (%s) is missing or not an integer", number, what);
+		if (at < text.size() && !(text[at] == ' ' || text[at] == '\n' || text[at] == '\r' || text[at] == '\t'))
+			die(1, "draw: number %d (%s) is not an integer", number, what);
+		return neg ? -static_cast<i64>(v) : static_cast<i64>(v);
+	};
+	test_points t;
+	t.ref.x = next("the reference point's x");
+	t.ref.y = next("the reference point's y");
+	i64 k = next("k");
+	if (k < 0 || k > maxk)
+		die(1, "draw: k is %lld, not from 0 to %lld", static_cast<long long>(k), static_cast<long long>(maxk));
+	t.pts.reserve(static_cast<std::size_t>(std::min<i64>(k, static_cast<i64>(text.size() / 4 + 1))));
+	for (i64 i = 0; i < k; ++i) {
+		i64 x = next("a point's x"), y = next("a point's y");
+		t.pts.push_back({x, y});
+	}
+	while (at < text.size() && (text[at] == ' ' || text[at] == '\n' || text[at] == '\r' || text[at] == '\t'))
+		++at;
+	if (at != text.size())
+		die(1, "draw: more than k points");
+	return t;
+}
+
+// A ray from the reference point: its direction reduced by the gcd of the
+// offset's magnitudes, with their signs; its points; the farthest of them.
+struct ray {
+	i64 dx, dy;
+	i64 count;
+	pt far;
+	u64 reach;  // max(|offset|) of the farthest point
+};
+
+// Which half of the turn a direction lies in: from the angle 0 up to,
+// not including, pi, or from pi on.
+int half(i64 dx, i64 dy) { return dy > 0 || (dy == 0 && dx > 0) ? 0 : 1; }
+
+// Whether u comes before v counterclockwise from the angle 0, exactly.
+bool before(const ray &u, const ray &v) {
+	int hu = half(u.dx, u.dy), hv = half(v.dx, v.dy);
+	if (hu != hv)
+		return hu < hv;
+	return cross_sign(u.dx, u.dy, v.dx, v.dy) > 0;
+}
+
+struct tally {
+	std::vector<ray> rays;  // counterclockwise from the angle 0
+	i64 same = 0;           // points equal to the reference point
+	i64 best = 0;           // the most points on one ray
+	i64 answer() const { return same + best; }
+};
+
+tally count(const test_points &t) {
+	struct key {
+		i64 dx, dy;
+		u64 reach;
+		std::size_t i;
+	};
+	std::vector<key> keys;
+	tally r;
+	for (std::size_t i = 0; i < t.pts.size(); ++i) {
+		pt p = t.pts[i];
+		u64 a = dist(p.x, t.ref.x), b = dist(p.y, t.ref.y);
+		if (a == 0 && b == 0) {
+			++r.same;
+			continue;
+		}
+		u64 g = std::gcd(a, b);
+		// |offset| <= 2^63 - 2, so the reduced components fit in an i64.
+		i64 dx = static_cast<i64>(a / g), dy = static_cast<i64>(b / g);
+		keys.push_back({p.x < t.ref.x ? -dx : dx, p.y < t.ref.y ? -dy : dy, std::max(a, b), i});
+	}
+	std::sort(keys.begin(), keys.end(), [](const key &u, const key &v) {
+		return std::tie(u.dx, u.dy, u.reach, u.i) < std::tie(v.dx, v.dy, v.reach, v.i);
+	});
+	for (std::size_t j = 0; j < keys.size(); ++j) {
+		const key &q = keys[j];
+		if (j == 0 || q.dx != keys[j - 1].dx || q.dy != keys[j - 1].dy)
+			r.rays.push_back({q.dx, q.dy, 0, t.pts[q.i], 0});
+		ray &y = r.rays.back();
+		++y.count;
+		if (q.reach >= y.reach)
+			y.reach = q.reach, y.far = t.pts[q.i];
+		r.best = std::max(r.best, y.count);
+	}
+	std::stable_sort(r.rays.begin(), r.rays.end(), before);
+	return r;
+}
+
+// ---- The layout -------------------------------------------------------------
+
+// A drawing in tenths of a pixel, as shapes and text.
+struct segment {
+	i64 x1, y1, x2, y2, width;
+	const char *colour;
+};
+struct dot {
+	i64 x, y, r;
+	const char *colour;
+	bool ring;  // an outline of width r / 3, not a disc
+};
+struct label {
+	i64 x, y, size;
+	const char *anchor;  // start, middle or end
+	const char *colour;
+	std::string text;
+	bool bold = false;
+};
+struct layout {
+	i64 width, height;
+	std::vector<segment> segments, top_segments;  // under the points, and over them
+	std::vector<dot> dots, top_dots;
+	std::vector<label> labels;
+	std::vector<segment> frames;  // thin lines: the plot's frame
+};
+
+const char *const ink = "#222222";
+const char *const grey = "#777777";
+const char *const spoke_colour = "#7b8fa3";
+const char *const point_colour = "#1f5f9f";
+const char *const answer_colour = "#d62728";
+const char *const ref_colour = "#000000";
+
+std::string num(i64 v) { return std::to_string(v); }
+std::string dir(i64 dx, i64 dy) { return "(" + num(dx) + ", " + num(dy) + ")"; }
+std::string plural(i64 n, const char *one, const char *many) { return num(n) + " " + (n == 1 ? one : many); }
+
+// floor(a * b / c), for a <= c and b < 2^20: a and c keep their 40 top
+// bits, which is far finer than a picture needs.
+i64 scale(u64 a, i64 b, u64 c) {
+	while (c >= (u64{1} << 40))
+		a >>= 1, c >>= 1;
+	return static_cast<i64>(a * static_cast<u64>(b) / c);
+}
+
+// The plot: a square from (px, py), side side, where data fits with
+// margin pad, centred, the same scale on both axes, y upwards.
+struct frame {
+	i64 px, py, side, pad;
+	i64 minx, miny;
+	u64 span, spanx, spany;
+	i64 x(i64 v) const {
+		i64 inner = side - 2 * pad;
+		return px + pad + scale(dist(v, minx), inner, span) + scale(span - spanx, inner, span) / 2;
+	}
+	i64 y(i64 v) const {
+		i64 inner = side - 2 * pad;
+		return py + side - pad - scale(dist(v, miny), inner, span) - scale(span - spany, inner, span) / 2;
+	}
+};
+
+// The angle between two rays, roughly: |u x v| / (|u| |v|), its sine.
+rough gap(const ray &u, const ray &v) {
+	rough nu = root(plus(times(of(mag(u.dx)), of(mag(u.dx))), times(of(mag(u.dy)), of(mag(u.dy)))));
+	rough nv = root(plus(times(of(mag(v.dx)), of(mag(v.dx))), times(of(mag(v.dy)), of(mag(v.dy)))));
+	return over(of(cross_mag(u.dx, u.dy, v.dx, v.dy)), times(nu, nv));
+}
+
+// Whether two rays are apart by less than the plot shows: under 1/256 of
+// a radian (a pixel at 256 pixels out), and on the same side.
+bool close(const ray &u, const ray &v) {
+	bool same_side = !(cross_sign(u.dx, u.dy, v.dx, v.dy) == 0 && ((u.dx < 0) != (v.dx < 0) || (u.dy < 0) != (v.dy < 0)));
+	// u . v > 0: the rays are less than a right angle apart.
+	bool pn = (u.dx < 0) != (v.dx < 0), qn = (u.dy < 0) != (v.dy < 0);
+	u128v p = mul(mag(u.dx), mag(v.dx)), q = mul(mag(u.dy), mag(v.dy));
+	bool acute = pn == qn ? !pn : (pn ? p < q : q < p);
+	return same_side && acute && below(gap(u, v), norm(1, -8));
+}
+
+constexpr i64 most_points = 4000;  // dots drawn, at most
+constexpr std::size_t most_rays = 1500;  // spokes drawn, at most
+constexpr std::size_t most_named = 8;    // answer rays labelled, at most
+
+layout lay_out(const test_points &t, const tally &c) {
+	layout l;
+	l.width = 9600;
+	l.height = 6400;
+	auto k = static_cast<i64>(t.pts.size());
+
+	// The box of the data, the reference point in it.
+	i64 minx = t.ref.x, maxx = t.ref.x, miny = t.ref.y, maxy = t.ref.y;
+	for (pt p : t.pts) {
+		minx = std::min(minx, p.x), maxx = std::max(maxx, p.x);
+		miny = std::min(miny, p.y), maxy = std::max(maxy, p.y);
+	}
+	frame f{300, 500, 5600, 250, minx, miny, 0, dist(maxx, minx), dist(maxy, miny)};
+	f.span = std::max<u64>(std::max(f.spanx, f.spany), 1);
+	l.frames.push_back({f.px, f.py, f.px + f.side, f.py, 10, "#bbbbbb"});
+	l.frames.push_back({f.px + f.side, f.py, f.px + f.side, f.py + f.side, 10, "#bbbbbb"});
+	l.frames.push_back({f.px + f.side, f.py + f.side, f.px, f.py + f.side, 10, "#bbbbbb"});
+	l.frames.push_back({f.px, f.py + f.side, f.px, f.py, 10, "#bbbbbb"});
+
+	l.labels.push_back({f.px, 320, 170, "start", ink,
+	    "reference point " + dir(t.ref.x, t.ref.y) + ", " + plural(k, "point", "points") + ": the answer is " +
+	        num(c.answer()),
+	    true});
+	l.labels.push_back({f.px, f.py + f.side + 220, 120, "start", grey,
+	    "x from " + num(minx) + " to " + num(maxx) + ", y from " + num(miny) + " to " + num(maxy)});
+
+	// The spokes: the heaviest rays, every answer ray among them, widths
+	// by the square root of their share of the heaviest.
+	std::vector<std::size_t> order(c.rays.size());
+	for (std::size_t j = 0; j < order.size(); ++j)
+		order[j] = j;
+	std::stable_sort(order.begin(), order.end(),
+	    [&](std::size_t a, std::size_t b) { return c.rays[a].count > c.rays[b].count; });
+	std::size_t drawn = std::min(order.size(), most_rays);
+	auto width = [&](i64 n) { return 8 + static_cast<i64>(isqrt(static_cast<u64>(n) * 1600 / static_cast<u64>(c.best))); };
+	i64 rx = f.x(t.ref.x), ry = f.y(t.ref.y);
+	std::vector<std::size_t> shown(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(drawn));
+	// Lightest first, so that heavy spokes lie on top, the answer's last.
+	for (std::size_t j = shown.size(); j-- > 0;) {
+		const ray &y = c.rays[shown[j]];
+		if (y.count != c.best)
+			l.segments.push_back({rx, ry, f.x(y.far.x), f.y(y.far.y), width(y.count), spoke_colour});
+	}
+
+	// The points: those at distinct tenths of a pixel, a sample of them
+	// past most_points, every n-th in the order of the input.
+	std::vector<pt> at;
+	{
+		std::vector<std::pair<i64, i64>> cells;
+		std::vector<std::tuple<i64, i64, std::size_t>> seen;
+		seen.reserve(t.pts.size());
+		for (std::size_t i = 0; i < t.pts.size(); ++i)
+			if (!(t.pts[i] == t.ref))
+				seen.emplace_back(f.x(t.pts[i].x), f.y(t.pts[i].y), i);
+		std::sort(seen.begin(), seen.end());
+		std::vector<std::size_t> first;  // the first point of each place, in input order
+		for (std::size_t j = 0; j < seen.size(); ++j)
+			if (j == 0 || std::get<0>(seen[j]) != std::get<0>(seen[j - 1]) || std::get<1>(seen[j]) != std::get<1>(seen[j - 1]))
+				first.push_back(std::get<2>(seen[j]));
+		std::sort(first.begin(), first.end());
+		auto places = static_cast<i64>(first.size());
+		i64 keep = std::min(places, most_points);
+		for (i64 j = 0; j < keep; ++j)
+			at.push_back(t.pts[first[static_cast<std::size_t>(j * places / keep)]]);
+		i64 r = places <= 100 ? 40 : places <= 1000 ? 22 : 12;
+		for (pt p : at) {
+			l.dots.push_back({f.x(p.x), f.y(p.y), r, point_colour, false});
+			// A few points: each with its coordinates.
+			if (k - c.same <= 12) {
+				bool right = f.x(p.x) < f.px + f.side * 2 / 3;
+				l.labels.push_back({f.x(p.x) + (right ? 70 : -70), f.y(p.y) + 40, 110, right ? "start" : "end", grey, dir(p.x, p.y)});
+			}
+		}
+	}
+
+	// The answer's rays, on top, each with its count at its end.
+	std::vector<std::size_t> answers;
+	for (std::size_t j = 0; j < c.rays.size(); ++j)
+		if (c.rays[j].count == c.best)
+			answers.push_back(j);
+	for (std::size_t j = 0; j < answers.size() && j < most_rays; ++j) {
+		const ray &y = c.rays[answers[j]];
+		i64 ex = f.x(y.far.x), ey = f.y(y.far.y);
+		l.top_segments.push_back({rx, ry, ex, ey, width(y.count) + 10, answer_colour});
+		l.top_dots.push_back({ex, ey, 30, answer_colour, false});
+		if (j < most_named) {
+			// The count just past the spoke's end, away from the reference
+			// point, by a step of about 15 pixels along it.
+			i64 vx = ex - rx, vy = ey - ry;
+			i64 len = static_cast<i64>(isqrt(static_cast<u64>(vx * vx + vy * vy)));
+			i64 lx = len > 0 ? ex + vx * 180 / len : ex + 180, ly = len > 0 ? ey + vy * 180 / len : ey;
+			lx = std::clamp<i64>(lx, f.px + 80, f.px + f.side - 80);
+			ly = std::clamp<i64>(ly, f.py + 150, f.py + f.side - 60);
+			l.labels.push_back({lx, ly + 50, 150, "middle", answer_colour, num(y.count), true});
+		}
+	}
+
+	// The points given more than once, the three given most, with how
+	// many times.
+	{
+		std::vector<pt> ps;
+		for (pt p : t.pts)
+			if (!(p == t.ref))
+				ps.push_back(p);
+		std::sort(ps.begin(), ps.end(), [](pt u, pt v) { return std::tie(u.x, u.y) < std::tie(v.x, v.y); });
+		std::vector<std::pair<i64, pt>> many;  // (-times, point), so the most come first
+		for (std::size_t j = 0, e; j < ps.size(); j = e) {
+			for (e = j; e < ps.size() && ps[e] == ps[j]; ++e) {
+			}
+			if (e - j >= 2)
+				many.push_back({-static_cast<i64>(e - j), ps[j]});
+		}
+		std::sort(many.begin(), many.end(), [](const std::pair<i64, pt> &u, const std::pair<i64, pt> &v) {
+			return std::tie(u.first, u.second.x, u.second.y) < std::tie(v.first, v.second.x, v.second.y);
+		});
+		for (std::size_t j = 0; j < many.size() && j < 3; ++j) {
+			i64 x = f.x(many[j].second.x), y = f.y(many[j].second.y);
+			bool right = x < f.px + f.side * 2 / 3;
+			l.labels.push_back({x + (right ? 70 : -70), y - 60, 120, right ? "start" : "end", point_colour,
+			    "\xc3\x97" + num(-many[j].first), true});
+		}
+	}
+
+	// The reference point.
+	l.top_dots.push_back({rx, ry, 70, ref_colour, true});
+	if (c.same > 0)
+		l.labels.push_back({rx + 110, ry - 90, 140, "start", ref_colour, "+" + num(c.same), true});
+
+	// ---- The side: what the picture shows, in words.
+	i64 sx = 6300, sy = 900, line = 200;
+	auto say = [&](const std::string &s, const char *colour = ink, i64 size = 130, bool bold = false) {
+		l.labels.push_back({sx, sy, size, "start", colour, s, bold});
+		sy += line * size / 130;
+	};
+	say("answer " + num(c.answer()), answer_colour, 200, true);
+	sy += 40;
+	if (c.rays.empty()) {
+		say(k == 0 ? "no points: the answer is 0" : "every point is the reference point,");
+		if (k > 0)
+			say("which lies on every ray");
+	} else if (answers.size() == 1) {
+		say(plural(c.best, "point", "points") + " on the red ray", answer_colour);
+		say("  " + dir(c.rays[answers[0]].dx, c.rays[answers[0]].dy), answer_colour);
+	} else {
+		say(num(static_cast<i64>(answers.size())) + " rays tie, " + plural(c.best, "point", "points") + " each:", answer_colour);
+		for (std::size_t j = 0; j < answers.size() && j < 2; ++j)
+			say("  " + dir(c.rays[answers[j]].dx, c.rays[answers[j]].dy), answer_colour);
+		if (answers.size() > 2)
+			say("  and " + num(static_cast<i64>(answers.size() - 2)) + " more, in red", answer_colour);
+	}
+	if (c.same > 0 && !c.rays.empty()) {
+		say("+ " + plural(c.same, "point", "points") + " at the reference point,");
+		say("  which lie on every ray, counted too");
+	}
+	sy += 60;
+	say("the ring is the reference point", grey, 110);
+	if (!c.rays.empty()) {
+		say(plural(static_cast<i64>(c.rays.size()), "ray", "rays") + ", a spoke's width its count" +
+		        (drawn < c.rays.size() ? ";" : ""), grey, 110);
+		if (drawn < c.rays.size())
+			say("the " + num(static_cast<i64>(drawn)) + " heaviest drawn", grey, 110);
+		// How many places the points take, and how many are drawn.
+		i64 places = 0;
+		for (const dot &d : l.dots)
+			places += d.colour == point_colour;  // the fan's are on top
+		say(plural(k - c.same, "point", "points") + " off the reference point" + (k - c.same > places ? ";" : ""), grey, 110);
+		if (k - c.same > places)
+			say(plural(places, "dot", "dots") + (places >= most_points ? ", a sample, evenly in input order" : ", some points at one place"), grey, 110);
+	}
+
+	// ---- The fan: the answer's ray among its nearest neighbours by angle,
+	// spread apart, when one of them is too close to tell apart above.
+	if (!answers.empty() && c.rays.size() >= 2) {
+		std::size_t n = c.rays.size(), a = answers[0];
+		const ray &mid = c.rays[a];
+		const ray &ccw = c.rays[(a + 1) % n], &cw = c.rays[(a + n - 1) % n];
+		if (close(mid, ccw) || close(mid, cw)) {
+			std::size_t right = std::min<std::size_t>(3, (n - 1) / 2), left = std::min<std::size_t>(3, n - 1 - right);
+			std::size_t fan = left + 1 + right;
+			// Unit vectors at -36, -24, ..., 36 degrees from straight up, in
+			// thousandths: sin and cos rounded.
+			static const i64 sines[] = {-588, -407, -208, 0, 208, 407, 588};
+			static const i64 cosines[] = {809, 914, 978, 1000, 978, 914, 809};
+			sy += 120;
+			say("the rays nearest the answer's by angle, which", ink, 115, true);
+			say("look as one in the plot, spread apart:", ink, 115, true);
+			i64 reach = 1000, cx = 7600, cy = sy + 200 + reach;
+			// The ray at slot j of the fan, from the left: counterclockwise first.
+			auto at_slot = [&](std::size_t j) -> const ray & { return c.rays[(a + n + left - j) % n]; };
+			for (std::size_t j = 0; j < fan; ++j) {
+				std::size_t slot = 3 - left + j;
+				const ray &y = at_slot(j);
+				bool top = y.count == c.best;
+				const char *colour = top ? answer_colour : spoke_colour;
+				i64 ex = cx + sines[slot] * reach / 1000, ey = cy - cosines[slot] * reach / 1000;
+				(top ? l.top_segments : l.segments).push_back({cx, cy, ex, ey, width(y.count) + (top ? 10 : 0), colour});
+				l.labels.push_back({cx + sines[slot] * (reach + 150) / 1000, cy - cosines[slot] * (reach + 150) / 1000 + 40,
+				    120, "middle", top ? answer_colour : grey, num(y.count), true});
+			}
+			l.top_dots.push_back({cx, cy, 50, ref_colour, true});
+			// The directions, from the left, and how far apart they are.
+			sy = cy + 260;
+			rough lo, hi;
+			for (std::size_t j = 0; j < fan; ++j) {
+				const ray &y = at_slot(j);
+				say(dir(y.dx, y.dy) + ": " + plural(y.count, "point", "points"), y.count == c.best ? answer_colour : grey, 100);
+				if (j + 1 < fan) {
+					rough g = gap(y, at_slot(j + 1));
+					if (j == 0 || below(g, lo))
+						lo = g;
+					if (j == 0 || below(hi, g))
+						hi = g;
+				}
+			}
+			std::string apart = decimal(lo) == decimal(hi) ? decimal(lo) : decimal(lo) + " to " + decimal(hi);
+			say("neighbours " + apart + " rad apart", ink, 100, true);
+		}
+	}
+	return l;
+}
+
+// ---- The SVG ----------------------------------------------------------------
+
+std::string escape(const std::string &s) {
+	std::string o;
+	for (char ch : s)
+		o += ch == '<' ? "&lt;" : ch == '>' ? "&gt;" : ch == '&' ? "&amp;" : std::string(1, ch);
+	return o;
+}
+
+std::string svg(const layout &l) {
+	std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+	                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + num(l.width / 10) + "\" height=\"" +
+	    num(l.height / 10) + "\" viewBox=\"0 0 " + num(l.width) + " " + num(l.height) + "\">\n" +
+	    "<rect width=\"" + num(l.width) + "\" height=\"" + num(l.height) + "\" fill=\"#ffffff\"/>\n";
+	// Lines of one width and colour in one path, in the order drawn.
+	auto lines = [&](const std::vector<segment> &segs, const char *extra) {
+		for (std::size_t j = 0; j < segs.size();) {
+			std::size_t e = j;
+			std::string d;
+			while (e < segs.size() && segs[e].width == segs[j].width && segs[e].colour == segs[j].colour) {
+				d += "M" + num(segs[e].x1) + " " + num(segs[e].y1) + "L" + num(segs[e].x2) + " " + num(segs[e].y2);
+				++e;
+			}
+			s += "<path d=\"" + d + "\" fill=\"none\" stroke=\"" + segs[j].colour + "\" stroke-width=\"" +
+			    num(segs[j].width) + "\"" + extra + "/>\n";
+			j = e;
+		}
+	};
+	lines(l.frames, "");
+	// Discs as round dots of a path, a few bytes each; rings as circles.
+	auto dots = [&](const std::vector<dot> &ds) {
+		for (std::size_t j = 0; j < ds.size();) {
+			const dot &d = ds[j];
+			if (d.ring) {
+				s += "<circle cx=\"" + num(d.x) + "\" cy=\"" + num(d.y) + "\" r=\"" + num(d.r) + "\" fill=\"none\" stroke=\"" +
+				    d.colour + "\" stroke-width=\"" + num(std::max<i64>(10, d.r / 3)) + "\"/>\n";
+				++j;
+				continue;
+			}
+			std::size_t e = j;
+			std::string p;
+			while (e < ds.size() && !ds[e].ring && ds[e].r == d.r && ds[e].colour == d.colour) {
+				p += "M" + num(ds[e].x) + " " + num(ds[e].y) + "h0";
+				++e;
+			}
+			s += "<path d=\"" + p + "\" stroke=\"" + d.colour + "\" stroke-width=\"" + num(2 * d.r) +
+			    "\" stroke-linecap=\"round\"/>\n";
+			j = e;
+		}
+	};
+	const char *spoke = " stroke-linecap=\"round\" stroke-opacity=\"0.8\"";
+	lines(l.segments, spoke);
+	dots(l.dots);
+	lines(l.top_segments, spoke);
+	dots(l.top_dots);
+	for (const label &t : l.labels)
+		s += "<text x=\"" + num(t.x) + "\" y=\"" + num(t.y) + "\" font-family=\"sans-serif\" font-size=\"" + num(t.size) +
+		    "\"" + (t.bold ? " font-weight=\"bold\"" : "") + " text-anchor=\"" + t.anchor + "\" fill=\"" + t.colour +
+		    "\">" + escape(t.text) + "</text>\n";
+	return s + "</svg>\n";
+}
+
+}  // namespace sketch
+
+// The picture of a test, given as its text, as an SVG.
+std::string draw_svg(std::string_view test) {
+	sketch::test_points t = sketch::parse(test);
+	sketch::tally c = sketch::count(t);
+	return sketch::svg(sketch::lay_out(t, c));
+}
+
+}  // namespace
