@@ -22,16 +22,53 @@
 #pragma once
 
 #include <algorithm>
-#include <map>
+#include <cerrno>
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <numeric>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
-
-#include "families.h"
 
 namespace {
 
 namespace sketch {
+
+// ---- What the picture needs of its own ---------------------------------------
+//
+// It stands alone, so that the package's input visualizer is this file
+// and a main.
+
+using i64 = std::int64_t;
+using u64 = std::uint64_t;
+
+const char *who = "raytally-gen: draw";  // the start of an error's line
+
+[[noreturn]] void fail(const char *fmt, ...) {
+	std::va_list ap;
+	va_start(ap, fmt);
+	std::fprintf(stderr, "%s: ", who);
+	std::vfprintf(stderr, fmt, ap);
+	std::fputc('\n', stderr);
+	va_end(ap);
+	std::exit(1);
+}
+
+constexpr u64 most = (u64{1} << 62) - 1;  // the largest magnitude of a coordinate
+constexpr i64 maxk = (i64{1} << 31) - 1;  // the most points
+
+struct pt {
+	i64 x, y;
+};
+bool operator==(pt p, pt q) { return p.x == q.x && p.y == q.y; }
+
+// |v - w|, exact for any two signed 64-bit values.
+u64 dist(i64 v, i64 w) { return v < w ? static_cast<u64>(w) - static_cast<u64>(v) : static_cast<u64>(v) - static_cast<u64>(w); }
 
 // ---- Wide products --------------------------------------------------------
 
@@ -194,13 +231,13 @@ test_points parse(std::string_view text) {
 		while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
 			v = v * 10 + static_cast<u64>(text[at] - '0');
 			if (v > most)
-				die(1, "draw: number %d (%s) is more than 2^62 - 1 in magnitude", number, what);
+				fail("number %d (%s) is more than 2^62 - 1 in magnitude", number, what);
 			++at;
 		}
 		if (at == from)
-			die(1, "draw: number %d (%s) is missing or not an integer", number, what);
+			fail("number %d (%s) is missing or not an integer", number, what);
 		if (at < text.size() && !(text[at] == ' ' || text[at] == '\n' || text[at] == '\r' || text[at] == '\t'))
-			die(1, "draw: number %d (%s) is not an integer", number, what);
+			fail("number %d (%s) is not an integer", number, what);
 		return neg ? -static_cast<i64>(v) : static_cast<i64>(v);
 	};
 	test_points t;
@@ -208,7 +245,7 @@ test_points parse(std::string_view text) {
 	t.ref.y = next("the reference point's y");
 	i64 k = next("k");
 	if (k < 0 || k > maxk)
-		die(1, "draw: k is %lld, not from 0 to %lld", static_cast<long long>(k), static_cast<long long>(maxk));
+		fail("k is %lld, not from 0 to %lld", static_cast<long long>(k), static_cast<long long>(maxk));
 	t.pts.reserve(static_cast<std::size_t>(std::min<i64>(k, static_cast<i64>(text.size() / 4 + 1))));
 	for (i64 i = 0; i < k; ++i) {
 		i64 x = next("a point's x"), y = next("a point's y");
@@ -217,7 +254,7 @@ test_points parse(std::string_view text) {
 	while (at < text.size() && (text[at] == ' ' || text[at] == '\n' || text[at] == '\r' || text[at] == '\t'))
 		++at;
 	if (at != text.size())
-		die(1, "draw: more than k points");
+		fail("more than k points");
 	return t;
 }
 
@@ -311,6 +348,7 @@ struct layout {
 	std::vector<dot> dots, top_dots;
 	std::vector<label> labels;
 	std::vector<segment> frames;  // thin lines: the plot's frame
+	i64 plot_x = 0, plot_y = 0, plot_side = 0;  // the plot's square
 };
 
 const char *const ink = "#222222";
@@ -318,6 +356,7 @@ const char *const grey = "#777777";
 const char *const spoke_colour = "#7b8fa3";
 const char *const point_colour = "#1f5f9f";
 const char *const answer_colour = "#d62728";
+const char *const answer_point_colour = "#7f1213";  // a point on an answer's ray
 const char *const ref_colour = "#000000";
 
 std::string num(i64 v) { return std::to_string(v); }
@@ -384,6 +423,7 @@ layout lay_out(const test_points &t, const tally &c) {
 	}
 	frame f{300, 500, 5600, 250, minx, miny, 0, dist(maxx, minx), dist(maxy, miny)};
 	f.span = std::max<u64>(std::max(f.spanx, f.spany), 1);
+	l.plot_x = f.px, l.plot_y = f.py, l.plot_side = f.side;
 	l.frames.push_back({f.px, f.py, f.px + f.side, f.py, 10, "#bbbbbb"});
 	l.frames.push_back({f.px + f.side, f.py, f.px + f.side, f.py + f.side, 10, "#bbbbbb"});
 	l.frames.push_back({f.px + f.side, f.py + f.side, f.px, f.py + f.side, 10, "#bbbbbb"});
@@ -414,6 +454,23 @@ layout lay_out(const test_points &t, const tally &c) {
 			l.segments.push_back({rx, ry, f.x(y.far.x), f.y(y.far.y), width(y.count), spoke_colour});
 	}
 
+	std::vector<std::size_t> answers;
+	for (std::size_t j = 0; j < c.rays.size(); ++j)
+		if (c.rays[j].count == c.best)
+			answers.push_back(j);
+	// Whether a point lies on one of the answer's rays: its dot is drawn
+	// over their spokes.
+	std::vector<std::pair<i64, i64>> best_dirs;
+	for (std::size_t j : answers)
+		best_dirs.emplace_back(c.rays[j].dx, c.rays[j].dy);
+	std::sort(best_dirs.begin(), best_dirs.end());
+	auto on_best = [&](pt p) {
+		u64 a = dist(p.x, t.ref.x), b = dist(p.y, t.ref.y), g = std::gcd(a, b);
+		auto dx = static_cast<i64>(a / g), dy = static_cast<i64>(b / g);
+		return std::binary_search(best_dirs.begin(), best_dirs.end(),
+		    std::make_pair(p.x < t.ref.x ? -dx : dx, p.y < t.ref.y ? -dy : dy));
+	};
+
 	// The points: those at distinct tenths of a pixel, a sample of them
 	// past most_points, every n-th in the order of the input.
 	std::vector<pt> at;
@@ -436,7 +493,10 @@ layout lay_out(const test_points &t, const tally &c) {
 			at.push_back(t.pts[first[static_cast<std::size_t>(j * places / keep)]]);
 		i64 r = places <= 100 ? 40 : places <= 1000 ? 22 : 12;
 		for (pt p : at) {
-			l.dots.push_back({f.x(p.x), f.y(p.y), r, point_colour, false});
+			if (on_best(p))
+				l.top_dots.push_back({f.x(p.x), f.y(p.y), r, answer_point_colour, false});
+			else
+				l.dots.push_back({f.x(p.x), f.y(p.y), r, point_colour, false});
 			// A few points: each with its coordinates.
 			if (k - c.same <= 12) {
 				bool right = f.x(p.x) < f.px + f.side * 2 / 3;
@@ -446,15 +506,10 @@ layout lay_out(const test_points &t, const tally &c) {
 	}
 
 	// The answer's rays, on top, each with its count at its end.
-	std::vector<std::size_t> answers;
-	for (std::size_t j = 0; j < c.rays.size(); ++j)
-		if (c.rays[j].count == c.best)
-			answers.push_back(j);
 	for (std::size_t j = 0; j < answers.size() && j < most_rays; ++j) {
 		const ray &y = c.rays[answers[j]];
 		i64 ex = f.x(y.far.x), ey = f.y(y.far.y);
 		l.top_segments.push_back({rx, ry, ex, ey, width(y.count) + 10, answer_colour});
-		l.top_dots.push_back({ex, ey, 30, answer_colour, false});
 		if (j < most_named) {
 			// The count just past the spoke's end, away from the reference
 			// point, by a step of about 15 pixels along it.
@@ -488,7 +543,7 @@ layout lay_out(const test_points &t, const tally &c) {
 		for (std::size_t j = 0; j < many.size() && j < 3; ++j) {
 			i64 x = f.x(many[j].second.x), y = f.y(many[j].second.y);
 			bool right = x < f.px + f.side * 2 / 3;
-			l.labels.push_back({x + (right ? 70 : -70), y - 60, 120, right ? "start" : "end", point_colour,
+			l.labels.push_back({x + (right ? 70 : -70), y + 150, 120, right ? "start" : "end", point_colour,
 			    "\xc3\x97" + num(-many[j].first), true});
 		}
 	}
@@ -504,6 +559,9 @@ layout lay_out(const test_points &t, const tally &c) {
 		l.labels.push_back({sx, sy, size, "start", colour, s, bold});
 		sy += line * size / 130;
 	};
+	// A direction's size of type: smaller for long numbers, so that the
+	// line fits the side.
+	auto fit = [&](const ray &y) -> i64 { return dir(y.dx, y.dy).size() > 30 ? 100 : 130; };
 	say("answer " + num(c.answer()), answer_colour, 200, true);
 	sy += 40;
 	if (c.rays.empty()) {
@@ -512,11 +570,11 @@ layout lay_out(const test_points &t, const tally &c) {
 			say("which lies on every ray");
 	} else if (answers.size() == 1) {
 		say(plural(c.best, "point", "points") + " on the red ray", answer_colour);
-		say("  " + dir(c.rays[answers[0]].dx, c.rays[answers[0]].dy), answer_colour);
+		say("  " + dir(c.rays[answers[0]].dx, c.rays[answers[0]].dy), answer_colour, fit(c.rays[answers[0]]));
 	} else {
 		say(num(static_cast<i64>(answers.size())) + " rays tie, " + plural(c.best, "point", "points") + " each:", answer_colour);
 		for (std::size_t j = 0; j < answers.size() && j < 2; ++j)
-			say("  " + dir(c.rays[answers[j]].dx, c.rays[answers[j]].dy), answer_colour);
+			say("  " + dir(c.rays[answers[j]].dx, c.rays[answers[j]].dy), answer_colour, fit(c.rays[answers[j]]));
 		if (answers.size() > 2)
 			say("  and " + num(static_cast<i64>(answers.size() - 2)) + " more, in red", answer_colour);
 	}
@@ -533,8 +591,9 @@ layout lay_out(const test_points &t, const tally &c) {
 			say("the " + num(static_cast<i64>(drawn)) + " heaviest drawn", grey, 110);
 		// How many places the points take, and how many are drawn.
 		i64 places = 0;
-		for (const dot &d : l.dots)
-			places += d.colour == point_colour;  // the fan's are on top
+		for (const auto *ds : {&l.dots, &l.top_dots})
+			for (const dot &d : *ds)
+				places += d.colour == point_colour || d.colour == answer_point_colour;
 		say(plural(k - c.same, "point", "points") + " off the reference point" + (k - c.same > places ? ";" : ""), grey, 110);
 		if (k - c.same > places)
 			say(plural(places, "dot", "dots") + (places >= most_points ? ", a sample, evenly in input order" : ", some points at one place"), grey, 110);
@@ -653,13 +712,213 @@ std::string svg(const layout &l) {
 	return s + "</svg>\n";
 }
 
+// ---- The PNG ----------------------------------------------------------------
+
+// Colours as "#rrggbb".
+struct rgb {
+	int r, g, b;
+};
+rgb colour_of(const char *hex) {
+	auto digit = [](char ch) { return ch <= '9' ? ch - '0' : ch - 'a' + 10; };
+	return {digit(hex[1]) * 16 + digit(hex[2]), digit(hex[3]) * 16 + digit(hex[4]), digit(hex[5]) * 16 + digit(hex[6])};
+}
+
+// An RGB image, drawn on with shapes whose edges are smoothed by 4 x 4
+// samples a pixel, in integers: the shapes' coordinates and the samples'
+// are in quarters of the layout's tenths of a pixel.
+struct raster {
+	i64 w, h, x0, y0, step;  // the layout's tenths at pixel (0, 0), and per pixel
+	std::vector<unsigned char> px;
+
+	raster(i64 width, i64 height, i64 left, i64 top, i64 tenths)
+	    : w(width), h(height), x0(left), y0(top), step(tenths), px(static_cast<std::size_t>(3 * width * height), 255) {}
+
+	// Covers the samples where inside(sx, sy) holds, in the pixels of the
+	// box (layout tenths) from (lx, ly) to (hx, hy).
+	template <class F>
+	void fill(i64 lx, i64 ly, i64 hx, i64 hy, rgb c, int opacity, F inside) {
+		i64 px0 = std::max<i64>(0, (lx - x0) / step - 1), px1 = std::min<i64>(w - 1, (hx - x0) / step + 1);
+		i64 py0 = std::max<i64>(0, (ly - y0) / step - 1), py1 = std::min<i64>(h - 1, (hy - y0) / step + 1);
+		for (i64 y = py0; y <= py1; ++y)
+			for (i64 x = px0; x <= px1; ++x) {
+				int n = 0;
+				for (i64 j = 0; j < 4; ++j)
+					for (i64 i = 0; i < 4; ++i)
+						n += inside(4 * x0 + (4 * x + i) * step + step / 2, 4 * y0 + (4 * y + j) * step + step / 2);
+				if (n == 0)
+					continue;
+				int a = n * opacity / 16;  // of 256
+				unsigned char *q = &px[static_cast<std::size_t>(3 * (y * w + x))];
+				const int to[3] = {c.r, c.g, c.b};
+				for (int k = 0; k < 3; ++k)
+					q[k] = static_cast<unsigned char>((q[k] * (256 - a) + to[k] * a) / 256);
+			}
+	}
+	void line(const segment &s, int opacity) {
+		i64 ax = 4 * s.x1, ay = 4 * s.y1, bx = 4 * s.x2, by = 4 * s.y2, r = 2 * s.width;  // half the width
+		i64 dx = bx - ax, dy = by - ay;
+		u64 len2 = static_cast<u64>(dx * dx + dy * dy), r2 = static_cast<u64>(r * r);
+		i64 m = s.width / 2 + 1;
+		fill(std::min(s.x1, s.x2) - m, std::min(s.y1, s.y2) - m, std::max(s.x1, s.x2) + m, std::max(s.y1, s.y2) + m,
+		    colour_of(s.colour), opacity, [&](i64 x, i64 y) {
+			    i64 t = (x - ax) * dx + (y - ay) * dy;
+			    if (t <= 0 || static_cast<u64>(t) >= len2) {
+				    i64 ex = t <= 0 ? x - ax : x - bx, ey = t <= 0 ? y - ay : y - by;
+				    return static_cast<u64>(ex * ex + ey * ey) <= r2;
+			    }
+			    u64 cr = mag((x - ax) * dy - (y - ay) * dx);
+			    return cr * cr <= r2 * len2;  // the distance to the line, squared, times len2
+		    });
+	}
+	void disc(const dot &d) {
+		i64 cx = 4 * d.x, cy = 4 * d.y;
+		i64 stroke = std::max<i64>(10, d.r / 3);
+		i64 out = 4 * (d.ring ? d.r + stroke / 2 : d.r), in = d.ring ? 4 * (d.r - stroke / 2) : -1;
+		i64 m = out / 4 + 1;
+		fill(d.x - m, d.y - m, d.x + m, d.y + m, colour_of(d.colour), 256, [&](i64 x, i64 y) {
+			i64 e = (x - cx) * (x - cx) + (y - cy) * (y - cy);
+			return e <= out * out && e >= (in < 0 ? -1 : in * in);
+		});
+	}
+};
+
+// Bits into bytes, the first bit the lowest, as deflate packs them.
+struct bitstream {
+	std::string out;
+	u64 acc = 0;
+	int n = 0;
+	void put(u64 v, int bits) {
+		acc |= v << n;
+		n += bits;
+		while (n >= 8)
+			out += static_cast<char>(acc & 0xff), acc >>= 8, n -= 8;
+	}
+	void code(u64 v, int bits) {  // a Huffman code: its first bit the highest
+		u64 r = 0;
+		for (int i = 0; i < bits; ++i)
+			r |= ((v >> i) & 1) << (bits - 1 - i);
+		put(r, bits);
+	}
+	void end() {
+		if (n > 0)
+			out += static_cast<char>(acc & 0xff);
+		acc = 0, n = 0;
+	}
+};
+
+// Data compressed by deflate with its fixed codes, as runs of one byte
+// (length and distance 1) and literals: enough for a picture of flat
+// colours, its rows filtered so that a flat run is a run of zeros.
+std::string deflate(const std::string &data) {
+	static const int base[] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 17, 19, 23, 27, 31, 35, 43, 51, 59, 67, 83, 99,
+	    115, 131, 163, 195, 227, 258};
+	static const int extra[] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+	bitstream b;
+	b.put(1, 1);  // the last block
+	b.put(1, 2);  // with the fixed codes
+	auto symbol = [&](int v) {
+		if (v < 144)
+			b.code(static_cast<u64>(0x30 + v), 8);
+		else if (v < 256)
+			b.code(static_cast<u64>(0x190 + v - 144), 9);
+		else if (v < 280)
+			b.code(static_cast<u64>(v - 256), 7);
+		else
+			b.code(static_cast<u64>(0xc0 + v - 280), 8);
+	};
+	for (std::size_t i = 0; i < data.size();) {
+		std::size_t run = 0;
+		if (i > 0)
+			while (run < 258 && i + run < data.size() && data[i + run] == data[i - 1])
+				++run;
+		if (run < 3) {
+			symbol(static_cast<unsigned char>(data[i]));
+			++i;
+			continue;
+		}
+		int j = 28;
+		while (base[j] > static_cast<int>(run))
+			--j;
+		symbol(257 + j);
+		b.put(static_cast<u64>(static_cast<int>(run) - base[j]), extra[j]);
+		b.code(0, 5);  // distance 1
+		i += run;
+	}
+	symbol(256);
+	b.end();
+	return b.out;
+}
+
+std::uint32_t crc32(const std::string &s) {
+	std::uint32_t c = 0xffffffff;
+	for (char ch : s) {
+		c ^= static_cast<unsigned char>(ch);
+		for (int k = 0; k < 8; ++k)
+			c = (c >> 1) ^ (0xedb88320 & (0 - (c & 1)));
+	}
+	return ~c;
+}
+
+std::string be32(std::uint32_t v) {
+	return {static_cast<char>(v >> 24), static_cast<char>(v >> 16 & 0xff), static_cast<char>(v >> 8 & 0xff),
+	    static_cast<char>(v & 0xff)};
+}
+
+std::string png(const raster &r) {
+	std::string rows;
+	auto w = static_cast<std::size_t>(r.w);
+	for (std::size_t y = 0; y < static_cast<std::size_t>(r.h); ++y) {
+		rows += '\1';  // each byte less the one a pixel before it
+		for (std::size_t x = 0; x < 3 * w; ++x)
+			rows += static_cast<char>(r.px[3 * w * y + x] - (x >= 3 ? r.px[3 * w * y + x - 3] : 0));
+	}
+	std::uint32_t a = 1, b = 0;  // Adler-32
+	for (char ch : rows)
+		a = (a + static_cast<unsigned char>(ch)) % 65521, b = (b + a) % 65521;
+	std::string z = std::string("\x78\x01") + deflate(rows) + be32(b << 16 | a);
+	auto chunk = [](const std::string &type, const std::string &data) {
+		return be32(static_cast<std::uint32_t>(data.size())) + type + data + be32(crc32(type + data));
+	};
+	std::string head = be32(static_cast<std::uint32_t>(r.w)) + be32(static_cast<std::uint32_t>(r.h)) +
+	    std::string("\x08\x02\x00\x00\x00", 5);  // 8-bit RGB
+	return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", head) + chunk("IDAT", z) + chunk("IEND", "");
+}
+
 }  // namespace sketch
 
 // The picture of a test, given as its text, as an SVG.
-std::string draw_svg(std::string_view test) {
+[[maybe_unused]] std::string draw_svg(std::string_view test) {
 	sketch::test_points t = sketch::parse(test);
 	sketch::tally c = sketch::count(t);
 	return sketch::svg(sketch::lay_out(t, c));
+}
+
+// The plot of the picture, without its words, as a PNG image `side`
+// pixels square, for a statement's figure: its lines and dots `bold`
+// times as wide, to be seen at the size of a figure.
+[[maybe_unused]] std::string draw_png(std::string_view test, std::int64_t side, std::int64_t bold) {
+	sketch::test_points t = sketch::parse(test);
+	sketch::tally c = sketch::count(t);
+	sketch::layout l = sketch::lay_out(t, c);
+	for (auto *v : {&l.segments, &l.top_segments})
+		for (auto &s : *v)
+			s.width *= bold;
+	for (auto *v : {&l.dots, &l.top_dots})
+		for (auto &d : *v)
+			d.r *= bold;
+	std::int64_t step = l.plot_side / side;
+	sketch::raster r(side, side, l.plot_x + (l.plot_side - step * side) / 2, l.plot_y + (l.plot_side - step * side) / 2, step);
+	for (const auto &s : l.frames)
+		r.line(s, 256);
+	for (const auto &s : l.segments)
+		r.line(s, 205);
+	for (const auto &d : l.dots)
+		r.disc(d);
+	for (const auto &s : l.top_segments)
+		r.line(s, 205);
+	for (const auto &d : l.top_dots)
+		r.disc(d);
+	return sketch::png(r);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "families.h"
+#include "draw.h"
 
 namespace {
 
@@ -241,6 +242,22 @@ void save(const fs::path &path, const std::string &s) {
 	close(f, path);
 }
 
+// What a file holds.
+std::string contents(const fs::path &path) {
+	std::FILE *f = std::fopen(path.string().c_str(), "rb");
+	if (!f)
+		die(1, "cannot open %s: %s", path.string().c_str(), std::strerror(errno));
+	std::string s;
+	char buf[1 << 16];
+	for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
+		s.append(buf, n);
+	bool bad = std::ferror(f) != 0;
+	std::fclose(f);
+	if (bad)
+		die(1, "read error: %s", path.string().c_str());
+	return s;
+}
+
 // A text with each @NAME@ replaced.
 std::string fill(std::string s, const std::vector<std::pair<std::string, std::string>> &values) {
 	for (const auto &[name, value] : values)
@@ -385,6 +402,7 @@ std::vector<test> data(const request &q, const fs::path &root) {
 		save(base.string() + ".in", t.in);
 		save(base.string() + ".ans", t.ans);
 		save(base.string() + note, describe(t));
+		save(base.string() + ".svg", draw_svg(t.in));
 	}
 	std::vector<test> made;
 	auto cs = std::to_string(q.c);
@@ -407,6 +425,7 @@ std::vector<test> data(const request &q, const fs::path &root) {
 		close(file, in);
 		save(base.string() + ".ans", t.ans);
 		save(base.string() + note, describe(t));
+		save(base.string() + ".svg", draw_svg(contents(in)));
 		tests.push_back(std::move(t));
 	}
 	return tests;
@@ -429,9 +448,10 @@ std::string bounds(const request &q) {
 std::string generators(const request &q, const std::vector<test> &tests) {
 	std::string s =
 	    "# The tests of this package, for BAPCtools' `bt generate`: each generated test is written by\n"
-	    "# generators/raytally-gen.cpp, with the command of its description, and answered by the\n"
-	    "# model answer.\n"
-	    "solution: /submissions/accepted/raytally.cpp\n"
+	    "# generators/raytally-gen.cpp, with the command of its description, answered by the\n"
+	    "# model answer, and drawn beside it (NAME.svg) by input_visualizer/raytally-draw.cpp.\n"
+	    "solution: /submissions/accepted/raytally.cpp\n" +
+	    std::string(q.modern ? "" : "visualizer: /input_visualizer/raytally-draw.cpp testcase.in testcase.ans\n") +
 	    "generators:\n"
 	    "  raytally-gen:\n"
 	    "    - raytally-gen.cpp\n";
@@ -512,6 +532,20 @@ void package(request q) {
 	std::vector<test> tests = data(q, root);
 	save(root / "generators" / "generators.yaml", generators(q, tests));
 	save(root / "generators" / "raytally-gen.cpp", text("generators/raytally-gen.cpp"));
+	save(root / "input_visualizer" / "raytally-draw.cpp", text("input_visualizer/raytally-draw.cpp"));
+	save(root / "input_visualizer" / "README.md",
+	    "# The input visualizer\n\n"
+	    "`raytally-draw.cpp` drew the picture beside each test, `data/*/NAME.svg`: the reference point, the points, "
+	    "each ray as a spoke as wide as its count, the answer's ray (or rays) in red with its count, and, where "
+	    "the rays nearest the answer's are too close in angle to tell apart, a fan that spreads them out. It is "
+	    "the command `raytally-gen draw` as one file.\n\n"
+	    "    g++ -std=c++17 -O2 raytally-draw.cpp -o raytally-draw\n"
+	    "    ./raytally-draw data/secret/NAME.in data/secret/NAME.ans    # writes data/secret/NAME.svg\n\n"
+	    "It is called as the format calls an input visualizer, `raytally-draw INPUT ANSWER [ARGS...]`, and writes "
+	    "INPUT's name with `.svg` in place of `.in`; it needs neither the answer nor arguments. BAPCtools' `bt "
+	    "generate` runs it on every test" + std::string(q.modern ? "" : ", as `visualizer` in `generators/generators.yaml` says") +
+	    ".\n");
+	save(root / statement / "sample.png", draw_png(samples[0].in, 400, 2));
 
 	std::string in, out, expect;
 	for (const wrong &w : wrongs) {
@@ -555,7 +589,9 @@ void package(request q) {
 	    "one screen.\n" +
 	    (q.modern ? "- `submissions/submissions.yaml`: what each folder's submissions must do.\n" : "") +
 	    "- `generators/`: `generators.yaml` and the generator, `raytally-gen.cpp`, from which BAPCtools' `bt "
-	    "generate` writes every test again.\n\n"
+	    "generate` writes every test again.\n"
+	    "- `data/*/NAME.svg`: a picture of each test, for the judges, drawn by `input_visualizer/raytally-draw.cpp`; "
+	    "the statement's figure, `" + statement + "/sample.png`, is the first sample's.\n\n"
 	    "The time limit is " + tl + " s: a second for each 10^5 points of the largest test, and at least one, "
 	    "set by that rule rather than from timing the accepted answers, so that it does not move from one run to "
 	    "the next. At K = 2 * 10^5, on the machine where the rule was set, `simple.cpp`, the method at its "

@@ -8,9 +8,9 @@ change them.
   wants one file to compile.
 - single/raytally-gen.cpp: the setters' generator, from kit/, carrying
   copies of the sources a problem package holds (the statement, the
-  validator, the accepted answers, the wrong ones, and the generator
-  itself without them), so that it writes a whole package wherever it is
-  built.
+  validator, the accepted answers, the wrong ones, the generator itself
+  without them, and the drawer of its pictures, the package's input
+  visualizer), so that it writes a whole package wherever it is built.
 
 With --check, writes nothing and fails if a file is not what this script
 makes now.
@@ -28,7 +28,8 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 PROGRAM = ["src/bits.h", "src/die.h", "src/input.h", "src/refuse.h", "src/numbers.h",
            "src/ray.h", "src/hash.h", "src/table.h", "src/tally.h", "src/pipeline.h",
            "src/main.cpp"]
-GENERATOR = ["kit/families.h", "kit/package.h", "kit/check.h", "kit/draw.h", "kit/raytally-gen.cpp"]
+GENERATOR = ["kit/families.h", "kit/draw.h", "kit/package.h", "kit/check.h", "kit/raytally-gen.cpp"]
+DRAWER = ["kit/draw.h", "kit/raytally-draw.cpp"]
 OWN = re.compile(r'#\s*include\s*"[^"]*"\s*$|#\s*pragma\s+once\s*$')
 FENCE = "raytally"
 
@@ -105,6 +106,15 @@ def generator(sources):
     return text + "\t};\n\treturn all;\n}\n\n}  // namespace\n"
 
 
+def drawer():
+    """The input visualizer of a package, as one file: the picture of a
+    test (kit/draw.h) and its main."""
+    return header(f"raytally-draw {version()}, as one file: the input visualizer of a raytally\n"
+                  "// package, which draws a test as an SVG beside it.", DRAWER,
+                  "g++ -std=c++17 -O2 raytally-draw.cpp -o raytally-draw",
+                  "./raytally-draw testcase.in testcase.ans   (writes testcase.svg)") + joined(DRAWER)
+
+
 def outputs():
     single = program()
     wrong = sorted(os.path.relpath(p, ROOT).replace(os.sep, "/")
@@ -113,6 +123,7 @@ def outputs():
     sources += [("single/raytally.cpp", single), ("docs/simple.cpp", read("docs/simple.cpp"))]
     sources += [(name, read(name)) for name in wrong]
     sources += [("generators/raytally-gen.cpp", generator(None))]
+    sources += [("input_visualizer/raytally-draw.cpp", drawer())]
     return {"single/raytally.cpp": single, "single/raytally-gen.cpp": generator(sources)}
 
 
