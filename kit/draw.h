@@ -395,14 +395,13 @@ rough gap(const ray &u, const ray &v) {
 }
 
 // Whether two rays are apart by less than the plot shows: under 1/256 of
-// a radian (a pixel at 256 pixels out), and on the same side.
+// a radian (a pixel at 256 pixels out), and less than a right angle, so
+// that u . v = ux vx + uy vy > 0.
 bool close(const ray &u, const ray &v) {
-	bool same_side = !(cross_sign(u.dx, u.dy, v.dx, v.dy) == 0 && ((u.dx < 0) != (v.dx < 0) || (u.dy < 0) != (v.dy < 0)));
-	// u . v > 0: the rays are less than a right angle apart.
-	bool pn = (u.dx < 0) != (v.dx < 0), qn = (u.dy < 0) != (v.dy < 0);
-	u128v p = mul(mag(u.dx), mag(v.dx)), q = mul(mag(u.dy), mag(v.dy));
-	bool acute = pn == qn ? !pn : (pn ? p < q : q < p);
-	return same_side && acute && below(gap(u, v), norm(1, -8));
+	bool pn = (u.dx < 0) != (v.dx < 0), qn = (u.dy < 0) != (v.dy < 0);  // the signs of ux vx and uy vy
+	u128v p = mul(mag(u.dx), mag(v.dx)), q = mul(mag(u.dy), mag(v.dy)), zero{0, 0};
+	bool acute = pn == qn ? !pn && (zero < p || zero < q) : pn ? p < q : q < p;
+	return acute && below(gap(u, v), norm(1, -8));
 }
 
 constexpr i64 most_points = 4000;  // dots drawn, at most

@@ -1149,14 +1149,13 @@ rough gap(const ray &u, const ray &v) {
 }
 
 // Whether two rays are apart by less than the plot shows: under 1/256 of
-// a radian (a pixel at 256 pixels out), and on the same side.
+// a radian (a pixel at 256 pixels out), and less than a right angle, so
+// that u . v = ux vx + uy vy > 0.
 bool close(const ray &u, const ray &v) {
-	bool same_side = !(cross_sign(u.dx, u.dy, v.dx, v.dy) == 0 && ((u.dx < 0) != (v.dx < 0) || (u.dy < 0) != (v.dy < 0)));
-	// u . v > 0: the rays are less than a right angle apart.
-	bool pn = (u.dx < 0) != (v.dx < 0), qn = (u.dy < 0) != (v.dy < 0);
-	u128v p = mul(mag(u.dx), mag(v.dx)), q = mul(mag(u.dy), mag(v.dy));
-	bool acute = pn == qn ? !pn : (pn ? p < q : q < p);
-	return same_side && acute && below(gap(u, v), norm(1, -8));
+	bool pn = (u.dx < 0) != (v.dx < 0), qn = (u.dy < 0) != (v.dy < 0);  // the signs of ux vx and uy vy
+	u128v p = mul(mag(u.dx), mag(v.dx)), q = mul(mag(u.dy), mag(v.dy)), zero{0, 0};
+	bool acute = pn == qn ? !pn && (zero < p || zero < q) : pn ? p < q : q < p;
+	return acute && below(gap(u, v), norm(1, -8));
 }
 
 constexpr i64 most_points = 4000;  // dots drawn, at most
@@ -6680,14 +6679,13 @@ rough gap(const ray &u, const ray &v) {
 }
 
 // Whether two rays are apart by less than the plot shows: under 1/256 of
-// a radian (a pixel at 256 pixels out), and on the same side.
+// a radian (a pixel at 256 pixels out), and less than a right angle, so
+// that u . v = ux vx + uy vy > 0.
 bool close(const ray &u, const ray &v) {
-	bool same_side = !(cross_sign(u.dx, u.dy, v.dx, v.dy) == 0 && ((u.dx < 0) != (v.dx < 0) || (u.dy < 0) != (v.dy < 0)));
-	// u . v > 0: the rays are less than a right angle apart.
-	bool pn = (u.dx < 0) != (v.dx < 0), qn = (u.dy < 0) != (v.dy < 0);
-	u128v p = mul(mag(u.dx), mag(v.dx)), q = mul(mag(u.dy), mag(v.dy));
-	bool acute = pn == qn ? !pn : (pn ? p < q : q < p);
-	return same_side && acute && below(gap(u, v), norm(1, -8));
+	bool pn = (u.dx < 0) != (v.dx < 0), qn = (u.dy < 0) != (v.dy < 0);  // the signs of ux vx and uy vy
+	u128v p = mul(mag(u.dx), mag(v.dx)), q = mul(mag(u.dy), mag(v.dy)), zero{0, 0};
+	bool acute = pn == qn ? !pn && (zero < p || zero < q) : pn ? p < q : q < p;
+	return acute && below(gap(u, v), norm(1, -8));
 }
 
 constexpr i64 most_points = 4000;  // dots drawn, at most
@@ -6838,10 +6836,10 @@ layout lay_out(const test_points &t, const tally &c) {
 	if (c.same > 0)
 		l.labels.push_back({rx + 110, ry - 90, 140, "start", ref_colour, "+" + num(c.same), true});
 
-)raytally",
-	            R"raytally(	// ---- The side: what the picture shows, in words.
+	// ---- The side: what the picture shows, in words.
 	i64 sx = 6300, sy = 900, line = 200;
-	auto say = [&](const std::string &s, const char *colour = ink, i64 size = 130, bool bold = false) {
+)raytally",
+	            R"raytally(	auto say = [&](const std::string &s, const char *colour = ink, i64 size = 130, bool bold = false) {
 		l.labels.push_back({sx, sy, size, "start", colour, s, bold});
 		sy += line * size / 130;
 	};
@@ -7229,11 +7227,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-)raytally",
-	            R"raytally(// ---- The sources a package holds ------------------------------------------
+// ---- The sources a package holds ------------------------------------------
 
 // Their paths in the tree and their text.  The one-file generator,
-// single/raytally-gen.cpp, carries copies of them; built from the tree
+)raytally",
+	            R"raytally(// single/raytally-gen.cpp, carries copies of them; built from the tree
 // alone, the generator holds none, and writes tests but no package.
 // A text is kept in pieces, none of them 16 KB long, as some compilers
 // take no longer string literal.
@@ -7624,12 +7622,12 @@ std::vector<test> data(const request &q, const fs::path &root) {
 			        command,
 			    command, &f, k, seed});
 		}
-)raytally",
-	            R"raytally(	std::sort(made.begin(), made.end(), [](const test &a, const test &b) { return a.name < b.name; });
+	std::sort(made.begin(), made.end(), [](const test &a, const test &b) { return a.name < b.name; });
 
 	for (test &t : made) {
 		fs::path base = root / "data" / t.folder / t.name, in = base.string() + ".in";
-		std::FILE *file = create(in);
+)raytally",
+	            R"raytally(		std::FILE *file = create(in);
 		sink out(file, in.string(), static_cast<i64>(q.c), true);
 		t.ans = std::to_string(write(*t.f, t.k, t.seed, static_cast<i64>(q.c), out)) + "\n";
 		close(file, in);
@@ -7982,10 +7980,10 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 		}
 		std::this_thread::sleep_for(nap);
 	}
-)raytally",
-	            R"raytally(	e.status = WIFEXITED(st) ? WEXITSTATUS(st) : WIFSIGNALED(st) ? 128 + WTERMSIG(st) : 1;
+	e.status = WIFEXITED(st) ? WEXITSTATUS(st) : WIFSIGNALED(st) ? 128 + WTERMSIG(st) : 1;
 	auto secs = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
-	e.seconds = std::min(secs(ru.ru_utime) + secs(ru.ru_stime), since(start));
+)raytally",
+	            R"raytally(	e.seconds = std::min(secs(ru.ru_utime) + secs(ru.ru_stime), since(start));
 	return e;
 }
 #endif
@@ -8406,14 +8404,14 @@ int run_command(const std::vector<std::string> &args) {
 		q.uuid = one("--uuid", "");
 		package(q);
 		return 0;
-)raytally",
-	            R"raytally(	}
+	}
 	if (pos.size() != 3)
 		usage();
 	const family *f = find(pos[0]);
 	if (!f)
 		die(2, "unknown family \"%s\"; raytally-gen --list names them", pos[0].c_str());
-	auto k = static_cast<i64>(number("K", pos[1], 0, static_cast<u64>(maxk)));
+)raytally",
+	            R"raytally(	auto k = static_cast<i64>(number("K", pos[1], 0, static_cast<u64>(maxk)));
 	u64 seed = number("SEED", pos[2], 0, UINT64_MAX);
 #ifdef _WIN32
 	_setmode(_fileno(stdout), _O_BINARY);
@@ -8843,14 +8841,13 @@ rough gap(const ray &u, const ray &v) {
 }
 
 // Whether two rays are apart by less than the plot shows: under 1/256 of
-// a radian (a pixel at 256 pixels out), and on the same side.
+// a radian (a pixel at 256 pixels out), and less than a right angle, so
+// that u . v = ux vx + uy vy > 0.
 bool close(const ray &u, const ray &v) {
-	bool same_side = !(cross_sign(u.dx, u.dy, v.dx, v.dy) == 0 && ((u.dx < 0) != (v.dx < 0) || (u.dy < 0) != (v.dy < 0)));
-	// u . v > 0: the rays are less than a right angle apart.
-	bool pn = (u.dx < 0) != (v.dx < 0), qn = (u.dy < 0) != (v.dy < 0);
-	u128v p = mul(mag(u.dx), mag(v.dx)), q = mul(mag(u.dy), mag(v.dy));
-	bool acute = pn == qn ? !pn : (pn ? p < q : q < p);
-	return same_side && acute && below(gap(u, v), norm(1, -8));
+	bool pn = (u.dx < 0) != (v.dx < 0), qn = (u.dy < 0) != (v.dy < 0);  // the signs of ux vx and uy vy
+	u128v p = mul(mag(u.dx), mag(v.dx)), q = mul(mag(u.dy), mag(v.dy)), zero{0, 0};
+	bool acute = pn == qn ? !pn && (zero < p || zero < q) : pn ? p < q : q < p;
+	return acute && below(gap(u, v), norm(1, -8));
 }
 
 constexpr i64 most_points = 4000;  // dots drawn, at most
@@ -8887,11 +8884,11 @@ layout lay_out(const test_points &t, const tally &c) {
 	// The spokes: the heaviest rays, every answer ray among them, widths
 	// by the square root of their share of the heaviest.
 	std::vector<std::size_t> order(c.rays.size());
-)raytally",
-	            R"raytally(	for (std::size_t j = 0; j < order.size(); ++j)
+	for (std::size_t j = 0; j < order.size(); ++j)
 		order[j] = j;
 	std::stable_sort(order.begin(), order.end(),
-	    [&](std::size_t a, std::size_t b) { return c.rays[a].count > c.rays[b].count; });
+)raytally",
+	            R"raytally(	    [&](std::size_t a, std::size_t b) { return c.rays[a].count > c.rays[b].count; });
 	std::size_t drawn = std::min(order.size(), most_rays);
 	auto width = [&](i64 n) { return 8 + static_cast<i64>(isqrt(static_cast<u64>(n) * 1600 / static_cast<u64>(c.best))); };
 	i64 rx = f.x(t.ref.x), ry = f.y(t.ref.y);
@@ -9242,11 +9239,11 @@ struct bitstream {
 		while (n >= 8)
 			out += static_cast<char>(acc & 0xff), acc >>= 8, n -= 8;
 	}
-)raytally",
-	            R"raytally(	void code(u64 v, int bits) {  // a Huffman code: its first bit the highest
+	void code(u64 v, int bits) {  // a Huffman code: its first bit the highest
 		u64 r = 0;
 		for (int i = 0; i < bits; ++i)
-			r |= ((v >> i) & 1) << (bits - 1 - i);
+)raytally",
+	            R"raytally(			r |= ((v >> i) & 1) << (bits - 1 - i);
 		put(r, bits);
 	}
 	void end() {
