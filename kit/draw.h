@@ -406,7 +406,7 @@ bool close(const ray &u, const ray &v) {
 
 constexpr i64 most_points = 4000;  // dots drawn, at most
 constexpr std::size_t most_rays = 1500;  // spokes drawn, at most
-constexpr std::size_t most_named = 8;    // answer rays labelled, at most
+constexpr std::size_t most_named = 8;    // answer rays in red, at most
 
 layout lay_out(const test_points &t, const tally &c) {
 	layout l;
@@ -443,24 +443,32 @@ layout lay_out(const test_points &t, const tally &c) {
 	std::stable_sort(order.begin(), order.end(),
 	    [&](std::size_t a, std::size_t b) { return c.rays[a].count > c.rays[b].count; });
 	std::size_t drawn = std::min(order.size(), most_rays);
-	auto width = [&](i64 n) { return 8 + static_cast<i64>(isqrt(static_cast<u64>(n) * 1600 / static_cast<u64>(c.best))); };
+	// The heaviest spoke 4 pixels wider than the lightest, or less when
+	// there are more than 40 of them, lest they fill the plot.
+	u64 wider = std::min<u64>(1600, 64000 / std::max<u64>(1, drawn));
+	auto width = [&](i64 n) { return 8 + static_cast<i64>(isqrt(static_cast<u64>(n) * wider / static_cast<u64>(c.best))); };
 	i64 rx = f.x(t.ref.x), ry = f.y(t.ref.y);
+
+	// The answer's rays, in red; of more than most_named that tie, as many,
+	// evenly in the order of angle.
+	std::vector<std::size_t> answers, red;
+	for (std::size_t j = 0; j < c.rays.size(); ++j)
+		if (c.rays[j].count == c.best)
+			answers.push_back(j);
+	for (std::size_t j = 0, m = std::min(answers.size(), most_named); j < m; ++j)
+		red.push_back(answers[j * answers.size() / m]);
+
 	std::vector<std::size_t> shown(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(drawn));
 	// Lightest first, so that heavy spokes lie on top, the answer's last.
 	for (std::size_t j = shown.size(); j-- > 0;) {
 		const ray &y = c.rays[shown[j]];
-		if (y.count != c.best)
+		if (!std::binary_search(red.begin(), red.end(), shown[j]))
 			l.segments.push_back({rx, ry, f.x(y.far.x), f.y(y.far.y), width(y.count), spoke_colour});
 	}
-
-	std::vector<std::size_t> answers;
-	for (std::size_t j = 0; j < c.rays.size(); ++j)
-		if (c.rays[j].count == c.best)
-			answers.push_back(j);
 	// Whether a point lies on one of the answer's rays: its dot is drawn
 	// over their spokes.
 	std::vector<std::pair<i64, i64>> best_dirs;
-	for (std::size_t j : answers)
+	for (std::size_t j : red)
 		best_dirs.emplace_back(c.rays[j].dx, c.rays[j].dy);
 	std::sort(best_dirs.begin(), best_dirs.end());
 	auto on_best = [&](pt p) {
@@ -505,11 +513,11 @@ layout lay_out(const test_points &t, const tally &c) {
 	}
 
 	// The answer's rays, on top, each with its count at its end.
-	for (std::size_t j = 0; j < answers.size() && j < most_rays; ++j) {
-		const ray &y = c.rays[answers[j]];
+	for (std::size_t j : red) {
+		const ray &y = c.rays[j];
 		i64 ex = f.x(y.far.x), ey = f.y(y.far.y);
 		l.top_segments.push_back({rx, ry, ex, ey, width(y.count) + 10, answer_colour});
-		if (j < most_named) {
+		{
 			// The count just past the spoke's end, away from the reference
 			// point, by a step of about 15 pixels along it.
 			i64 vx = ex - rx, vy = ey - ry;
@@ -572,10 +580,12 @@ layout lay_out(const test_points &t, const tally &c) {
 		say("  " + dir(c.rays[answers[0]].dx, c.rays[answers[0]].dy), answer_colour, fit(c.rays[answers[0]]));
 	} else {
 		say(num(static_cast<i64>(answers.size())) + " rays tie, " + plural(c.best, "point", "points") + " each:", answer_colour);
-		for (std::size_t j = 0; j < answers.size() && j < 2; ++j)
-			say("  " + dir(c.rays[answers[j]].dx, c.rays[answers[j]].dy), answer_colour, fit(c.rays[answers[j]]));
+		for (std::size_t j = 0; j < red.size() && j < 2; ++j)
+			say("  " + dir(c.rays[red[j]].dx, c.rays[red[j]].dy), answer_colour, fit(c.rays[red[j]]));
 		if (answers.size() > 2)
-			say("  and " + num(static_cast<i64>(answers.size() - 2)) + " more, in red", answer_colour);
+			say("  and " + num(static_cast<i64>(answers.size() - 2)) + " more" +
+			        (answers.size() > red.size() ? ", " + num(static_cast<i64>(red.size())) + " of all in red" : ", in red"),
+			    answer_colour);
 	}
 	if (c.same > 0 && !c.rays.empty()) {
 		say("+ " + plural(c.same, "point", "points") + " at the reference point,");

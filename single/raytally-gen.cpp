@@ -1160,7 +1160,7 @@ bool close(const ray &u, const ray &v) {
 
 constexpr i64 most_points = 4000;  // dots drawn, at most
 constexpr std::size_t most_rays = 1500;  // spokes drawn, at most
-constexpr std::size_t most_named = 8;    // answer rays labelled, at most
+constexpr std::size_t most_named = 8;    // answer rays in red, at most
 
 layout lay_out(const test_points &t, const tally &c) {
 	layout l;
@@ -1197,24 +1197,32 @@ layout lay_out(const test_points &t, const tally &c) {
 	std::stable_sort(order.begin(), order.end(),
 	    [&](std::size_t a, std::size_t b) { return c.rays[a].count > c.rays[b].count; });
 	std::size_t drawn = std::min(order.size(), most_rays);
-	auto width = [&](i64 n) { return 8 + static_cast<i64>(isqrt(static_cast<u64>(n) * 1600 / static_cast<u64>(c.best))); };
+	// The heaviest spoke 4 pixels wider than the lightest, or less when
+	// there are more than 40 of them, lest they fill the plot.
+	u64 wider = std::min<u64>(1600, 64000 / std::max<u64>(1, drawn));
+	auto width = [&](i64 n) { return 8 + static_cast<i64>(isqrt(static_cast<u64>(n) * wider / static_cast<u64>(c.best))); };
 	i64 rx = f.x(t.ref.x), ry = f.y(t.ref.y);
+
+	// The answer's rays, in red; of more than most_named that tie, as many,
+	// evenly in the order of angle.
+	std::vector<std::size_t> answers, red;
+	for (std::size_t j = 0; j < c.rays.size(); ++j)
+		if (c.rays[j].count == c.best)
+			answers.push_back(j);
+	for (std::size_t j = 0, m = std::min(answers.size(), most_named); j < m; ++j)
+		red.push_back(answers[j * answers.size() / m]);
+
 	std::vector<std::size_t> shown(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(drawn));
 	// Lightest first, so that heavy spokes lie on top, the answer's last.
 	for (std::size_t j = shown.size(); j-- > 0;) {
 		const ray &y = c.rays[shown[j]];
-		if (y.count != c.best)
+		if (!std::binary_search(red.begin(), red.end(), shown[j]))
 			l.segments.push_back({rx, ry, f.x(y.far.x), f.y(y.far.y), width(y.count), spoke_colour});
 	}
-
-	std::vector<std::size_t> answers;
-	for (std::size_t j = 0; j < c.rays.size(); ++j)
-		if (c.rays[j].count == c.best)
-			answers.push_back(j);
 	// Whether a point lies on one of the answer's rays: its dot is drawn
 	// over their spokes.
 	std::vector<std::pair<i64, i64>> best_dirs;
-	for (std::size_t j : answers)
+	for (std::size_t j : red)
 		best_dirs.emplace_back(c.rays[j].dx, c.rays[j].dy);
 	std::sort(best_dirs.begin(), best_dirs.end());
 	auto on_best = [&](pt p) {
@@ -1259,11 +1267,11 @@ layout lay_out(const test_points &t, const tally &c) {
 	}
 
 	// The answer's rays, on top, each with its count at its end.
-	for (std::size_t j = 0; j < answers.size() && j < most_rays; ++j) {
-		const ray &y = c.rays[answers[j]];
+	for (std::size_t j : red) {
+		const ray &y = c.rays[j];
 		i64 ex = f.x(y.far.x), ey = f.y(y.far.y);
 		l.top_segments.push_back({rx, ry, ex, ey, width(y.count) + 10, answer_colour});
-		if (j < most_named) {
+		{
 			// The count just past the spoke's end, away from the reference
 			// point, by a step of about 15 pixels along it.
 			i64 vx = ex - rx, vy = ey - ry;
@@ -1326,10 +1334,12 @@ layout lay_out(const test_points &t, const tally &c) {
 		say("  " + dir(c.rays[answers[0]].dx, c.rays[answers[0]].dy), answer_colour, fit(c.rays[answers[0]]));
 	} else {
 		say(num(static_cast<i64>(answers.size())) + " rays tie, " + plural(c.best, "point", "points") + " each:", answer_colour);
-		for (std::size_t j = 0; j < answers.size() && j < 2; ++j)
-			say("  " + dir(c.rays[answers[j]].dx, c.rays[answers[j]].dy), answer_colour, fit(c.rays[answers[j]]));
+		for (std::size_t j = 0; j < red.size() && j < 2; ++j)
+			say("  " + dir(c.rays[red[j]].dx, c.rays[red[j]].dy), answer_colour, fit(c.rays[red[j]]));
 		if (answers.size() > 2)
-			say("  and " + num(static_cast<i64>(answers.size() - 2)) + " more, in red", answer_colour);
+			say("  and " + num(static_cast<i64>(answers.size() - 2)) + " more" +
+			        (answers.size() > red.size() ? ", " + num(static_cast<i64>(red.size())) + " of all in red" : ", in red"),
+			    answer_colour);
 	}
 	if (c.same > 0 && !c.rays.empty()) {
 		say("+ " + plural(c.same, "point", "points") + " at the reference point,");
@@ -6690,7 +6700,7 @@ bool close(const ray &u, const ray &v) {
 
 constexpr i64 most_points = 4000;  // dots drawn, at most
 constexpr std::size_t most_rays = 1500;  // spokes drawn, at most
-constexpr std::size_t most_named = 8;    // answer rays labelled, at most
+constexpr std::size_t most_named = 8;    // answer rays in red, at most
 
 layout lay_out(const test_points &t, const tally &c) {
 	layout l;
@@ -6727,24 +6737,32 @@ layout lay_out(const test_points &t, const tally &c) {
 	std::stable_sort(order.begin(), order.end(),
 	    [&](std::size_t a, std::size_t b) { return c.rays[a].count > c.rays[b].count; });
 	std::size_t drawn = std::min(order.size(), most_rays);
-	auto width = [&](i64 n) { return 8 + static_cast<i64>(isqrt(static_cast<u64>(n) * 1600 / static_cast<u64>(c.best))); };
+	// The heaviest spoke 4 pixels wider than the lightest, or less when
+	// there are more than 40 of them, lest they fill the plot.
+	u64 wider = std::min<u64>(1600, 64000 / std::max<u64>(1, drawn));
+	auto width = [&](i64 n) { return 8 + static_cast<i64>(isqrt(static_cast<u64>(n) * wider / static_cast<u64>(c.best))); };
 	i64 rx = f.x(t.ref.x), ry = f.y(t.ref.y);
+
+	// The answer's rays, in red; of more than most_named that tie, as many,
+	// evenly in the order of angle.
+	std::vector<std::size_t> answers, red;
+	for (std::size_t j = 0; j < c.rays.size(); ++j)
+		if (c.rays[j].count == c.best)
+			answers.push_back(j);
+	for (std::size_t j = 0, m = std::min(answers.size(), most_named); j < m; ++j)
+		red.push_back(answers[j * answers.size() / m]);
+
 	std::vector<std::size_t> shown(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(drawn));
 	// Lightest first, so that heavy spokes lie on top, the answer's last.
 	for (std::size_t j = shown.size(); j-- > 0;) {
 		const ray &y = c.rays[shown[j]];
-		if (y.count != c.best)
+		if (!std::binary_search(red.begin(), red.end(), shown[j]))
 			l.segments.push_back({rx, ry, f.x(y.far.x), f.y(y.far.y), width(y.count), spoke_colour});
 	}
-
-	std::vector<std::size_t> answers;
-	for (std::size_t j = 0; j < c.rays.size(); ++j)
-		if (c.rays[j].count == c.best)
-			answers.push_back(j);
 	// Whether a point lies on one of the answer's rays: its dot is drawn
 	// over their spokes.
 	std::vector<std::pair<i64, i64>> best_dirs;
-	for (std::size_t j : answers)
+	for (std::size_t j : red)
 		best_dirs.emplace_back(c.rays[j].dx, c.rays[j].dy);
 	std::sort(best_dirs.begin(), best_dirs.end());
 	auto on_best = [&](pt p) {
@@ -6789,11 +6807,11 @@ layout lay_out(const test_points &t, const tally &c) {
 	}
 
 	// The answer's rays, on top, each with its count at its end.
-	for (std::size_t j = 0; j < answers.size() && j < most_rays; ++j) {
-		const ray &y = c.rays[answers[j]];
+	for (std::size_t j : red) {
+		const ray &y = c.rays[j];
 		i64 ex = f.x(y.far.x), ey = f.y(y.far.y);
 		l.top_segments.push_back({rx, ry, ex, ey, width(y.count) + 10, answer_colour});
-		if (j < most_named) {
+		{
 			// The count just past the spoke's end, away from the reference
 			// point, by a step of about 15 pixels along it.
 			i64 vx = ex - rx, vy = ey - ry;
@@ -6826,7 +6844,8 @@ layout lay_out(const test_points &t, const tally &c) {
 		for (std::size_t j = 0; j < many.size() && j < 3; ++j) {
 			i64 x = f.x(many[j].second.x), y = f.y(many[j].second.y);
 			bool right = x < f.px + f.side * 2 / 3;
-			l.labels.push_back({x + (right ? 70 : -70), y + 150, 120, right ? "start" : "end", point_colour,
+)raytally",
+	            R"raytally(			l.labels.push_back({x + (right ? 70 : -70), y + 150, 120, right ? "start" : "end", point_colour,
 			    "\xc3\x97" + num(-many[j].first), true});
 		}
 	}
@@ -6838,8 +6857,7 @@ layout lay_out(const test_points &t, const tally &c) {
 
 	// ---- The side: what the picture shows, in words.
 	i64 sx = 6300, sy = 900, line = 200;
-)raytally",
-	            R"raytally(	auto say = [&](const std::string &s, const char *colour = ink, i64 size = 130, bool bold = false) {
+	auto say = [&](const std::string &s, const char *colour = ink, i64 size = 130, bool bold = false) {
 		l.labels.push_back({sx, sy, size, "start", colour, s, bold});
 		sy += line * size / 130;
 	};
@@ -6857,10 +6875,12 @@ layout lay_out(const test_points &t, const tally &c) {
 		say("  " + dir(c.rays[answers[0]].dx, c.rays[answers[0]].dy), answer_colour, fit(c.rays[answers[0]]));
 	} else {
 		say(num(static_cast<i64>(answers.size())) + " rays tie, " + plural(c.best, "point", "points") + " each:", answer_colour);
-		for (std::size_t j = 0; j < answers.size() && j < 2; ++j)
-			say("  " + dir(c.rays[answers[j]].dx, c.rays[answers[j]].dy), answer_colour, fit(c.rays[answers[j]]));
+		for (std::size_t j = 0; j < red.size() && j < 2; ++j)
+			say("  " + dir(c.rays[red[j]].dx, c.rays[red[j]].dy), answer_colour, fit(c.rays[red[j]]));
 		if (answers.size() > 2)
-			say("  and " + num(static_cast<i64>(answers.size() - 2)) + " more, in red", answer_colour);
+			say("  and " + num(static_cast<i64>(answers.size() - 2)) + " more" +
+			        (answers.size() > red.size() ? ", " + num(static_cast<i64>(red.size())) + " of all in red" : ", in red"),
+			    answer_colour);
 	}
 	if (c.same > 0 && !c.rays.empty()) {
 		say("+ " + plural(c.same, "point", "points") + " at the reference point,");
@@ -7212,7 +7232,8 @@ std::string png(const raster &r) {
 // A problem package: the tests of every family at sizes up to K, the
 // statement, the validator, the model answers and the wrong ones, written
 // in the layout that ICPC-style judges import, the legacy one or the
-// format's version 2025-09, with the source of every test beside them.
+)raytally",
+	            R"raytally(// format's version 2025-09, with the source of every test beside them.
 //
 // A test's seed comes from its family, its size and the bound on
 // coordinates alone, so a package written again after a family is added,
@@ -7230,8 +7251,7 @@ namespace fs = std::filesystem;
 // ---- The sources a package holds ------------------------------------------
 
 // Their paths in the tree and their text.  The one-file generator,
-)raytally",
-	            R"raytally(// single/raytally-gen.cpp, carries copies of them; built from the tree
+// single/raytally-gen.cpp, carries copies of them; built from the tree
 // alone, the generator holds none, and writes tests but no package.
 // A text is kept in pieces, none of them 16 KB long, as some compilers
 // take no longer string literal.
@@ -7615,7 +7635,8 @@ std::vector<test> data(const request &q, const fs::path &root) {
 	auto cs = std::to_string(q.c);
 	for (i64 k : sizes_up_to(q.kmax))
 		for (const family &f : families) {
-			u64 seed = seed_of(f, k, q.c);
+)raytally",
+	            R"raytally(			u64 seed = seed_of(f, k, q.c);
 			std::string command = std::string(f.name) + " " + std::to_string(k) + " " + std::to_string(seed) + " --max " + cs;
 			made.push_back({"secret", sized(k, f.name), "", "",
 			    std::string("family ") + f.name + ": " + f.what + ".\nBreaks " + f.breaks + ".\nMade by: raytally-gen " +
@@ -7626,8 +7647,7 @@ std::vector<test> data(const request &q, const fs::path &root) {
 
 	for (test &t : made) {
 		fs::path base = root / "data" / t.folder / t.name, in = base.string() + ".in";
-)raytally",
-	            R"raytally(		std::FILE *file = create(in);
+		std::FILE *file = create(in);
 		sink out(file, in.string(), static_cast<i64>(q.c), true);
 		t.ans = std::to_string(write(*t.f, t.k, t.seed, static_cast<i64>(q.c), out)) + "\n";
 		close(file, in);
@@ -7968,7 +7988,8 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 	int st = 0;
 	rusage ru{};
 	for (auto nap = std::chrono::microseconds(100);; nap = std::min(2 * nap, std::chrono::microseconds(20000))) {
-		pid_t got = wait4(pid, &st, WNOHANG, &ru);
+)raytally",
+	            R"raytally(		pid_t got = wait4(pid, &st, WNOHANG, &ru);
 		if (got == pid || (got < 0 && errno != EINTR))
 			break;
 		if (std::chrono::steady_clock::now() > deadline) {
@@ -7982,8 +8003,7 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 	}
 	e.status = WIFEXITED(st) ? WEXITSTATUS(st) : WIFSIGNALED(st) ? 128 + WTERMSIG(st) : 1;
 	auto secs = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
-)raytally",
-	            R"raytally(	e.seconds = std::min(secs(ru.ru_utime) + secs(ru.ru_stime), since(start));
+	e.seconds = std::min(secs(ru.ru_utime) + secs(ru.ru_stime), since(start));
 	return e;
 }
 #endif
@@ -8395,7 +8415,8 @@ int run_command(const std::vector<std::string> &args) {
 		if (!all("--max-k").empty())
 			q.kmax = static_cast<i64>(number("--max-k", one("--max-k", ""), 1, 10000000));
 		std::string format = one("--format", "legacy");
-		if (format != "legacy" && format != "2025-09")
+)raytally",
+	            R"raytally(		if (format != "legacy" && format != "2025-09")
 			die(2, "--format must be legacy or 2025-09, not \"%s\"", format.c_str());
 		q.modern = format == "2025-09";
 		q.authors = all("--author");
@@ -8410,8 +8431,7 @@ int run_command(const std::vector<std::string> &args) {
 	const family *f = find(pos[0]);
 	if (!f)
 		die(2, "unknown family \"%s\"; raytally-gen --list names them", pos[0].c_str());
-)raytally",
-	            R"raytally(	auto k = static_cast<i64>(number("K", pos[1], 0, static_cast<u64>(maxk)));
+	auto k = static_cast<i64>(number("K", pos[1], 0, static_cast<u64>(maxk)));
 	u64 seed = number("SEED", pos[2], 0, UINT64_MAX);
 #ifdef _WIN32
 	_setmode(_fileno(stdout), _O_BINARY);
@@ -8852,7 +8872,7 @@ bool close(const ray &u, const ray &v) {
 
 constexpr i64 most_points = 4000;  // dots drawn, at most
 constexpr std::size_t most_rays = 1500;  // spokes drawn, at most
-constexpr std::size_t most_named = 8;    // answer rays labelled, at most
+constexpr std::size_t most_named = 8;    // answer rays in red, at most
 
 layout lay_out(const test_points &t, const tally &c) {
 	layout l;
@@ -8890,24 +8910,32 @@ layout lay_out(const test_points &t, const tally &c) {
 )raytally",
 	            R"raytally(	    [&](std::size_t a, std::size_t b) { return c.rays[a].count > c.rays[b].count; });
 	std::size_t drawn = std::min(order.size(), most_rays);
-	auto width = [&](i64 n) { return 8 + static_cast<i64>(isqrt(static_cast<u64>(n) * 1600 / static_cast<u64>(c.best))); };
+	// The heaviest spoke 4 pixels wider than the lightest, or less when
+	// there are more than 40 of them, lest they fill the plot.
+	u64 wider = std::min<u64>(1600, 64000 / std::max<u64>(1, drawn));
+	auto width = [&](i64 n) { return 8 + static_cast<i64>(isqrt(static_cast<u64>(n) * wider / static_cast<u64>(c.best))); };
 	i64 rx = f.x(t.ref.x), ry = f.y(t.ref.y);
+
+	// The answer's rays, in red; of more than most_named that tie, as many,
+	// evenly in the order of angle.
+	std::vector<std::size_t> answers, red;
+	for (std::size_t j = 0; j < c.rays.size(); ++j)
+		if (c.rays[j].count == c.best)
+			answers.push_back(j);
+	for (std::size_t j = 0, m = std::min(answers.size(), most_named); j < m; ++j)
+		red.push_back(answers[j * answers.size() / m]);
+
 	std::vector<std::size_t> shown(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(drawn));
 	// Lightest first, so that heavy spokes lie on top, the answer's last.
 	for (std::size_t j = shown.size(); j-- > 0;) {
 		const ray &y = c.rays[shown[j]];
-		if (y.count != c.best)
+		if (!std::binary_search(red.begin(), red.end(), shown[j]))
 			l.segments.push_back({rx, ry, f.x(y.far.x), f.y(y.far.y), width(y.count), spoke_colour});
 	}
-
-	std::vector<std::size_t> answers;
-	for (std::size_t j = 0; j < c.rays.size(); ++j)
-		if (c.rays[j].count == c.best)
-			answers.push_back(j);
 	// Whether a point lies on one of the answer's rays: its dot is drawn
 	// over their spokes.
 	std::vector<std::pair<i64, i64>> best_dirs;
-	for (std::size_t j : answers)
+	for (std::size_t j : red)
 		best_dirs.emplace_back(c.rays[j].dx, c.rays[j].dy);
 	std::sort(best_dirs.begin(), best_dirs.end());
 	auto on_best = [&](pt p) {
@@ -8952,11 +8980,11 @@ layout lay_out(const test_points &t, const tally &c) {
 	}
 
 	// The answer's rays, on top, each with its count at its end.
-	for (std::size_t j = 0; j < answers.size() && j < most_rays; ++j) {
-		const ray &y = c.rays[answers[j]];
+	for (std::size_t j : red) {
+		const ray &y = c.rays[j];
 		i64 ex = f.x(y.far.x), ey = f.y(y.far.y);
 		l.top_segments.push_back({rx, ry, ex, ey, width(y.count) + 10, answer_colour});
-		if (j < most_named) {
+		{
 			// The count just past the spoke's end, away from the reference
 			// point, by a step of about 15 pixels along it.
 			i64 vx = ex - rx, vy = ey - ry;
@@ -9019,10 +9047,12 @@ layout lay_out(const test_points &t, const tally &c) {
 		say("  " + dir(c.rays[answers[0]].dx, c.rays[answers[0]].dy), answer_colour, fit(c.rays[answers[0]]));
 	} else {
 		say(num(static_cast<i64>(answers.size())) + " rays tie, " + plural(c.best, "point", "points") + " each:", answer_colour);
-		for (std::size_t j = 0; j < answers.size() && j < 2; ++j)
-			say("  " + dir(c.rays[answers[j]].dx, c.rays[answers[j]].dy), answer_colour, fit(c.rays[answers[j]]));
+		for (std::size_t j = 0; j < red.size() && j < 2; ++j)
+			say("  " + dir(c.rays[red[j]].dx, c.rays[red[j]].dy), answer_colour, fit(c.rays[red[j]]));
 		if (answers.size() > 2)
-			say("  and " + num(static_cast<i64>(answers.size() - 2)) + " more, in red", answer_colour);
+			say("  and " + num(static_cast<i64>(answers.size() - 2)) + " more" +
+			        (answers.size() > red.size() ? ", " + num(static_cast<i64>(red.size())) + " of all in red" : ", in red"),
+			    answer_colour);
 	}
 	if (c.same > 0 && !c.rays.empty()) {
 		say("+ " + plural(c.same, "point", "points") + " at the reference point,");
@@ -9222,7 +9252,8 @@ struct raster {
 		i64 out = 4 * (d.ring ? d.r + stroke / 2 : d.r), in = d.ring ? 4 * (d.r - stroke / 2) : -1;
 		i64 m = out / 4 + 1;
 		fill(d.x - m, d.y - m, d.x + m, d.y + m, colour_of(d.colour), 256, [&](i64 x, i64 y) {
-			i64 e = (x - cx) * (x - cx) + (y - cy) * (y - cy);
+)raytally",
+	            R"raytally(			i64 e = (x - cx) * (x - cx) + (y - cy) * (y - cy);
 			return e <= out * out && e >= (in < 0 ? -1 : in * in);
 		});
 	}
@@ -9242,8 +9273,7 @@ struct bitstream {
 	void code(u64 v, int bits) {  // a Huffman code: its first bit the highest
 		u64 r = 0;
 		for (int i = 0; i < bits; ++i)
-)raytally",
-	            R"raytally(			r |= ((v >> i) & 1) << (bits - 1 - i);
+			r |= ((v >> i) & 1) << (bits - 1 - i);
 		put(r, bits);
 	}
 	void end() {
