@@ -78,8 +78,14 @@ struct u128v {
 };
 bool operator<(u128v a, u128v b) { return a.hi != b.hi ? a.hi < b.hi : a.lo < b.lo; }
 
-// a * b exactly, from 32-bit halves.
+// a * b exactly: by the compiler's 128-bit integers where it has them,
+// else from 32-bit halves.
 u128v mul(u64 a, u64 b) {
+#ifdef __SIZEOF_INT128__
+	__extension__ typedef unsigned __int128 wide;
+	wide p = static_cast<wide>(a) * b;
+	return {static_cast<u64>(p >> 64), static_cast<u64>(p)};
+#endif
 	u64 a0 = a & 0xffffffff, a1 = a >> 32, b0 = b & 0xffffffff, b1 = b >> 32;
 	u64 p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
 	u64 mid = (p00 >> 32) + (p01 & 0xffffffff) + (p10 & 0xffffffff);
@@ -283,6 +289,7 @@ struct tally {
 	std::vector<ray> rays;  // counterclockwise from the angle 0
 	i64 same = 0;           // points equal to the reference point
 	i64 best = 0;           // the most points on one ray
+	std::vector<std::pair<i64, pt>> many;  // the points given most often, more than once, with how often
 	i64 answer() const { return same + best; }
 };
 
@@ -309,6 +316,7 @@ tally count(const test_points &t) {
 	std::sort(keys.begin(), keys.end(), [](const key &u, const key &v) {
 		return std::tie(u.dx, u.dy, u.reach, u.i) < std::tie(v.dx, v.dy, v.reach, v.i);
 	});
+	i64 times = 0;  // how often the point of keys[j] is given, up to it
 	for (std::size_t j = 0; j < keys.size(); ++j) {
 		const key &q = keys[j];
 		if (j == 0 || q.dx != keys[j - 1].dx || q.dy != keys[j - 1].dy)
@@ -318,8 +326,22 @@ tally count(const test_points &t) {
 		if (q.reach >= y.reach)
 			y.reach = q.reach, y.far = t.pts[q.i];
 		r.best = std::max(r.best, y.count);
+		// One point is one ray and one reach: its copies lie together.
+		times = j > 0 && y.count > 1 && q.reach == keys[j - 1].reach ? times + 1 : 1;
+		if (times >= 2 && (j + 1 == keys.size() || keys[j + 1].dx != q.dx || keys[j + 1].dy != q.dy ||
+		                      keys[j + 1].reach != q.reach))
+			r.many.push_back({times, t.pts[q.i]});
 	}
-	std::stable_sort(r.rays.begin(), r.rays.end(), before);
+	// The three given most, and of as many the least in (x, y).
+	auto more = [](const std::pair<i64, pt> &u, const std::pair<i64, pt> &v) {
+		return std::make_tuple(-u.first, u.second.x, u.second.y) < std::make_tuple(-v.first, v.second.x, v.second.y);
+	};
+	std::size_t top = std::min<std::size_t>(3, r.many.size());
+	std::partial_sort(r.many.begin(), r.many.begin() + static_cast<std::ptrdiff_t>(top), r.many.end(), more);
+	r.many.resize(top);
+	// No two rays have one direction: the order is total, and std::sort's
+	// the same everywhere.
+	std::sort(r.rays.begin(), r.rays.end(), [](const ray &u, const ray &v) { return before(u, v); });
 	return r;
 }
 
@@ -440,9 +462,9 @@ layout lay_out(const test_points &t, const tally &c) {
 	std::vector<std::size_t> order(c.rays.size());
 	for (std::size_t j = 0; j < order.size(); ++j)
 		order[j] = j;
-	std::stable_sort(order.begin(), order.end(),
-	    [&](std::size_t a, std::size_t b) { return c.rays[a].count > c.rays[b].count; });
 	std::size_t drawn = std::min(order.size(), most_rays);
+	std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(drawn), order.end(),
+	    [&](std::size_t a, std::size_t b) { return c.rays[a].count != c.rays[b].count ? c.rays[a].count > c.rays[b].count : a < b; });
 	// The heaviest spoke 4 pixels wider than the lightest, or less when
 	// there are more than 40 of them, lest they fill the plot.
 	u64 wider = std::min<u64>(1600, 64000 / std::max<u64>(1, drawn));
@@ -482,18 +504,19 @@ layout lay_out(const test_points &t, const tally &c) {
 	// past most_points, every n-th in the order of the input.
 	std::vector<pt> at;
 	{
-		std::vector<std::pair<i64, i64>> cells;
-		std::vector<std::tuple<i64, i64, std::size_t>> seen;
-		seen.reserve(t.pts.size());
-		for (std::size_t i = 0; i < t.pts.size(); ++i)
-			if (!(t.pts[i] == t.ref))
-				seen.emplace_back(f.x(t.pts[i].x), f.y(t.pts[i].y), i);
-		std::sort(seen.begin(), seen.end());
+		// A bit for each place of the plot's square.
+		auto side = static_cast<std::size_t>(f.side + 1);
+		std::vector<bool> taken(side * side);
 		std::vector<std::size_t> first;  // the first point of each place, in input order
-		for (std::size_t j = 0; j < seen.size(); ++j)
-			if (j == 0 || std::get<0>(seen[j]) != std::get<0>(seen[j - 1]) || std::get<1>(seen[j]) != std::get<1>(seen[j - 1]))
-				first.push_back(std::get<2>(seen[j]));
-		std::sort(first.begin(), first.end());
+		for (std::size_t i = 0; i < t.pts.size(); ++i) {
+			if (t.pts[i] == t.ref)
+				continue;
+			auto at_x = static_cast<std::size_t>(f.x(t.pts[i].x) - f.px), at_y = static_cast<std::size_t>(f.y(t.pts[i].y) - f.py);
+			if (!taken[at_y * side + at_x]) {
+				taken[at_y * side + at_x] = true;
+				first.push_back(i);
+			}
+		}
 		auto places = static_cast<i64>(first.size());
 		i64 keep = std::min(places, most_points);
 		for (i64 j = 0; j < keep; ++j)
@@ -531,28 +554,11 @@ layout lay_out(const test_points &t, const tally &c) {
 
 	// The points given more than once, the three given most, with how
 	// many times.
-	{
-		std::vector<pt> ps;
-		for (pt p : t.pts)
-			if (!(p == t.ref))
-				ps.push_back(p);
-		std::sort(ps.begin(), ps.end(), [](pt u, pt v) { return std::tie(u.x, u.y) < std::tie(v.x, v.y); });
-		std::vector<std::pair<i64, pt>> many;  // (-times, point), so the most come first
-		for (std::size_t j = 0, e; j < ps.size(); j = e) {
-			for (e = j; e < ps.size() && ps[e] == ps[j]; ++e) {
-			}
-			if (e - j >= 2)
-				many.push_back({-static_cast<i64>(e - j), ps[j]});
-		}
-		std::sort(many.begin(), many.end(), [](const std::pair<i64, pt> &u, const std::pair<i64, pt> &v) {
-			return std::tie(u.first, u.second.x, u.second.y) < std::tie(v.first, v.second.x, v.second.y);
-		});
-		for (std::size_t j = 0; j < many.size() && j < 3; ++j) {
-			i64 x = f.x(many[j].second.x), y = f.y(many[j].second.y);
-			bool right = x < f.px + f.side * 2 / 3;
-			l.labels.push_back({x + (right ? 70 : -70), y + 150, 120, right ? "start" : "end", point_colour,
-			    "\xc3\x97" + num(-many[j].first), true});
-		}
+	for (const auto &[times, p] : c.many) {
+		i64 x = f.x(p.x), y = f.y(p.y);
+		bool right = x < f.px + f.side * 2 / 3;
+		l.labels.push_back({x + (right ? 70 : -70), y + 150, 120, right ? "start" : "end", point_colour,
+		    "\xc3\x97" + num(times), true});
 	}
 
 	// The reference point.

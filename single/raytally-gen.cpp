@@ -832,8 +832,14 @@ struct u128v {
 };
 bool operator<(u128v a, u128v b) { return a.hi != b.hi ? a.hi < b.hi : a.lo < b.lo; }
 
-// a * b exactly, from 32-bit halves.
+// a * b exactly: by the compiler's 128-bit integers where it has them,
+// else from 32-bit halves.
 u128v mul(u64 a, u64 b) {
+#ifdef __SIZEOF_INT128__
+	__extension__ typedef unsigned __int128 wide;
+	wide p = static_cast<wide>(a) * b;
+	return {static_cast<u64>(p >> 64), static_cast<u64>(p)};
+#endif
 	u64 a0 = a & 0xffffffff, a1 = a >> 32, b0 = b & 0xffffffff, b1 = b >> 32;
 	u64 p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
 	u64 mid = (p00 >> 32) + (p01 & 0xffffffff) + (p10 & 0xffffffff);
@@ -1037,6 +1043,7 @@ struct tally {
 	std::vector<ray> rays;  // counterclockwise from the angle 0
 	i64 same = 0;           // points equal to the reference point
 	i64 best = 0;           // the most points on one ray
+	std::vector<std::pair<i64, pt>> many;  // the points given most often, more than once, with how often
 	i64 answer() const { return same + best; }
 };
 
@@ -1063,6 +1070,7 @@ tally count(const test_points &t) {
 	std::sort(keys.begin(), keys.end(), [](const key &u, const key &v) {
 		return std::tie(u.dx, u.dy, u.reach, u.i) < std::tie(v.dx, v.dy, v.reach, v.i);
 	});
+	i64 times = 0;  // how often the point of keys[j] is given, up to it
 	for (std::size_t j = 0; j < keys.size(); ++j) {
 		const key &q = keys[j];
 		if (j == 0 || q.dx != keys[j - 1].dx || q.dy != keys[j - 1].dy)
@@ -1072,8 +1080,22 @@ tally count(const test_points &t) {
 		if (q.reach >= y.reach)
 			y.reach = q.reach, y.far = t.pts[q.i];
 		r.best = std::max(r.best, y.count);
+		// One point is one ray and one reach: its copies lie together.
+		times = j > 0 && y.count > 1 && q.reach == keys[j - 1].reach ? times + 1 : 1;
+		if (times >= 2 && (j + 1 == keys.size() || keys[j + 1].dx != q.dx || keys[j + 1].dy != q.dy ||
+		                      keys[j + 1].reach != q.reach))
+			r.many.push_back({times, t.pts[q.i]});
 	}
-	std::stable_sort(r.rays.begin(), r.rays.end(), before);
+	// The three given most, and of as many the least in (x, y).
+	auto more = [](const std::pair<i64, pt> &u, const std::pair<i64, pt> &v) {
+		return std::make_tuple(-u.first, u.second.x, u.second.y) < std::make_tuple(-v.first, v.second.x, v.second.y);
+	};
+	std::size_t top = std::min<std::size_t>(3, r.many.size());
+	std::partial_sort(r.many.begin(), r.many.begin() + static_cast<std::ptrdiff_t>(top), r.many.end(), more);
+	r.many.resize(top);
+	// No two rays have one direction: the order is total, and std::sort's
+	// the same everywhere.
+	std::sort(r.rays.begin(), r.rays.end(), [](const ray &u, const ray &v) { return before(u, v); });
 	return r;
 }
 
@@ -1194,9 +1216,9 @@ layout lay_out(const test_points &t, const tally &c) {
 	std::vector<std::size_t> order(c.rays.size());
 	for (std::size_t j = 0; j < order.size(); ++j)
 		order[j] = j;
-	std::stable_sort(order.begin(), order.end(),
-	    [&](std::size_t a, std::size_t b) { return c.rays[a].count > c.rays[b].count; });
 	std::size_t drawn = std::min(order.size(), most_rays);
+	std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(drawn), order.end(),
+	    [&](std::size_t a, std::size_t b) { return c.rays[a].count != c.rays[b].count ? c.rays[a].count > c.rays[b].count : a < b; });
 	// The heaviest spoke 4 pixels wider than the lightest, or less when
 	// there are more than 40 of them, lest they fill the plot.
 	u64 wider = std::min<u64>(1600, 64000 / std::max<u64>(1, drawn));
@@ -1236,18 +1258,19 @@ layout lay_out(const test_points &t, const tally &c) {
 	// past most_points, every n-th in the order of the input.
 	std::vector<pt> at;
 	{
-		std::vector<std::pair<i64, i64>> cells;
-		std::vector<std::tuple<i64, i64, std::size_t>> seen;
-		seen.reserve(t.pts.size());
-		for (std::size_t i = 0; i < t.pts.size(); ++i)
-			if (!(t.pts[i] == t.ref))
-				seen.emplace_back(f.x(t.pts[i].x), f.y(t.pts[i].y), i);
-		std::sort(seen.begin(), seen.end());
+		// A bit for each place of the plot's square.
+		auto side = static_cast<std::size_t>(f.side + 1);
+		std::vector<bool> taken(side * side);
 		std::vector<std::size_t> first;  // the first point of each place, in input order
-		for (std::size_t j = 0; j < seen.size(); ++j)
-			if (j == 0 || std::get<0>(seen[j]) != std::get<0>(seen[j - 1]) || std::get<1>(seen[j]) != std::get<1>(seen[j - 1]))
-				first.push_back(std::get<2>(seen[j]));
-		std::sort(first.begin(), first.end());
+		for (std::size_t i = 0; i < t.pts.size(); ++i) {
+			if (t.pts[i] == t.ref)
+				continue;
+			auto at_x = static_cast<std::size_t>(f.x(t.pts[i].x) - f.px), at_y = static_cast<std::size_t>(f.y(t.pts[i].y) - f.py);
+			if (!taken[at_y * side + at_x]) {
+				taken[at_y * side + at_x] = true;
+				first.push_back(i);
+			}
+		}
 		auto places = static_cast<i64>(first.size());
 		i64 keep = std::min(places, most_points);
 		for (i64 j = 0; j < keep; ++j)
@@ -1285,28 +1308,11 @@ layout lay_out(const test_points &t, const tally &c) {
 
 	// The points given more than once, the three given most, with how
 	// many times.
-	{
-		std::vector<pt> ps;
-		for (pt p : t.pts)
-			if (!(p == t.ref))
-				ps.push_back(p);
-		std::sort(ps.begin(), ps.end(), [](pt u, pt v) { return std::tie(u.x, u.y) < std::tie(v.x, v.y); });
-		std::vector<std::pair<i64, pt>> many;  // (-times, point), so the most come first
-		for (std::size_t j = 0, e; j < ps.size(); j = e) {
-			for (e = j; e < ps.size() && ps[e] == ps[j]; ++e) {
-			}
-			if (e - j >= 2)
-				many.push_back({-static_cast<i64>(e - j), ps[j]});
-		}
-		std::sort(many.begin(), many.end(), [](const std::pair<i64, pt> &u, const std::pair<i64, pt> &v) {
-			return std::tie(u.first, u.second.x, u.second.y) < std::tie(v.first, v.second.x, v.second.y);
-		});
-		for (std::size_t j = 0; j < many.size() && j < 3; ++j) {
-			i64 x = f.x(many[j].second.x), y = f.y(many[j].second.y);
-			bool right = x < f.px + f.side * 2 / 3;
-			l.labels.push_back({x + (right ? 70 : -70), y + 150, 120, right ? "start" : "end", point_colour,
-			    "\xc3\x97" + num(-many[j].first), true});
-		}
+	for (const auto &[times, p] : c.many) {
+		i64 x = f.x(p.x), y = f.y(p.y);
+		bool right = x < f.px + f.side * 2 / 3;
+		l.labels.push_back({x + (right ? 70 : -70), y + 150, 120, right ? "start" : "end", point_colour,
+		    "\xc3\x97" + num(times), true});
 	}
 
 	// The reference point.
@@ -6371,8 +6377,14 @@ struct u128v {
 };
 bool operator<(u128v a, u128v b) { return a.hi != b.hi ? a.hi < b.hi : a.lo < b.lo; }
 
-// a * b exactly, from 32-bit halves.
+// a * b exactly: by the compiler's 128-bit integers where it has them,
+// else from 32-bit halves.
 u128v mul(u64 a, u64 b) {
+#ifdef __SIZEOF_INT128__
+	__extension__ typedef unsigned __int128 wide;
+	wide p = static_cast<wide>(a) * b;
+	return {static_cast<u64>(p >> 64), static_cast<u64>(p)};
+#endif
 	u64 a0 = a & 0xffffffff, a1 = a >> 32, b0 = b & 0xffffffff, b1 = b >> 32;
 	u64 p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
 	u64 mid = (p00 >> 32) + (p01 & 0xffffffff) + (p10 & 0xffffffff);
@@ -6409,7 +6421,8 @@ u128v cross_mag(i64 ux, i64 uy, i64 vx, i64 vy) {
 // ---- Rough numbers ----------------------------------------------------------
 
 // A positive number as m * 2^e with m from 2^31 to 2^32 - 1, or zero (m
-// 0): enough to say how far apart two rays are, and the same everywhere,
+)raytally",
+	            R"raytally(// 0): enough to say how far apart two rays are, and the same everywhere,
 // as only integers make it.
 struct rough {
 	u64 m = 0;
@@ -6425,8 +6438,7 @@ rough norm(u64 m, int e) {
 		m <<= 1, --e;
 	return {m, e};
 }
-)raytally",
-	            R"raytally(rough of(u128v v) {
+rough of(u128v v) {
 	int e = 0;
 	while (v.hi != 0)
 		v.lo = (v.lo >> 1) | (v.hi << 63), v.hi >>= 1, ++e;
@@ -6577,6 +6589,7 @@ struct tally {
 	std::vector<ray> rays;  // counterclockwise from the angle 0
 	i64 same = 0;           // points equal to the reference point
 	i64 best = 0;           // the most points on one ray
+	std::vector<std::pair<i64, pt>> many;  // the points given most often, more than once, with how often
 	i64 answer() const { return same + best; }
 };
 
@@ -6603,6 +6616,7 @@ tally count(const test_points &t) {
 	std::sort(keys.begin(), keys.end(), [](const key &u, const key &v) {
 		return std::tie(u.dx, u.dy, u.reach, u.i) < std::tie(v.dx, v.dy, v.reach, v.i);
 	});
+	i64 times = 0;  // how often the point of keys[j] is given, up to it
 	for (std::size_t j = 0; j < keys.size(); ++j) {
 		const key &q = keys[j];
 		if (j == 0 || q.dx != keys[j - 1].dx || q.dy != keys[j - 1].dy)
@@ -6612,8 +6626,22 @@ tally count(const test_points &t) {
 		if (q.reach >= y.reach)
 			y.reach = q.reach, y.far = t.pts[q.i];
 		r.best = std::max(r.best, y.count);
+		// One point is one ray and one reach: its copies lie together.
+		times = j > 0 && y.count > 1 && q.reach == keys[j - 1].reach ? times + 1 : 1;
+		if (times >= 2 && (j + 1 == keys.size() || keys[j + 1].dx != q.dx || keys[j + 1].dy != q.dy ||
+		                      keys[j + 1].reach != q.reach))
+			r.many.push_back({times, t.pts[q.i]});
 	}
-	std::stable_sort(r.rays.begin(), r.rays.end(), before);
+	// The three given most, and of as many the least in (x, y).
+	auto more = [](const std::pair<i64, pt> &u, const std::pair<i64, pt> &v) {
+		return std::make_tuple(-u.first, u.second.x, u.second.y) < std::make_tuple(-v.first, v.second.x, v.second.y);
+	};
+	std::size_t top = std::min<std::size_t>(3, r.many.size());
+	std::partial_sort(r.many.begin(), r.many.begin() + static_cast<std::ptrdiff_t>(top), r.many.end(), more);
+	r.many.resize(top);
+	// No two rays have one direction: the order is total, and std::sort's
+	// the same everywhere.
+	std::sort(r.rays.begin(), r.rays.end(), [](const ray &u, const ray &v) { return before(u, v); });
 	return r;
 }
 
@@ -6734,9 +6762,9 @@ layout lay_out(const test_points &t, const tally &c) {
 	std::vector<std::size_t> order(c.rays.size());
 	for (std::size_t j = 0; j < order.size(); ++j)
 		order[j] = j;
-	std::stable_sort(order.begin(), order.end(),
-	    [&](std::size_t a, std::size_t b) { return c.rays[a].count > c.rays[b].count; });
 	std::size_t drawn = std::min(order.size(), most_rays);
+	std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(drawn), order.end(),
+	    [&](std::size_t a, std::size_t b) { return c.rays[a].count != c.rays[b].count ? c.rays[a].count > c.rays[b].count : a < b; });
 	// The heaviest spoke 4 pixels wider than the lightest, or less when
 	// there are more than 40 of them, lest they fill the plot.
 	u64 wider = std::min<u64>(1600, 64000 / std::max<u64>(1, drawn));
@@ -6776,18 +6804,19 @@ layout lay_out(const test_points &t, const tally &c) {
 	// past most_points, every n-th in the order of the input.
 	std::vector<pt> at;
 	{
-		std::vector<std::pair<i64, i64>> cells;
-		std::vector<std::tuple<i64, i64, std::size_t>> seen;
-		seen.reserve(t.pts.size());
-		for (std::size_t i = 0; i < t.pts.size(); ++i)
-			if (!(t.pts[i] == t.ref))
-				seen.emplace_back(f.x(t.pts[i].x), f.y(t.pts[i].y), i);
-		std::sort(seen.begin(), seen.end());
+		// A bit for each place of the plot's square.
+		auto side = static_cast<std::size_t>(f.side + 1);
+		std::vector<bool> taken(side * side);
 		std::vector<std::size_t> first;  // the first point of each place, in input order
-		for (std::size_t j = 0; j < seen.size(); ++j)
-			if (j == 0 || std::get<0>(seen[j]) != std::get<0>(seen[j - 1]) || std::get<1>(seen[j]) != std::get<1>(seen[j - 1]))
-				first.push_back(std::get<2>(seen[j]));
-		std::sort(first.begin(), first.end());
+		for (std::size_t i = 0; i < t.pts.size(); ++i) {
+			if (t.pts[i] == t.ref)
+				continue;
+			auto at_x = static_cast<std::size_t>(f.x(t.pts[i].x) - f.px), at_y = static_cast<std::size_t>(f.y(t.pts[i].y) - f.py);
+			if (!taken[at_y * side + at_x]) {
+				taken[at_y * side + at_x] = true;
+				first.push_back(i);
+			}
+		}
 		auto places = static_cast<i64>(first.size());
 		i64 keep = std::min(places, most_points);
 		for (i64 j = 0; j < keep; ++j)
@@ -6813,7 +6842,8 @@ layout lay_out(const test_points &t, const tally &c) {
 		l.top_segments.push_back({rx, ry, ex, ey, width(y.count) + 10, answer_colour});
 		{
 			// The count just past the spoke's end, away from the reference
-			// point, by a step of about 15 pixels along it.
+)raytally",
+	            R"raytally(			// point, by a step of about 15 pixels along it.
 			i64 vx = ex - rx, vy = ey - ry;
 			i64 len = static_cast<i64>(isqrt(static_cast<u64>(vx * vx + vy * vy)));
 			i64 lx = len > 0 ? ex + vx * 180 / len : ex + 180, ly = len > 0 ? ey + vy * 180 / len : ey;
@@ -6825,29 +6855,11 @@ layout lay_out(const test_points &t, const tally &c) {
 
 	// The points given more than once, the three given most, with how
 	// many times.
-	{
-		std::vector<pt> ps;
-		for (pt p : t.pts)
-			if (!(p == t.ref))
-				ps.push_back(p);
-		std::sort(ps.begin(), ps.end(), [](pt u, pt v) { return std::tie(u.x, u.y) < std::tie(v.x, v.y); });
-		std::vector<std::pair<i64, pt>> many;  // (-times, point), so the most come first
-		for (std::size_t j = 0, e; j < ps.size(); j = e) {
-			for (e = j; e < ps.size() && ps[e] == ps[j]; ++e) {
-			}
-			if (e - j >= 2)
-				many.push_back({-static_cast<i64>(e - j), ps[j]});
-		}
-		std::sort(many.begin(), many.end(), [](const std::pair<i64, pt> &u, const std::pair<i64, pt> &v) {
-			return std::tie(u.first, u.second.x, u.second.y) < std::tie(v.first, v.second.x, v.second.y);
-		});
-		for (std::size_t j = 0; j < many.size() && j < 3; ++j) {
-			i64 x = f.x(many[j].second.x), y = f.y(many[j].second.y);
-			bool right = x < f.px + f.side * 2 / 3;
-)raytally",
-	            R"raytally(			l.labels.push_back({x + (right ? 70 : -70), y + 150, 120, right ? "start" : "end", point_colour,
-			    "\xc3\x97" + num(-many[j].first), true});
-		}
+	for (const auto &[times, p] : c.many) {
+		i64 x = f.x(p.x), y = f.y(p.y);
+		bool right = x < f.px + f.side * 2 / 3;
+		l.labels.push_back({x + (right ? 70 : -70), y + 150, 120, right ? "start" : "end", point_colour,
+		    "\xc3\x97" + num(times), true});
 	}
 
 	// The reference point.
@@ -7211,7 +7223,8 @@ std::string png(const raster &r) {
 		for (auto &d : *v)
 			d.r *= bold;
 	std::int64_t step = l.plot_side / side;
-	sketch::raster r(side, side, l.plot_x + (l.plot_side - step * side) / 2, l.plot_y + (l.plot_side - step * side) / 2, step);
+)raytally",
+	            R"raytally(	sketch::raster r(side, side, l.plot_x + (l.plot_side - step * side) / 2, l.plot_y + (l.plot_side - step * side) / 2, step);
 	for (const auto &s : l.frames)
 		r.line(s, 256);
 	for (const auto &s : l.segments)
@@ -7232,8 +7245,7 @@ std::string png(const raster &r) {
 // A problem package: the tests of every family at sizes up to K, the
 // statement, the validator, the model answers and the wrong ones, written
 // in the layout that ICPC-style judges import, the legacy one or the
-)raytally",
-	            R"raytally(// format's version 2025-09, with the source of every test beside them.
+// format's version 2025-09, with the source of every test beside them.
 //
 // A test's seed comes from its family, its size and the bound on
 // coordinates alone, so a package written again after a family is added,
@@ -7617,7 +7629,8 @@ std::vector<test> data(const request &q, const fs::path &root) {
 	// from the smallest and a wrong answer's failure early, and so that a
 	// test keeps its name when a family is added: the edge cases, then
 	// every family at every size from 8 up to K.
-	auto width = static_cast<std::size_t>(std::to_string(q.kmax).size());
+)raytally",
+	            R"raytally(	auto width = static_cast<std::size_t>(std::to_string(q.kmax).size());
 	auto sized = [&](i64 k, const std::string &what) {
 		std::string s = std::to_string(k);
 		return std::string(width - s.size(), '0') + s + "-" + what;
@@ -7635,8 +7648,7 @@ std::vector<test> data(const request &q, const fs::path &root) {
 	auto cs = std::to_string(q.c);
 	for (i64 k : sizes_up_to(q.kmax))
 		for (const family &f : families) {
-)raytally",
-	            R"raytally(			u64 seed = seed_of(f, k, q.c);
+			u64 seed = seed_of(f, k, q.c);
 			std::string command = std::string(f.name) + " " + std::to_string(k) + " " + std::to_string(seed) + " --max " + cs;
 			made.push_back({"secret", sized(k, f.name), "", "",
 			    std::string("family ") + f.name + ": " + f.what + ".\nBreaks " + f.breaks + ".\nMade by: raytally-gen " +
@@ -7972,7 +7984,8 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 	if (pid < 0)
 		return e;
 	if (pid == 0) {
-		// The child: its three streams, then the program, or status 127.
+)raytally",
+	            R"raytally(		// The child: its three streams, then the program, or status 127.
 		int fd[3] = {open(in.empty() ? "/dev/null" : in.c_str(), O_RDONLY),
 		    open(out.empty() ? "/dev/null" : out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644),
 		    open(err.empty() ? "/dev/null" : err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644)};
@@ -7988,8 +8001,7 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 	int st = 0;
 	rusage ru{};
 	for (auto nap = std::chrono::microseconds(100);; nap = std::min(2 * nap, std::chrono::microseconds(20000))) {
-)raytally",
-	            R"raytally(		pid_t got = wait4(pid, &st, WNOHANG, &ru);
+		pid_t got = wait4(pid, &st, WNOHANG, &ru);
 		if (got == pid || (got < 0 && errno != EINTR))
 			break;
 		if (std::chrono::steady_clock::now() > deadline) {
@@ -8389,7 +8401,8 @@ int run_command(const std::vector<std::string> &args) {
 		for (const option &o : options)
 			if (name == o.name)
 				return o.values;
-		die(1, "internal error: no option %s", name.c_str());
+)raytally",
+	            R"raytally(		die(1, "internal error: no option %s", name.c_str());
 	};
 	auto one = [&](const char *name, const std::string &otherwise) {
 		return all(name).empty() ? otherwise : all(name)[0];
@@ -8415,8 +8428,7 @@ int run_command(const std::vector<std::string> &args) {
 		if (!all("--max-k").empty())
 			q.kmax = static_cast<i64>(number("--max-k", one("--max-k", ""), 1, 10000000));
 		std::string format = one("--format", "legacy");
-)raytally",
-	            R"raytally(		if (format != "legacy" && format != "2025-09")
+		if (format != "legacy" && format != "2025-09")
 			die(2, "--format must be legacy or 2025-09, not \"%s\"", format.c_str());
 		q.modern = format == "2025-09";
 		q.authors = all("--author");
@@ -8544,8 +8556,14 @@ struct u128v {
 };
 bool operator<(u128v a, u128v b) { return a.hi != b.hi ? a.hi < b.hi : a.lo < b.lo; }
 
-// a * b exactly, from 32-bit halves.
+// a * b exactly: by the compiler's 128-bit integers where it has them,
+// else from 32-bit halves.
 u128v mul(u64 a, u64 b) {
+#ifdef __SIZEOF_INT128__
+	__extension__ typedef unsigned __int128 wide;
+	wide p = static_cast<wide>(a) * b;
+	return {static_cast<u64>(p >> 64), static_cast<u64>(p)};
+#endif
 	u64 a0 = a & 0xffffffff, a1 = a >> 32, b0 = b & 0xffffffff, b1 = b >> 32;
 	u64 p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
 	u64 mid = (p00 >> 32) + (p01 & 0xffffffff) + (p10 & 0xffffffff);
@@ -8749,6 +8767,7 @@ struct tally {
 	std::vector<ray> rays;  // counterclockwise from the angle 0
 	i64 same = 0;           // points equal to the reference point
 	i64 best = 0;           // the most points on one ray
+	std::vector<std::pair<i64, pt>> many;  // the points given most often, more than once, with how often
 	i64 answer() const { return same + best; }
 };
 
@@ -8775,6 +8794,7 @@ tally count(const test_points &t) {
 	std::sort(keys.begin(), keys.end(), [](const key &u, const key &v) {
 		return std::tie(u.dx, u.dy, u.reach, u.i) < std::tie(v.dx, v.dy, v.reach, v.i);
 	});
+	i64 times = 0;  // how often the point of keys[j] is given, up to it
 	for (std::size_t j = 0; j < keys.size(); ++j) {
 		const key &q = keys[j];
 		if (j == 0 || q.dx != keys[j - 1].dx || q.dy != keys[j - 1].dy)
@@ -8784,8 +8804,22 @@ tally count(const test_points &t) {
 		if (q.reach >= y.reach)
 			y.reach = q.reach, y.far = t.pts[q.i];
 		r.best = std::max(r.best, y.count);
+		// One point is one ray and one reach: its copies lie together.
+		times = j > 0 && y.count > 1 && q.reach == keys[j - 1].reach ? times + 1 : 1;
+		if (times >= 2 && (j + 1 == keys.size() || keys[j + 1].dx != q.dx || keys[j + 1].dy != q.dy ||
+		                      keys[j + 1].reach != q.reach))
+			r.many.push_back({times, t.pts[q.i]});
 	}
-	std::stable_sort(r.rays.begin(), r.rays.end(), before);
+	// The three given most, and of as many the least in (x, y).
+	auto more = [](const std::pair<i64, pt> &u, const std::pair<i64, pt> &v) {
+		return std::make_tuple(-u.first, u.second.x, u.second.y) < std::make_tuple(-v.first, v.second.x, v.second.y);
+	};
+	std::size_t top = std::min<std::size_t>(3, r.many.size());
+	std::partial_sort(r.many.begin(), r.many.begin() + static_cast<std::ptrdiff_t>(top), r.many.end(), more);
+	r.many.resize(top);
+	// No two rays have one direction: the order is total, and std::sort's
+	// the same everywhere.
+	std::sort(r.rays.begin(), r.rays.end(), [](const ray &u, const ray &v) { return before(u, v); });
 	return r;
 }
 
@@ -8881,7 +8915,8 @@ layout lay_out(const test_points &t, const tally &c) {
 	auto k = static_cast<i64>(t.pts.size());
 
 	// The box of the data, the reference point in it.
-	i64 minx = t.ref.x, maxx = t.ref.x, miny = t.ref.y, maxy = t.ref.y;
+)raytally",
+	            R"raytally(	i64 minx = t.ref.x, maxx = t.ref.x, miny = t.ref.y, maxy = t.ref.y;
 	for (pt p : t.pts) {
 		minx = std::min(minx, p.x), maxx = std::max(maxx, p.x);
 		miny = std::min(miny, p.y), maxy = std::max(maxy, p.y);
@@ -8906,10 +8941,9 @@ layout lay_out(const test_points &t, const tally &c) {
 	std::vector<std::size_t> order(c.rays.size());
 	for (std::size_t j = 0; j < order.size(); ++j)
 		order[j] = j;
-	std::stable_sort(order.begin(), order.end(),
-)raytally",
-	            R"raytally(	    [&](std::size_t a, std::size_t b) { return c.rays[a].count > c.rays[b].count; });
 	std::size_t drawn = std::min(order.size(), most_rays);
+	std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(drawn), order.end(),
+	    [&](std::size_t a, std::size_t b) { return c.rays[a].count != c.rays[b].count ? c.rays[a].count > c.rays[b].count : a < b; });
 	// The heaviest spoke 4 pixels wider than the lightest, or less when
 	// there are more than 40 of them, lest they fill the plot.
 	u64 wider = std::min<u64>(1600, 64000 / std::max<u64>(1, drawn));
@@ -8949,18 +8983,19 @@ layout lay_out(const test_points &t, const tally &c) {
 	// past most_points, every n-th in the order of the input.
 	std::vector<pt> at;
 	{
-		std::vector<std::pair<i64, i64>> cells;
-		std::vector<std::tuple<i64, i64, std::size_t>> seen;
-		seen.reserve(t.pts.size());
-		for (std::size_t i = 0; i < t.pts.size(); ++i)
-			if (!(t.pts[i] == t.ref))
-				seen.emplace_back(f.x(t.pts[i].x), f.y(t.pts[i].y), i);
-		std::sort(seen.begin(), seen.end());
+		// A bit for each place of the plot's square.
+		auto side = static_cast<std::size_t>(f.side + 1);
+		std::vector<bool> taken(side * side);
 		std::vector<std::size_t> first;  // the first point of each place, in input order
-		for (std::size_t j = 0; j < seen.size(); ++j)
-			if (j == 0 || std::get<0>(seen[j]) != std::get<0>(seen[j - 1]) || std::get<1>(seen[j]) != std::get<1>(seen[j - 1]))
-				first.push_back(std::get<2>(seen[j]));
-		std::sort(first.begin(), first.end());
+		for (std::size_t i = 0; i < t.pts.size(); ++i) {
+			if (t.pts[i] == t.ref)
+				continue;
+			auto at_x = static_cast<std::size_t>(f.x(t.pts[i].x) - f.px), at_y = static_cast<std::size_t>(f.y(t.pts[i].y) - f.py);
+			if (!taken[at_y * side + at_x]) {
+				taken[at_y * side + at_x] = true;
+				first.push_back(i);
+			}
+		}
 		auto places = static_cast<i64>(first.size());
 		i64 keep = std::min(places, most_points);
 		for (i64 j = 0; j < keep; ++j)
@@ -8998,28 +9033,11 @@ layout lay_out(const test_points &t, const tally &c) {
 
 	// The points given more than once, the three given most, with how
 	// many times.
-	{
-		std::vector<pt> ps;
-		for (pt p : t.pts)
-			if (!(p == t.ref))
-				ps.push_back(p);
-		std::sort(ps.begin(), ps.end(), [](pt u, pt v) { return std::tie(u.x, u.y) < std::tie(v.x, v.y); });
-		std::vector<std::pair<i64, pt>> many;  // (-times, point), so the most come first
-		for (std::size_t j = 0, e; j < ps.size(); j = e) {
-			for (e = j; e < ps.size() && ps[e] == ps[j]; ++e) {
-			}
-			if (e - j >= 2)
-				many.push_back({-static_cast<i64>(e - j), ps[j]});
-		}
-		std::sort(many.begin(), many.end(), [](const std::pair<i64, pt> &u, const std::pair<i64, pt> &v) {
-			return std::tie(u.first, u.second.x, u.second.y) < std::tie(v.first, v.second.x, v.second.y);
-		});
-		for (std::size_t j = 0; j < many.size() && j < 3; ++j) {
-			i64 x = f.x(many[j].second.x), y = f.y(many[j].second.y);
-			bool right = x < f.px + f.side * 2 / 3;
-			l.labels.push_back({x + (right ? 70 : -70), y + 150, 120, right ? "start" : "end", point_colour,
-			    "\xc3\x97" + num(-many[j].first), true});
-		}
+	for (const auto &[times, p] : c.many) {
+		i64 x = f.x(p.x), y = f.y(p.y);
+		bool right = x < f.px + f.side * 2 / 3;
+		l.labels.push_back({x + (right ? 70 : -70), y + 150, 120, right ? "start" : "end", point_colour,
+		    "\xc3\x97" + num(times), true});
 	}
 
 	// The reference point.
@@ -9238,7 +9256,8 @@ struct raster {
 		fill(std::min(s.x1, s.x2) - m, std::min(s.y1, s.y2) - m, std::max(s.x1, s.x2) + m, std::max(s.y1, s.y2) + m,
 		    colour_of(s.colour), opacity, [&](i64 x, i64 y) {
 			    i64 t = (x - ax) * dx + (y - ay) * dy;
-			    if (t <= 0 || static_cast<u64>(t) >= len2) {
+)raytally",
+	            R"raytally(			    if (t <= 0 || static_cast<u64>(t) >= len2) {
 				    i64 ex = t <= 0 ? x - ax : x - bx, ey = t <= 0 ? y - ay : y - by;
 				    return static_cast<u64>(ex * ex + ey * ey) <= r2;
 			    }
@@ -9252,8 +9271,7 @@ struct raster {
 		i64 out = 4 * (d.ring ? d.r + stroke / 2 : d.r), in = d.ring ? 4 * (d.r - stroke / 2) : -1;
 		i64 m = out / 4 + 1;
 		fill(d.x - m, d.y - m, d.x + m, d.y + m, colour_of(d.colour), 256, [&](i64 x, i64 y) {
-)raytally",
-	            R"raytally(			i64 e = (x - cx) * (x - cx) + (y - cy) * (y - cy);
+			i64 e = (x - cx) * (x - cx) + (y - cy) * (y - cy);
 			return e <= out * out && e >= (in < 0 ? -1 : in * in);
 		});
 	}
