@@ -22,6 +22,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdint>
@@ -522,15 +523,29 @@ layout lay_out(const test_points &t, const tally &c) {
 		for (i64 j = 0; j < keep; ++j)
 			at.push_back(t.pts[first[static_cast<std::size_t>(j * places / keep)]]);
 		i64 r = places <= 100 ? 40 : places <= 1000 ? 22 : 12;
+		std::vector<std::array<i64, 4>> boxes;  // the labels placed: left, top, right, bottom
 		for (pt p : at) {
 			if (on_best(p))
 				l.top_dots.push_back({f.x(p.x), f.y(p.y), r, answer_point_colour, false});
 			else
 				l.dots.push_back({f.x(p.x), f.y(p.y), r, point_colour, false});
-			// A few points: each with its coordinates.
+			// A few points: each with its coordinates, beside it where no
+			// other label is, or none.
 			if (k - c.same <= 12) {
-				bool right = f.x(p.x) < f.px + f.side * 2 / 3;
-				l.labels.push_back({f.x(p.x) + (right ? 70 : -70), f.y(p.y) + 40, 110, right ? "start" : "end", grey, dir(p.x, p.y)});
+				std::string text = dir(p.x, p.y);
+				i64 x = f.x(p.x), y = f.y(p.y), w = static_cast<i64>(text.size()) * 62;  // 110 high, about 62 a character
+				bool right = x < f.px + f.side * 2 / 3;
+				for (i64 dy : {-50, 150, -180, 280}) {
+					i64 lx = right ? x + 70 : x - 70 - w, ly = y + dy;  // the box from (lx, ly - 110) to (lx + w, ly)
+					bool free = true;
+					for (const auto &b : boxes)
+						free = free && (lx + w < b[0] || b[2] < lx || ly < b[1] || b[3] < ly - 110);
+					if (free) {
+						boxes.push_back({lx, ly - 110, lx + w, ly});
+						l.labels.push_back({right ? lx : lx + w, ly, 110, right ? "start" : "end", grey, text});
+						break;
+					}
+				}
 			}
 		}
 	}

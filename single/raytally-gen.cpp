@@ -776,6 +776,7 @@ i64 write(const family &f, i64 k, u64 seed, i64 c, sink &out) {
 // text, as a PNG, for a problem statement, whose checkers take no SVG.
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdint>
@@ -1276,15 +1277,29 @@ layout lay_out(const test_points &t, const tally &c) {
 		for (i64 j = 0; j < keep; ++j)
 			at.push_back(t.pts[first[static_cast<std::size_t>(j * places / keep)]]);
 		i64 r = places <= 100 ? 40 : places <= 1000 ? 22 : 12;
+		std::vector<std::array<i64, 4>> boxes;  // the labels placed: left, top, right, bottom
 		for (pt p : at) {
 			if (on_best(p))
 				l.top_dots.push_back({f.x(p.x), f.y(p.y), r, answer_point_colour, false});
 			else
 				l.dots.push_back({f.x(p.x), f.y(p.y), r, point_colour, false});
-			// A few points: each with its coordinates.
+			// A few points: each with its coordinates, beside it where no
+			// other label is, or none.
 			if (k - c.same <= 12) {
-				bool right = f.x(p.x) < f.px + f.side * 2 / 3;
-				l.labels.push_back({f.x(p.x) + (right ? 70 : -70), f.y(p.y) + 40, 110, right ? "start" : "end", grey, dir(p.x, p.y)});
+				std::string text = dir(p.x, p.y);
+				i64 x = f.x(p.x), y = f.y(p.y), w = static_cast<i64>(text.size()) * 62;  // 110 high, about 62 a character
+				bool right = x < f.px + f.side * 2 / 3;
+				for (i64 dy : {-50, 150, -180, 280}) {
+					i64 lx = right ? x + 70 : x - 70 - w, ly = y + dy;  // the box from (lx, ly - 110) to (lx + w, ly)
+					bool free = true;
+					for (const auto &b : boxes)
+						free = free && (lx + w < b[0] || b[2] < lx || ly < b[1] || b[3] < ly - 110);
+					if (free) {
+						boxes.push_back({lx, ly - 110, lx + w, ly});
+						l.labels.push_back({right ? lx : lx + w, ly, 110, right ? "start" : "end", grey, text});
+						break;
+					}
+				}
 			}
 		}
 	}
@@ -6321,6 +6336,7 @@ i64 write(const family &f, i64 k, u64 seed, i64 c, sink &out) {
 // text, as a PNG, for a problem statement, whose checkers take no SVG.
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdint>
@@ -6822,15 +6838,30 @@ layout lay_out(const test_points &t, const tally &c) {
 		for (i64 j = 0; j < keep; ++j)
 			at.push_back(t.pts[first[static_cast<std::size_t>(j * places / keep)]]);
 		i64 r = places <= 100 ? 40 : places <= 1000 ? 22 : 12;
+		std::vector<std::array<i64, 4>> boxes;  // the labels placed: left, top, right, bottom
 		for (pt p : at) {
 			if (on_best(p))
 				l.top_dots.push_back({f.x(p.x), f.y(p.y), r, answer_point_colour, false});
 			else
 				l.dots.push_back({f.x(p.x), f.y(p.y), r, point_colour, false});
-			// A few points: each with its coordinates.
+			// A few points: each with its coordinates, beside it where no
+			// other label is, or none.
 			if (k - c.same <= 12) {
-				bool right = f.x(p.x) < f.px + f.side * 2 / 3;
-				l.labels.push_back({f.x(p.x) + (right ? 70 : -70), f.y(p.y) + 40, 110, right ? "start" : "end", grey, dir(p.x, p.y)});
+				std::string text = dir(p.x, p.y);
+				i64 x = f.x(p.x), y = f.y(p.y), w = static_cast<i64>(text.size()) * 62;  // 110 high, about 62 a character
+				bool right = x < f.px + f.side * 2 / 3;
+				for (i64 dy : {-50, 150, -180, 280}) {
+					i64 lx = right ? x + 70 : x - 70 - w, ly = y + dy;  // the box from (lx, ly - 110) to (lx + w, ly)
+					bool free = true;
+					for (const auto &b : boxes)
+)raytally",
+	            R"raytally(						free = free && (lx + w < b[0] || b[2] < lx || ly < b[1] || b[3] < ly - 110);
+					if (free) {
+						boxes.push_back({lx, ly - 110, lx + w, ly});
+						l.labels.push_back({right ? lx : lx + w, ly, 110, right ? "start" : "end", grey, text});
+						break;
+					}
+				}
 			}
 		}
 	}
@@ -6842,8 +6873,7 @@ layout lay_out(const test_points &t, const tally &c) {
 		l.top_segments.push_back({rx, ry, ex, ey, width(y.count) + 10, answer_colour});
 		{
 			// The count just past the spoke's end, away from the reference
-)raytally",
-	            R"raytally(			// point, by a step of about 15 pixels along it.
+			// point, by a step of about 15 pixels along it.
 			i64 vx = ex - rx, vy = ey - ry;
 			i64 len = static_cast<i64>(isqrt(static_cast<u64>(vx * vx + vy * vy)));
 			i64 lx = len > 0 ? ex + vx * 180 / len : ex + 180, ly = len > 0 ? ey + vy * 180 / len : ey;
@@ -7210,7 +7240,8 @@ std::string png(const raster &r) {
 }
 
 // The plot of the picture, without its words, as a PNG image `side`
-// pixels square, for a statement's figure: its lines and dots `bold`
+)raytally",
+	            R"raytally(// pixels square, for a statement's figure: its lines and dots `bold`
 // times as wide, to be seen at the size of a figure.
 [[maybe_unused]] std::string draw_png(std::string_view test, std::int64_t side, std::int64_t bold) {
 	sketch::test_points t = sketch::parse(test);
@@ -7223,8 +7254,7 @@ std::string png(const raster &r) {
 		for (auto &d : *v)
 			d.r *= bold;
 	std::int64_t step = l.plot_side / side;
-)raytally",
-	            R"raytally(	sketch::raster r(side, side, l.plot_x + (l.plot_side - step * side) / 2, l.plot_y + (l.plot_side - step * side) / 2, step);
+	sketch::raster r(side, side, l.plot_x + (l.plot_side - step * side) / 2, l.plot_y + (l.plot_side - step * side) / 2, step);
 	for (const auto &s : l.frames)
 		r.line(s, 256);
 	for (const auto &s : l.segments)
@@ -7617,7 +7647,8 @@ struct test {
 // Writes the data of the package and returns its tests, in order.
 std::vector<test> data(const request &q, const fs::path &root) {
 	const char *note = q.modern ? ".yaml" : ".desc";
-	auto describe = [&](const test &t) { return q.modern ? "description: " + yaml(t.desc) + "\n" : t.desc + "\n"; };
+)raytally",
+	            R"raytally(	auto describe = [&](const test &t) { return q.modern ? "description: " + yaml(t.desc) + "\n" : t.desc + "\n"; };
 	std::vector<test> tests;
 	int no = 0;
 	for (const sample &s : samples) {
@@ -7629,8 +7660,7 @@ std::vector<test> data(const request &q, const fs::path &root) {
 	// from the smallest and a wrong answer's failure early, and so that a
 	// test keeps its name when a family is added: the edge cases, then
 	// every family at every size from 8 up to K.
-)raytally",
-	            R"raytally(	auto width = static_cast<std::size_t>(std::to_string(q.kmax).size());
+	auto width = static_cast<std::size_t>(std::to_string(q.kmax).size());
 	auto sized = [&](i64 k, const std::string &what) {
 		std::string s = std::to_string(k);
 		return std::string(width - s.size(), '0') + s + "-" + what;
@@ -7961,7 +7991,8 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 		FILETIME made, gone, kernel, user;
 		if (GetProcessTimes(pi.hProcess, &made, &gone, &kernel, &user)) {
 			auto ticks = [](FILETIME t) { return (static_cast<u64>(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
-			e.seconds = std::min(e.seconds, static_cast<double>(ticks(kernel) + ticks(user)) / 1e7);
+)raytally",
+	            R"raytally(			e.seconds = std::min(e.seconds, static_cast<double>(ticks(kernel) + ticks(user)) / 1e7);
 		}
 		CloseHandle(pi.hProcess);
 		CloseHandle(pi.hThread);
@@ -7984,8 +8015,7 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 	if (pid < 0)
 		return e;
 	if (pid == 0) {
-)raytally",
-	            R"raytally(		// The child: its three streams, then the program, or status 127.
+		// The child: its three streams, then the program, or status 127.
 		int fd[3] = {open(in.empty() ? "/dev/null" : in.c_str(), O_RDONLY),
 		    open(out.empty() ? "/dev/null" : out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644),
 		    open(err.empty() ? "/dev/null" : err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644)};
@@ -8387,7 +8417,8 @@ int run_command(const std::vector<std::string> &args) {
 		if (!o)
 			die(2, "unknown option \"%s\"", args[a].c_str());
 		if (a + 1 == args.size())
-			die(2, "%s needs a value", args[a].c_str());
+)raytally",
+	            R"raytally(			die(2, "%s needs a value", args[a].c_str());
 		if (!o->values.empty() && std::string(o->name) != "--author")
 			die(2, "%s is given twice", o->name);
 		o->values.push_back(args[++a]);
@@ -8401,8 +8432,7 @@ int run_command(const std::vector<std::string> &args) {
 		for (const option &o : options)
 			if (name == o.name)
 				return o.values;
-)raytally",
-	            R"raytally(		die(1, "internal error: no option %s", name.c_str());
+		die(1, "internal error: no option %s", name.c_str());
 	};
 	auto one = [&](const char *name, const std::string &otherwise) {
 		return all(name).empty() ? otherwise : all(name)[0];
@@ -8500,6 +8530,7 @@ int main(int argc, char **argv) {
 // text, as a PNG, for a problem statement, whose checkers take no SVG.
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdint>
@@ -9001,15 +9032,29 @@ layout lay_out(const test_points &t, const tally &c) {
 		for (i64 j = 0; j < keep; ++j)
 			at.push_back(t.pts[first[static_cast<std::size_t>(j * places / keep)]]);
 		i64 r = places <= 100 ? 40 : places <= 1000 ? 22 : 12;
+		std::vector<std::array<i64, 4>> boxes;  // the labels placed: left, top, right, bottom
 		for (pt p : at) {
 			if (on_best(p))
 				l.top_dots.push_back({f.x(p.x), f.y(p.y), r, answer_point_colour, false});
 			else
 				l.dots.push_back({f.x(p.x), f.y(p.y), r, point_colour, false});
-			// A few points: each with its coordinates.
+			// A few points: each with its coordinates, beside it where no
+			// other label is, or none.
 			if (k - c.same <= 12) {
-				bool right = f.x(p.x) < f.px + f.side * 2 / 3;
-				l.labels.push_back({f.x(p.x) + (right ? 70 : -70), f.y(p.y) + 40, 110, right ? "start" : "end", grey, dir(p.x, p.y)});
+				std::string text = dir(p.x, p.y);
+				i64 x = f.x(p.x), y = f.y(p.y), w = static_cast<i64>(text.size()) * 62;  // 110 high, about 62 a character
+				bool right = x < f.px + f.side * 2 / 3;
+				for (i64 dy : {-50, 150, -180, 280}) {
+					i64 lx = right ? x + 70 : x - 70 - w, ly = y + dy;  // the box from (lx, ly - 110) to (lx + w, ly)
+					bool free = true;
+					for (const auto &b : boxes)
+						free = free && (lx + w < b[0] || b[2] < lx || ly < b[1] || b[3] < ly - 110);
+					if (free) {
+						boxes.push_back({lx, ly - 110, lx + w, ly});
+						l.labels.push_back({right ? lx : lx + w, ly, 110, right ? "start" : "end", grey, text});
+						break;
+					}
+				}
 			}
 		}
 	}
@@ -9244,7 +9289,8 @@ struct raster {
 				int a = n * opacity / 16;  // of 256
 				unsigned char *q = &px[static_cast<std::size_t>(3 * (y * w + x))];
 				const int to[3] = {c.r, c.g, c.b};
-				for (int k = 0; k < 3; ++k)
+)raytally",
+	            R"raytally(				for (int k = 0; k < 3; ++k)
 					q[k] = static_cast<unsigned char>((q[k] * (256 - a) + to[k] * a) / 256);
 			}
 	}
@@ -9256,8 +9302,7 @@ struct raster {
 		fill(std::min(s.x1, s.x2) - m, std::min(s.y1, s.y2) - m, std::max(s.x1, s.x2) + m, std::max(s.y1, s.y2) + m,
 		    colour_of(s.colour), opacity, [&](i64 x, i64 y) {
 			    i64 t = (x - ax) * dx + (y - ay) * dy;
-)raytally",
-	            R"raytally(			    if (t <= 0 || static_cast<u64>(t) >= len2) {
+			    if (t <= 0 || static_cast<u64>(t) >= len2) {
 				    i64 ex = t <= 0 ? x - ax : x - bx, ey = t <= 0 ? y - ay : y - by;
 				    return static_cast<u64>(ex * ex + ey * ey) <= r2;
 			    }
