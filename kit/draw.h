@@ -417,15 +417,17 @@ rough gap(const ray &u, const ray &v) {
 	return over(of(cross_mag(u.dx, u.dy, v.dx, v.dy)), times(nu, nv));
 }
 
-// Whether two rays are apart by less than the plot shows: under 1/256 of
-// a radian (a pixel at 256 pixels out), and less than a right angle, so
-// that u . v = ux vx + uy vy > 0.
-bool close(const ray &u, const ray &v) {
+// Whether two rays are less than a right angle apart: u . v = ux vx +
+// uy vy > 0.
+bool acute(const ray &u, const ray &v) {
 	bool pn = (u.dx < 0) != (v.dx < 0), qn = (u.dy < 0) != (v.dy < 0);  // the signs of ux vx and uy vy
 	u128v p = mul(mag(u.dx), mag(v.dx)), q = mul(mag(u.dy), mag(v.dy)), zero{0, 0};
-	bool acute = pn == qn ? !pn && (zero < p || zero < q) : pn ? p < q : q < p;
-	return acute && below(gap(u, v), norm(1, -8));
+	return pn == qn ? !pn && (zero < p || zero < q) : pn ? p < q : q < p;
 }
+
+// Whether two rays are apart by less than the plot shows: under 1/256 of
+// a radian (a pixel at 256 pixels out).
+bool close(const ray &u, const ray &v) { return acute(u, v) && below(gap(u, v), norm(1, -8)); }
 
 constexpr i64 most_points = 4000;  // dots drawn, at most
 constexpr std::size_t most_rays = 1500;  // spokes drawn, at most
@@ -661,20 +663,28 @@ layout lay_out(const test_points &t, const tally &c) {
 			l.top_dots.push_back({cx, cy, 50, ref_colour, true});
 			// The directions, from the left, and how far apart they are.
 			sy = cy + 260;
-			rough lo, hi;
+			// The angles between neighbours, those under 1/64 of a radian, where
+			// the sine that gap() finds is the angle to two figures.
+			rough lo, hi, small = norm(1, -6);
+			bool wide = false, any = false;
 			for (std::size_t j = 0; j < fan; ++j) {
 				const ray &y = at_slot(j);
 				say(dir(y.dx, y.dy) + ": " + plural(y.count, "point", "points"), y.count == c.best ? answer_colour : grey, 100);
 				if (j + 1 < fan) {
 					rough g = gap(y, at_slot(j + 1));
-					if (j == 0 || below(g, lo))
+					if (!acute(y, at_slot(j + 1)) || !below(g, small)) {
+						wide = true;
+						continue;
+					}
+					if (!any || below(g, lo))
 						lo = g;
-					if (j == 0 || below(hi, g))
+					if (!any || below(hi, g))
 						hi = g;
+					any = true;
 				}
 			}
 			std::string apart = decimal(lo) == decimal(hi) ? decimal(lo) : decimal(lo) + " to " + decimal(hi);
-			say("neighbours " + apart + " rad apart", ink, 100, true);
+			say("neighbours " + apart + " rad apart" + (wide ? "; others wider" : ""), ink, 100, true);
 		}
 	}
 	return l;

@@ -1171,15 +1171,17 @@ rough gap(const ray &u, const ray &v) {
 	return over(of(cross_mag(u.dx, u.dy, v.dx, v.dy)), times(nu, nv));
 }
 
-// Whether two rays are apart by less than the plot shows: under 1/256 of
-// a radian (a pixel at 256 pixels out), and less than a right angle, so
-// that u . v = ux vx + uy vy > 0.
-bool close(const ray &u, const ray &v) {
+// Whether two rays are less than a right angle apart: u . v = ux vx +
+// uy vy > 0.
+bool acute(const ray &u, const ray &v) {
 	bool pn = (u.dx < 0) != (v.dx < 0), qn = (u.dy < 0) != (v.dy < 0);  // the signs of ux vx and uy vy
 	u128v p = mul(mag(u.dx), mag(v.dx)), q = mul(mag(u.dy), mag(v.dy)), zero{0, 0};
-	bool acute = pn == qn ? !pn && (zero < p || zero < q) : pn ? p < q : q < p;
-	return acute && below(gap(u, v), norm(1, -8));
+	return pn == qn ? !pn && (zero < p || zero < q) : pn ? p < q : q < p;
 }
+
+// Whether two rays are apart by less than the plot shows: under 1/256 of
+// a radian (a pixel at 256 pixels out).
+bool close(const ray &u, const ray &v) { return acute(u, v) && below(gap(u, v), norm(1, -8)); }
 
 constexpr i64 most_points = 4000;  // dots drawn, at most
 constexpr std::size_t most_rays = 1500;  // spokes drawn, at most
@@ -1415,20 +1417,28 @@ layout lay_out(const test_points &t, const tally &c) {
 			l.top_dots.push_back({cx, cy, 50, ref_colour, true});
 			// The directions, from the left, and how far apart they are.
 			sy = cy + 260;
-			rough lo, hi;
+			// The angles between neighbours, those under 1/64 of a radian, where
+			// the sine that gap() finds is the angle to two figures.
+			rough lo, hi, small = norm(1, -6);
+			bool wide = false, any = false;
 			for (std::size_t j = 0; j < fan; ++j) {
 				const ray &y = at_slot(j);
 				say(dir(y.dx, y.dy) + ": " + plural(y.count, "point", "points"), y.count == c.best ? answer_colour : grey, 100);
 				if (j + 1 < fan) {
 					rough g = gap(y, at_slot(j + 1));
-					if (j == 0 || below(g, lo))
+					if (!acute(y, at_slot(j + 1)) || !below(g, small)) {
+						wide = true;
+						continue;
+					}
+					if (!any || below(g, lo))
 						lo = g;
-					if (j == 0 || below(hi, g))
+					if (!any || below(hi, g))
 						hi = g;
+					any = true;
 				}
 			}
 			std::string apart = decimal(lo) == decimal(hi) ? decimal(lo) : decimal(lo) + " to " + decimal(hi);
-			say("neighbours " + apart + " rad apart", ink, 100, true);
+			say("neighbours " + apart + " rad apart" + (wide ? "; others wider" : ""), ink, 100, true);
 		}
 	}
 	return l;
@@ -6732,15 +6742,17 @@ rough gap(const ray &u, const ray &v) {
 	return over(of(cross_mag(u.dx, u.dy, v.dx, v.dy)), times(nu, nv));
 }
 
-// Whether two rays are apart by less than the plot shows: under 1/256 of
-// a radian (a pixel at 256 pixels out), and less than a right angle, so
-// that u . v = ux vx + uy vy > 0.
-bool close(const ray &u, const ray &v) {
+// Whether two rays are less than a right angle apart: u . v = ux vx +
+// uy vy > 0.
+bool acute(const ray &u, const ray &v) {
 	bool pn = (u.dx < 0) != (v.dx < 0), qn = (u.dy < 0) != (v.dy < 0);  // the signs of ux vx and uy vy
 	u128v p = mul(mag(u.dx), mag(v.dx)), q = mul(mag(u.dy), mag(v.dy)), zero{0, 0};
-	bool acute = pn == qn ? !pn && (zero < p || zero < q) : pn ? p < q : q < p;
-	return acute && below(gap(u, v), norm(1, -8));
+	return pn == qn ? !pn && (zero < p || zero < q) : pn ? p < q : q < p;
 }
+
+// Whether two rays are apart by less than the plot shows: under 1/256 of
+// a radian (a pixel at 256 pixels out).
+bool close(const ray &u, const ray &v) { return acute(u, v) && below(gap(u, v), norm(1, -8)); }
 
 constexpr i64 most_points = 4000;  // dots drawn, at most
 constexpr std::size_t most_rays = 1500;  // spokes drawn, at most
@@ -6852,10 +6864,10 @@ layout lay_out(const test_points &t, const tally &c) {
 				bool right = x < f.px + f.side * 2 / 3;
 				for (i64 dy : {-50, 150, -180, 280}) {
 					i64 lx = right ? x + 70 : x - 70 - w, ly = y + dy;  // the box from (lx, ly - 110) to (lx + w, ly)
-					bool free = true;
-					for (const auto &b : boxes)
 )raytally",
-	            R"raytally(						free = free && (lx + w < b[0] || b[2] < lx || ly < b[1] || b[3] < ly - 110);
+	            R"raytally(					bool free = true;
+					for (const auto &b : boxes)
+						free = free && (lx + w < b[0] || b[2] < lx || ly < b[1] || b[3] < ly - 110);
 					if (free) {
 						boxes.push_back({lx, ly - 110, lx + w, ly});
 						l.labels.push_back({right ? lx : lx + w, ly, 110, right ? "start" : "end", grey, text});
@@ -6977,20 +6989,28 @@ layout lay_out(const test_points &t, const tally &c) {
 			l.top_dots.push_back({cx, cy, 50, ref_colour, true});
 			// The directions, from the left, and how far apart they are.
 			sy = cy + 260;
-			rough lo, hi;
+			// The angles between neighbours, those under 1/64 of a radian, where
+			// the sine that gap() finds is the angle to two figures.
+			rough lo, hi, small = norm(1, -6);
+			bool wide = false, any = false;
 			for (std::size_t j = 0; j < fan; ++j) {
 				const ray &y = at_slot(j);
 				say(dir(y.dx, y.dy) + ": " + plural(y.count, "point", "points"), y.count == c.best ? answer_colour : grey, 100);
 				if (j + 1 < fan) {
 					rough g = gap(y, at_slot(j + 1));
-					if (j == 0 || below(g, lo))
+					if (!acute(y, at_slot(j + 1)) || !below(g, small)) {
+						wide = true;
+						continue;
+					}
+					if (!any || below(g, lo))
 						lo = g;
-					if (j == 0 || below(hi, g))
+					if (!any || below(hi, g))
 						hi = g;
+					any = true;
 				}
 			}
 			std::string apart = decimal(lo) == decimal(hi) ? decimal(lo) : decimal(lo) + " to " + decimal(hi);
-			say("neighbours " + apart + " rad apart", ink, 100, true);
+			say("neighbours " + apart + " rad apart" + (wide ? "; others wider" : ""), ink, 100, true);
 		}
 	}
 	return l;
@@ -7227,7 +7247,8 @@ std::string png(const raster &r) {
 	};
 	std::string head = be32(static_cast<std::uint32_t>(r.w)) + be32(static_cast<std::uint32_t>(r.h)) +
 	    std::string("\x08\x02\x00\x00\x00", 5);  // 8-bit RGB
-	return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", head) + chunk("IDAT", z) + chunk("IEND", "");
+)raytally",
+	            R"raytally(	return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", head) + chunk("IDAT", z) + chunk("IEND", "");
 }
 
 }  // namespace sketch
@@ -7240,8 +7261,7 @@ std::string png(const raster &r) {
 }
 
 // The plot of the picture, without its words, as a PNG image `side`
-)raytally",
-	            R"raytally(// pixels square, for a statement's figure: its lines and dots `bold`
+// pixels square, for a statement's figure: its lines and dots `bold`
 // times as wide, to be seen at the size of a figure.
 [[maybe_unused]] std::string draw_png(std::string_view test, std::int64_t side, std::int64_t bold) {
 	sketch::test_points t = sketch::parse(test);
@@ -7635,7 +7655,8 @@ void settle(request &q) {
 // The wrong answers that the bounds break, and those they leave out.
 bool breaks(const wrong &w, const request &q) { return q.c >= w.from && q.kmax >= w.kfrom; }
 
-// One test of a package: its folder and name, its input, answer and
+)raytally",
+	            R"raytally(// One test of a package: its folder and name, its input, answer and
 // description, and, for a generated one, the command that writes it.
 struct test {
 	std::string folder, name, in, ans, desc, command;
@@ -7647,8 +7668,7 @@ struct test {
 // Writes the data of the package and returns its tests, in order.
 std::vector<test> data(const request &q, const fs::path &root) {
 	const char *note = q.modern ? ".yaml" : ".desc";
-)raytally",
-	            R"raytally(	auto describe = [&](const test &t) { return q.modern ? "description: " + yaml(t.desc) + "\n" : t.desc + "\n"; };
+	auto describe = [&](const test &t) { return q.modern ? "description: " + yaml(t.desc) + "\n" : t.desc + "\n"; };
 	std::vector<test> tests;
 	int no = 0;
 	for (const sample &s : samples) {
@@ -7981,7 +8001,8 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 		e.started = true;
 		if (WaitForSingleObject(pi.hProcess, static_cast<DWORD>(limit * 1000)) == WAIT_TIMEOUT) {
 			TerminateProcess(pi.hProcess, 1);
-			WaitForSingleObject(pi.hProcess, INFINITE);
+)raytally",
+	            R"raytally(			WaitForSingleObject(pi.hProcess, INFINITE);
 			e.killed = true;
 		}
 		DWORD code = 0;
@@ -7991,8 +8012,7 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 		FILETIME made, gone, kernel, user;
 		if (GetProcessTimes(pi.hProcess, &made, &gone, &kernel, &user)) {
 			auto ticks = [](FILETIME t) { return (static_cast<u64>(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
-)raytally",
-	            R"raytally(			e.seconds = std::min(e.seconds, static_cast<double>(ticks(kernel) + ticks(user)) / 1e7);
+			e.seconds = std::min(e.seconds, static_cast<double>(ticks(kernel) + ticks(user)) / 1e7);
 		}
 		CloseHandle(pi.hProcess);
 		CloseHandle(pi.hThread);
@@ -8403,7 +8423,8 @@ int run_command(const std::vector<std::string> &args) {
 		return std::fflush(stdout) == 0 ? 0 : 1;
 	}
 	option options[] = {{"--max", "tp", {}}, {"--max-k", "p", {}}, {"--format", "p", {}}, {"--author", "p", {}},
-	    {"--license", "p", {}}, {"--rights-owner", "p", {}}, {"--uuid", "p", {}}, {"--cxx", "c", {}}, {"--work", "c", {}}};
+)raytally",
+	            R"raytally(	    {"--license", "p", {}}, {"--rights-owner", "p", {}}, {"--uuid", "p", {}}, {"--cxx", "c", {}}, {"--work", "c", {}}};
 	std::vector<std::string> pos;
 	for (std::size_t a = 0; a < args.size(); ++a) {
 		if (args[a].compare(0, 2, "--") != 0) {
@@ -8417,8 +8438,7 @@ int run_command(const std::vector<std::string> &args) {
 		if (!o)
 			die(2, "unknown option \"%s\"", args[a].c_str());
 		if (a + 1 == args.size())
-)raytally",
-	            R"raytally(			die(2, "%s needs a value", args[a].c_str());
+			die(2, "%s needs a value", args[a].c_str());
 		if (!o->values.empty() && std::string(o->name) != "--author")
 			die(2, "%s is given twice", o->name);
 		o->values.push_back(args[++a]);
@@ -8925,15 +8945,17 @@ rough gap(const ray &u, const ray &v) {
 	return over(of(cross_mag(u.dx, u.dy, v.dx, v.dy)), times(nu, nv));
 }
 
-// Whether two rays are apart by less than the plot shows: under 1/256 of
-// a radian (a pixel at 256 pixels out), and less than a right angle, so
-// that u . v = ux vx + uy vy > 0.
-bool close(const ray &u, const ray &v) {
+// Whether two rays are less than a right angle apart: u . v = ux vx +
+// uy vy > 0.
+bool acute(const ray &u, const ray &v) {
 	bool pn = (u.dx < 0) != (v.dx < 0), qn = (u.dy < 0) != (v.dy < 0);  // the signs of ux vx and uy vy
 	u128v p = mul(mag(u.dx), mag(v.dx)), q = mul(mag(u.dy), mag(v.dy)), zero{0, 0};
-	bool acute = pn == qn ? !pn && (zero < p || zero < q) : pn ? p < q : q < p;
-	return acute && below(gap(u, v), norm(1, -8));
+	return pn == qn ? !pn && (zero < p || zero < q) : pn ? p < q : q < p;
 }
+
+// Whether two rays are apart by less than the plot shows: under 1/256 of
+// a radian (a pixel at 256 pixels out).
+bool close(const ray &u, const ray &v) { return acute(u, v) && below(gap(u, v), norm(1, -8)); }
 
 constexpr i64 most_points = 4000;  // dots drawn, at most
 constexpr std::size_t most_rays = 1500;  // spokes drawn, at most
@@ -8945,9 +8967,9 @@ layout lay_out(const test_points &t, const tally &c) {
 	l.height = 6400;
 	auto k = static_cast<i64>(t.pts.size());
 
-	// The box of the data, the reference point in it.
 )raytally",
-	            R"raytally(	i64 minx = t.ref.x, maxx = t.ref.x, miny = t.ref.y, maxy = t.ref.y;
+	            R"raytally(	// The box of the data, the reference point in it.
+	i64 minx = t.ref.x, maxx = t.ref.x, miny = t.ref.y, maxy = t.ref.y;
 	for (pt p : t.pts) {
 		minx = std::min(minx, p.x), maxx = std::max(maxx, p.x);
 		miny = std::min(miny, p.y), maxy = std::max(maxy, p.y);
@@ -9170,20 +9192,28 @@ layout lay_out(const test_points &t, const tally &c) {
 			l.top_dots.push_back({cx, cy, 50, ref_colour, true});
 			// The directions, from the left, and how far apart they are.
 			sy = cy + 260;
-			rough lo, hi;
+			// The angles between neighbours, those under 1/64 of a radian, where
+			// the sine that gap() finds is the angle to two figures.
+			rough lo, hi, small = norm(1, -6);
+			bool wide = false, any = false;
 			for (std::size_t j = 0; j < fan; ++j) {
 				const ray &y = at_slot(j);
 				say(dir(y.dx, y.dy) + ": " + plural(y.count, "point", "points"), y.count == c.best ? answer_colour : grey, 100);
 				if (j + 1 < fan) {
 					rough g = gap(y, at_slot(j + 1));
-					if (j == 0 || below(g, lo))
+					if (!acute(y, at_slot(j + 1)) || !below(g, small)) {
+						wide = true;
+						continue;
+					}
+					if (!any || below(g, lo))
 						lo = g;
-					if (j == 0 || below(hi, g))
+					if (!any || below(hi, g))
 						hi = g;
+					any = true;
 				}
 			}
 			std::string apart = decimal(lo) == decimal(hi) ? decimal(lo) : decimal(lo) + " to " + decimal(hi);
-			say("neighbours " + apart + " rad apart", ink, 100, true);
+			say("neighbours " + apart + " rad apart" + (wide ? "; others wider" : ""), ink, 100, true);
 		}
 	}
 	return l;
@@ -9279,7 +9309,8 @@ struct raster {
 		i64 px0 = std::max<i64>(0, (lx - x0) / step - 1), px1 = std::min<i64>(w - 1, (hx - x0) / step + 1);
 		i64 py0 = std::max<i64>(0, (ly - y0) / step - 1), py1 = std::min<i64>(h - 1, (hy - y0) / step + 1);
 		for (i64 y = py0; y <= py1; ++y)
-			for (i64 x = px0; x <= px1; ++x) {
+)raytally",
+	            R"raytally(			for (i64 x = px0; x <= px1; ++x) {
 				int n = 0;
 				for (i64 j = 0; j < 4; ++j)
 					for (i64 i = 0; i < 4; ++i)
@@ -9289,8 +9320,7 @@ struct raster {
 				int a = n * opacity / 16;  // of 256
 				unsigned char *q = &px[static_cast<std::size_t>(3 * (y * w + x))];
 				const int to[3] = {c.r, c.g, c.b};
-)raytally",
-	            R"raytally(				for (int k = 0; k < 3; ++k)
+				for (int k = 0; k < 3; ++k)
 					q[k] = static_cast<unsigned char>((q[k] * (256 - a) + to[k] * a) / 256);
 			}
 	}

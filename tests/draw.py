@@ -11,6 +11,9 @@
   parses, that reaches nothing outside it (no script, no link, no style
   or font fetched), is under 1 MB, and says the test's answer, the .ans,
   and, when points equal the reference point, that they count toward it;
+  where it spreads the rays nearest the answer's apart in a fan, they are
+  the test's rays with their counts, in order of angle, and the angles
+  between them are as said;
   all of them together are at most a tenth of the tests' bytes.  The
   second layout's pictures are the first's.  Where
   rsvg-convert (Debian's librsvg2-bin) is installed, each is drawn by it
@@ -24,6 +27,7 @@
 import argparse
 import concurrent.futures
 import glob
+import math
 import os
 import re
 import shutil
@@ -32,6 +36,7 @@ import subprocess
 import sys
 import xml.etree.ElementTree as ET
 import zlib
+from fractions import Fraction
 
 from harness import emulated_run
 
@@ -85,6 +90,77 @@ def png_problem(data):
     if (depth, colour) != (8, 2) or len(rows) != h * (1 + 3 * w):
         return f"{w} x {h}, depth {depth}, colour type {colour}: {len(rows)} bytes of rows"
     return None
+
+
+def rays(data):
+    """The rays of a test, reduced directions with their counts."""
+    v = list(map(int, data.split()))
+    n, m, k = v[:3]
+    out = {}
+    for i in range(k):
+        dx, dy = v[3 + 2 * i] - n, v[4 + 2 * i] - m
+        if dx or dy:
+            g = math.gcd(dx, dy)
+            out[(dx // g, dy // g)] = out.get((dx // g, dy // g), 0) + 1
+    return out
+
+
+def figures(x):
+    """x in decimal with two figures, as the fan writes it."""
+    if x == 0:
+        return "0"
+    ten = math.floor(math.log10(x))
+    f = round(x / 10 ** ten * 10)
+    if f == 100:
+        f, ten = 10, ten + 1
+    if -2 <= ten <= 2:
+        return f"{f / 10 * 10 ** ten:.{max(0, 1 - ten)}f}"
+    return f"{f // 10}.{f % 10}e{ten}"
+
+
+def between(v, w, u):
+    """Whether w lies strictly inside the counterclockwise sweep from v to u."""
+    def cross(a, b):
+        return a[0] * b[1] - a[1] * b[0]
+    if cross(v, u) > 0 or (cross(v, u) == 0 and v[0] * u[0] + v[1] * u[1] > 0):  # less than pi
+        return cross(v, w) > 0 and cross(w, u) > 0
+    return not (cross(u, w) >= 0 and cross(w, v) >= 0)
+
+
+def fan_problems(data, said):
+    """What is wrong with the fan of a picture, if it has one: its rays, from
+    the left, must be the test's, each with its count, each the next
+    clockwise from the one before, with no ray of the test between them
+    (checked where the test has at most 20000 rays), and the angles
+    between those less than 1/64 of a radian apart as said, within a unit
+    of the second figure (the picture reckons them to some 30 bits)."""
+    if "spread apart" not in said:
+        return []
+    listed = re.findall(r"\((-?\d+), (-?\d+)\): (\d+) points?", said)
+    apart = re.search(r"neighbours (\S+?)(?: to (\S+?))? rad apart(; others wider)?", said)
+    counts = rays(data)
+    wrong = []
+    dirs = [(int(x), int(y)) for x, y, _ in listed]
+    for (x, y, n), d in zip(listed, dirs):
+        if counts.get(d) != int(n):
+            wrong.append(f"the fan's ray {d} holds {counts.get(d)} points, not {n}")
+    gaps, wide = [], False
+    for u, v in zip(dirs, dirs[1:]):
+        if len(counts) <= 20000 and any(between(v, w, u) for w in counts):
+            wrong.append(f"the fan's ray {v} is not the next clockwise from {u}")
+        cross, dot = u[0] * v[1] - u[1] * v[0], u[0] * v[0] + u[1] * v[1]
+        sine = Fraction(abs(cross)) / Fraction(math.isqrt((u[0] ** 2 + u[1] ** 2) * (v[0] ** 2 + v[1] ** 2) * 10**40)) * 10**20
+        if dot > 0 and sine < Fraction(1, 64):
+            gaps.append(sine)
+        else:
+            wide = True
+    if len(dirs) < 2 or not apart or not gaps or bool(apart.group(3)) != wide:
+        return wrong + [f"the fan lists {len(dirs)} rays and says {apart and apart.group(0)!r}"]
+    for said_gap, true in [(apart.group(1), min(gaps)), (apart.group(2) or apart.group(1), max(gaps))]:
+        near = {figures(float(true) * (1 + e)) for e in (-2e-8, 0, 2e-8)}
+        if said_gap not in near:
+            wrong.append(f"the fan says {said_gap} rad, for {figures(float(true))}")
+    return wrong
 
 
 def main():
@@ -168,6 +244,7 @@ def main():
             same = lines[2:].count(lines[0])
             if same and not re.search(rf"\+ {same} points? at the reference point|every point is the reference point|\+{same}\b", said):
                 wrong.append(f"it does not say that {same} points at the reference point count")
+            wrong += fan_problems(data, said)
             if rsvg:
                 p = subprocess.run([rsvg, "--format", "png"], input=svg, capture_output=True)
                 if p.returncode != 0 or p.stderr or png_problem(p.stdout):
