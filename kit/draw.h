@@ -468,10 +468,15 @@ layout lay_out(const test_points &t, const tally &c) {
 	std::size_t drawn = std::min(order.size(), most_rays);
 	std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(drawn), order.end(),
 	    [&](std::size_t a, std::size_t b) { return c.rays[a].count != c.rays[b].count ? c.rays[a].count > c.rays[b].count : a < b; });
-	// The heaviest spoke 4 pixels wider than the lightest, or less when
-	// there are more than 40 of them, lest they fill the plot.
-	u64 wider = std::min<u64>(1600, 64000 / std::max<u64>(1, drawn));
-	auto width = [&](i64 n) { return 8 + static_cast<i64>(isqrt(static_cast<u64>(n) * wider / static_cast<u64>(c.best))); };
+	// A spoke up to 4 pixels wider than the thinnest, by the square root
+	// of its share of the heaviest ray, and of the points (times 10): so
+	// that where the rays hold a few points each among many, they stay
+	// thin, lest they fill the plot.  In the fan, by the first alone.
+	auto off = static_cast<u64>(std::max<i64>(1, k - c.same));
+	auto fan_width = [&](i64 n) { return 8 + static_cast<i64>(isqrt(static_cast<u64>(n) * 1600 / static_cast<u64>(c.best))); };
+	auto width = [&](i64 n) {
+		return std::min(fan_width(n), 8 + static_cast<i64>(isqrt(static_cast<u64>(n) * 4000 / off)));
+	};
 	i64 rx = f.x(t.ref.x), ry = f.y(t.ref.y);
 
 	// The answer's rays, in red; of more than most_named that tie, as many,
@@ -647,7 +652,7 @@ layout lay_out(const test_points &t, const tally &c) {
 			sy += 120;
 			say("the rays nearest the answer's by angle, which", ink, 115, true);
 			say("look as one in the plot, spread apart:", ink, 115, true);
-			i64 reach = 1000, cx = 7600, cy = sy + 200 + reach;
+			i64 reach = 1000, cx = 7600, cy = sy + 400 + reach;
 			// The ray at slot j of the fan, from the left: counterclockwise first.
 			auto at_slot = [&](std::size_t j) -> const ray & { return c.rays[(a + n + left - j) % n]; };
 			for (std::size_t j = 0; j < fan; ++j) {
@@ -656,9 +661,12 @@ layout lay_out(const test_points &t, const tally &c) {
 				bool top = y.count == c.best;
 				const char *colour = top ? answer_colour : spoke_colour;
 				i64 ex = cx + sines[slot] * reach / 1000, ey = cy - cosines[slot] * reach / 1000;
-				(top ? l.top_segments : l.segments).push_back({cx, cy, ex, ey, width(y.count) + (top ? 10 : 0), colour});
-				l.labels.push_back({cx + sines[slot] * (reach + 150) / 1000, cy - cosines[slot] * (reach + 150) / 1000 + 40,
-				    120, "middle", top ? answer_colour : grey, num(y.count), true});
+				(top ? l.top_segments : l.segments).push_back({cx, cy, ex, ey, fan_width(y.count) + (top ? 10 : 0), colour});
+				// Each count past its spoke's tip, every other one farther out,
+				// so that long counts do not meet.
+				i64 out = reach + 150 + static_cast<i64>(slot % 2) * 170;
+				l.labels.push_back({cx + sines[slot] * out / 1000, cy - cosines[slot] * out / 1000 + 40, 120, "middle",
+				    top ? answer_colour : grey, num(y.count), true});
 			}
 			l.top_dots.push_back({cx, cy, 50, ref_colour, true});
 			// The directions, from the left, and how far apart they are.

@@ -1222,10 +1222,15 @@ layout lay_out(const test_points &t, const tally &c) {
 	std::size_t drawn = std::min(order.size(), most_rays);
 	std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(drawn), order.end(),
 	    [&](std::size_t a, std::size_t b) { return c.rays[a].count != c.rays[b].count ? c.rays[a].count > c.rays[b].count : a < b; });
-	// The heaviest spoke 4 pixels wider than the lightest, or less when
-	// there are more than 40 of them, lest they fill the plot.
-	u64 wider = std::min<u64>(1600, 64000 / std::max<u64>(1, drawn));
-	auto width = [&](i64 n) { return 8 + static_cast<i64>(isqrt(static_cast<u64>(n) * wider / static_cast<u64>(c.best))); };
+	// A spoke up to 4 pixels wider than the thinnest, by the square root
+	// of its share of the heaviest ray, and of the points (times 10): so
+	// that where the rays hold a few points each among many, they stay
+	// thin, lest they fill the plot.  In the fan, by the first alone.
+	auto off = static_cast<u64>(std::max<i64>(1, k - c.same));
+	auto fan_width = [&](i64 n) { return 8 + static_cast<i64>(isqrt(static_cast<u64>(n) * 1600 / static_cast<u64>(c.best))); };
+	auto width = [&](i64 n) {
+		return std::min(fan_width(n), 8 + static_cast<i64>(isqrt(static_cast<u64>(n) * 4000 / off)));
+	};
 	i64 rx = f.x(t.ref.x), ry = f.y(t.ref.y);
 
 	// The answer's rays, in red; of more than most_named that tie, as many,
@@ -1401,7 +1406,7 @@ layout lay_out(const test_points &t, const tally &c) {
 			sy += 120;
 			say("the rays nearest the answer's by angle, which", ink, 115, true);
 			say("look as one in the plot, spread apart:", ink, 115, true);
-			i64 reach = 1000, cx = 7600, cy = sy + 200 + reach;
+			i64 reach = 1000, cx = 7600, cy = sy + 400 + reach;
 			// The ray at slot j of the fan, from the left: counterclockwise first.
 			auto at_slot = [&](std::size_t j) -> const ray & { return c.rays[(a + n + left - j) % n]; };
 			for (std::size_t j = 0; j < fan; ++j) {
@@ -1410,9 +1415,12 @@ layout lay_out(const test_points &t, const tally &c) {
 				bool top = y.count == c.best;
 				const char *colour = top ? answer_colour : spoke_colour;
 				i64 ex = cx + sines[slot] * reach / 1000, ey = cy - cosines[slot] * reach / 1000;
-				(top ? l.top_segments : l.segments).push_back({cx, cy, ex, ey, width(y.count) + (top ? 10 : 0), colour});
-				l.labels.push_back({cx + sines[slot] * (reach + 150) / 1000, cy - cosines[slot] * (reach + 150) / 1000 + 40,
-				    120, "middle", top ? answer_colour : grey, num(y.count), true});
+				(top ? l.top_segments : l.segments).push_back({cx, cy, ex, ey, fan_width(y.count) + (top ? 10 : 0), colour});
+				// Each count past its spoke's tip, every other one farther out,
+				// so that long counts do not meet.
+				i64 out = reach + 150 + static_cast<i64>(slot % 2) * 170;
+				l.labels.push_back({cx + sines[slot] * out / 1000, cy - cosines[slot] * out / 1000 + 40, 120, "middle",
+				    top ? answer_colour : grey, num(y.count), true});
 			}
 			l.top_dots.push_back({cx, cy, 50, ref_colour, true});
 			// The directions, from the left, and how far apart they are.
@@ -6793,10 +6801,15 @@ layout lay_out(const test_points &t, const tally &c) {
 	std::size_t drawn = std::min(order.size(), most_rays);
 	std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(drawn), order.end(),
 	    [&](std::size_t a, std::size_t b) { return c.rays[a].count != c.rays[b].count ? c.rays[a].count > c.rays[b].count : a < b; });
-	// The heaviest spoke 4 pixels wider than the lightest, or less when
-	// there are more than 40 of them, lest they fill the plot.
-	u64 wider = std::min<u64>(1600, 64000 / std::max<u64>(1, drawn));
-	auto width = [&](i64 n) { return 8 + static_cast<i64>(isqrt(static_cast<u64>(n) * wider / static_cast<u64>(c.best))); };
+	// A spoke up to 4 pixels wider than the thinnest, by the square root
+	// of its share of the heaviest ray, and of the points (times 10): so
+	// that where the rays hold a few points each among many, they stay
+	// thin, lest they fill the plot.  In the fan, by the first alone.
+	auto off = static_cast<u64>(std::max<i64>(1, k - c.same));
+	auto fan_width = [&](i64 n) { return 8 + static_cast<i64>(isqrt(static_cast<u64>(n) * 1600 / static_cast<u64>(c.best))); };
+	auto width = [&](i64 n) {
+		return std::min(fan_width(n), 8 + static_cast<i64>(isqrt(static_cast<u64>(n) * 4000 / off)));
+	};
 	i64 rx = f.x(t.ref.x), ry = f.y(t.ref.y);
 
 	// The answer's rays, in red; of more than most_named that tie, as many,
@@ -6860,12 +6873,12 @@ layout lay_out(const test_points &t, const tally &c) {
 			// other label is, or none.
 			if (k - c.same <= 12) {
 				std::string text = dir(p.x, p.y);
-				i64 x = f.x(p.x), y = f.y(p.y), w = static_cast<i64>(text.size()) * 62;  // 110 high, about 62 a character
+)raytally",
+	            R"raytally(				i64 x = f.x(p.x), y = f.y(p.y), w = static_cast<i64>(text.size()) * 62;  // 110 high, about 62 a character
 				bool right = x < f.px + f.side * 2 / 3;
 				for (i64 dy : {-50, 150, -180, 280}) {
 					i64 lx = right ? x + 70 : x - 70 - w, ly = y + dy;  // the box from (lx, ly - 110) to (lx + w, ly)
-)raytally",
-	            R"raytally(					bool free = true;
+					bool free = true;
 					for (const auto &b : boxes)
 						free = free && (lx + w < b[0] || b[2] < lx || ly < b[1] || b[3] < ly - 110);
 					if (free) {
@@ -6973,7 +6986,7 @@ layout lay_out(const test_points &t, const tally &c) {
 			sy += 120;
 			say("the rays nearest the answer's by angle, which", ink, 115, true);
 			say("look as one in the plot, spread apart:", ink, 115, true);
-			i64 reach = 1000, cx = 7600, cy = sy + 200 + reach;
+			i64 reach = 1000, cx = 7600, cy = sy + 400 + reach;
 			// The ray at slot j of the fan, from the left: counterclockwise first.
 			auto at_slot = [&](std::size_t j) -> const ray & { return c.rays[(a + n + left - j) % n]; };
 			for (std::size_t j = 0; j < fan; ++j) {
@@ -6982,9 +6995,12 @@ layout lay_out(const test_points &t, const tally &c) {
 				bool top = y.count == c.best;
 				const char *colour = top ? answer_colour : spoke_colour;
 				i64 ex = cx + sines[slot] * reach / 1000, ey = cy - cosines[slot] * reach / 1000;
-				(top ? l.top_segments : l.segments).push_back({cx, cy, ex, ey, width(y.count) + (top ? 10 : 0), colour});
-				l.labels.push_back({cx + sines[slot] * (reach + 150) / 1000, cy - cosines[slot] * (reach + 150) / 1000 + 40,
-				    120, "middle", top ? answer_colour : grey, num(y.count), true});
+				(top ? l.top_segments : l.segments).push_back({cx, cy, ex, ey, fan_width(y.count) + (top ? 10 : 0), colour});
+				// Each count past its spoke's tip, every other one farther out,
+				// so that long counts do not meet.
+				i64 out = reach + 150 + static_cast<i64>(slot % 2) * 170;
+				l.labels.push_back({cx + sines[slot] * out / 1000, cy - cosines[slot] * out / 1000 + 40, 120, "middle",
+				    top ? answer_colour : grey, num(y.count), true});
 			}
 			l.top_dots.push_back({cx, cy, 50, ref_colour, true});
 			// The directions, from the left, and how far apart they are.
@@ -7241,14 +7257,14 @@ std::string png(const raster &r) {
 	std::uint32_t a = 1, b = 0;  // Adler-32
 	for (char ch : rows)
 		a = (a + static_cast<unsigned char>(ch)) % 65521, b = (b + a) % 65521;
-	std::string z = std::string("\x78\x01") + deflate(rows) + be32(b << 16 | a);
+)raytally",
+	            R"raytally(	std::string z = std::string("\x78\x01") + deflate(rows) + be32(b << 16 | a);
 	auto chunk = [](const std::string &type, const std::string &data) {
 		return be32(static_cast<std::uint32_t>(data.size())) + type + data + be32(crc32(type + data));
 	};
 	std::string head = be32(static_cast<std::uint32_t>(r.w)) + be32(static_cast<std::uint32_t>(r.h)) +
 	    std::string("\x08\x02\x00\x00\x00", 5);  // 8-bit RGB
-)raytally",
-	            R"raytally(	return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", head) + chunk("IDAT", z) + chunk("IEND", "");
+	return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", head) + chunk("IDAT", z) + chunk("IEND", "");
 }
 
 }  // namespace sketch
@@ -7644,7 +7660,8 @@ void settle(request &q) {
 	}
 	if (q.uuid.empty()) {
 		std::string who = shortname;
-		for (const std::string &a : q.authors)
+)raytally",
+	            R"raytally(		for (const std::string &a : q.authors)
 			who += "\n" + a;
 		q.uuid = uuid_of(who);
 	} else if (!is_uuid(q.uuid)) {
@@ -7655,8 +7672,7 @@ void settle(request &q) {
 // The wrong answers that the bounds break, and those they leave out.
 bool breaks(const wrong &w, const request &q) { return q.c >= w.from && q.kmax >= w.kfrom; }
 
-)raytally",
-	            R"raytally(// One test of a package: its folder and name, its input, answer and
+// One test of a package: its folder and name, its input, answer and
 // description, and, for a generated one, the command that writes it.
 struct test {
 	std::string folder, name, in, ans, desc, command;
@@ -7996,13 +8012,13 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 	std::vector<char> cmd(line.begin(), line.end());
 	cmd.push_back('\0');
 	auto start = std::chrono::steady_clock::now();
-	if (hin != INVALID_HANDLE_VALUE && hout != INVALID_HANDLE_VALUE && herr != INVALID_HANDLE_VALUE &&
+)raytally",
+	            R"raytally(	if (hin != INVALID_HANDLE_VALUE && hout != INVALID_HANDLE_VALUE && herr != INVALID_HANDLE_VALUE &&
 	    CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, nullptr, &si, &pi)) {
 		e.started = true;
 		if (WaitForSingleObject(pi.hProcess, static_cast<DWORD>(limit * 1000)) == WAIT_TIMEOUT) {
 			TerminateProcess(pi.hProcess, 1);
-)raytally",
-	            R"raytally(			WaitForSingleObject(pi.hProcess, INFINITE);
+			WaitForSingleObject(pi.hProcess, INFINITE);
 			e.killed = true;
 		}
 		DWORD code = 0;
@@ -8417,14 +8433,14 @@ int run_command(const std::vector<std::string> &args) {
 		std::fputs("\nSee raytally-gen(1).\n", stdout);
 		return std::fflush(stdout) == 0 ? 0 : 1;
 	}
-	if (args.size() == 1 && args[0] == "--list") {
+)raytally",
+	            R"raytally(	if (args.size() == 1 && args[0] == "--list") {
 		for (const family &f : families)
 			std::printf("%-10s %s: breaks %s\n", f.name, f.what, f.breaks);
 		return std::fflush(stdout) == 0 ? 0 : 1;
 	}
 	option options[] = {{"--max", "tp", {}}, {"--max-k", "p", {}}, {"--format", "p", {}}, {"--author", "p", {}},
-)raytally",
-	            R"raytally(	    {"--license", "p", {}}, {"--rights-owner", "p", {}}, {"--uuid", "p", {}}, {"--cxx", "c", {}}, {"--work", "c", {}}};
+	    {"--license", "p", {}}, {"--rights-owner", "p", {}}, {"--uuid", "p", {}}, {"--cxx", "c", {}}, {"--work", "c", {}}};
 	std::vector<std::string> pos;
 	for (std::size_t a = 0; a < args.size(); ++a) {
 		if (args[a].compare(0, 2, "--") != 0) {
@@ -8997,10 +9013,15 @@ layout lay_out(const test_points &t, const tally &c) {
 	std::size_t drawn = std::min(order.size(), most_rays);
 	std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(drawn), order.end(),
 	    [&](std::size_t a, std::size_t b) { return c.rays[a].count != c.rays[b].count ? c.rays[a].count > c.rays[b].count : a < b; });
-	// The heaviest spoke 4 pixels wider than the lightest, or less when
-	// there are more than 40 of them, lest they fill the plot.
-	u64 wider = std::min<u64>(1600, 64000 / std::max<u64>(1, drawn));
-	auto width = [&](i64 n) { return 8 + static_cast<i64>(isqrt(static_cast<u64>(n) * wider / static_cast<u64>(c.best))); };
+	// A spoke up to 4 pixels wider than the thinnest, by the square root
+	// of its share of the heaviest ray, and of the points (times 10): so
+	// that where the rays hold a few points each among many, they stay
+	// thin, lest they fill the plot.  In the fan, by the first alone.
+	auto off = static_cast<u64>(std::max<i64>(1, k - c.same));
+	auto fan_width = [&](i64 n) { return 8 + static_cast<i64>(isqrt(static_cast<u64>(n) * 1600 / static_cast<u64>(c.best))); };
+	auto width = [&](i64 n) {
+		return std::min(fan_width(n), 8 + static_cast<i64>(isqrt(static_cast<u64>(n) * 4000 / off)));
+	};
 	i64 rx = f.x(t.ref.x), ry = f.y(t.ref.y);
 
 	// The answer's rays, in red; of more than most_named that tie, as many,
@@ -9176,7 +9197,7 @@ layout lay_out(const test_points &t, const tally &c) {
 			sy += 120;
 			say("the rays nearest the answer's by angle, which", ink, 115, true);
 			say("look as one in the plot, spread apart:", ink, 115, true);
-			i64 reach = 1000, cx = 7600, cy = sy + 200 + reach;
+			i64 reach = 1000, cx = 7600, cy = sy + 400 + reach;
 			// The ray at slot j of the fan, from the left: counterclockwise first.
 			auto at_slot = [&](std::size_t j) -> const ray & { return c.rays[(a + n + left - j) % n]; };
 			for (std::size_t j = 0; j < fan; ++j) {
@@ -9185,9 +9206,12 @@ layout lay_out(const test_points &t, const tally &c) {
 				bool top = y.count == c.best;
 				const char *colour = top ? answer_colour : spoke_colour;
 				i64 ex = cx + sines[slot] * reach / 1000, ey = cy - cosines[slot] * reach / 1000;
-				(top ? l.top_segments : l.segments).push_back({cx, cy, ex, ey, width(y.count) + (top ? 10 : 0), colour});
-				l.labels.push_back({cx + sines[slot] * (reach + 150) / 1000, cy - cosines[slot] * (reach + 150) / 1000 + 40,
-				    120, "middle", top ? answer_colour : grey, num(y.count), true});
+				(top ? l.top_segments : l.segments).push_back({cx, cy, ex, ey, fan_width(y.count) + (top ? 10 : 0), colour});
+				// Each count past its spoke's tip, every other one farther out,
+				// so that long counts do not meet.
+				i64 out = reach + 150 + static_cast<i64>(slot % 2) * 170;
+				l.labels.push_back({cx + sines[slot] * out / 1000, cy - cosines[slot] * out / 1000 + 40, 120, "middle",
+				    top ? answer_colour : grey, num(y.count), true});
 			}
 			l.top_dots.push_back({cx, cy, 50, ref_colour, true});
 			// The directions, from the left, and how far apart they are.
@@ -9302,15 +9326,15 @@ struct raster {
 	raster(i64 width, i64 height, i64 left, i64 top, i64 tenths)
 	    : w(width), h(height), x0(left), y0(top), step(tenths), px(static_cast<std::size_t>(3 * width * height), 255) {}
 
-	// Covers the samples where inside(sx, sy) holds, in the pixels of the
+)raytally",
+	            R"raytally(	// Covers the samples where inside(sx, sy) holds, in the pixels of the
 	// box (layout tenths) from (lx, ly) to (hx, hy).
 	template <class F>
 	void fill(i64 lx, i64 ly, i64 hx, i64 hy, rgb c, int opacity, F inside) {
 		i64 px0 = std::max<i64>(0, (lx - x0) / step - 1), px1 = std::min<i64>(w - 1, (hx - x0) / step + 1);
 		i64 py0 = std::max<i64>(0, (ly - y0) / step - 1), py1 = std::min<i64>(h - 1, (hy - y0) / step + 1);
 		for (i64 y = py0; y <= py1; ++y)
-)raytally",
-	            R"raytally(			for (i64 x = px0; x <= px1; ++x) {
+			for (i64 x = px0; x <= px1; ++x) {
 				int n = 0;
 				for (i64 j = 0; j < 4; ++j)
 					for (i64 i = 0; i < 4; ++i)
