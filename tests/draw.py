@@ -283,7 +283,10 @@ def main():
         total += 1
         if visualizer is None:
             visualizer = os.path.join(opts.work, "raytally-draw" + (".exe" if emulated else ""))
-            p = subprocess.run([opts.cxx, "-std=c++17", "-O2", source, "-o", visualizer], capture_output=True)
+            # A Windows build, run under an emulator, is linked statically, so
+            # that it needs none of the compiler's libraries.
+            static = ["-static"] if emulated else []
+            p = subprocess.run([opts.cxx, "-std=c++17", "-O2", source, "-o", visualizer] + static, capture_output=True)
             if p.returncode != 0:
                 fail(f"{opts.cxx} {source}: {p.stderr[:400]!r}")
                 continue
