@@ -432,6 +432,7 @@ bool close(const ray &u, const ray &v) { return acute(u, v) && below(gap(u, v), 
 constexpr i64 most_points = 4000;  // dots drawn, at most
 constexpr std::size_t most_rays = 1500;  // spokes drawn, at most
 constexpr std::size_t most_named = 8;    // answer rays in red, at most
+constexpr std::size_t most_lone = 200;   // rays, at most, for those of one point to be drawn
 
 layout lay_out(const test_points &t, const tally &c) {
 	layout l;
@@ -468,6 +469,11 @@ layout lay_out(const test_points &t, const tally &c) {
 	std::size_t drawn = std::min(order.size(), most_rays);
 	std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(drawn), order.end(),
 	    [&](std::size_t a, std::size_t b) { return c.rays[a].count != c.rays[b].count ? c.rays[a].count > c.rays[b].count : a < b; });
+	// Of more than most_lone rays, those of one point are left to their
+	// dots: as spokes they would only fill the plot.
+	bool lone = c.rays.size() <= most_lone;
+	while (!lone && drawn > 0 && c.rays[order[drawn - 1]].count == 1)
+		--drawn;
 	// A spoke up to 4 pixels wider than the thinnest, by the square root
 	// of its share of the heaviest ray, and of the points (times 10): so
 	// that where the rays hold a few points each among many, they stay
@@ -623,9 +629,11 @@ layout lay_out(const test_points &t, const tally &c) {
 	say("the ring is the reference point", grey, 110);
 	if (!c.rays.empty()) {
 		say(plural(static_cast<i64>(c.rays.size()), "ray", "rays") + ", a spoke's width its count" +
-		        (drawn < c.rays.size() ? ";" : ""), grey, 110);
-		if (drawn < c.rays.size())
+		        (drawn == most_rays ? ";" : ""), grey, 110);
+		if (drawn == most_rays)
 			say("the " + num(static_cast<i64>(drawn)) + " heaviest drawn", grey, 110);
+		if (!lone)
+			say("(those of one point as their dots alone)", grey, 110);
 		// How many places the points take, and how many are drawn.
 		i64 places = 0;
 		for (const auto *ds : {&l.dots, &l.top_dots})

@@ -1186,6 +1186,7 @@ bool close(const ray &u, const ray &v) { return acute(u, v) && below(gap(u, v), 
 constexpr i64 most_points = 4000;  // dots drawn, at most
 constexpr std::size_t most_rays = 1500;  // spokes drawn, at most
 constexpr std::size_t most_named = 8;    // answer rays in red, at most
+constexpr std::size_t most_lone = 200;   // rays, at most, for those of one point to be drawn
 
 layout lay_out(const test_points &t, const tally &c) {
 	layout l;
@@ -1222,6 +1223,11 @@ layout lay_out(const test_points &t, const tally &c) {
 	std::size_t drawn = std::min(order.size(), most_rays);
 	std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(drawn), order.end(),
 	    [&](std::size_t a, std::size_t b) { return c.rays[a].count != c.rays[b].count ? c.rays[a].count > c.rays[b].count : a < b; });
+	// Of more than most_lone rays, those of one point are left to their
+	// dots: as spokes they would only fill the plot.
+	bool lone = c.rays.size() <= most_lone;
+	while (!lone && drawn > 0 && c.rays[order[drawn - 1]].count == 1)
+		--drawn;
 	// A spoke up to 4 pixels wider than the thinnest, by the square root
 	// of its share of the heaviest ray, and of the points (times 10): so
 	// that where the rays hold a few points each among many, they stay
@@ -1377,9 +1383,11 @@ layout lay_out(const test_points &t, const tally &c) {
 	say("the ring is the reference point", grey, 110);
 	if (!c.rays.empty()) {
 		say(plural(static_cast<i64>(c.rays.size()), "ray", "rays") + ", a spoke's width its count" +
-		        (drawn < c.rays.size() ? ";" : ""), grey, 110);
-		if (drawn < c.rays.size())
+		        (drawn == most_rays ? ";" : ""), grey, 110);
+		if (drawn == most_rays)
 			say("the " + num(static_cast<i64>(drawn)) + " heaviest drawn", grey, 110);
+		if (!lone)
+			say("(those of one point as their dots alone)", grey, 110);
 		// How many places the points take, and how many are drawn.
 		i64 places = 0;
 		for (const auto *ds : {&l.dots, &l.top_dots})
@@ -6765,6 +6773,7 @@ bool close(const ray &u, const ray &v) { return acute(u, v) && below(gap(u, v), 
 constexpr i64 most_points = 4000;  // dots drawn, at most
 constexpr std::size_t most_rays = 1500;  // spokes drawn, at most
 constexpr std::size_t most_named = 8;    // answer rays in red, at most
+constexpr std::size_t most_lone = 200;   // rays, at most, for those of one point to be drawn
 
 layout lay_out(const test_points &t, const tally &c) {
 	layout l;
@@ -6801,6 +6810,11 @@ layout lay_out(const test_points &t, const tally &c) {
 	std::size_t drawn = std::min(order.size(), most_rays);
 	std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(drawn), order.end(),
 	    [&](std::size_t a, std::size_t b) { return c.rays[a].count != c.rays[b].count ? c.rays[a].count > c.rays[b].count : a < b; });
+	// Of more than most_lone rays, those of one point are left to their
+	// dots: as spokes they would only fill the plot.
+	bool lone = c.rays.size() <= most_lone;
+	while (!lone && drawn > 0 && c.rays[order[drawn - 1]].count == 1)
+		--drawn;
 	// A spoke up to 4 pixels wider than the thinnest, by the square root
 	// of its share of the heaviest ray, and of the points (times 10): so
 	// that where the rays hold a few points each among many, they stay
@@ -6866,15 +6880,15 @@ layout lay_out(const test_points &t, const tally &c) {
 		std::vector<std::array<i64, 4>> boxes;  // the labels placed: left, top, right, bottom
 		for (pt p : at) {
 			if (on_best(p))
-				l.top_dots.push_back({f.x(p.x), f.y(p.y), r, answer_point_colour, false});
+)raytally",
+	            R"raytally(				l.top_dots.push_back({f.x(p.x), f.y(p.y), r, answer_point_colour, false});
 			else
 				l.dots.push_back({f.x(p.x), f.y(p.y), r, point_colour, false});
 			// A few points: each with its coordinates, beside it where no
 			// other label is, or none.
 			if (k - c.same <= 12) {
 				std::string text = dir(p.x, p.y);
-)raytally",
-	            R"raytally(				i64 x = f.x(p.x), y = f.y(p.y), w = static_cast<i64>(text.size()) * 62;  // 110 high, about 62 a character
+				i64 x = f.x(p.x), y = f.y(p.y), w = static_cast<i64>(text.size()) * 62;  // 110 high, about 62 a character
 				bool right = x < f.px + f.side * 2 / 3;
 				for (i64 dy : {-50, 150, -180, 280}) {
 					i64 lx = right ? x + 70 : x - 70 - w, ly = y + dy;  // the box from (lx, ly - 110) to (lx + w, ly)
@@ -6957,9 +6971,11 @@ layout lay_out(const test_points &t, const tally &c) {
 	say("the ring is the reference point", grey, 110);
 	if (!c.rays.empty()) {
 		say(plural(static_cast<i64>(c.rays.size()), "ray", "rays") + ", a spoke's width its count" +
-		        (drawn < c.rays.size() ? ";" : ""), grey, 110);
-		if (drawn < c.rays.size())
+		        (drawn == most_rays ? ";" : ""), grey, 110);
+		if (drawn == most_rays)
 			say("the " + num(static_cast<i64>(drawn)) + " heaviest drawn", grey, 110);
+		if (!lone)
+			say("(those of one point as their dots alone)", grey, 110);
 		// How many places the points take, and how many are drawn.
 		i64 places = 0;
 		for (const auto *ds : {&l.dots, &l.top_dots})
@@ -7250,15 +7266,15 @@ std::string png(const raster &r) {
 	std::string rows;
 	auto w = static_cast<std::size_t>(r.w);
 	for (std::size_t y = 0; y < static_cast<std::size_t>(r.h); ++y) {
-		rows += '\1';  // each byte less the one a pixel before it
+)raytally",
+	            R"raytally(		rows += '\1';  // each byte less the one a pixel before it
 		for (std::size_t x = 0; x < 3 * w; ++x)
 			rows += static_cast<char>(r.px[3 * w * y + x] - (x >= 3 ? r.px[3 * w * y + x - 3] : 0));
 	}
 	std::uint32_t a = 1, b = 0;  // Adler-32
 	for (char ch : rows)
 		a = (a + static_cast<unsigned char>(ch)) % 65521, b = (b + a) % 65521;
-)raytally",
-	            R"raytally(	std::string z = std::string("\x78\x01") + deflate(rows) + be32(b << 16 | a);
+	std::string z = std::string("\x78\x01") + deflate(rows) + be32(b << 16 | a);
 	auto chunk = [](const std::string &type, const std::string &data) {
 		return be32(static_cast<std::uint32_t>(data.size())) + type + data + be32(crc32(type + data));
 	};
@@ -7651,7 +7667,8 @@ void settle(request &q) {
 			die(2, "package: --rights-owner is one line of text");
 	for (const std::string &a : q.authors) {
 		bool one = !a.empty() && a.find(',') == std::string::npos && a.find('&') == std::string::npos &&
-		    a.find(" and ") == std::string::npos;
+)raytally",
+	            R"raytally(		    a.find(" and ") == std::string::npos;
 		for (char ch : a)
 			one = one && static_cast<unsigned char>(ch) >= 0x20;
 		if (!one)
@@ -7660,8 +7677,7 @@ void settle(request &q) {
 	}
 	if (q.uuid.empty()) {
 		std::string who = shortname;
-)raytally",
-	            R"raytally(		for (const std::string &a : q.authors)
+		for (const std::string &a : q.authors)
 			who += "\n" + a;
 		q.uuid = uuid_of(who);
 	} else if (!is_uuid(q.uuid)) {
@@ -8001,7 +8017,8 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 	for (const std::string &a : argv)
 		line += (line.empty() ? "" : " ") + quote(a);
 	HANDLE hin = open_for(in.empty() ? "NUL" : in, false), hout = open_for(out.empty() ? "NUL" : out, true),
-	       herr = open_for(err.empty() ? "NUL" : err, true);
+)raytally",
+	            R"raytally(	       herr = open_for(err.empty() ? "NUL" : err, true);
 	STARTUPINFOA si{};
 	si.cb = sizeof si;
 	si.dwFlags = STARTF_USESTDHANDLES;
@@ -8012,8 +8029,7 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 	std::vector<char> cmd(line.begin(), line.end());
 	cmd.push_back('\0');
 	auto start = std::chrono::steady_clock::now();
-)raytally",
-	            R"raytally(	if (hin != INVALID_HANDLE_VALUE && hout != INVALID_HANDLE_VALUE && herr != INVALID_HANDLE_VALUE &&
+	if (hin != INVALID_HANDLE_VALUE && hout != INVALID_HANDLE_VALUE && herr != INVALID_HANDLE_VALUE &&
 	    CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, nullptr, &si, &pi)) {
 		e.started = true;
 		if (WaitForSingleObject(pi.hProcess, static_cast<DWORD>(limit * 1000)) == WAIT_TIMEOUT) {
@@ -8425,7 +8441,8 @@ int draw_command(const std::vector<std::string> &args) {
 int run_command(const std::vector<std::string> &args) {
 	if (!args.empty() && args[0] == "draw")
 		return draw_command(args);
-	if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+)raytally",
+	            R"raytally(	if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
 		std::fputs(usage_text, stdout);
 		std::fputs("\nThe families (raytally-gen --list says what each breaks):", stdout);
 		for (const family &f : families)
@@ -8433,8 +8450,7 @@ int run_command(const std::vector<std::string> &args) {
 		std::fputs("\nSee raytally-gen(1).\n", stdout);
 		return std::fflush(stdout) == 0 ? 0 : 1;
 	}
-)raytally",
-	            R"raytally(	if (args.size() == 1 && args[0] == "--list") {
+	if (args.size() == 1 && args[0] == "--list") {
 		for (const family &f : families)
 			std::printf("%-10s %s: breaks %s\n", f.name, f.what, f.breaks);
 		return std::fflush(stdout) == 0 ? 0 : 1;
@@ -8976,15 +8992,16 @@ bool close(const ray &u, const ray &v) { return acute(u, v) && below(gap(u, v), 
 constexpr i64 most_points = 4000;  // dots drawn, at most
 constexpr std::size_t most_rays = 1500;  // spokes drawn, at most
 constexpr std::size_t most_named = 8;    // answer rays in red, at most
+constexpr std::size_t most_lone = 200;   // rays, at most, for those of one point to be drawn
 
 layout lay_out(const test_points &t, const tally &c) {
 	layout l;
-	l.width = 9600;
+)raytally",
+	            R"raytally(	l.width = 9600;
 	l.height = 6400;
 	auto k = static_cast<i64>(t.pts.size());
 
-)raytally",
-	            R"raytally(	// The box of the data, the reference point in it.
+	// The box of the data, the reference point in it.
 	i64 minx = t.ref.x, maxx = t.ref.x, miny = t.ref.y, maxy = t.ref.y;
 	for (pt p : t.pts) {
 		minx = std::min(minx, p.x), maxx = std::max(maxx, p.x);
@@ -9013,6 +9030,11 @@ layout lay_out(const test_points &t, const tally &c) {
 	std::size_t drawn = std::min(order.size(), most_rays);
 	std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(drawn), order.end(),
 	    [&](std::size_t a, std::size_t b) { return c.rays[a].count != c.rays[b].count ? c.rays[a].count > c.rays[b].count : a < b; });
+	// Of more than most_lone rays, those of one point are left to their
+	// dots: as spokes they would only fill the plot.
+	bool lone = c.rays.size() <= most_lone;
+	while (!lone && drawn > 0 && c.rays[order[drawn - 1]].count == 1)
+		--drawn;
 	// A spoke up to 4 pixels wider than the thinnest, by the square root
 	// of its share of the heaviest ray, and of the points (times 10): so
 	// that where the rays hold a few points each among many, they stay
@@ -9168,9 +9190,11 @@ layout lay_out(const test_points &t, const tally &c) {
 	say("the ring is the reference point", grey, 110);
 	if (!c.rays.empty()) {
 		say(plural(static_cast<i64>(c.rays.size()), "ray", "rays") + ", a spoke's width its count" +
-		        (drawn < c.rays.size() ? ";" : ""), grey, 110);
-		if (drawn < c.rays.size())
+		        (drawn == most_rays ? ";" : ""), grey, 110);
+		if (drawn == most_rays)
 			say("the " + num(static_cast<i64>(drawn)) + " heaviest drawn", grey, 110);
+		if (!lone)
+			say("(those of one point as their dots alone)", grey, 110);
 		// How many places the points take, and how many are drawn.
 		i64 places = 0;
 		for (const auto *ds : {&l.dots, &l.top_dots})
@@ -9318,7 +9342,8 @@ rgb colour_of(const char *hex) {
 
 // An RGB image, drawn on with shapes whose edges are smoothed by 4 x 4
 // samples a pixel, in integers: the shapes' coordinates and the samples'
-// are in quarters of the layout's tenths of a pixel.
+)raytally",
+	            R"raytally(// are in quarters of the layout's tenths of a pixel.
 struct raster {
 	i64 w, h, x0, y0, step;  // the layout's tenths at pixel (0, 0), and per pixel
 	std::vector<unsigned char> px;
@@ -9326,8 +9351,7 @@ struct raster {
 	raster(i64 width, i64 height, i64 left, i64 top, i64 tenths)
 	    : w(width), h(height), x0(left), y0(top), step(tenths), px(static_cast<std::size_t>(3 * width * height), 255) {}
 
-)raytally",
-	            R"raytally(	// Covers the samples where inside(sx, sy) holds, in the pixels of the
+	// Covers the samples where inside(sx, sy) holds, in the pixels of the
 	// box (layout tenths) from (lx, ly) to (hx, hy).
 	template <class F>
 	void fill(i64 lx, i64 ly, i64 hx, i64 hy, rgb c, int opacity, F inside) {
