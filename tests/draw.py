@@ -14,7 +14,8 @@
   where it spreads the rays nearest the answer's apart in a fan, they are
   the test's rays with their counts, in order of angle, and the angles
   between them are as said;
-  all of them together are at most a tenth of the tests' bytes.  The
+  all of them together are at most a tenth of the tests' bytes.  No
+  picture lies beside an input the validator must refuse.  The
   second layout's pictures are the first's.  Where
   rsvg-convert (Debian's librsvg2-bin) is installed, each is drawn by it
   without an error; where it is not, that part is skipped, and said so.
@@ -196,7 +197,10 @@ def main():
         if status != 0:
             fail(f"raytally-gen package {root} --format {layout} exits {status}: {err!r}")
             continue
-        tests = sorted(glob.glob(os.path.join(root, "data", "*", "*.in")))
+        # The tests, and beside each its picture; none beside an input the
+        # validator must refuse.
+        tests = sorted(glob.glob(os.path.join(root, "data", "sample", "*.in")) +
+                       glob.glob(os.path.join(root, "data", "secret", "*.in")))
         pictures = sorted(glob.glob(os.path.join(root, "data", "*", "*.svg")))
         total += 1
         if [p[:-4] for p in pictures] != [t[:-3] for t in tests] or len(tests) < 80:
