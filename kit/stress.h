@@ -31,6 +31,7 @@
 
 #include "families.h"
 #include "check.h"
+#include "draw.h"
 
 namespace {
 
@@ -526,10 +527,16 @@ int stress(const std::string &solution, const std::string &cxx, u64 seconds, u64
 	    what_it_did(s.tried.at(text)).c_str());
 	fs::remove_all(work, ec);
 	if (!out.empty()) {
-		std::FILE *f = std::fopen(out.c_str(), "wb");
-		if (!f || std::fwrite(text.data(), 1, text.size(), f) != text.size() || std::fclose(f) != 0)
-			die(1, "stress: write error: %s", out.c_str());
-		std::printf("the test is in %s\n", out.c_str());
+		// The picture beside the test, FILE.svg for FILE.in.
+		fs::path picture = fs::path(out).replace_extension(".svg");
+		if (picture == fs::path(out))
+			picture += ".svg";
+		for (const auto &[path, bytes] : {std::pair{fs::path(out), text}, std::pair{picture, draw_svg(text)}}) {
+			std::FILE *f = std::fopen(path.string().c_str(), "wb");
+			if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fclose(f) != 0)
+				die(1, "stress: write error: %s", path.string().c_str());
+		}
+		std::printf("the test is in %s, its picture in %s\n", out.c_str(), picture.string().c_str());
 	}
 	std::fflush(stdout);
 	return 1;

@@ -3,7 +3,7 @@ raytally-gen's arguments, the validity of what it writes, its bytes, and
 what its families break.
 
     python3 tests/kit.py VALIDATOR validate tests/validate.txt
-    python3 tests/kit.py GEN gen VALIDATOR tests/gen.txt [update]
+    python3 tests/kit.py GEN gen VALIDATOR tests/gen.txt [update]     (and tests/draw.txt)
     python3 tests/kit.py GEN hash BUCKETS
     python3 tests/kit.py GEN stress VALIDATOR RAYTALLY CXX
 
@@ -18,7 +18,9 @@ bounds and exactly K points; bad arguments must be refused with one line
 and status 2; and the tests named in gen.txt must have the digests written
 there, which were taken from the 64-bit Linux build: the same arguments
 give the same bytes in every build, and every family must have a line
-there.  With update, gen.txt is written anew from this build.
+there.  So must the pictures that `raytally-gen draw` makes of the tests
+named in draw.txt, beside gen.txt, which are laid out in integers for
+that.  With update, gen.txt and draw.txt are written anew from this build.
 
 The family `packed` must break a direction packed into one integer as
 a * P + b for every P a contestant might pick up to 2C, and with 10^5
@@ -29,7 +31,8 @@ counts, where a fair hash walks past about one.
 
 `raytally-gen stress` must find, for a few wrong answers of kit/wrong and
 one in Python, a test of at most 8 points, valid, on which the answer
-(built here with CXX) really differs from RAYTALLY or crashes, and exit 1;
+(built here with CXX) really differs from RAYTALLY or crashes, with its
+picture beside it, and exit 1;
 and find none for docs/simple.cpp in its seconds, and exit 0."""
 
 import concurrent.futures
@@ -42,6 +45,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import xml.etree.ElementTree
 from collections import Counter
 
 from cases import cases
@@ -158,6 +162,10 @@ REFUSED = [
     (["stress", "a.cpp", "--max", "0"], "--max must be a whole number from 1 to 4611686018427387903"),
     (["stress", "answer.java"], "stress: answer.java is neither C++ (.cpp, .cc, .cxx) nor Python 3 (.py)"),
     (["stress", "no-such-answer.cpp"], "stress: no such file: no-such-answer.cpp"),
+    (["draw", "-x"], 'draw: unknown option "-x"'),
+    (["draw", "a.in", "b.in"], "usage: raytally-gen draw [FILE] [-o OUT]"),
+    (["draw", "-o"], "draw: -o needs a file"),
+    (["draw", "-o", "a.svg", "-o", "b.svg"], "draw: -o is given twice"),
 ]
 
 
@@ -212,6 +220,29 @@ def gen(prog, validator, table, update):
             fail(f"raytally-gen {f} {k} {seed} --max {c} writes other bytes than the 64-bit build: {got}")
     if update:
         with open(table, "w") as t:
+            t.writelines(lines)
+
+    # The pictures: the same rows, the digest of the SVG of the test.
+    pictures = os.path.join(os.path.dirname(table), "draw.txt")
+    with open(pictures) as t:
+        rows = [line.split() for line in t if line.strip() and not line.startswith("#")]
+    total += 1
+    missing = sorted(set(families) - {row[0] for row in rows})
+    if missing and not update:
+        fail(f"{pictures} has no line for the families {missing}: add lines for them, then run this with update")
+    lines = ["# family K seed C: the SHA-256 of the SVG that raytally-gen draw makes of the test, "
+             "from the 64-bit Linux build\n"]
+    for f, k, seed, c, digest in rows:
+        total += 1
+        _, test, _ = prog.run(b"", [f, k, seed, "--max", c])
+        status, out, err = prog.run(test, ["draw"])
+        got = hashlib.sha256(out).hexdigest()
+        lines.append(f"{f} {k} {seed} {c} {got}\n")
+        if status != 0 or err or (got != digest and not update):
+            fail(f"raytally-gen {f} {k} {seed} --max {c} | raytally-gen draw exits {status} ({err!r}) "
+                 f"and writes other bytes than the 64-bit build: {got}")
+    if update:
+        with open(pictures, "w") as t:
             t.writelines(lines)
 
     # Within the points, the round numbers plus 0, 1, 7 or 9 at C = 10^9;
@@ -356,7 +387,13 @@ def stressed(prog, validator, raytally, cxx):
         want = raytally.run(test)
         if got.returncode == 0 and got.stdout.split() == want[1].split():
             return f"{name} gives raytally's answer, {want[1]!r}, on the test that stress found: {test!r}"
-        if f"the test is in {out}".encode() not in said or not said.startswith(answer.encode() + b" fails test "):
+        picture = out[:-3] + ".svg"
+        try:
+            xml.etree.ElementTree.parse(picture)
+        except (OSError, xml.etree.ElementTree.ParseError) as e:
+            return f"stress {name} draws no picture beside its test that parses as XML: {e}"
+        if f"the test is in {out}, its picture in {picture}".encode() not in said or \
+                not said.startswith(answer.encode() + b" fails test "):
             return f"stress {name} does not say what it found: {said!r}"
         return None
 
