@@ -30,16 +30,27 @@ namespace {
 // ---------
 //
 // The block being read is buf[0, end - buf), and `p` is the next byte.  The
-// bytes from `end` on are NULs, which are neither white space nor digits:
-// the scanning loops stop there without a bounds check of their own and then
-// look whether they stopped at the end of the block.  There are `pad` of
-// them, so that the fast paths can load eight bytes at a time anywhere in a
-// token, and a window of 64 from anywhere up to the end.  The byte before
-// `buf` is the last one of the block before, so that a line end can look
-// back at the byte before it.
-constexpr std::size_t block = 1 << 16, pad = 64;
-char store[1 + block + pad];
-char *const buf = store + 1;
+// `pad` bytes from `end` on are NULs, which are neither white space nor
+// digits: the scanning loops stop there without a bounds check of their own
+// and then look whether they stopped at the end of the block; and a window
+// of the reader's first stage (tokens.h) may start at any byte of the block.
+// The `before` bytes in front of `buf` may be read too, by the second stage,
+// which loads each token as the bytes that end where it ends (values.h):
+// they are blanks, so that a token at the start of the input has white
+// space before it, but for the last one, which is the last byte of the
+// block before, so that a line end can look back at the byte before it.
+//
+// A test build may read smaller blocks (RAYTALLY_BLOCK, in bytes), so that
+// small inputs put tokens across blocks, as large ones do.
+#ifdef RAYTALLY_BLOCK
+constexpr std::size_t block = RAYTALLY_BLOCK;
+#else
+constexpr std::size_t block = std::size_t{1} << 16;
+#endif
+constexpr std::size_t before = 64, pad = 64;
+static_assert(block >= 1, "a block holds a byte at least");
+alignas(64) char store[before + block + pad];
+char *const buf = store + before;
 const char *p = buf, *end = buf;
 bool eof;
 bool any_token;  // whether a whole token has been read
@@ -111,6 +122,8 @@ bool refill() {
 		return false;
 	if (end > buf)
 		buf[-1] = end[-1];
+	else
+		std::memset(store, ' ', before);
 	std::size_t r = read_some(buf, block);
 	if (r == 0) {
 		eof = true;
