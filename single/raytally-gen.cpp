@@ -2312,11 +2312,11 @@ namespace {
 
 // ---- src/input.h -----------------------------------------------------------
 
-// Standard input, a block at a time, and the position in it: the byte read
-// next and the line of the last token read.  The readers of numbers
-// (numbers.h) move the position; the refusals (refuse.h) read what the
-// buffer keeps for them, the first bytes of the token being read and of
-// the input.
+// Standard input, a block at a time, the position in it (the byte read
+// next), and the state of reading: what is being read and on which line.
+// The readers of numbers (numbers.h) move the position and the line; the
+// refusals (refuse.h) name what is being read, and look at the first bytes
+// of the input.
 //
 // The input is read in blocks into a fixed buffer, so memory does not grow
 // with it, by single reads that take what the input has ready, so that the
@@ -2324,6 +2324,7 @@ namespace {
 
 #include <cerrno>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 
 #ifdef _WIN32
@@ -2364,33 +2365,37 @@ const char *p = buf, *end = buf;
 bool eof;
 bool any_token;  // whether a whole token has been read
 
-// The line of the last token read, or 1 before any.  No token holds a line
-// end, and the white space after one is counted only once the next token is
-// found, so that the end of the input names the line where the last token
-// is, not a blank one after it.
-i64 line = 1;
-
-// What the block keeps for the refusals
-// -------------------------------------
+// What is being read
+// -------------------
 //
-// The first bytes of the token being read, for error messages.  They are
-// copied here only by the careful reader, when a refill is about to
-// overwrite them; `token` marks where the token's bytes that are still in
-// `buf` begin, or is null.
-constexpr std::size_t shown = 32;
-char head[shown];
-std::size_t nhead;
-bool head_cut;  // the token is longer than `head`
-const char *token;
+// The state of reading, in one place: the header as far as it is read,
+// which point is being read, and on which line.  main.cpp and the pipeline
+// (pipeline.h) move on the point, the readers of numbers (numbers.h) the
+// line; the refusals (refuse.h) name them.
+struct reading_state {
+	i64 n = 0, m = 0;  // the reference point
+	i64 k = 0;         // how many points the input announces
+	i64 nread = -2;    // how many points have been read; -2 and -1 in the header
+	// The line of the last token read, or 1 before any.  No token holds a
+	// line end, and the white space after one is counted only once the next
+	// token is found, so that the end of the input names the line where the
+	// last token is, not a blank one after it.
+	i64 line = 1;
 
-// Copies the bytes [from, to) to the token's head, as far as it has room.
-void copy_head(const char *from, const char *to) {
-	while (from < to && nhead < shown)
-		head[nhead++] = *from++;
-	head_cut |= from < to;
-}
+	// Writes what is being read into `to`, as "the count" or "point 2 of 4".
+	void name(char *to, std::size_t size) const {
+		if (nread < 0)
+			std::snprintf(to, size, "the %s", nread == -2 ? "reference point" : "count");
+		else
+			std::snprintf(to, size, "point %lld of %lld", static_cast<long long>(nread) + 1,
+			    static_cast<long long>(k));
+	}
+};
 
-// The first bytes of the input, kept for the check of its encoding.
+reading_state input;
+
+// The first bytes of the input, kept for the check of its encoding
+// (refuse.h).
 constexpr std::size_t opened = 64;
 char opening[opened];
 std::size_t nopening;
@@ -2398,11 +2403,11 @@ std::size_t nopening;
 // Reading
 // -------
 
-// Reads at most n bytes into `to`, as many as the input has ready: one
+// Reads at most `most` bytes into `to`, as many as the input has ready: one
 // read of the file, which waits for the input only while it has nothing at
 // all, so that the answer never waits for bytes the program does not need.
 // Returns 0 at the end of the input.
-std::size_t read_some(char *to, std::size_t n) {
+std::size_t read_some(char *to, std::size_t most) {
 #ifdef _WIN32
 	// Read bytes as they are: no CR LF folding, no end at a Ctrl-Z.
 	static bool binary = _setmode(0, _O_BINARY) != -1;
@@ -2410,9 +2415,9 @@ std::size_t read_some(char *to, std::size_t n) {
 #endif
 	for (;;) {
 #ifdef _WIN32
-		int r = _read(0, to, static_cast<unsigned>(n));
+		int r = _read(0, to, static_cast<unsigned>(most));
 #else
-		ssize_t r = ::read(0, to, n);
+		ssize_t r = ::read(0, to, most);
 #endif
 		if (r >= 0)
 			return static_cast<std::size_t>(r);
@@ -2423,10 +2428,6 @@ std::size_t read_some(char *to, std::size_t n) {
 
 // Reads the next block.  Returns false at the end of the input.
 bool refill() {
-	if (token != nullptr) {
-		copy_head(token, end);
-		token = end;
-	}
 	if (eof)
 		return false;
 	if (end > buf)
@@ -2443,8 +2444,6 @@ bool refill() {
 	std::memset(buf + r, 0, pad);
 	for (std::size_t j = 0; j < r && nopening < opened; ++j)
 		opening[nopening++] = buf[j];
-	if (token != nullptr)
-		token = buf;
 	return true;
 }
 
@@ -2485,14 +2484,30 @@ bool ends_line(const char *s) { return *s == '\r' || (*s == '\n' && s[-1] != '\r
 
 namespace {
 
-// The hook
-// --------
+// The record
+// ----------
 //
-// Writes what is being read into `to`, as "the count" or "point 2 of 4",
-// for the messages below.  Only the program above the reader knows it, so
-// the program defines this hook (main.cpp): the one call from the reader up
-// into the program.
-void name_reading(char *to, std::size_t size);
+// The first bytes of the token being read, for the message that refuses
+// it: the careful reader (numbers.h) keeps each byte it takes here, and
+// a refusal the rest, as far as there is room.
+constexpr std::size_t shown = 32;
+char head[shown];
+std::size_t nhead;
+bool head_cut;  // the token is longer than `head`
+
+// Starts the record of a token.
+void start_head() {
+	nhead = 0;
+	head_cut = false;
+}
+
+// Keeps the byte c of the token being read.
+void keep_byte(char c) {
+	if (nhead < shown)
+		head[nhead++] = c;
+	else
+		head_cut = true;
+}
 
 // The end of the input
 // --------------------
@@ -2502,14 +2517,14 @@ void name_reading(char *to, std::size_t size);
 // look.
 [[noreturn]] void refuse_end() {
 	char what[64];
-	name_reading(what, sizeof what);  // the hook, up into main.cpp
-	die("line %lld: unexpected end of input, expected %s", static_cast<long long>(line), what);
+	input.name(what, sizeof what);
+	die("line %lld: unexpected end of input, expected %s", static_cast<long long>(input.line), what);
 }
 
 // Files in another encoding
 // -------------------------
 
-// How the opening bytes o[0, n) read as text in units of w bytes, each an
+// How the opening bytes o[0, len) read as text in units of w bytes, each an
 // ASCII byte and w - 1 NULs, with the ASCII byte first (little-endian) or
 // last: as white space, then a token of digits and signs with at least one
 // digit, then white space or their end.  The verdict is `unsure` while all of
@@ -2517,12 +2532,12 @@ void name_reading(char *to, std::size_t size);
 // will come.  `ln` is set to the line the token is on.
 enum class verdict { no, yes, unsure };
 
-verdict read_as_utf(const char *o, std::size_t n, std::size_t w, bool le, bool all, i64 &ln) {
+verdict read_as_utf(const char *o, std::size_t len, std::size_t w, bool le, bool all, i64 &ln) {
 	std::size_t at = le ? 0 : w - 1;
 	bool in = false, digits = false;
 	int last = 0;
 	ln = 1;
-	for (std::size_t j = 0; j < n; ++j) {
+	for (std::size_t j = 0; j < len; ++j) {
 		int c = static_cast<unsigned char>(o[j]);
 		if (j % w != at) {
 			if (c != 0)
@@ -2589,15 +2604,14 @@ void refuse_encoding() {
 // and a long one is cut short.  Control bytes, non-ASCII bytes, quotes and
 // backslashes are escaped, so the message stays one plain line.
 [[noreturn]] void refuse_token(const char *why) {
-	copy_head(token, p);
-	token = nullptr;
 	for (int c; !head_cut && (c = peek_byte()) >= 0 && !is_space(c); ++p)
-		copy_head(p, p + 1);
+		keep_byte(static_cast<char>(c));
 	char text[4 * shown + 1], *t = text;
 	for (std::size_t j = 0; j < nhead; ++j) {
 		auto b = static_cast<unsigned char>(head[j]);
 		if (b < 0x20 || b >= 0x7f)
-			t += std::snprintf(t, 5, "\\x%02x", b);
+)raytally",
+	            R"raytally(			t += std::snprintf(t, 5, "\\x%02x", b);
 		else if (b == '"' || b == '\\')
 			*t++ = '\\', *t++ = static_cast<char>(b);
 		else
@@ -2607,9 +2621,8 @@ void refuse_encoding() {
 	if (!any_token)
 		refuse_encoding();
 	char what[64];
-	name_reading(what, sizeof what);  // the hook, up into main.cpp
-)raytally",
-	            R"raytally(	die("line %lld: %s: \"%s%s\" (reading %s)", static_cast<long long>(line), why, text,
+	input.name(what, sizeof what);
+	die("line %lld: %s: \"%s%s\" (reading %s)", static_cast<long long>(input.line), why, text,
 	    head_cut ? "..." : "", what);
 }
 
@@ -2686,16 +2699,16 @@ private:
 	u64 white_;
 };
 
-RAYTALLY_INLINE u64 mask16(__m128i m) { return static_cast<unsigned>(_mm_movemask_epi8(m)); }
+RAYTALLY_INLINE u64 mask16(__m128i v) { return static_cast<unsigned>(_mm_movemask_epi8(v)); }
 
 RAYTALLY_INLINE __m128i load16(const char *s) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(s)); }
 
 // The bitmap of the bytes c in the window at w.
 RAYTALLY_INLINE u64 byte_map(const char *w, char c) {
-	u64 m = 0;
+	u64 map = 0;
 	for (std::size_t j = 0; j < window; j += 16)
-		m |= mask16(_mm_cmpeq_epi8(load16(w + j), _mm_set1_epi8(c))) << j;
-	return m;
+		map |= mask16(_mm_cmpeq_epi8(load16(w + j), _mm_set1_epi8(c))) << j;
+	return map;
 }
 
 // The bitmap of the white space of the window at w.  Nearly every input
@@ -2747,14 +2760,14 @@ RAYTALLY_INLINE unsigned low_bit(u64 v) {
 // `crs` says the bytes hold no CR, and byte by byte otherwise.
 i64 count_lines(const char *from, const char *to, bool crs) {
 	if (RAYTALLY_RARE(crs)) {
-		i64 n = 0;
+		i64 lines = 0;
 		for (const char *s = from; s < to; ++s)
-			n += is_space(static_cast<unsigned char>(*s)) && ends_line(s);
-		return n;
+			lines += is_space(static_cast<unsigned char>(*s)) && ends_line(s);
+		return lines;
 	}
 	// Each byte of `sum` counts the LFs at its place, up to 255 rounds at a
 	// time, which _mm_sad_epu8 then adds up.
-	i64 n = 0;
+	i64 lines = 0;
 	const __m128i lf = _mm_set1_epi8('\n');
 	const char *s = from;
 	while (to - s >= 16) {
@@ -2762,11 +2775,11 @@ i64 count_lines(const char *from, const char *to, bool crs) {
 		for (int r = 0; r < 255 && to - s >= 16; ++r, s += 16)
 			sum = _mm_sub_epi8(sum, _mm_cmpeq_epi8(load16(s), lf));
 		__m128i t = _mm_sad_epu8(sum, _mm_setzero_si128());
-		n += _mm_cvtsi128_si32(t) + _mm_cvtsi128_si32(_mm_srli_si128(t, 8));
+		lines += _mm_cvtsi128_si32(t) + _mm_cvtsi128_si32(_mm_srli_si128(t, 8));
 	}
 	for (; s < to; ++s)
-		n += *s == '\n';
-	return n;
+		lines += *s == '\n';
+	return lines;
 }
 
 // The sub-block: where it starts, and where its tokens end.
@@ -2791,12 +2804,13 @@ sub_block_map sub;
 RAYTALLY_INLINE void flatten(u64 ends, std::size_t at) {
 	std::uint16_t *o = sub.ends + sub.nends;
 	auto count = static_cast<std::size_t>(popcount(ends));
-	auto put = [&](std::size_t j) {
+	// Writes the lowest bit's position to o[j], and clears the bit.
+	auto put = [&o, &ends, at](std::size_t j) {
 		o[j] = static_cast<std::uint16_t>(at + low_bit(ends));
 		ends &= ends - 1;
 	};
 	put(0), put(1), put(2), put(3), put(4), put(5), put(6), put(7);
-	for (std::size_t j = 8; ends != 0; ++j)
+	for (std::size_t j = 8; count > j; ++j)
 		put(j);
 	sub.nends += count;
 }
@@ -2806,16 +2820,16 @@ RAYTALLY_INLINE void flatten(u64 ends, std::size_t at) {
 // is taken as white space, and it is no CR.
 void find_tokens() {
 	sub.base = p;
-	sub.line = line;
+	sub.line = input.line;
 	sub.nends = 0;
 	sub.crs = false;
 	auto left = static_cast<std::size_t>(end - p);
 	std::size_t windows = left >= sub_block ? sub_windows : (left + window - 1) / window;
 	u64 white_before = 1;
 	for (std::size_t w = 0; w < windows; ++w) {
-		white_map m = classify(p + w * window, sub.crs);
-		flatten(m.token_ends(white_before), w * window);
-		white_before = m.last();
+		white_map white = classify(p + w * window, sub.crs);
+		flatten(white.token_ends(white_before), w * window);
+		white_before = white.last();
 	}
 }
 
@@ -2999,19 +3013,21 @@ namespace {
 
 // Reads the token at `p` byte by byte, across blocks, with every check.
 i64 read_careful() {
-	token = p;
-	nhead = 0;
-	head_cut = false;
+	start_head();
 	int c = peek_byte();
 	bool neg = c == '-';
-	if (c == '-' || c == '+')
+	if (c == '-' || c == '+') {
+		keep_byte(static_cast<char>(c));
 		c = (++p, peek_byte());
+	}
 	// The magnitude is gathered in 64 unsigned bits.  Once it passes
 	// (2^64 - 1 - 9) / 10 the next digit could wrap it, so `big` remembers
 	// that, and the remaining digits are read only to find the token's end.
 	u64 v = 0;
 	bool big = false, digits = false;
 	for (; is_digit(c); c = (++p, peek_byte())) {
+)raytally",
+	            R"raytally(		keep_byte(static_cast<char>(c));
 		big |= v > (UINT64_MAX - 9) / 10;
 		v = v * 10 + static_cast<unsigned>(c - '0');
 		digits = true;
@@ -3020,15 +3036,13 @@ i64 read_careful() {
 		refuse_token("not an integer");
 	if (big || v > static_cast<u64>(INT64_MAX) + neg)
 		refuse_token("out of range");
-	token = nullptr;
 	return static_cast<i64>(neg ? 0 - v : v);
 }
 
 // Eight bytes at a time
 // ----------------------
 
-)raytally",
-	            R"raytally(// The fast path reads eight bytes at a time as one 64-bit word, the first
+// The fast path reads eight bytes at a time as one 64-bit word, the first
 // byte lowest, and works on all eight at once.
 u64 load_word(const char *s) {
 	if constexpr (little) {
@@ -3094,7 +3108,7 @@ bool find_values() {
 	if (nfound > 0) {
 		std::size_t e = sub.ends[next_token - 1];
 		p = sub.base + e;
-		line = sub.line_at(e);
+		input.line = sub.line_at(e);
 		nfound = taken = 0;
 		if (stopped)
 			return false;
@@ -3149,7 +3163,7 @@ bool next_number(i64 &v) {
 	// The scanning works on copies of `p` and `line`, which the compiler
 	// can keep in registers; `line` moves on only when a token is found.
 	const char *q = p;
-	i64 ln = line;
+	i64 ln = input.line;
 	for (;;) {
 		for (; is_space(*q); ++q)
 			ln += ends_line(q);
@@ -3160,7 +3174,7 @@ bool next_number(i64 &v) {
 			return false;
 		q = p;
 	}
-	line = ln;
+	input.line = ln;
 #ifndef RAYTALLY_CAREFUL
 	// Most tokens have at most 19 digits, which cannot wrap 64 unsigned
 	// bits, end inside the block and are in range.  They are read eight
@@ -3458,7 +3472,8 @@ u64 seeds[12];
 
 void seed_hashes() {
 	try {
-		std::random_device rd;
+)raytally",
+	            R"raytally(		std::random_device rd;
 		for (u64 &s : seeds)
 			s = u64{rd()} << 32 | rd();
 	} catch (const std::exception &) {
@@ -3470,8 +3485,7 @@ void seed_hashes() {
 }
 
 // The product of the halves of x, each plus a seed: one word's share.
-)raytally",
-	            R"raytally(u64 word_share(u64 x, const u64 *s) { return ((x & 0xffffffff) + s[0]) * ((x >> 32) + s[1]); }
+u64 word_share(u64 x, const u64 *s) { return ((x & 0xffffffff) + s[0]) * ((x >> 32) + s[1]); }
 
 u64 pair_hash(u64 x, u64 y, const u64 *s) { return word_share(x, s) + word_share(y, s + 2) + s[4]; }
 
@@ -3904,7 +3918,8 @@ bool tied;
 // it is, to be counted later too, once the keys are fine.
 bool count_by_search(offset &o, u64 &h) {
 	if (!o.small) {
-		count_dir(dir_of(o), h);
+)raytally",
+	            R"raytally(		count_dir(dir_of(o), h);
 		return true;
 	}
 	bool counted = false, shared = false;
@@ -3922,8 +3937,7 @@ bool count_by_search(offset &o, u64 &h) {
 		add_ray(o, h, j);
 		return true;
 	}
-)raytally",
-	            R"raytally(#ifndef RAYTALLY_COARSE_KEY
+#ifndef RAYTALLY_COARSE_KEY
 	if (!fine_keys) {
 		tied = true;
 		return false;
@@ -4079,12 +4093,8 @@ i64 largest() {
 
 namespace {
 
-// The reference point and the count, which main.cpp reads from the header,
-// and the points as they are read.
-i64 n, m;   // the reference point
-i64 k;      // how many points the input announces
-i64 nread;  // how many points have been read; -2 and -1 in the header
-i64 x, y;   // the point being read
+// The point being read.
+i64 x, y;
 
 constexpr std::size_t batch_size = 16, stages = 3;
 
@@ -4102,16 +4112,16 @@ struct batch {
 // counts in `same` the points equal to (n, m).
 void read_batch(batch &b, i64 &same) {
 	std::size_t got = 0;  // kept apart from b.size, which the stores could alias
-	for (; got < batch_size && nread < k; ++nread) {
+	for (; got < batch_size && input.nread < input.k; ++input.nread) {
 		if (!take_pair(x, y)) {
 			need_number(x);
 			need_number(y);
 		}
-		if (x == n && y == m) {
+		if (x == input.n && y == input.m) {
 			++same;
 			continue;
 		}
-		b.o[got] = between(n, m, x, y);
+		b.o[got] = between(input.n, input.m, x, y);
 		b.h[got] = offset_hash(b.o[got]);
 		fetch_home(b.h[got]);
 		++got;
@@ -4168,7 +4178,7 @@ i64 run_pipeline() {
 	batch ring[stages];
 	for (batch &b : ring)
 		b.size = 0;
-	nread = 0;
+	input.nread = 0;
 	// Round t reads batch t, looks up batch t - 1 and counts batch t - 2.
 	std::size_t t = 0;
 	batch *reading, *looking, *counting;
@@ -4178,7 +4188,7 @@ i64 run_pipeline() {
 		counting = &ring[(t + 1) % stages];
 	};
 	turn();
-	while (nread < k || looking->size + counting->size > 0) {
+	while (input.nread < input.k || looking->size + counting->size > 0) {
 		read_batch(*reading, same);
 		bool became_fine;
 		// While the first table lasts, a batch is counted as soon as it is
@@ -4223,23 +4233,13 @@ i64 run_pipeline() {
 
 namespace {
 
-// The hook that the refusals call (refuse.h): writes what is being read
-// into `to`, for messages.
-void name_reading(char *to, std::size_t size) {
-	if (nread < 0)
-		std::snprintf(to, size, "the %s", nread == -2 ? "reference point" : "count");
-	else
-		std::snprintf(to, size, "point %lld of %lld", static_cast<long long>(nread) + 1,
-		    static_cast<long long>(k));
-}
-
 // Reads the reference point and the count of points.
 void read_header() {
-	nread = -2;
-	need_number(n);
-	need_number(m);
-	nread = -1;
-	need_number(k);
+	input.nread = -2;
+	need_number(input.n);
+	need_number(input.m);
+	input.nread = -1;
+	need_number(input.k);
 }
 
 // Writes the answer, one line.

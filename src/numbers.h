@@ -30,19 +30,20 @@ namespace {
 
 // Reads the token at `p` byte by byte, across blocks, with every check.
 i64 read_careful() {
-	token = p;
-	nhead = 0;
-	head_cut = false;
+	start_head();
 	int c = peek_byte();
 	bool neg = c == '-';
-	if (c == '-' || c == '+')
+	if (c == '-' || c == '+') {
+		keep_byte(static_cast<char>(c));
 		c = (++p, peek_byte());
+	}
 	// The magnitude is gathered in 64 unsigned bits.  Once it passes
 	// (2^64 - 1 - 9) / 10 the next digit could wrap it, so `big` remembers
 	// that, and the remaining digits are read only to find the token's end.
 	u64 v = 0;
 	bool big = false, digits = false;
 	for (; is_digit(c); c = (++p, peek_byte())) {
+		keep_byte(static_cast<char>(c));
 		big |= v > (UINT64_MAX - 9) / 10;
 		v = v * 10 + static_cast<unsigned>(c - '0');
 		digits = true;
@@ -51,7 +52,6 @@ i64 read_careful() {
 		refuse_token("not an integer");
 	if (big || v > static_cast<u64>(INT64_MAX) + neg)
 		refuse_token("out of range");
-	token = nullptr;
 	return static_cast<i64>(neg ? 0 - v : v);
 }
 
@@ -124,7 +124,7 @@ bool find_values() {
 	if (nfound > 0) {
 		std::size_t e = sub.ends[next_token - 1];
 		p = sub.base + e;
-		line = sub.line_at(e);
+		input.line = sub.line_at(e);
 		nfound = taken = 0;
 		if (stopped)
 			return false;
@@ -179,7 +179,7 @@ bool next_number(i64 &v) {
 	// The scanning works on copies of `p` and `line`, which the compiler
 	// can keep in registers; `line` moves on only when a token is found.
 	const char *q = p;
-	i64 ln = line;
+	i64 ln = input.line;
 	for (;;) {
 		for (; is_space(*q); ++q)
 			ln += ends_line(q);
@@ -190,7 +190,7 @@ bool next_number(i64 &v) {
 			return false;
 		q = p;
 	}
-	line = ln;
+	input.line = ln;
 #ifndef RAYTALLY_CAREFUL
 	// Most tokens have at most 19 digits, which cannot wrap 64 unsigned
 	// bits, end inside the block and are in range.  They are read eight

@@ -30,12 +30,8 @@
 
 namespace {
 
-// The reference point and the count, which main.cpp reads from the header,
-// and the points as they are read.
-i64 n, m;   // the reference point
-i64 k;      // how many points the input announces
-i64 nread;  // how many points have been read; -2 and -1 in the header
-i64 x, y;   // the point being read
+// The point being read.
+i64 x, y;
 
 constexpr std::size_t batch_size = 16, stages = 3;
 
@@ -53,16 +49,16 @@ struct batch {
 // counts in `same` the points equal to (n, m).
 void read_batch(batch &b, i64 &same) {
 	std::size_t got = 0;  // kept apart from b.size, which the stores could alias
-	for (; got < batch_size && nread < k; ++nread) {
+	for (; got < batch_size && input.nread < input.k; ++input.nread) {
 		if (!take_pair(x, y)) {
 			need_number(x);
 			need_number(y);
 		}
-		if (x == n && y == m) {
+		if (x == input.n && y == input.m) {
 			++same;
 			continue;
 		}
-		b.o[got] = between(n, m, x, y);
+		b.o[got] = between(input.n, input.m, x, y);
 		b.h[got] = offset_hash(b.o[got]);
 		fetch_home(b.h[got]);
 		++got;
@@ -119,7 +115,7 @@ i64 run_pipeline() {
 	batch ring[stages];
 	for (batch &b : ring)
 		b.size = 0;
-	nread = 0;
+	input.nread = 0;
 	// Round t reads batch t, looks up batch t - 1 and counts batch t - 2.
 	std::size_t t = 0;
 	batch *reading, *looking, *counting;
@@ -129,7 +125,7 @@ i64 run_pipeline() {
 		counting = &ring[(t + 1) % stages];
 	};
 	turn();
-	while (nread < k || looking->size + counting->size > 0) {
+	while (input.nread < input.k || looking->size + counting->size > 0) {
 		read_batch(*reading, same);
 		bool became_fine;
 		// While the first table lasts, a batch is counted as soon as it is

@@ -71,16 +71,16 @@ private:
 	u64 white_;
 };
 
-RAYTALLY_INLINE u64 mask16(__m128i m) { return static_cast<unsigned>(_mm_movemask_epi8(m)); }
+RAYTALLY_INLINE u64 mask16(__m128i v) { return static_cast<unsigned>(_mm_movemask_epi8(v)); }
 
 RAYTALLY_INLINE __m128i load16(const char *s) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(s)); }
 
 // The bitmap of the bytes c in the window at w.
 RAYTALLY_INLINE u64 byte_map(const char *w, char c) {
-	u64 m = 0;
+	u64 map = 0;
 	for (std::size_t j = 0; j < window; j += 16)
-		m |= mask16(_mm_cmpeq_epi8(load16(w + j), _mm_set1_epi8(c))) << j;
-	return m;
+		map |= mask16(_mm_cmpeq_epi8(load16(w + j), _mm_set1_epi8(c))) << j;
+	return map;
 }
 
 // The bitmap of the white space of the window at w.  Nearly every input
@@ -133,14 +133,14 @@ RAYTALLY_INLINE unsigned low_bit(u64 v) {
 // `crs` says the bytes hold no CR, and byte by byte otherwise.
 i64 count_lines(const char *from, const char *to, bool crs) {
 	if (RAYTALLY_RARE(crs)) {
-		i64 n = 0;
+		i64 lines = 0;
 		for (const char *s = from; s < to; ++s)
-			n += is_space(static_cast<unsigned char>(*s)) && ends_line(s);
-		return n;
+			lines += is_space(static_cast<unsigned char>(*s)) && ends_line(s);
+		return lines;
 	}
 	// Each byte of `sum` counts the LFs at its place, up to 255 rounds at a
 	// time, which _mm_sad_epu8 then adds up.
-	i64 n = 0;
+	i64 lines = 0;
 	const __m128i lf = _mm_set1_epi8('\n');
 	const char *s = from;
 	while (to - s >= 16) {
@@ -148,11 +148,11 @@ i64 count_lines(const char *from, const char *to, bool crs) {
 		for (int r = 0; r < 255 && to - s >= 16; ++r, s += 16)
 			sum = _mm_sub_epi8(sum, _mm_cmpeq_epi8(load16(s), lf));
 		__m128i t = _mm_sad_epu8(sum, _mm_setzero_si128());
-		n += _mm_cvtsi128_si32(t) + _mm_cvtsi128_si32(_mm_srli_si128(t, 8));
+		lines += _mm_cvtsi128_si32(t) + _mm_cvtsi128_si32(_mm_srli_si128(t, 8));
 	}
 	for (; s < to; ++s)
-		n += *s == '\n';
-	return n;
+		lines += *s == '\n';
+	return lines;
 }
 
 // The sub-block: where it starts, and where its tokens end.
@@ -177,12 +177,13 @@ sub_block_map sub;
 RAYTALLY_INLINE void flatten(u64 ends, std::size_t at) {
 	std::uint16_t *o = sub.ends + sub.nends;
 	auto count = static_cast<std::size_t>(popcount(ends));
-	auto put = [&](std::size_t j) {
+	// Writes the lowest bit's position to o[j], and clears the bit.
+	auto put = [&o, &ends, at](std::size_t j) {
 		o[j] = static_cast<std::uint16_t>(at + low_bit(ends));
 		ends &= ends - 1;
 	};
 	put(0), put(1), put(2), put(3), put(4), put(5), put(6), put(7);
-	for (std::size_t j = 8; ends != 0; ++j)
+	for (std::size_t j = 8; count > j; ++j)
 		put(j);
 	sub.nends += count;
 }
@@ -192,16 +193,16 @@ RAYTALLY_INLINE void flatten(u64 ends, std::size_t at) {
 // is taken as white space, and it is no CR.
 void find_tokens() {
 	sub.base = p;
-	sub.line = line;
+	sub.line = input.line;
 	sub.nends = 0;
 	sub.crs = false;
 	auto left = static_cast<std::size_t>(end - p);
 	std::size_t windows = left >= sub_block ? sub_windows : (left + window - 1) / window;
 	u64 white_before = 1;
 	for (std::size_t w = 0; w < windows; ++w) {
-		white_map m = classify(p + w * window, sub.crs);
-		flatten(m.token_ends(white_before), w * window);
-		white_before = m.last();
+		white_map white = classify(p + w * window, sub.crs);
+		flatten(white.token_ends(white_before), w * window);
+		white_before = white.last();
 	}
 }
 

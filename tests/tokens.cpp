@@ -7,21 +7,15 @@
 
 #include "../src/numbers.h"
 
-namespace {
-
-// The hook that the refusals call (refuse.h).
-void name_reading(char *to, std::size_t size) { std::snprintf(to, size, "a number"); }
-
-}  // namespace
-
 int main() {
-	i64 n, m, k;
-	need_number(n);
-	need_number(m);
-	need_number(k);
-	std::printf("%lld %lld %lld\n", static_cast<long long>(n), static_cast<long long>(m),
-	    static_cast<long long>(k));
-	for (i64 i = 0; i < k; ++i) {
+	input.nread = -2;
+	need_number(input.n);
+	need_number(input.m);
+	input.nread = -1;
+	need_number(input.k);
+	std::printf("%lld %lld %lld\n", static_cast<long long>(input.n), static_cast<long long>(input.m),
+	    static_cast<long long>(input.k));
+	for (input.nread = 0; input.nread < input.k; ++input.nread) {
 		i64 x, y;
 		if (!take_pair(x, y)) {
 			need_number(x);
