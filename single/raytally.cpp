@@ -565,16 +565,23 @@ RAYTALLY_INLINE u64 byte_map(const char *w, char c) {
 // holds no white space but blanks and LFs, which two compares find; the
 // bytes up to the blank, which hold all the others, are a third, and only
 // in a window where those are not all blanks and LFs are tabs, CRs and the
-// rest looked for.  `cr` is set if the window holds a CR.
-RAYTALLY_INLINE white_map classify(const char *w, bool &cr) {
-	u64 sep = 0;
+// rest looked for.  `cr` is set if the window holds a CR.  Each byte of
+// `lfs_low` and `lfs_high` counts the LFs at two of the window's places, so
+// that 127 windows cannot overflow it.
+RAYTALLY_INLINE white_map classify(const char *w, bool &cr, __m128i &lfs_low, __m128i &lfs_high) {
 	__m128i odd = _mm_setzero_si128();
-	for (std::size_t j = 0; j < window; j += 16) {
+	// The blanks and LFs of the 16 bytes from w + j, with their LFs counted
+	// in `lfs` and their other bytes up to the blank marked in `odd`.
+	auto part = [w, &odd](std::size_t j, __m128i &lfs) {
 		__m128i c = load16(w + j);
-		__m128i s = _mm_or_si128(_mm_cmpeq_epi8(c, _mm_set1_epi8('\n')), _mm_cmpeq_epi8(c, _mm_set1_epi8(' ')));
-		sep |= mask16(s) << j;
+		__m128i lf = _mm_cmpeq_epi8(c, _mm_set1_epi8('\n'));
+		__m128i s = _mm_or_si128(lf, _mm_cmpeq_epi8(c, _mm_set1_epi8(' ')));
+		lfs = _mm_sub_epi8(lfs, lf);
 		odd = _mm_or_si128(odd, _mm_andnot_si128(s, _mm_cmpeq_epi8(_mm_min_epu8(c, _mm_set1_epi8(' ')), c)));
-	}
+		return mask16(s) << j;
+	};
+	static_assert(window == 64, "a window is four parts");
+	u64 sep = part(0, lfs_low) | part(16, lfs_low) | part(32, lfs_high) | part(48, lfs_high);
 	if (RAYTALLY_RARE(_mm_movemask_epi8(odd) != 0)) {
 		// White space is the blank, or tab to CR: c - '\t' <= 4 as unsigned
 		// bytes.
@@ -605,31 +612,26 @@ RAYTALLY_INLINE unsigned low_bit(u64 v) {
 #endif
 }
 
-// How many of the bytes [from, to) end a line, by ends_line (input.h),
-// where the byte before `from` is no CR: the LFs, 16 bytes at a time, if
-// `crs` says the bytes hold no CR, and byte by byte otherwise.
-i64 count_lines(const char *from, const char *to, bool crs) {
-	if (RAYTALLY_RARE(crs)) {
-		i64 lines = 0;
-		for (const char *s = from; s < to; ++s)
-			lines += is_space(static_cast<unsigned char>(*s)) && ends_line(s);
-		return lines;
-	}
-	// Each byte of `sum` counts the LFs at its place, up to 255 rounds at a
-	// time, which _mm_sad_epu8 then adds up.
-	i64 lines = 0;
-	const __m128i lf = _mm_set1_epi8('\n');
+// The sum of the 16 bytes of v.
+RAYTALLY_INLINE i64 byte_sum(__m128i v) {
+	__m128i t = _mm_sad_epu8(v, _mm_setzero_si128());
+	return _mm_cvtsi128_si32(t) + _mm_cvtsi128_si32(_mm_srli_si128(t, 8));
+}
+
+// How many LFs the bytes [from, to) hold, 16 at a time, each byte of `sum`
+// counting those at its place for up to 255 rounds.
+i64 count_lfs(const char *from, const char *to) {
+	i64 lfs = 0;
 	const char *s = from;
 	while (to - s >= 16) {
 		__m128i sum = _mm_setzero_si128();
 		for (int r = 0; r < 255 && to - s >= 16; ++r, s += 16)
-			sum = _mm_sub_epi8(sum, _mm_cmpeq_epi8(load16(s), lf));
-		__m128i t = _mm_sad_epu8(sum, _mm_setzero_si128());
-		lines += _mm_cvtsi128_si32(t) + _mm_cvtsi128_si32(_mm_srli_si128(t, 8));
+			sum = _mm_sub_epi8(sum, _mm_cmpeq_epi8(load16(s), _mm_set1_epi8('\n')));
+		lfs += byte_sum(sum);
 	}
 	for (; s < to; ++s)
-		lines += *s == '\n';
-	return lines;
+		lfs += *s == '\n';
+	return lfs;
 }
 
 // The sub-block: where it starts, and where its tokens end.
@@ -638,11 +640,26 @@ struct sub_block_map {
 	i64 line = 1;                            // the line at `base`
 	std::uint16_t ends[sub_block / 2 + 16];  // each token's end, from `base`
 	std::size_t nends = 0;
-	bool crs = false;  // whether it holds a CR
+	std::size_t size = 0;  // its windows' bytes
+	i64 lfs = 0;           // the LFs they hold
+	bool crs = false;      // whether they hold a CR
 
 	// The line of the token that ends at base + e: the line at `base` and
-	// the line ends before it.
-	i64 line_at(std::size_t e) const { return line + count_lines(base, base + e, crs); }
+	// the line ends before it.  Without a CR, those are the LFs: all those
+	// of the sub-block but the few after the last token, or those before
+	// a token early in the sub-block; with one, they are counted byte by
+	// byte, by ends_line (input.h), as the byte before `base` is no CR.
+	i64 line_at(std::size_t e) const {
+		if (RAYTALLY_RARE(crs)) {
+			i64 lines = 0;
+			for (const char *s = base; s < base + e; ++s)
+				lines += is_space(static_cast<unsigned char>(*s)) && ends_line(s);
+			return line + lines;
+		}
+		if (e < size / 2)
+			return line + count_lfs(base, base + e);
+		return line + lfs - count_lfs(base + e, base + size);
+	}
 };
 
 sub_block_map sub;
@@ -675,12 +692,16 @@ void find_tokens() {
 	sub.crs = false;
 	auto left = static_cast<std::size_t>(end - p);
 	std::size_t windows = left >= sub_block ? sub_windows : (left + window - 1) / window;
+	sub.size = windows * window;
+	static_assert(sub_windows <= 127, "the counts of LFs hold a sub-block's");
+	__m128i lfs_low = _mm_setzero_si128(), lfs_high = _mm_setzero_si128();
 	u64 white_before = 1;
 	for (std::size_t w = 0; w < windows; ++w) {
-		white_map white = classify(p + w * window, sub.crs);
+		white_map white = classify(p + w * window, sub.crs, lfs_low, lfs_high);
 		flatten(white.token_ends(white_before), w * window);
 		white_before = white.last();
 	}
+	sub.lfs = byte_sum(lfs_low) + byte_sum(lfs_high);
 }
 
 }  // namespace
@@ -743,25 +764,29 @@ struct loaded {
 	bool neg;
 };
 
-// Loads the token that ends just before s, if it has at most 15 digits
-// and is an integer; returns false otherwise.  Whether the 16 bytes are
-// digits is one compare of their values less '0' with their minimum with
-// 9; the highest byte that is not a digit must be the white space before
-// the token, or a sign with white space before it.
+// Whether each byte is white space, as is_space says (input.h).
+constexpr struct white_table {
+	bool is[256] = {};
+	constexpr white_table() : is() {
+		for (int c : {' ', '\t', '\n', '\v', '\f', '\r'})
+			is[c] = true;
+	}
+} white;
+
+// Loads the token that ends just before s, if it has at most 15 digits,
+// and a minus sign or none, and is an integer; returns false otherwise.
+// Whether the 16 bytes are digits is one compare of their values less '0'
+// with their minimum with 9; the highest byte that is not a digit must be
+// the white space before the token, or a minus sign with white space
+// before it.
 RAYTALLY_INLINE bool load_token(const char *s, loaded &t) {
 	__m128i d = _mm_sub_epi8(load16(s - 16), _mm_set1_epi8('0'));
 	auto non = static_cast<unsigned>(~_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(d, _mm_set1_epi8(9)), d))) & 0xffff;
 	if (non == 0)
 		return false;  // 16 digits or more
 	int len = zeros16(non);  // the digits after the last byte that is not one
-	int c = static_cast<unsigned char>(s[-1 - len]);
-	t.neg = c == '-';
-	bool sign = t.neg || c == '+';
-	// White space, as is_space says, is one of the low 33 bytes: a bit of
-	// `white` each.
-	constexpr u64 white = u64{1} << ' ' | u64{0x1f} << '\t';
-	auto b = static_cast<unsigned char>(s[-1 - len - sign]);
-	if (len == 0 || b > ' ' || (white >> b & 1) == 0)
+	t.neg = s[-1 - len] == '-';
+	if (len == 0 || !white.is[static_cast<unsigned char>(s[-1 - len - t.neg])])
 		return false;
 	t.digits = _mm_and_si128(d, _mm_loadu_si128(reinterpret_cast<const __m128i *>(keep + len)));
 	return true;
@@ -787,8 +812,9 @@ RAYTALLY_INLINE void combine(const loaded &a, const loaded &b, i64 *to) {
 	_mm_storeu_si128(reinterpret_cast<__m128i *>(to), v);
 }
 
-// The value of the token that ends just before s, of 16 to 19 digits and in
-// range, byte by byte; returns false for any other token.
+// The value of the token that ends just before s, of at most 19 digits and
+// in range, byte by byte, for those load_token() does not take (16 digits
+// or more, a plus sign); returns false for any other token.
 bool long_token(const char *s, i64 &v) {
 	const char *d = s;
 	while (is_digit(static_cast<unsigned char>(d[-1])) && s - d < 20)

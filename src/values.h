@@ -59,25 +59,29 @@ struct loaded {
 	bool neg;
 };
 
-// Loads the token that ends just before s, if it has at most 15 digits
-// and is an integer; returns false otherwise.  Whether the 16 bytes are
-// digits is one compare of their values less '0' with their minimum with
-// 9; the highest byte that is not a digit must be the white space before
-// the token, or a sign with white space before it.
+// Whether each byte is white space, as is_space says (input.h).
+constexpr struct white_table {
+	bool is[256] = {};
+	constexpr white_table() : is() {
+		for (int c : {' ', '\t', '\n', '\v', '\f', '\r'})
+			is[c] = true;
+	}
+} white;
+
+// Loads the token that ends just before s, if it has at most 15 digits,
+// and a minus sign or none, and is an integer; returns false otherwise.
+// Whether the 16 bytes are digits is one compare of their values less '0'
+// with their minimum with 9; the highest byte that is not a digit must be
+// the white space before the token, or a minus sign with white space
+// before it.
 RAYTALLY_INLINE bool load_token(const char *s, loaded &t) {
 	__m128i d = _mm_sub_epi8(load16(s - 16), _mm_set1_epi8('0'));
 	auto non = static_cast<unsigned>(~_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(d, _mm_set1_epi8(9)), d))) & 0xffff;
 	if (non == 0)
 		return false;  // 16 digits or more
 	int len = zeros16(non);  // the digits after the last byte that is not one
-	int c = static_cast<unsigned char>(s[-1 - len]);
-	t.neg = c == '-';
-	bool sign = t.neg || c == '+';
-	// White space, as is_space says, is one of the low 33 bytes: a bit of
-	// `white` each.
-	constexpr u64 white = u64{1} << ' ' | u64{0x1f} << '\t';
-	auto b = static_cast<unsigned char>(s[-1 - len - sign]);
-	if (len == 0 || b > ' ' || (white >> b & 1) == 0)
+	t.neg = s[-1 - len] == '-';
+	if (len == 0 || !white.is[static_cast<unsigned char>(s[-1 - len - t.neg])])
 		return false;
 	t.digits = _mm_and_si128(d, _mm_loadu_si128(reinterpret_cast<const __m128i *>(keep + len)));
 	return true;
@@ -103,8 +107,9 @@ RAYTALLY_INLINE void combine(const loaded &a, const loaded &b, i64 *to) {
 	_mm_storeu_si128(reinterpret_cast<__m128i *>(to), v);
 }
 
-// The value of the token that ends just before s, of 16 to 19 digits and in
-// range, byte by byte; returns false for any other token.
+// The value of the token that ends just before s, of at most 19 digits and
+// in range, byte by byte, for those load_token() does not take (16 digits
+// or more, a plus sign); returns false for any other token.
 bool long_token(const char *s, i64 &v) {
 	const char *d = s;
 	while (is_digit(static_cast<unsigned char>(d[-1])) && s - d < 20)
