@@ -1,13 +1,19 @@
 // The reader on its own, for the tests that hold its fast paths to the
-// careful reader (tests/reader.py, tests/fuzz.sh): reads a header and its
-// points as the program does, and prints every number read, one a line,
-// then "end", or stops with the program's refusal.
+// careful reader (tests/reader.py, tests/differ.cpp): reads a header and
+// its points as the program does, and prints every number read, one a
+// line, then "end", or stops with the program's refusal.  Built with
+// TOKENS_ENTRY defined, it is that function, not main, so that two builds
+// of the reader can live in one program.
 
 #include <cstdio>
 
 #include "../src/numbers.h"
 
-int main() {
+#ifndef TOKENS_ENTRY
+#define TOKENS_ENTRY main
+#endif
+
+int TOKENS_ENTRY() {
 	input.nread = -2;
 	need_number(input.n);
 	need_number(input.m);
