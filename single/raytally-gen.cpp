@@ -2733,6 +2733,15 @@ RAYTALLY_INLINE white_map classify(const char *w, bool &cr, __m128i &lfs_low, __
 	static_assert(window == 64, "a window is four parts");
 	u64 sep = part(0, lfs_low) | part(16, lfs_low) | part(32, lfs_high) | part(48, lfs_high);
 	if (RAYTALLY_RARE(_mm_movemask_epi8(odd) != 0)) {
+		// The CRs of CR LF line ends are most of those bytes, and then all.
+		u64 crs = byte_map(w, '\r'), low = 0;
+		cr |= crs != 0;
+		for (std::size_t j = 0; j < window; j += 16) {
+			__m128i c = load16(w + j);
+			low |= mask16(_mm_cmpeq_epi8(_mm_min_epu8(c, _mm_set1_epi8(' ')), c)) << j;
+		}
+		if ((low & ~sep) == crs)
+			return white_map(sep | crs);
 		// White space is the blank, or tab to CR: c - '\t' <= 4 as unsigned
 		// bytes.
 		u64 white = 0;
@@ -2743,7 +2752,6 @@ RAYTALLY_INLINE white_map classify(const char *w, bool &cr, __m128i &lfs_low, __
 			             _mm_cmpeq_epi8(c, _mm_set1_epi8(' '))))
 			    << j;
 		}
-		cr |= byte_map(w, '\r') != 0;
 		return white_map(white);
 	}
 	return white_map(sep);
@@ -2768,20 +2776,28 @@ RAYTALLY_INLINE i64 byte_sum(__m128i v) {
 	return _mm_cvtsi128_si32(t) + _mm_cvtsi128_si32(_mm_srli_si128(t, 8));
 }
 
-// How many LFs the bytes [from, to) hold, 16 at a time, each byte of `sum`
-// counting those at its place for up to 255 rounds.
-i64 count_lfs(const char *from, const char *to) {
-	i64 lfs = 0;
+// How many of the bytes [from, to) end a line, 16 at a time, each byte of
+// `sum` counting those at its place for up to 255 rounds: the LFs, and
+// with `crs`, the CRs, and the LFs not just after a CR, as ends_line says
+// (input.h), which looks at the byte before `from` too.
+i64 count_lines(const char *from, const char *to, bool crs) {
+	i64 lines = 0;
 	const char *s = from;
+	const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
 	while (to - s >= 16) {
 		__m128i sum = _mm_setzero_si128();
-		for (int r = 0; r < 255 && to - s >= 16; ++r, s += 16)
-			sum = _mm_sub_epi8(sum, _mm_cmpeq_epi8(load16(s), _mm_set1_epi8('\n')));
-		lfs += byte_sum(sum);
+		for (int r = 0; r < 255 && to - s >= 16; ++r, s += 16) {
+			__m128i ends = _mm_cmpeq_epi8(load16(s), lf);
+			if (RAYTALLY_RARE(crs))
+				ends = _mm_or_si128(_mm_andnot_si128(_mm_cmpeq_epi8(load16(s - 1), cr), ends),
+				    _mm_cmpeq_epi8(load16(s), cr));
+			sum = _mm_sub_epi8(sum, ends);
+		}
+		lines += byte_sum(sum);
 	}
 	for (; s < to; ++s)
-		lfs += *s == '\n';
-	return lfs;
+		lines += crs ? is_space(static_cast<unsigned char>(*s)) && ends_line(s) : *s == '\n';
+	return lines;
 }
 
 // The sub-block: where it starts, and where its tokens end.
@@ -2797,18 +2813,12 @@ struct sub_block_map {
 	// The line of the token that ends at base + e: the line at `base` and
 	// the line ends before it.  Without a CR, those are the LFs: all those
 	// of the sub-block but the few after the last token, or those before
-	// a token early in the sub-block; with one, they are counted byte by
-	// byte, by ends_line (input.h), as the byte before `base` is no CR.
+	// a token early in the sub-block; with one, they are counted anew.  The
+	// byte before `base` ends a token, so it is no CR.
 	i64 line_at(std::size_t e) const {
-		if (RAYTALLY_RARE(crs)) {
-			i64 lines = 0;
-			for (const char *s = base; s < base + e; ++s)
-				lines += is_space(static_cast<unsigned char>(*s)) && ends_line(s);
-			return line + lines;
-		}
-		if (e < size / 2)
-			return line + count_lfs(base, base + e);
-		return line + lfs - count_lfs(base + e, base + size);
+		if (RAYTALLY_RARE(crs) || e < size / 2)
+			return line + count_lines(base, base + e, crs);
+		return line + lfs - count_lines(base + e, base + size, false);
 	}
 };
 
@@ -2999,7 +3009,8 @@ std::size_t values(std::size_t from, i64 *to) {
 			++got, ++j;
 			continue;
 		}
-		if (j + 1 < sub.nends && load_token(base + sub.ends[j + 1], b)) {
+)raytally",
+	            R"raytally(		if (j + 1 < sub.nends && load_token(base + sub.ends[j + 1], b)) {
 			combine(a, b, to + got);
 			got += 2, j += 2;
 		} else {
@@ -3020,8 +3031,7 @@ std::size_t values(std::size_t from, i64 *to) {
 // optional sign and one or more ASCII digits, with white space (or the end
 // of the input) on both sides; the careful reader, byte by byte, defines
 // that grammar and refuses anything else (refuse.h).  The fast readers
-)raytally",
-	            R"raytally(// take the common tokens and leave to the careful one whatever they cannot
+// take the common tokens and leave to the careful one whatever they cannot
 // vouch for: a token across a block, 20 digits or more, out of range, or
 // not an integer.  On x86-64 that is two stages over a sub-block at a time
 // (tokens.h, values.h); elsewhere, a token at a time, eight bytes at once.
@@ -3446,7 +3456,8 @@ key key_of(u64 a, u64 b) {
 		return {bits_of(std::numeric_limits<double>::infinity()), 0};
 	if (b == 0)
 		return {0, 0};
-	u64 q = bits_of(as_double(b) / as_double(a));
+)raytally",
+	            R"raytally(	u64 q = bits_of(as_double(b) / as_double(a));
 	if (!fine_keys)
 		return {q, 0};
 	auto s = static_cast<unsigned>(1075 - (q >> 52));
@@ -3463,8 +3474,7 @@ bool operator==(key k, key l) { return k.q == l.q && k.q2 == l.q2; }
 // Whether two offsets with alike signs and magnitudes (a, b) and (c, d)
 // lie on one ray: their cross product is 0.  With the signs alike,
 // its two terms have one sign, so it is 0 exactly when the products of the
-)raytally",
-	            R"raytally(// magnitudes are equal, which are compared in full, all 128 bits, in
+// magnitudes are equal, which are compared in full, all 128 bits, in
 // integer arithmetic.
 bool parallel(u64 a, u64 b, u64 c, u64 d) { return a * d == b * c && mulhi(a, d) == mulhi(b, c); }
 
@@ -3883,7 +3893,8 @@ void rebuild_from_entries(int k) {
 // is then more than three quarters full.
 void index_entry(bool by_dir, std::size_t size, u64 h, std::size_t j) {
 	slots[j] = slot_word(h, by_dir, size);
-	if (crowded(bykey.size + bydir.size))
+)raytally",
+	            R"raytally(	if (crowded(bykey.size + bydir.size))
 		grow(rebuild_from_entries);
 }
 
@@ -3911,8 +3922,7 @@ void count_dir(dir d, u64 h) {
 void carry(std::size_t i) {
 	key_entry &e = bykey[i];
 	e.b += one;
-)raytally",
-	            R"raytally(	if (e.b < one)
+	if (e.b < one)
 		carries[i] += i64{1} << 20;
 }
 
