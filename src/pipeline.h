@@ -30,9 +30,6 @@
 
 namespace {
 
-// The point being read.
-i64 x, y;
-
 constexpr std::size_t batch_size = 16, stages = 3;
 
 struct batch {
@@ -46,22 +43,38 @@ struct batch {
 // ----------
 
 // Reads up to a batch of points into b, and fetches their home slots;
-// counts in `same` the points equal to (n, m).
+// counts in `same` the points equal to (n, m).  The points are first all
+// read, then all keyed: the keys' divisions, each waiting on its operands'
+// conversion, then overlap with one another, where between the reader's
+// steps each would wait alone.  The reference point, the count and the
+// points read are kept in locals, which stay in registers, as the stores
+// into the batch could alias the state of reading; `input.nread` is stored
+// back before a read that may refuse the input, whose message names the
+// point (input.h), and at the end.
 void read_batch(batch &b, i64 &same) {
+	const i64 rn = input.n, rm = input.m, total = input.k, start = input.nread;
+	i64 done = start;
+	i64 xs[batch_size], ys[batch_size];
 	std::size_t got = 0;  // kept apart from b.size, which the stores could alias
-	for (; got < batch_size && input.nread < input.k; ++input.nread) {
+	for (; got < batch_size && done < total; ++done) {
+		i64 x, y;
 		if (!take_pair(x, y)) {
+			input.nread = done;
 			need_number(x);
 			need_number(y);
 		}
-		if (x == input.n && y == input.m) {
-			++same;
-			continue;
-		}
-		b.o[got] = between(input.n, input.m, x, y);
-		b.h[got] = offset_hash(b.o[got]);
-		fetch_home(b.h[got]);
-		++got;
+		xs[got] = x;
+		ys[got] = y;
+		got += x != rn || y != rm;
+	}
+	same += done - start - static_cast<i64>(got);
+	input.nread = done;
+	for (std::size_t j = 0; j < got; ++j) {
+		offset o = between(rn, rm, xs[j], ys[j]);
+		u64 h = offset_hash(o);
+		fetch_home(h);
+		b.o[j] = o;
+		b.h[j] = h;
 	}
 	b.size = got;
 }

@@ -25,17 +25,6 @@
 #include <emmintrin.h>
 #endif
 
-// Until bits.h names it: a function the reader's loops count on inline.
-#ifndef RAYTALLY_INLINE
-#if defined(__GNUC__) || defined(__clang__)
-#define RAYTALLY_INLINE inline __attribute__((always_inline))
-#elif defined(_MSC_VER)
-#define RAYTALLY_INLINE __forceinline
-#else
-#define RAYTALLY_INLINE inline
-#endif
-#endif
-
 #ifdef RAYTALLY_SSE2
 
 namespace {
