@@ -52,7 +52,7 @@ using u64 = std::uint64_t;
 	std::exit(status);
 }
 
-constexpr u64 most = (u64{1} << 62) - 1;  // the largest C
+constexpr u64 max_c = (u64{1} << 62) - 1;  // the largest C
 constexpr i64 maxk = (i64{1} << 31) - 1;  // the largest K
 
 // ---- Random numbers -------------------------------------------------------
@@ -234,7 +234,7 @@ struct gen {
 	}
 	// How many steps d can take from p and stay in the box.
 	i64 reach(pt p, pt d) const {
-		i64 s = most;
+		i64 s = max_c;
 		if (d.x > 0)
 			s = std::min(s, (c - p.x) / d.x);
 		if (d.x < 0)
@@ -278,7 +278,7 @@ pt on(gen &g, pt ref, const std::vector<pt> &dirs, bool both) {
 	return g.along(ref, d);
 }
 
-void rays(gen &g) {
+void few_rays(gen &g) {
 	pt ref = g.middle();
 	std::vector<pt> dirs(static_cast<std::size_t>(g.r.in(1, 8)));
 	for (pt &d : dirs)
@@ -368,13 +368,13 @@ void opposite(gen &g) {
 	}
 	// Parts of k / parts points each; what they leave, a point a ray from
 	// the heaviest on.
-	auto rays = static_cast<i64>(dirs.size()), parts = 4 * rays + 1, part = g.k / parts;
+	auto count = static_cast<i64>(dirs.size()), parts = 4 * count + 1, part = g.k / parts;
 	auto heavy = static_cast<std::size_t>(g.turn());
 	std::vector<i64> sizes(dirs.size());
 	for (std::size_t j = 0; j < dirs.size(); ++j) {
 		i64 after = static_cast<i64>((j + dirs.size() - heavy) % dirs.size());  // 0 for the heaviest
 		i64 left = g.k - parts * part;
-		sizes[j] = (j == heavy ? 5 : 4) * part + left / rays + (after < left % rays);
+		sizes[j] = (j == heavy ? 5 : 4) * part + left / count + (after < left % count);
 	}
 	deck d(sizes);
 	g.out.start(ref, g.k);
@@ -703,7 +703,7 @@ struct family {
 const family families[] = {
     {"random", anywhere, "random points in the box, most rays holding one point",
         "answers that assume a ray holds two points; slow answers, at large K"},
-    {"rays", rays, "a few rays with many points each, at many distances, in random order",
+    {"rays", few_rays, "a few rays with many points each, at many distances, in random order",
         "answers that key a ray by its offset unreduced, or count only neighbours in the input"},
     {"double", doubles, "neighbouring rays (t, t+1) whose slopes are equal as doubles, and their opposites",
         "slopes or angles kept as double, and atan2"},
@@ -799,7 +799,8 @@ std::string text(const std::string &path) {
 				t += p;
 			return t;
 		}
-	die(1, "package: this raytally-gen holds no copy of %s: build single/raytally-gen.cpp", path.c_str());
+	die(1, "package: this raytally-gen holds no copy of %s: build it with CMake, or from single/raytally-gen.cpp",
+	    path.c_str());
 }
 
 // ---- What a package holds -------------------------------------------------
@@ -830,12 +831,43 @@ const edge edges[] = {
         "one point, equal to the reference point, which lies on every ray: the answer is 1", 1},
 };
 
-// The wrong answers a package holds, the family that breaks each, and the
-// least C, and the least K, at which it does: below them, the answer is
-// right (or fast enough) on every test within the bounds, and it is left
-// out.
+// The inputs that the validator must refuse, for the format's
+// data/invalid_input/: each slip of the strict layout, and each bound
+// passed by one (@C1@ is C + 1); each is a valid test but for its one
+// fault.  The one with k = K + 1 is written by the family `random`, as
+// its K + 1 points are too many to write out.  No input lacks its last
+// line end: BAPCtools' `bt generate` adds one to every input that
+// generators.yaml writes out, and would find it valid.
+struct refusal {
+	const char *name, *in, *desc;
+};
+const refusal refusals[] = {
+    {"coordinate-above-max", "@C1@ 0\n1\n1 1\n", "the reference point's x is C + 1, one above the bound"},
+    {"coordinate-below-min", "0 0\n1\n1 -@C1@\n", "a point's y is -(C + 1), one below the bound"},
+    {"k-above-max", nullptr, "k = K + 1 points, one more than the bound, each within the box"},
+    {"k-negative", "0 0\n-1\n", "k = -1, below 0"},
+    {"leading-zero", "0 0\n1\n01 1\n", "a coordinate written with a leading zero"},
+    {"minus-zero", "0 -0\n1\n1 1\n", "a coordinate written -0"},
+    {"plus-sign", "0 0\n1\n+1 1\n", "a coordinate written with a plus sign"},
+    {"not-an-integer", "0 0\n1\n1.5 1\n", "a coordinate that is not an integer"},
+    {"two-spaces", "0 0\n1\n1  1\n", "two spaces between the coordinates of a point"},
+    {"tab", "0 0\n1\n1\t1\n", "a tab between the coordinates of a point"},
+    {"leading-space", " 0 0\n1\n1 1\n", "a space before the reference point"},
+    {"trailing-space", "0 0 \n1\n1 1\n", "a space at the end of a line"},
+    {"crlf", "0 0\r\n1\r\n1 1\r\n", "lines that end in CR LF"},
+    {"blank-line-at-end", "0 0\n1\n1 1\n\n", "an empty line after the last point"},
+    {"reference-on-two-lines", "0\n0\n1\n1 1\n", "the reference point's coordinates on two lines"},
+    {"three-numbers", "0 0\n1\n1 1 1\n", "three numbers on the line of a point"},
+    {"too-few-points", "0 0\n2\n1 1\n", "k = 2 and one point"},
+    {"too-many-points", "0 0\n1\n1 1\n2 2\n", "k = 1 and two points"},
+};
+
+// The wrong answers a package holds, the folder of each, the family that
+// breaks it, and the least C, and the least K, at which it does: below
+// them, the answer is right (or fast enough) on every test within the
+// bounds, and it is left out.
 struct wrong {
-	const char *file, *verdict, *family;
+	const char *file, *folder, *family;
 	u64 from;
 	i64 kfrom;
 	const char *fault;
@@ -1000,9 +1032,10 @@ std::string fill(std::string s, const std::vector<std::pair<std::string, std::st
 	return s;
 }
 
-// A text as a YAML scalar in double quotes: quotes, backslashes and line
-// ends escaped, so that no name or description can change the file's
-// structure.
+// A text as a YAML scalar in double quotes: quotes and backslashes
+// escaped, and every control character, which YAML would fold or refuse,
+// so that no name, description or input to refuse can change the file's
+// structure or its bytes.
 std::string yaml(const std::string &s) {
 	std::string q = "\"";
 	for (char c : s) {
@@ -1010,7 +1043,15 @@ std::string yaml(const std::string &s) {
 			q += '\\', q += c;
 		else if (c == '\n')
 			q += "\\n";
-		else
+		else if (c == '\r')
+			q += "\\r";
+		else if (c == '\t')
+			q += "\\t";
+		else if (static_cast<unsigned char>(c) < 0x20) {
+			char hex[8];
+			std::snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned>(c));
+			q += hex;
+		} else
 			q += c;
 	}
 	return q + "\"";
@@ -1030,40 +1071,143 @@ std::string tex_number(u64 v) {
 	return std::to_string(v);
 }
 
-// ---- The package ------------------------------------------------------------
+// ---- The two layouts --------------------------------------------------------
+
+// The folders of submissions, each with the verdict its submissions must
+// get and the rule for them that the format's version 2025-09 writes in
+// submissions/submissions.yaml (its defaults, and that only the accepted
+// ones bound the time limit).
+struct folder {
+	const char *name, *verdict, *rule;
+};
+const folder folders[] = {
+    {"accepted", "AC", "  permitted: [AC]\n"},
+    {"wrong_answer", "WA", "  permitted: [AC, WA]\n  required: [WA]\n  use_for_time_limit: false\n"},
+    {"time_limit_exceeded", "TLE", "  permitted: [AC, TLE]\n  required: [TLE]\n"},
+    {"run_time_error", "RTE", "  permitted: [AC, RTE]\n  required: [RTE]\n  use_for_time_limit: false\n"},
+};
 
 // What the setter asks of a package.
+struct layout;
 struct request {
 	std::string dir;
 	u64 c = 1000000000;
 	i64 kmax = 200000;
 	std::vector<std::string> authors;
 	std::string license = "unknown", rights_owner, uuid;
-	bool modern = false;  // the format's version 2025-09, not the legacy one
+	const layout *form = nullptr;  // the legacy layout or the format's version 2025-09
 };
 
-const char *const licenses[] = {"unknown", "public domain", "cc0", "cc by", "cc by-sa", "educational", "permission"};
+// Where a layout keeps each thing and how it writes it: `package` writes a
+// package from this table, and `check` reads one by it.
+struct layout {
+	const char *format;     // as --format names it; problem.yaml's problem_format_version, or "" in legacy
+	const char *statement;  // the folder of the statement
+	const char *settings;   // the file of the settings of the tests below it: the validator's arguments
+	const char *args_key;   // the key of those arguments in it
+	bool settled_each;      // whether each folder of tests holds that file, or data/ alone
+	std::vector<const char *> data;  // the folders of tests under data/, in the judge's order
+	const char *refused;    // the folder of inputs that the validator must refuse, or ""
+	const char *note;       // the extension of a test's description
+	const char *limit_file; // the file of the time limit, or "" when problem.yaml holds it
+	bool rules;             // whether submissions/submissions.yaml gives each folder's rule
+	const char *top;        // the README's line on problem.yaml and the statement
+	const char *note_is;    // the README's words on a test's description
+	const char *limit_is;   // the README's words on where the time limit is
+	std::string (*args)(const std::string &c, const std::string &k);  // the line of the arguments
+	std::string (*described)(const std::string &desc, const char *indent);  // a description, as its file holds it
+	std::string (*metadata)(const request &q, const std::string &limit);   // problem.yaml
+};
 
 const char *const title = "Ray Tally";  // the problem's name, as its statement gives it
 
-// Checks what the setter asked for as the format's checkers would, and
-// fills in the uuid; a package they would refuse is not written.
-void settle(request &q) {
-	std::string shortname = fs::path(q.dir).lexically_normal().filename().string();
-	if (shortname.empty())
-		shortname = fs::path(q.dir).lexically_normal().parent_path().filename().string();
-	bool fine = !shortname.empty();
-	for (char ch : shortname)
+std::string legacy_args(const std::string &c, const std::string &k) {
+	return "input_validator_flags: --max " + c + " --max-k " + k + "\n";
+}
+
+// Line for line as BAPCtools writes it from generators.yaml.
+std::string modern_args(const std::string &c, const std::string &k) {
+	return "input_validator_args: [\"--max\", \"" + c + "\", \"--max-k\", \"" + k + "\"]\n";
+}
+
+// A .desc is the text; generators.yaml gives it as `desc`.
+std::string legacy_described(const std::string &desc, const char *indent) {
+	return *indent ? std::string(indent) + "desc: " + yaml(desc) + "\n" : desc + "\n";
+}
+
+// A test's .yaml gives it as `description`; generators.yaml under `yaml`.
+std::string modern_described(const std::string &desc, const char *indent) {
+	std::string in(indent);
+	return (in.empty() ? "" : in + "yaml:\n" + in + "  ") + "description: " + yaml(desc) + "\n";
+}
+
+std::string legacy_metadata(const request &q, const std::string &) {
+	std::string authors;
+	for (const std::string &a : q.authors)
+		authors += (authors.empty() ? "" : " and ") + a;
+	return "name: " + yaml(title) + "\n" + "uuid: " + yaml(q.uuid) + "\n" +
+	    (q.authors.empty() ? "" : "author: " + yaml(authors) + "\n") +
+	    (q.rights_owner.empty() ? "" : "rights_owner: " + yaml(q.rights_owner) + "\n") + "license: " + yaml(q.license) +
+	    "\n" + "validation: default\n" + "limits:\n" + "  time_multiplier: 5\n" + "  time_safety_margin: 2\n" +
+	    "  memory: 1024\n";
+}
+
+std::string modern_metadata(const request &q, const std::string &limit) {
+	std::string credits;
+	for (const std::string &a : q.authors)
+		credits += (credits.empty() ? "credits:\n  authors:\n" : "") + std::string("    - ") + yaml(a) + "\n";
+	return "problem_format_version: \"2025-09\"\n" + std::string("type: pass-fail\n") + "name: " + yaml(title) +
+	    "\n" + "uuid: " + yaml(q.uuid) + "\n" + credits +
+	    (q.rights_owner.empty() ? "" : "rights_owner: " + yaml(q.rights_owner) + "\n") + "license: " + yaml(q.license) +
+	    "\n" + "limits:\n" + "  time_limit: " + limit + "\n" + "  time_multipliers:\n" + "    ac_to_time_limit: 5\n" +
+	    "    time_limit_to_tle: 2\n" + "  memory: 1024\n";
+}
+
+const layout layouts[] = {
+    {"legacy", "problem_statement", "testdata.yaml", "input_validator_flags", false, {"sample", "secret"}, "", ".desc",
+        ".timelimit", false,
+        "- `problem.yaml` (the legacy format), the time limit in `.timelimit`, and the statement in "
+        "`problem_statement/problem.en.tex`.\n",
+        "`.desc`",
+        "It is in `.timelimit`, which BAPCtools and DOMjudge read; problemtools sets its own from the accepted "
+        "answers, five times the slower one.",
+        legacy_args, legacy_described, legacy_metadata},
+    {"2025-09", "statement", "test_group.yaml", "input_validator_args", true, {"sample", "secret", "invalid_input"},
+        "invalid_input", ".yaml", "", true,
+        "- `problem.yaml` (format version 2025-09), and the statement in `statement/problem.en.tex`.\n",
+        "`.yaml` (its `description`)", "It is `limits.time_limit` in `problem.yaml`.", modern_args, modern_described,
+        modern_metadata},
+};
+
+const layout *layout_named(const std::string &format) {
+	for (const layout &l : layouts)
+		if (format == l.format)
+			return &l;
+	return nullptr;
+}
+
+// ---- The package ------------------------------------------------------------
+
+const char *const licenses[] = {"unknown", "public domain", "cc0", "cc by", "cc by-sa", "educational", "permission"};
+
+// The problem's short name: the name of the package's folder.
+std::string shortname(const request &q) {
+	fs::path dir = fs::path(q.dir).lexically_normal();
+	std::string s = dir.filename().string();
+	return s.empty() ? dir.parent_path().filename().string() : s;
+}
+
+// Checks the metadata the setter asked for as the format's checkers
+// would; a package they would refuse is not written.
+void settle_metadata(const request &q) {
+	std::string name = shortname(q);
+	bool fine = !name.empty();
+	for (char ch : name)
 		fine = fine && ((ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9'));
 	if (!fine)
 		die(2, "package: the folder's name, \"%s\", is the problem's short name, and must be lower-case letters and "
 		       "digits only",
-		    shortname.c_str());
-	if (q.c < static_cast<u64>(sample_c))
-		die(2, "package: --max must be at least %lld, the largest coordinate of the samples",
-		    static_cast<long long>(sample_c));
-	if (q.kmax < sample_k)
-		die(2, "package: --max-k must be at least %lld, the most points of a sample", static_cast<long long>(sample_k));
+		    name.c_str());
 	bool known = false;
 	for (const char *l : licenses)
 		known = known || q.license == l;
@@ -1087,11 +1231,24 @@ void settle(request &q) {
 			die(2, "package: an --author is one name on one line, with no \",\", \"&\" or \" and \": give "
 			       "--author once for each author");
 	}
+}
+
+// Checks the bounds and the metadata, and fills in the uuid: by default
+// one made from the short name, the authors and the bounds, so that the
+// package written again keeps its identity, and the problem written at
+// other bounds, which is another problem to a judge, gets another.
+void settle(request &q) {
+	if (q.c < static_cast<u64>(sample_c))
+		die(2, "package: --max must be at least %lld, the largest coordinate of the samples",
+		    static_cast<long long>(sample_c));
+	if (q.kmax < sample_k)
+		die(2, "package: --max-k must be at least %lld, the most points of a sample", static_cast<long long>(sample_k));
+	settle_metadata(q);
 	if (q.uuid.empty()) {
-		std::string who = shortname;
+		std::string who = shortname(q);
 		for (const std::string &a : q.authors)
 			who += "\n" + a;
-		q.uuid = uuid_of(who);
+		q.uuid = uuid_of(who + "\n--max " + std::to_string(q.c) + " --max-k " + std::to_string(q.kmax));
 	} else if (!is_uuid(q.uuid)) {
 		die(2, "package: --uuid must be 32 hexadecimal digits in groups of 8-4-4-4-12, not \"%s\"", q.uuid.c_str());
 	}
@@ -1100,8 +1257,9 @@ void settle(request &q) {
 // The wrong answers that the bounds break, and those they leave out.
 bool breaks(const wrong &w, const request &q) { return q.c >= w.from && q.kmax >= w.kfrom; }
 
-// One test of a package: its folder and name, its input, answer and
-// description, and, for a generated one, the command that writes it.
+// One test of a package: its folder and name, its input, answer (none for
+// an input to refuse) and description, and, for a generated one, the
+// command that writes it.
 struct test {
 	std::string folder, name, in, ans, desc, command;
 	const family *f = nullptr;
@@ -1109,10 +1267,16 @@ struct test {
 	u64 seed = 0;
 };
 
-// Writes the data of the package and returns its tests, in order.
-std::vector<test> data(const request &q, const fs::path &root) {
-	const char *note = q.modern ? ".yaml" : ".desc";
-	auto describe = [&](const test &t) { return q.modern ? "description: " + yaml(t.desc) + "\n" : t.desc + "\n"; };
+// The tests written out: the samples, the edge cases, and the inputs to
+// refuse, if the layout has them.  The secret tests are named by their
+// size, so that a judge meets them from the smallest and a wrong answer's
+// failure early, and so that a test keeps its name when a family is added.
+std::string sized(const request &q, i64 k, const std::string &what) {
+	std::string s = std::to_string(k), width = std::to_string(q.kmax);
+	return std::string(width.size() - s.size(), '0') + s + "-" + what;
+}
+
+std::vector<test> written_out(const request &q) {
 	std::vector<test> tests;
 	int no = 0;
 	for (const sample &s : samples) {
@@ -1120,63 +1284,71 @@ std::vector<test> data(const request &q, const fs::path &root) {
 		std::snprintf(nm, sizeof nm, "%02d", ++no);
 		tests.push_back({"sample", nm, s.in, s.ans, s.desc, ""});
 	}
-	// The secret tests, named by their size, so that a judge meets them
-	// from the smallest and a wrong answer's failure early, and so that a
-	// test keeps its name when a family is added: the edge cases, then
-	// every family at every size from 8 up to K.
-	auto width = static_cast<std::size_t>(std::to_string(q.kmax).size());
-	auto sized = [&](i64 k, const std::string &what) {
-		std::string s = std::to_string(k);
-		return std::string(width - s.size(), '0') + s + "-" + what;
-	};
 	for (const edge &e : edges)
-		tests.push_back({"secret", sized(e.k, e.name), e.in, e.ans, e.desc, ""});
-	for (test &t : tests) {
-		fs::path base = root / "data" / t.folder / t.name;
-		save(base.string() + ".in", t.in);
-		save(base.string() + ".ans", t.ans);
-		save(base.string() + note, describe(t));
-	}
-	std::vector<test> made;
-	auto cs = std::to_string(q.c);
-	for (i64 k : sizes_up_to(q.kmax))
-		for (const family &f : families) {
-			u64 seed = seed_of(f, k, q.c);
-			std::string command = std::string(f.name) + " " + std::to_string(k) + " " + std::to_string(seed) + " --max " + cs;
-			made.push_back({"secret", sized(k, f.name), "", "",
-			    std::string("family ") + f.name + ": " + f.what + ".\nBreaks " + f.breaks + ".\nMade by: raytally-gen " +
-			        command,
-			    command, &f, k, seed});
+		tests.push_back({"secret", sized(q, e.k, e.name), e.in, e.ans, e.desc, ""});
+	if (!*q.form->refused)
+		return tests;
+	std::string c1 = std::to_string(q.c + 1);
+	for (const refusal &r : refusals) {
+		test t{q.form->refused, r.name, r.in ? fill(r.in, {{"@C1@", c1}}) : "", "", r.desc, ""};
+		if (!r.in) {
+			t.f = find("random");
+			t.k = q.kmax + 1;
+			t.seed = seed_of(*t.f, t.k, q.c);
+			t.command = "random " + std::to_string(t.k) + " " + std::to_string(t.seed) + " --max " + std::to_string(q.c);
+			t.desc += ".\nMade by: raytally-gen " + t.command;
 		}
-	std::sort(made.begin(), made.end(), [](const test &a, const test &b) { return a.name < b.name; });
-
-	for (test &t : made) {
-		fs::path base = root / "data" / t.folder / t.name, in = base.string() + ".in";
-		std::FILE *file = create(in);
-		sink out(file, in.string(), static_cast<i64>(q.c), true);
-		t.ans = std::to_string(write(*t.f, t.k, t.seed, static_cast<i64>(q.c), out)) + "\n";
-		close(file, in);
-		save(base.string() + ".ans", t.ans);
-		save(base.string() + note, describe(t));
 		tests.push_back(std::move(t));
 	}
 	return tests;
 }
 
-// The validator's bounds, as the file of the data's settings holds them,
-// line for line as BAPCtools writes that file from generators.yaml.
-std::string bounds(const request &q) {
-	auto cs = std::to_string(q.c), ks = std::to_string(q.kmax);
-	if (q.modern)
-		return "input_validator_args: [\"--max\", \"" + cs + "\", \"--max-k\", \"" + ks + "\"]\n";
-	return "input_validator_flags: --max " + cs + " --max-k " + ks + "\n";
+// The tests of the families: every family at every size from 8 up to K,
+// in name order.
+std::vector<test> generated(const request &q) {
+	std::vector<test> made;
+	for (i64 k : sizes_up_to(q.kmax))
+		for (const family &f : families) {
+			u64 seed = seed_of(f, k, q.c);
+			std::string command =
+			    std::string(f.name) + " " + std::to_string(k) + " " + std::to_string(seed) + " --max " + std::to_string(q.c);
+			made.push_back({"secret", sized(q, k, f.name), "", "",
+			    std::string("family ") + f.name + ": " + f.what + ".\nBreaks " + f.breaks + ".\nMade by: raytally-gen " +
+			        command,
+			    command, &f, k, seed});
+		}
+	std::sort(made.begin(), made.end(), [](const test &a, const test &b) { return a.name < b.name; });
+	return made;
 }
 
-// generators/generators.yaml: every test again, the samples and edge cases
-// written out, the others by the command of their description, so that a
+// Writes one test's files; a generated one is written as it is made, and
+// its answer kept.
+void save_test(const request &q, const fs::path &root, test &t) {
+	fs::path base = root / "data" / t.folder / t.name, in = base.string() + ".in";
+	if (t.f) {
+		std::FILE *file = create(in);
+		sink out(file, in.string(), static_cast<i64>(q.c), t.folder == "secret");
+		i64 answer = write(*t.f, t.k, t.seed, static_cast<i64>(q.c), out);
+		close(file, in);
+		if (t.folder == "secret")
+			t.ans = std::to_string(answer) + "\n";
+	} else {
+		save(in, t.in);
+	}
+	if (t.folder != q.form->refused)
+		save(base.string() + ".ans", t.ans);
+	save(base.string() + q.form->note, q.form->described(t.desc, ""));
+}
+
+// The validator's bounds, as the file of the data's settings holds them.
+std::string bounds(const request &q) { return q.form->args(std::to_string(q.c), std::to_string(q.kmax)); }
+
+// generators/generators.yaml: every test again, those written out as
+// they are, the others by the command of their description, so that a
 // setter who keeps the package's sources can write its data again with
-// BAPCtools' `bt generate`.  The generator is generators/raytally-gen.cpp,
-// which holds no randomness but its own.
+// BAPCtools' `bt generate`, which also removes what it does not list.  The
+// generator is generators/raytally-gen.cpp, which holds no randomness but
+// its own.
 std::string generators(const request &q, const std::vector<test> &tests) {
 	std::string s =
 	    "# The tests of this package, for BAPCtools' `bt generate`: each generated test is written by\n"
@@ -1186,22 +1358,105 @@ std::string generators(const request &q, const std::vector<test> &tests) {
 	    "generators:\n"
 	    "  raytally-gen:\n"
 	    "    - raytally-gen.cpp\n";
-	s += (q.modern ? "test_group.yaml:\n  " : "testdata.yaml:\n  ") + bounds(q);
+	if (!q.form->settled_each)
+		s += std::string(q.form->settings) + ":\n  " + bounds(q);
 	s += "data:\n";
-	std::string folder;
-	for (const test &t : tests) {
-		if (t.folder != folder) {
-			folder = t.folder;
-			s += "  " + folder + ":\n    data:\n";
+	for (const char *folder : q.form->data) {
+		s += "  " + std::string(folder) + ":\n";
+		if (q.form->settled_each)
+			s += "    " + std::string(q.form->settings) + ":\n      " + bounds(q);
+		s += "    data:\n";
+		for (const test &t : tests) {
+			if (t.folder != folder)
+				continue;
+			s += "      " + yaml(t.name) + ":\n";
+			if (t.command.empty())
+				s += "        in: " + yaml(t.in) + "\n" + (t.folder == q.form->refused ? "" : "        ans: " + yaml(t.ans) + "\n");
+			else
+				s += "        generate: raytally-gen " + t.command + "\n";
+			s += q.form->described(t.desc, "        ");
 		}
-		s += "      " + yaml(t.name) + ":\n";
-		if (t.command.empty())
-			s += "        in: " + yaml(t.in) + "\n        ans: " + yaml(t.ans) + "\n";
-		else
-			s += "        generate: raytally-gen " + t.command + "\n";
-		s += q.modern ? "        yaml:\n          description: " + yaml(t.desc) + "\n" : "        desc: " + yaml(t.desc) + "\n";
 	}
 	return s;
+}
+
+// Writes the data and generators/, and returns the tests, in order.
+std::vector<test> data(const request &q, const fs::path &root) {
+	std::vector<test> tests = written_out(q), made = generated(q);
+	tests.insert(tests.end(), made.begin(), made.end());
+	for (test &t : tests)
+		save_test(q, root, t);
+	if (q.form->settled_each)
+		for (const char *folder : q.form->data)
+			save(root / "data" / folder / q.form->settings, bounds(q));
+	else
+		save(root / "data" / q.form->settings, bounds(q));
+	save(root / "generators" / "generators.yaml", generators(q, tests));
+	save(root / "generators" / "raytally-gen.cpp", text("generators/raytally-gen.cpp"));
+	return tests;
+}
+
+// Writes the submissions: the model answers, and the wrong answers the
+// bounds break.  Returns the README's lines on the wrong answers.
+std::string submissions(const request &q, const fs::path &root) {
+	save(root / "submissions" / "accepted" / "raytally.cpp", text("single/raytally.cpp"));
+	save(root / "submissions" / "accepted" / "simple.cpp", text("docs/simple.cpp"));
+	std::string in, out;
+	for (const wrong &w : wrongs) {
+		std::string line = "- `" + std::string(w.folder) + "/" + w.file + "`: " + w.fault + "; broken by `" + w.family + "`";
+		if (breaks(w, q)) {
+			save(root / "submissions" / w.folder / w.file, text(std::string("kit/wrong/") + w.file));
+			in += line + ".\n";
+		} else {
+			out += line + " once C is at least " + std::to_string(w.from) +
+			    (w.kfrom > 1 ? " and K at least " + std::to_string(w.kfrom) : std::string()) + ".\n";
+		}
+	}
+	if (q.form->rules) {
+		std::string rules = "# What each folder's submissions must do on the tests (the format's defaults), and\n"
+		                    "# that only the accepted ones bound the time limit, which problem.yaml sets.\n";
+		for (const folder &f : folders)
+			rules += std::string(f.name) + ":\n" + f.rule;
+		save(root / "submissions" / "submissions.yaml", rules);
+	}
+	return "\n\nThe wrong answers, each with its fault named in its opening comment:\n\n" + in +
+	    (out.empty() ? std::string() : "\nLeft out, as they are right, or fast enough, on every test within these bounds:\n\n" + out);
+}
+
+// The package's README: what it holds, where, and why its time limit is
+// what it is.
+std::string readme(const request &q, const std::string &wrong_lines) {
+	const layout &l = *q.form;
+	auto cs = std::to_string(q.c), ks = std::to_string(q.kmax), tl = std::to_string(time_limit(q.kmax));
+	std::string settings = l.settled_each ? "`data/sample/" + std::string(l.settings) + "`, `data/secret/" + l.settings +
+	        "` and `data/" + l.refused + "/" + l.settings + "`"
+	                                      : "`data/" + std::string(l.settings) + "`";
+	return "# Ray Tally: a problem package\n\n"
+	       "Made by `raytally-gen package` with `--max " + cs + " --max-k " + ks + "`: every coordinate is at most " + cs +
+	    " in magnitude, and 0 <= k <= " + ks + ".\n\n" + l.top +
+	    "- `data/sample`: the worked examples.\n"
+	    "- `data/secret`: three edge cases, then every family of `raytally-gen` at sizes from 8 points up to " + ks +
+	    ", named by size; each test's " + l.note_is +
+	    " names its family, what it breaks, and the command that makes it again.\n" +
+	    (*l.refused ? "- `data/" + std::string(l.refused) +
+	                    "`: inputs the validator must refuse, each a valid test but for one slip of the strict layout or "
+	                    "one bound passed by one.\n"
+	                : "") +
+	    "- " + settings + ": the bounds, passed to the input validator as its arguments.\n"
+	    "- `input_validators/raytally-validate.cpp`: accepts (exit 42) exactly the tests in the strict layout "
+	    "within the bounds, and rejects (exit 43) anything else.\n"
+	    "- `submissions/accepted`: `raytally.cpp`, the model answer as one file, and `simple.cpp`, the method on "
+	    "one screen.\n" +
+	    (l.rules ? "- `submissions/submissions.yaml`: what each folder's submissions must do.\n" : "") +
+	    "- `generators/`: `generators.yaml` and the generator, `raytally-gen.cpp`, from which BAPCtools' `bt "
+	    "generate` writes every test again.\n\n"
+	    "The time limit is " + tl + " s: a second for each 10^5 points of the largest test, and at least one, "
+	    "set by that rule rather than from timing the accepted answers, so that it does not move from one run to "
+	    "the next. At K = 2 * 10^5, on the machine where the rule was set, `simple.cpp`, the method at its "
+	    "plainest, took 0.22 s, an `unordered_map` whose hash the family `hash` defeats 15 to 20 s, and the exact "
+	    "quadratic answer 98 to 103 s. " + l.limit_is + wrong_lines +
+	    (q.license == "unknown" ? "\nThe license in `problem.yaml` is `unknown`: set it before the problem is published.\n"
+	                            : std::string());
 }
 
 void package(request q) {
@@ -1210,126 +1465,30 @@ void package(request q) {
 	std::error_code ec;
 	if (fs::exists(root, ec) && !fs::is_empty(root, ec))
 		die(2, "package: %s exists and is not empty", q.dir.c_str());
-	auto cs = std::to_string(q.c), ks = std::to_string(q.kmax), tl = std::to_string(time_limit(q.kmax));
-
-	std::string authors;
-	for (const std::string &a : q.authors)
-		authors += (authors.empty() ? "" : " and ") + a;
-	std::string yml;
-	if (q.modern) {
-		yml = "problem_format_version: \"2025-09\"\n"
-		      "type: pass-fail\n"
-		      "name: " + yaml(title) + "\n"
-		      "uuid: " + yaml(q.uuid) + "\n";
-		if (!q.authors.empty()) {
-			yml += "credits:\n  authors:\n";
-			for (const std::string &a : q.authors)
-				yml += "    - " + yaml(a) + "\n";
-		}
-	} else {
-		yml = "name: " + yaml(title) + "\n"
-		      "uuid: " + yaml(q.uuid) + "\n";
-		if (!q.authors.empty())
-			yml += "author: " + yaml(authors) + "\n";
-	}
-	if (!q.rights_owner.empty())
-		yml += "rights_owner: " + yaml(q.rights_owner) + "\n";
-	yml += "license: " + yaml(q.license) + "\n";
-	if (q.modern)
-		yml += "limits:\n"
-		       "  time_limit: " + tl + "\n"
-		       "  time_multipliers:\n"
-		       "    ac_to_time_limit: 5\n"
-		       "    time_limit_to_tle: 2\n"
-		       "  memory: 1024\n";
-	else
-		yml += "validation: default\n"
-		       "limits:\n"
-		       "  time_multiplier: 5\n"
-		       "  time_safety_margin: 2\n"
-		       "  memory: 1024\n";
-	save(root / "problem.yaml", yml);
-	if (!q.modern)
-		save(root / ".timelimit", tl + "\n");
-
-	std::string statement = q.modern ? "statement" : "problem_statement";
-	save(root / statement / "problem.en.tex",
-	    fill(text("kit/problem.en.tex"), {{"@NAME@", title}, {"@MAX@", tex_number(q.c)}, {"@MAXK@", tex_number(static_cast<u64>(q.kmax))}}));
-	save(root / "data" / (q.modern ? "test_group.yaml" : "testdata.yaml"), bounds(q));
+	const layout &l = *q.form;
+	std::string tl = std::to_string(time_limit(q.kmax));
+	save(root / "problem.yaml", l.metadata(q, tl));
+	if (*l.limit_file)
+		save(root / l.limit_file, tl + "\n");
+	save(root / l.statement / "problem.en.tex",
+	    fill(text("kit/problem.en.tex"),
+	        {{"@NAME@", title}, {"@MAX@", tex_number(q.c)}, {"@MAXK@", tex_number(static_cast<u64>(q.kmax))}}));
 	save(root / "input_validators" / "raytally-validate.cpp", text("kit/raytally-validate.cpp"));
-	save(root / "submissions" / "accepted" / "raytally.cpp", text("single/raytally.cpp"));
-	save(root / "submissions" / "accepted" / "simple.cpp", text("docs/simple.cpp"));
-
-	std::vector<test> tests = data(q, root);
-	save(root / "generators" / "generators.yaml", generators(q, tests));
-	save(root / "generators" / "raytally-gen.cpp", text("generators/raytally-gen.cpp"));
-
-	std::string in, out, expect;
-	for (const wrong &w : wrongs) {
-		std::string line = "- `" + std::string(w.verdict) + "/" + w.file + "`: " + w.fault + "; broken by `" +
-		    w.family + "`";
-		if (breaks(w, q)) {
-			save(root / "submissions" / w.verdict / w.file, text(std::string("kit/wrong/") + w.file));
-			in += line + ".\n";
-		} else {
-			out += line + " once C is at least " + std::to_string(w.from) +
-			    (w.kfrom > 1 ? " and K at least " + std::to_string(w.kfrom) : std::string()) + ".\n";
-		}
-	}
-	if (q.modern)
-		save(root / "submissions" / "submissions.yaml",
-		    "# What each folder's submissions must do on the tests (the format's defaults), and\n"
-		    "# that only the accepted ones bound the time limit, which problem.yaml sets.\n"
-		    "accepted:\n  permitted: [AC]\n"
-		    "wrong_answer:\n  permitted: [AC, WA]\n  required: [WA]\n  use_for_time_limit: false\n"
-		    "run_time_error:\n  permitted: [AC, RTE]\n  required: [RTE]\n  use_for_time_limit: false\n"
-		    "time_limit_exceeded:\n  permitted: [AC, TLE]\n  required: [TLE]\n");
-
-	std::string layout = q.modern
-	    ? "- `problem.yaml` (format version 2025-09), and the statement in `statement/problem.en.tex`.\n"
-	    : "- `problem.yaml` (the legacy format), the time limit in `.timelimit`, and the statement in "
-	      "`problem_statement/problem.en.tex`.\n";
-	std::string about = q.modern ? "`.yaml` (its `description`)" : "`.desc`";
-	save(root / "README.md",
-	    "# Ray Tally: a problem package\n\n"
-	    "Made by `raytally-gen package` with `--max " + cs + " --max-k " + ks + "`: every coordinate is at most " +
-	        cs + " in magnitude, and 0 <= k <= " + ks + ".\n\n" + layout +
-	    "- `data/sample`: the worked examples.\n"
-	    "- `data/secret`: three edge cases, then every family of `raytally-gen` at sizes from 8 points up to " + ks +
-	        ", named by size; each test's " + about + " names its family, what it breaks, and the command that "
-	        "makes it again.\n" +
-	    (q.modern ? "- `data/test_group.yaml`: the bounds, passed to the input validator as its arguments.\n"
-	              : "- `data/testdata.yaml`: the bounds, passed to the input validator as its flags.\n") +
-	    "- `input_validators/raytally-validate.cpp`: accepts (exit 42) exactly the tests in the strict layout "
-	    "within the bounds, and rejects (exit 43) anything else.\n"
-	    "- `submissions/accepted`: `raytally.cpp`, the model answer as one file, and `simple.cpp`, the method on "
-	    "one screen.\n" +
-	    (q.modern ? "- `submissions/submissions.yaml`: what each folder's submissions must do.\n" : "") +
-	    "- `generators/`: `generators.yaml` and the generator, `raytally-gen.cpp`, from which BAPCtools' `bt "
-	    "generate` writes every test again.\n\n"
-	    "The time limit is " + tl + " s: a second for each 10^5 points of the largest test, and at least one, "
-	    "set by that rule rather than from timing the accepted answers, so that it does not move from one run to "
-	    "the next. At K = 2 * 10^5, on the machine where the rule was set, `simple.cpp`, the method at its "
-	    "plainest, took 0.22 s, an `unordered_map` whose hash the family `hash` defeats 15 to 20 s, and the exact "
-	    "quadratic answer 98 to 103 s. " +
-	    (q.modern ? "It is `limits.time_limit` in `problem.yaml`."
-	              : "It is in `.timelimit`, which BAPCtools and DOMjudge read; problemtools sets its own from the "
-	                "accepted answers, five times the slower one.") +
-	    "\n\nThe wrong answers, each with its fault named in its opening comment:\n\n" + in +
-	    (out.empty() ? std::string() : "\nLeft out, as they are right, or fast enough, on every test within these bounds:\n\n" + out) +
-	    (q.license == "unknown" ? "\nThe license in `problem.yaml` is `unknown`: set it before the problem is published.\n"
-	                            : std::string()));
+	data(q, root);
+	save(root / "README.md", readme(q, submissions(q, root)));
 }
 
 }  // namespace
 
 // ---- kit/check.h -----------------------------------------------------------
 
-// Judging a package as a judge would: every program built from its source,
-// the validator run on every input, and every submission on the tests in
-// the judge's order, samples first, until its first failure, each run
-// timed and held to the package's time limit.  It prints one line a
-// submission and says whether each got the verdict of its folder.
+// Judging a package as a judge would: every program built from its source
+// (C++) or checked and run by the interpreter (Python 3), the validator run
+// on every input and on every input it must refuse, and every submission on
+// the tests in the judge's order, samples first, until its first failure,
+// each run timed and held to the package's time limit and memory limit.
+// It prints which tests reach each bound, one line a submission, whether
+// each got the verdict of its folder, and what it did not judge and why.
 //
 // Programs are started directly, never through a shell, so no path or
 // name in the package can change what is run.
@@ -1345,6 +1504,7 @@ void package(request q) {
 #define NOMINMAX 1  // no macros min and max, which would hide std::min and std::max
 #endif
 #include <windows.h>
+#include <psapi.h>
 #else
 #include <fcntl.h>
 #include <signal.h>
@@ -1360,15 +1520,19 @@ namespace fs = std::filesystem;
 
 // ---- Running a program ------------------------------------------------------
 
-// How a run ended: its exit status, or that it was killed at its deadline,
-// and the time it took, in seconds: its processor time, or the time by the
-// clock where that is less, as under Wine, which reports the processor
-// time of another process than the one asked about.
+// How a run ended: its exit status, or that it was killed at its deadline
+// or for its memory, the time it took, in seconds, and its peak memory.
+// The time is its processor time, or the time by the clock where that is
+// less, as under Wine, which reports the processor time of another process
+// than the one asked about.
 struct ended {
-	bool started = false, killed = false;
+	bool started = false, killed = false, swollen = false;  // killed at the deadline; past the memory limit
 	int status = 0;  // the exit status; on Unix, 128 + the signal that ended it
 	double seconds = 0;
+	u64 peak = 0;  // the most memory it held at once, in bytes, as the system counts it (0 where it cannot)
 };
+
+constexpr u64 mib = u64{1} << 20;
 
 double since(std::chrono::steady_clock::time_point t) {
 	return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
@@ -1400,11 +1564,38 @@ HANDLE open_for(const std::string &path, bool writing) {
 	    writing ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
+// A job that holds a process to `memory` bytes of committed memory (0 for
+// no limit), past which its allocations fail, as a judge's limit makes
+// them; and it keeps the process's peak when it has ended.
+HANDLE memory_job(u64 memory) {
+	HANDLE job = CreateJobObjectA(nullptr, nullptr);
+	if (job && memory > 0) {
+		JOBOBJECT_EXTENDED_LIMIT_INFORMATION li{};
+		li.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_PROCESS_MEMORY;
+		li.ProcessMemoryLimit = static_cast<SIZE_T>(memory);
+		SetInformationJobObject(job, JobObjectExtendedLimitInformation, &li, sizeof li);
+	}
+	return job;
+}
+
+// The most memory an ended process held: the job's peak of committed
+// memory, or else the process's peak working set; 0 where the system (as
+// Wine) gives neither.
+u64 peak_of(HANDLE job, HANDLE process) {
+	JOBOBJECT_EXTENDED_LIMIT_INFORMATION li{};
+	if (job && QueryInformationJobObject(job, JobObjectExtendedLimitInformation, &li, sizeof li, nullptr) &&
+	    li.PeakProcessMemoryUsed > 0)
+		return li.PeakProcessMemoryUsed;
+	PROCESS_MEMORY_COUNTERS pmc{};
+	return K32GetProcessMemoryInfo(process, &pmc, sizeof pmc) ? pmc.PeakWorkingSetSize : 0;
+}
+
 // Runs argv with standard input from `in`, standard output to `out` and
 // standard error to `err` (files; "" for none), and kills it after `limit`
-// seconds of wall-clock time.
+// seconds of wall-clock time.  It is held to `memory` bytes (0 for no
+// limit) by a job, and its peak memory is read once it ends.
 ended run(const std::vector<std::string> &argv, const std::string &in, const std::string &out, const std::string &err,
-    double limit) {
+    double limit, u64 memory = 0) {
 	ended e;
 	std::string line;
 	for (const std::string &a : argv)
@@ -1421,9 +1612,14 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 	std::vector<char> cmd(line.begin(), line.end());
 	cmd.push_back('\0');
 	auto start = std::chrono::steady_clock::now();
+	HANDLE job = memory_job(memory);
 	if (hin != INVALID_HANDLE_VALUE && hout != INVALID_HANDLE_VALUE && herr != INVALID_HANDLE_VALUE &&
-	    CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, nullptr, &si, &pi)) {
+	    CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW | CREATE_SUSPENDED, nullptr,
+	        nullptr, &si, &pi)) {
 		e.started = true;
+		if (job)
+			AssignProcessToJobObject(job, pi.hProcess);
+		ResumeThread(pi.hThread);
 		if (WaitForSingleObject(pi.hProcess, static_cast<DWORD>(limit * 1000)) == WAIT_TIMEOUT) {
 			TerminateProcess(pi.hProcess, 1);
 			WaitForSingleObject(pi.hProcess, INFINITE);
@@ -1438,23 +1634,61 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 			auto ticks = [](FILETIME t) { return (static_cast<u64>(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
 			e.seconds = std::min(e.seconds, static_cast<double>(ticks(kernel) + ticks(user)) / 1e7);
 		}
+		e.peak = peak_of(job, pi.hProcess);
+		e.swollen = memory > 0 && e.peak > memory;
 		CloseHandle(pi.hProcess);
 		CloseHandle(pi.hThread);
 	}
 	for (HANDLE h : {hin, hout, herr})
 		if (h != INVALID_HANDLE_VALUE)
 			CloseHandle(h);
+	if (job)
+		CloseHandle(job);
 	return e;
 }
 #else
+// The memory a running process holds now, in bytes, where the system says
+// (Linux's /proc), else 0.
+u64 resident(pid_t pid) {
+	char path[64];
+	std::snprintf(path, sizeof path, "/proc/%ld/statm", static_cast<long>(pid));
+	unsigned long long size = 0, pages = 0;
+	if (std::FILE *f = std::fopen(path, "r")) {
+		if (std::fscanf(f, "%llu %llu", &size, &pages) != 2)
+			pages = 0;
+		std::fclose(f);
+	}
+	return static_cast<u64>(pages) * static_cast<u64>(sysconf(_SC_PAGESIZE));
+}
+
+// The largest resident set of a usage, in bytes.
+u64 maxrss(const rusage &ru) {
+#ifdef __APPLE__
+	return static_cast<u64>(ru.ru_maxrss);  // in bytes there
+#else
+	return static_cast<u64>(ru.ru_maxrss) * 1024;  // in KiB
+#endif
+}
+
+// Runs argv with standard input from `in`, standard output to `out` and
+// standard error to `err` (files; "" for none), and kills it after `limit`
+// seconds of wall-clock time, or as soon as it is seen to hold more than
+// `memory` bytes (0 for no limit).  Its peak memory is its largest
+// resident set, as wait4 reports it, or as seen while it ran.
 ended run(const std::vector<std::string> &argv, const std::string &in, const std::string &out, const std::string &err,
-    double limit) {
+    double limit, u64 memory = 0) {
 	ended e;
 	std::vector<char *> args;
 	for (const std::string &a : argv)
 		args.push_back(const_cast<char *>(a.c_str()));
 	args.push_back(nullptr);
 	std::fflush(nullptr);
+	// The child's largest resident set, as wait4 reports it, starts at
+	// what it held when forked, a copy of this process: past this process's
+	// own peak it is the program's, and below it, it says nothing.
+	rusage self{};
+	getrusage(RUSAGE_SELF, &self);
+	u64 inherited = maxrss(self);
 	pid_t pid = fork();
 	if (pid < 0)
 		return e;
@@ -1478,11 +1712,13 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 		pid_t got = wait4(pid, &st, WNOHANG, &ru);
 		if (got == pid || (got < 0 && errno != EINTR))
 			break;
-		if (std::chrono::steady_clock::now() > deadline) {
+		e.peak = std::max(e.peak, resident(pid));
+		bool late = std::chrono::steady_clock::now() > deadline;
+		if (late || (memory > 0 && e.peak > memory)) {
 			kill(pid, SIGKILL);
 			while (wait4(pid, &st, 0, &ru) < 0 && errno == EINTR) {
 			}
-			e.killed = true;
+			e.killed = late;
 			break;
 		}
 		std::this_thread::sleep_for(nap);
@@ -1490,6 +1726,9 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 	e.status = WIFEXITED(st) ? WEXITSTATUS(st) : WIFSIGNALED(st) ? 128 + WTERMSIG(st) : 1;
 	auto secs = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
 	e.seconds = std::min(secs(ru.ru_utime) + secs(ru.ru_stime), since(start));
+	if (maxrss(ru) > inherited)
+		e.peak = std::max(e.peak, maxrss(ru));
+	e.swollen = memory > 0 && e.peak > memory;
 	return e;
 }
 #endif
@@ -1540,55 +1779,111 @@ std::string value(const std::string &text, const std::string &key) {
 	return "";
 }
 
-// What a package says about how to judge it: the time limit, the
-// validator's arguments and the tests, samples first, each folder in name
-// order.
-struct judged {
-	double limit = 1;
+// One input of a package: its name ("sample/01"), its path without .in,
+// and the validator's arguments for it.
+struct input {
+	std::string name;
+	fs::path base;
 	std::vector<std::string> flags;
-	std::vector<std::pair<std::string, fs::path>> tests;  // "sample/01", and the path without .in
 };
+
+// What a package says about how to judge it, read by the table of
+// layouts: the time and memory limits, the tests, samples first, each
+// folder in name order, and the inputs the validator must refuse.
+struct judged {
+	const layout *form = nullptr;
+	double limit = 1;  // seconds
+	u64 memory = 0;    // bytes; 0 when problem.yaml gives none
+	std::vector<input> tests, refused;
+};
+
+// The validator's arguments for the tests of a folder: those of its own
+// settings file, or else of data/'s.
+std::vector<std::string> flags_for(const fs::path &root, const layout &l, const std::string &folder) {
+	fs::path own = root / "data" / folder / l.settings;
+	std::string v = value(slurp(fs::is_regular_file(own) ? own : root / "data" / l.settings), l.args_key);
+	for (char &ch : v)
+		if (ch == '[' || ch == ']' || ch == ',' || ch == '"' || ch == '\'')
+			ch = ' ';
+	return words(v);
+}
+
+std::vector<input> inputs(const fs::path &root, const layout &l, const std::string &folder) {
+	std::vector<std::string> names;
+	std::error_code ec;
+	for (const auto &e : fs::directory_iterator(root / "data" / folder, ec))
+		if (e.path().extension() == ".in")
+			names.push_back(e.path().stem().string());
+	std::sort(names.begin(), names.end());
+	std::vector<input> out;
+	for (const std::string &n : names)
+		out.push_back({folder + "/" + n, root / "data" / folder / n, flags_for(root, l, folder)});
+	return out;
+}
 
 judged read_package(const fs::path &root) {
 	judged j;
 	std::string yml = slurp(root / "problem.yaml");
-	bool modern = !value(yml, "problem_format_version").empty();
-	std::string limit = modern ? value(yml, "time_limit") : slurp(root / ".timelimit");
+	j.form = layout_named(value(yml, "problem_format_version"));
+	if (!j.form)
+		j.form = &layouts[0];  // no version: the legacy layout
+	std::string limit = *j.form->limit_file ? slurp(root / j.form->limit_file) : value(yml, "time_limit");
 	if (!words(limit).empty())
 		j.limit = std::atof(words(limit)[0].c_str());
-	if (modern) {
-		// input_validator_args: ["--max", "100", ...]
-		std::string v = value(slurp(root / "data" / "test_group.yaml"), "input_validator_args");
-		for (char &ch : v)
-			if (ch == '[' || ch == ']' || ch == ',' || ch == '"' || ch == '\'')
-				ch = ' ';
-		j.flags = words(v);
-	} else {
-		j.flags = words(value(slurp(root / "data" / "testdata.yaml"), "input_validator_flags"));
-	}
-	for (const char *folder : {"sample", "secret"}) {
-		std::vector<std::string> names;
-		std::error_code ec;
-		for (const auto &e : fs::directory_iterator(root / "data" / folder, ec))
-			if (e.path().extension() == ".in")
-				names.push_back(e.path().stem().string());
-		std::sort(names.begin(), names.end());
-		for (const std::string &n : names)
-			j.tests.push_back({std::string(folder) + "/" + n, root / "data" / folder / n});
+	if (std::string m = value(yml, "memory"); !m.empty())
+		j.memory = static_cast<u64>(std::atof(m.c_str()) * static_cast<double>(mib));
+	for (const char *folder : j.form->data) {
+		std::vector<input> &to = folder == std::string(j.form->refused) ? j.refused : j.tests, got = inputs(root, *j.form, folder);
+		to.insert(to.end(), got.begin(), got.end());
 	}
 	return j;
 }
 
-// ---- The judge ----------------------------------------------------------------
+// ---- Building and running a program -------------------------------------------
 
-struct verdicts {
-	const char *folder, *verdict;
+// How a program is run: the file it was built to, or the interpreter
+// and its source.
+struct program {
+	std::vector<std::string> argv;
+	bool ok = false;
 };
-const verdicts expected[] = {
-    {"accepted", "AC"}, {"wrong_answer", "WA"}, {"time_limit_exceeded", "TLE"}, {"run_time_error", "RTE"}};
 
-// Builds a program from its one source file as a judge would, unless the
-// work folder holds it built since the source last changed.  Paths are
+// The path of a program on the PATH, or "".
+std::string on_path(const std::string &name) {
+	const char *path = std::getenv("PATH");
+#ifdef _WIN32
+	const char sep = ';';
+	const std::string ext = ".exe";
+#else
+	const char sep = ':';
+	const std::string ext;
+#endif
+	std::string all = path ? path : "";
+	for (std::size_t at = 0; at <= all.size();) {
+		std::size_t to = all.find(sep, at);
+		if (to == std::string::npos)
+			to = all.size();
+		fs::path p = fs::path(all.substr(at, to - at)) / (name + ext);
+		std::error_code ec;
+		if (to > at && fs::is_regular_file(p, ec))
+			return p.string();
+		at = to + 1;
+	}
+	return "";
+}
+
+// The interpreter of Python 3 answers: pypy3 where it is installed, as
+// problemtools runs them, else python3.
+const std::string &python() {
+	static const std::string found = [] {
+		std::string p = on_path("pypy3");
+		return p.empty() ? on_path("python3") : p;
+	}();
+	return found;
+}
+
+// Builds a C++ program from its one source file as a judge would, unless
+// the work folder holds it built since the source last changed.  Paths are
 // given with forward slashes, which every compiler reads.
 bool build(const std::string &cxx, const fs::path &src, const fs::path &exe, const fs::path &log) {
 	std::error_code ec;
@@ -1602,9 +1897,197 @@ bool build(const std::string &cxx, const fs::path &src, const fs::path &exe, con
 	return e.started && !e.killed && e.status == 0;
 }
 
+// A program from its source, named `stem` in the work folder: a C++ file
+// built, a Python file compiled without writing beside it (as
+// problemtools compiles it, but with no __pycache__ in the package).
+// Returns no argv for a source that check does not judge, and says why in
+// `why`.
+program prepare(const std::string &cxx, const fs::path &src, const fs::path &work, const std::string &stem,
+    std::string &why) {
+	program p;
+	std::string ext = src.extension().string();
+	fs::path log = work / (stem + ".log");
+	if (ext == ".cpp" || ext == ".cc" || ext == ".cxx") {
+#ifdef _WIN32
+		fs::path exe = work / (stem + ".exe");
+#else
+		fs::path exe = work / stem;
+#endif
+		p.argv = {exe.string()};
+		p.ok = build(cxx, src, exe, log);
+	} else if (ext == ".py" || ext == ".py3") {
+		if (python().empty()) {
+			why = "no pypy3 or python3 on the PATH";
+			return p;
+		}
+		p.argv = {python(), src.string()};
+		ended e = run({python(), "-c", "import sys; compile(open(sys.argv[1], 'rb').read(), sys.argv[1], 'exec')",
+		                  src.string()},
+		    "", log.string(), log.string(), 60);
+		p.ok = e.started && !e.killed && e.status == 0;
+	} else {
+		why = fs::is_directory(src) ? "a program in a folder, which check does not build"
+		                            : "check builds C++ (.cpp) and runs Python 3 (.py) only";
+	}
+	return p;
+}
+
+// ---- The validator ------------------------------------------------------------
+
+// The bounds a test can reach, as raytally-validate --bounds names them,
+// and in words.
+struct bound {
+	const char *name, *words;
+};
+const bound bounds_reached[] = {
+    {"-C", "a coordinate at -C"},
+    {"C", "a coordinate at C"},
+    {"corner", "the reference point at a corner of the box"},
+    {"k=min", "k at its least"},
+    {"k=max", "k = K"},
+};
+
+// Runs a validator on every test, which it must accept, and on every input
+// to refuse, which it must not; with raytally-validate, which tells, it
+// also prints which tests reach each bound.  Returns whether all went so.
+bool validate(const program &v, const std::string &name, const judged &pkg, const fs::path &work) {
+	bool tells = false;
+	std::vector<std::vector<std::string>> reached(std::size(bounds_reached));
+	if (!pkg.tests.empty()) {
+		std::vector<std::string> argv = v.argv;
+		argv.push_back("--bounds");
+		argv.insert(argv.end(), pkg.tests[0].flags.begin(), pkg.tests[0].flags.end());
+		tells = run(argv, pkg.tests[0].base.string() + ".in", "", "", 60).status == 42;
+	}
+	fs::path said = work / "bounds.out";
+	std::size_t refused = 0;
+	for (const input &t : pkg.tests) {
+		std::vector<std::string> argv = v.argv;
+		if (tells)
+			argv.push_back("--bounds");
+		argv.insert(argv.end(), t.flags.begin(), t.flags.end());
+		ended e = run(argv, t.base.string() + ".in", tells ? said.string() : "", "", 60);
+		if (e.status != 42) {
+			std::printf("%s exits %d on %s\n", name.c_str(), e.status, t.name.c_str());
+			++refused;
+		}
+		std::vector<std::string> w = tells ? words(slurp(said)) : std::vector<std::string>{};
+		for (std::size_t b = 0; b < std::size(bounds_reached); ++b)
+			if (std::find(w.begin(), w.end(), bounds_reached[b].name) != w.end())
+				reached[b].push_back(t.name);
+	}
+	std::error_code ec;
+	fs::remove(said, ec);
+	if (refused == 0)
+		std::printf("%s accepts all %zu tests\n", name.c_str(), pkg.tests.size());
+	std::size_t let = 0;
+	for (const input &t : pkg.refused) {
+		std::vector<std::string> argv = v.argv;
+		argv.insert(argv.end(), t.flags.begin(), t.flags.end());
+		if (run(argv, t.base.string() + ".in", "", "", 60).status == 42) {
+			std::printf("%s accepts %s, an input it must refuse\n", name.c_str(), t.name.c_str());
+			++let;
+		}
+	}
+	if (!pkg.refused.empty() && let == 0)
+		std::printf("%s refuses all %zu invalid inputs\n", name.c_str(), pkg.refused.size());
+	if (tells) {
+		std::printf("the bounds the tests reach:\n");
+		for (std::size_t b = 0; b < std::size(bounds_reached); ++b)
+			if (reached[b].empty())
+				std::printf("  %-44s no test\n", bounds_reached[b].words);
+			else
+				std::printf("  %-44s %zu test%s, the first %s\n", bounds_reached[b].words, reached[b].size(),
+				    reached[b].size() == 1 ? "" : "s", reached[b][0].c_str());
+	}
+	return refused == 0 && let == 0;
+}
+
+// ---- The judge ----------------------------------------------------------------
+
+// One submission judged: its verdict, the first test it failed, and its
+// slowest run and most memory.
+struct row {
+	std::string file, folder, verdict, failure = "-", slowest = "-", memory = "-";
+	bool matches = false;
+};
+
+// The judge's verdict on one run, or "" when the run is right.
+std::string verdict_of(const ended &e, const judged &pkg, const input &t, const fs::path &out) {
+	if (!e.started || e.swollen || (!e.killed && e.status != 0))
+		return "RTE";
+	if (e.killed || e.seconds > pkg.limit)
+		return "TLE";
+	return words(slurp(out)) != words(slurp(t.base.string() + ".ans")) ? "WA" : "";
+}
+
+// Runs a submission on the tests in order until its first failure.
+row judge(const program &p, const judged &pkg, const fs::path &out) {
+	row r;
+	r.verdict = "AC";
+	double slowest = 0;
+	u64 peak = 0;
+	for (const input &t : pkg.tests) {
+		ended e = run(p.argv, t.base.string() + ".in", out.string(), "", 2 * pkg.limit + 1, pkg.memory);
+		slowest = std::max(slowest, e.seconds);
+		peak = std::max(peak, e.peak);
+		if (std::string v = verdict_of(e, pkg, t, out); !v.empty()) {
+			r.verdict = v;
+			r.failure = t.name + (e.swollen ? " (memory)" : "");
+			break;
+		}
+	}
+	char t[32];
+	std::snprintf(t, sizeof t, "%.2f s", slowest);
+	r.slowest = t;
+	if (peak > 0) {
+		std::snprintf(t, sizeof t, "%llu MiB", static_cast<unsigned long long>((peak + mib - 1) / mib));
+		r.memory = t;
+	}
+	return r;
+}
+
+void print_table(const std::vector<row> &rows, const judged &pkg, std::size_t skipped) {
+	std::size_t w[5] = {10, 6, 7, 13, 7};
+	for (const row &r : rows) {
+		w[0] = std::max(w[0], r.file.size());
+		w[1] = std::max(w[1], r.folder.size());
+		w[3] = std::max(w[3], r.failure.size());
+	}
+	auto line = [&](const std::string &a, const std::string &b, const std::string &c, const std::string &d,
+	                const std::string &e, const std::string &f, const char *note) {
+		std::printf("%-*s  %-*s  %-*s  %-*s  %-*s  %s%s\n", static_cast<int>(w[0]), a.c_str(), static_cast<int>(w[1]),
+		    b.c_str(), static_cast<int>(w[2]), c.c_str(), static_cast<int>(w[3]), d.c_str(), static_cast<int>(w[4]),
+		    e.c_str(), f.c_str(), note);
+	};
+	line("submission", "folder", "verdict", "first failure", "slowest", "memory", "");
+	std::size_t matched = 0;
+	for (const row &r : rows) {
+		line(r.file, r.folder, r.verdict, r.failure, r.slowest, r.memory, r.matches ? "" : "  (not its folder's verdict)");
+		matched += r.matches;
+	}
+	std::printf("time limit %g s, memory limit %llu MiB; %zu of %zu submissions got their folder's verdict", pkg.limit,
+	    static_cast<unsigned long long>(pkg.memory / mib), matched, rows.size());
+	if (skipped > 0)
+		std::printf("; %zu not judged, above", skipped);
+	std::printf("\n");
+}
+
+// The sources of a folder, in name order.
+std::vector<fs::path> listed(const fs::path &dir) {
+	std::vector<fs::path> all;
+	std::error_code ec;
+	for (const auto &e : fs::directory_iterator(dir, ec))
+		if (e.path().filename().string()[0] != '.')
+			all.push_back(e.path());
+	std::sort(all.begin(), all.end());
+	return all;
+}
+
 // Judges the package at `dir`, building with `cxx` in the folder `work`;
-// returns the exit status: 0 when every submission got its folder's
-// verdict and the validator accepted every test.
+// returns the exit status: 0 when every submission judged got its folder's
+// verdict and the validators accepted every test and refused every input
+// to refuse.
 int check(const std::string &dir, const std::string &cxx, const std::string &work_dir) {
 	fs::path root(dir);
 	if (!fs::is_regular_file(root / "problem.yaml"))
@@ -1618,101 +2101,42 @@ int check(const std::string &dir, const std::string &cxx, const std::string &wor
 		}
 	}
 	fs::create_directories(work);
-	const char *ext =
-#ifdef _WIN32
-	    ".exe";
-#else
-	    "";
-#endif
 	bool fine = true;
-
-	// The validators, on every input.
-	std::error_code ec;
-	std::vector<fs::path> validators;
-	for (const auto &e : fs::directory_iterator(root / "input_validators", ec))
-		if (e.path().extension() == ".cpp")
-			validators.push_back(e.path());
-	std::sort(validators.begin(), validators.end());
-	for (const fs::path &v : validators) {
-		fs::path exe = work / ("validator-" + v.stem().string() + ext), log = work / ("validator-" + v.stem().string() + ".log");
-		if (!build(cxx, v, exe, log)) {
-			std::printf("input_validators/%s does not build: see %s\n", v.filename().string().c_str(), log.string().c_str());
+	std::size_t skipped = 0;
+	for (const fs::path &v : listed(root / "input_validators")) {
+		std::string why, name = "input_validators/" + v.filename().string();
+		program p = prepare(cxx, v, work, "validator-" + v.stem().string(), why);
+		if (p.argv.empty()) {
+			std::printf("%s not run: %s\n", name.c_str(), why.c_str());
+			++skipped;
+		} else if (!p.ok) {
+			std::printf("%s does not build: see %s\n", name.c_str(), (work / ("validator-" + v.stem().string() + ".log")).string().c_str());
 			fine = false;
-			continue;
+		} else {
+			fine = validate(p, name, pkg, work) && fine;
 		}
-		int refused = 0;
-		for (const auto &[name, base] : pkg.tests) {
-			std::vector<std::string> argv{exe.string()};
-			argv.insert(argv.end(), pkg.flags.begin(), pkg.flags.end());
-			ended e = run(argv, base.string() + ".in", "", "", 60);
-			if (e.status != 42) {
-				std::printf("input_validators/%s exits %d on %s\n", v.filename().string().c_str(), e.status, name.c_str());
-				++refused;
-			}
-		}
-		if (refused > 0)
-			fine = false;
-		else
-			std::printf("input_validators/%s accepts all %zu tests\n", v.filename().string().c_str(), pkg.tests.size());
 	}
-
-	// The submissions, folder by folder.
-	struct row {
-		std::string file, folder, verdict, failure, slowest;
-		bool matches;
-	};
 	std::vector<row> rows;
-	for (const verdicts &x : expected) {
-		std::vector<fs::path> subs;
-		for (const auto &e : fs::directory_iterator(root / "submissions" / x.folder, ec))
-			if (e.path().extension() == ".cpp")
-				subs.push_back(e.path());
-		std::sort(subs.begin(), subs.end());
-		for (const fs::path &s : subs) {
-			std::string stem = std::string(x.folder) + "-" + s.stem().string();
-			fs::path exe = work / (stem + ext), log = work / (stem + ".log"), out = work / (stem + ".out");
-			row r{s.filename().string(), x.folder, "CE", "-", "-", false};
-			if (build(cxx, s, exe, log)) {
-				r.verdict = "AC";
-				double slowest = 0;
-				for (const auto &[name, base] : pkg.tests) {
-					ended e = run({exe.string()}, base.string() + ".in", out.string(), "", 2 * pkg.limit + 1);
-					slowest = std::max(slowest, e.seconds);
-					const char *v = !e.started || (!e.killed && e.status != 0) ? "RTE"
-					    : e.killed || e.seconds > pkg.limit                  ? "TLE"
-					    : words(slurp(out)) != words(slurp(base.string() + ".ans")) ? "WA"
-					                                                               : nullptr;
-					if (v) {
-						r.verdict = v;
-						r.failure = name;
-						break;
-					}
-				}
-				char t[32];
-				std::snprintf(t, sizeof t, "%.2f s", slowest);
-				r.slowest = t;
+	for (const folder &x : folders)
+		for (const fs::path &s : listed(root / "submissions" / x.name)) {
+			std::string why, stem = std::string(x.name) + "-" + s.stem().string();
+			program p = prepare(cxx, s, work, stem, why);
+			if (p.argv.empty()) {
+				std::printf("submissions/%s/%s not judged: %s\n", x.name, s.filename().string().c_str(), why.c_str());
+				++skipped;
+				continue;
 			}
+			row r = p.ok ? judge(p, pkg, work / (stem + ".out")) : row{};
+			if (!p.ok)
+				r.verdict = "CE";
+			r.file = s.filename().string();
+			r.folder = x.name;
 			r.matches = r.verdict == x.verdict;
 			fine = fine && r.matches;
 			rows.push_back(r);
 		}
-	}
-	std::size_t w[4] = {10, 6, 7, 13};
-	for (const row &r : rows) {
-		w[0] = std::max(w[0], r.file.size());
-		w[1] = std::max(w[1], r.folder.size());
-		w[3] = std::max(w[3], r.failure.size());
-	}
-	std::printf("%-*s  %-*s  %-*s  %-*s  %s\n", static_cast<int>(w[0]), "submission", static_cast<int>(w[1]), "folder",
-	    static_cast<int>(w[2]), "verdict", static_cast<int>(w[3]), "first failure", "slowest");
-	std::size_t matched = 0;
-	for (const row &r : rows) {
-		std::printf("%-*s  %-*s  %-*s  %-*s  %s%s\n", static_cast<int>(w[0]), r.file.c_str(), static_cast<int>(w[1]),
-		    r.folder.c_str(), static_cast<int>(w[2]), r.verdict.c_str(), static_cast<int>(w[3]), r.failure.c_str(),
-		    r.slowest.c_str(), r.matches ? "" : "  (not its folder's verdict)");
-		matched += r.matches;
-	}
-	std::printf("time limit %g s; %zu of %zu submissions got their folder's verdict\n", pkg.limit, matched, rows.size());
+	print_table(rows, pkg, skipped);
+	std::error_code ec;
 	if (own)
 		fs::remove_all(work, ec);
 	return fine ? 0 : 1;
@@ -1783,30 +2207,39 @@ struct option {
 	std::vector<std::string> values;
 };
 
-int run_command(const std::vector<std::string> &args) {
-	if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-		std::fputs(usage_text, stdout);
-		std::fputs("\nThe families (raytally-gen --list says what each breaks):", stdout);
-		for (const family &f : families)
-			std::printf(" %s", f.name);
-		std::fputs("\nSee raytally-gen(1).\n", stdout);
-		return std::fflush(stdout) == 0 ? 0 : 1;
-	}
-	if (args.size() == 1 && args[0] == "--list") {
-		for (const family &f : families)
-			std::printf("%-10s %s: breaks %s\n", f.name, f.what, f.breaks);
-		return std::fflush(stdout) == 0 ? 0 : 1;
-	}
-	option options[] = {{"--max", "tp", {}}, {"--max-k", "p", {}}, {"--format", "p", {}}, {"--author", "p", {}},
-	    {"--license", "p", {}}, {"--rights-owner", "p", {}}, {"--uuid", "p", {}}, {"--cxx", "c", {}}, {"--work", "c", {}}};
+// The command line, read: the words that are not options, and the values
+// of each option.
+struct line {
 	std::vector<std::string> pos;
+	std::vector<option> options{{"--max", "tp", {}}, {"--max-k", "p", {}}, {"--format", "p", {}}, {"--author", "p", {}},
+	    {"--license", "p", {}}, {"--rights-owner", "p", {}}, {"--uuid", "p", {}}, {"--cxx", "c", {}}, {"--work", "c", {}}};
+
+	// Every value of an option.
+	const std::vector<std::string> &all(const std::string &name) const {
+		for (const option &o : options)
+			if (name == o.name)
+				return o.values;
+		die(1, "internal error: no option %s", name.c_str());
+	}
+	// Its one value, or `otherwise`.
+	std::string one(const char *name, const std::string &otherwise) const {
+		return all(name).empty() ? otherwise : all(name)[0];
+	}
+	// The bound on coordinates.
+	u64 c() const { return all("--max").empty() ? 1000000000 : number("--max", one("--max", ""), 1, max_c); }
+};
+
+// Reads the options, each given once but --author, and refuses one that
+// the command (the letter of `commands`) does not take.
+line parse(const std::vector<std::string> &args) {
+	line l;
 	for (std::size_t a = 0; a < args.size(); ++a) {
 		if (args[a].compare(0, 2, "--") != 0) {
-			pos.push_back(args[a]);
+			l.pos.push_back(args[a]);
 			continue;
 		}
 		option *o = nullptr;
-		for (option &x : options)
+		for (option &x : l.options)
 			if (args[a] == x.name)
 				o = &x;
 		if (!o)
@@ -1817,66 +2250,98 @@ int run_command(const std::vector<std::string> &args) {
 			die(2, "%s is given twice", o->name);
 		o->values.push_back(args[++a]);
 	}
-	const char *command = pos.empty() ? "t" : pos[0] == "package" ? "p" : pos[0] == "check" ? "c" : "t";
-	for (const option &o : options)
-		if (!o.values.empty() && !std::strchr(o.commands, *command))
-			usage();
-	// Every value of an option, and its one value or `otherwise`.
-	auto all = [&](const std::string &name) -> const std::vector<std::string> & {
-		for (const option &o : options)
-			if (name == o.name)
-				return o.values;
-		die(1, "internal error: no option %s", name.c_str());
-	};
-	auto one = [&](const char *name, const std::string &otherwise) {
-		return all(name).empty() ? otherwise : all(name)[0];
-	};
-	u64 c = all("--max").empty() ? 1000000000 : number("--max", one("--max", ""), 1, most);
+	return l;
+}
 
-	if (*command == 'c') {
-		if (pos.size() != 2)
-			usage();
-#ifdef _WIN32
-		const char *cxx = "g++";
-#else
-		const char *cxx = "c++";
-#endif
-		return check(pos[1], one("--cxx", cxx), one("--work", ""));
-	}
-	if (*command == 'p') {
-		if (pos.size() != 2)
-			usage();
-		request q;
-		q.dir = pos[1];
-		q.c = c;
-		if (!all("--max-k").empty())
-			q.kmax = static_cast<i64>(number("--max-k", one("--max-k", ""), 1, 10000000));
-		std::string format = one("--format", "legacy");
-		if (format != "legacy" && format != "2025-09")
-			die(2, "--format must be legacy or 2025-09, not \"%s\"", format.c_str());
-		q.modern = format == "2025-09";
-		q.authors = all("--author");
-		q.license = one("--license", q.license);
-		q.rights_owner = one("--rights-owner", "");
-		q.uuid = one("--uuid", "");
-		package(q);
-		return 0;
-	}
-	if (pos.size() != 3)
+int help() {
+	std::fputs(usage_text, stdout);
+	std::fputs("\nThe families (raytally-gen --list says what each breaks):", stdout);
+	for (const family &f : families)
+		std::printf(" %s", f.name);
+	std::fputs("\nSee raytally-gen(1).\n", stdout);
+	return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+int list() {
+	for (const family &f : families)
+		std::printf("%-10s %s: breaks %s\n", f.name, f.what, f.breaks);
+	return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+int check_command(const line &l) {
+	if (l.pos.size() != 2)
 		usage();
-	const family *f = find(pos[0]);
+#ifdef _WIN32
+	const char *cxx = "g++";
+#else
+	const char *cxx = "c++";
+#endif
+	return check(l.pos[1], l.one("--cxx", cxx), l.one("--work", ""));
+}
+
+int package_command(const line &l) {
+	if (l.pos.size() != 2)
+		usage();
+	request q;
+	q.dir = l.pos[1];
+	q.c = l.c();
+	if (!l.all("--max-k").empty())
+		q.kmax = static_cast<i64>(number("--max-k", l.one("--max-k", ""), 1, 10000000));
+	std::string format = l.one("--format", "legacy");
+	q.form = layout_named(format);
+	if (!q.form)
+		die(2, "--format must be legacy or 2025-09, not \"%s\"", format.c_str());
+	q.authors = l.all("--author");
+	q.license = l.one("--license", q.license);
+	q.rights_owner = l.one("--rights-owner", "");
+	q.uuid = l.one("--uuid", "");
+	package(q);
+	return 0;
+}
+
+// One test, FAMILY K SEED, on standard output.
+int test_command(const line &l) {
+	if (l.pos.size() != 3)
+		usage();
+	const family *f = find(l.pos[0]);
 	if (!f)
-		die(2, "unknown family \"%s\"; raytally-gen --list names them", pos[0].c_str());
-	auto k = static_cast<i64>(number("K", pos[1], 0, static_cast<u64>(maxk)));
-	u64 seed = number("SEED", pos[2], 0, UINT64_MAX);
+		die(2, "unknown family \"%s\"; raytally-gen --list names them", l.pos[0].c_str());
+	auto k = static_cast<i64>(number("K", l.pos[1], 0, static_cast<u64>(maxk)));
+	u64 seed = number("SEED", l.pos[2], 0, UINT64_MAX);
+	auto c = static_cast<i64>(l.c());
 #ifdef _WIN32
 	_setmode(_fileno(stdout), _O_BINARY);
 #endif
-	sink out(stdout, "standard output", static_cast<i64>(c), false);
-	write(*f, k, seed, static_cast<i64>(c), out);
+	sink out(stdout, "standard output", c, false);
+	write(*f, k, seed, c, out);
 	if (std::fflush(stdout) != 0)
 		die(1, "write error: standard output: %s", std::strerror(errno));
 	return 0;
+}
+
+// The commands named by their first word, each with the letter of the
+// options it takes; any other first word is a family, for one test.
+struct command {
+	const char *name, *letter;
+	int (*run)(const line &);
+};
+const command commands[] = {{"package", "p", package_command}, {"check", "c", check_command}};
+
+int run_command(const std::vector<std::string> &args) {
+	if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h"))
+		return help();
+	if (args.size() == 1 && args[0] == "--list")
+		return list();
+	line l = parse(args);
+	command one_test{"", "t", test_command};
+	const command *chosen = &one_test;
+	for (const command &c : commands)
+		if (!l.pos.empty() && l.pos[0] == c.name)
+			chosen = &c;
+	for (const option &o : l.options)
+		if (!o.values.empty() && !std::strchr(o.commands, *chosen->letter))
+			usage();
+	return chosen->run(l);
 }
 
 }  // namespace
@@ -1889,8 +2354,13 @@ int main(int argc, char **argv) {
 	}
 }
 
-// ---- the sources a package holds -------------------------------------------
+// ---- The sources a package holds ------------------------------------------
 
+// Built with CMake, raytally-gen holds them: the build has single/make.py
+// write them into its own folder as raytally-sources.h, anew whenever a
+// file they come from changes.  single/raytally-gen.cpp carries them here.
+// Built from kit/ alone, it holds none, and writes tests but no package.
+#ifdef RAYTALLY_SOURCES
 namespace {
 
 const std::vector<source> &sources() {
@@ -1936,12 +2406,17 @@ reference point ($0$ if there are none).
 // LF, and nothing follows the last one.  Every coordinate is at most C in
 // magnitude and A <= k <= B.
 //
-//     raytally-validate [--max C] [--min-k A] [--max-k B] < test.in
+//     raytally-validate [--max C] [--min-k A] [--max-k B] [--bounds] < test.in
 //
 // It exits 42 for a valid test and 43 for any other input, after one line
 // "raytally-validate: line L: ..." on standard error: the exit codes of the
 // problem package format's input validators.  A bad argument or a read
-// error exits 2, and --help prints the usage and exits 0.
+// error exits 2, and --help prints the usage and exits 0.  With --bounds,
+// a valid test also gets one line on standard output that names the
+// bounds it reaches, as testlib's validators report them, so that a setter
+// sees which tests reach each: "bounds:" and any of -C and C (a
+// coordinate there), corner (the reference point at a corner of the box),
+// k=min and k=max (k = A, k = B), or "none".
 //
 //     g++ -std=c++17 -O2 raytally-validate.cpp -o raytally-validate
 
@@ -2065,6 +2540,20 @@ i64 integer(u64 lim, char field) {
 	return neg ? -static_cast<i64>(v) : static_cast<i64>(v);
 }
 
+u64 magnitude(i64 v) { return v < 0 ? 0 - static_cast<u64>(v) : static_cast<u64>(v); }
+
+// The bounds the test reaches, for --bounds: a coordinate at -C, one at C.
+bool at_low, at_high;
+
+// Reads a coordinate, of magnitude at most lim, and notes whether it is at
+// a bound.
+i64 coordinate(u64 lim, char field) {
+	i64 v = integer(lim, field);
+	at_low = at_low || (magnitude(v) == lim && v <= 0);
+	at_high = at_high || (magnitude(v) == lim && v >= 0);
+	return v;
+}
+
 // One space between the two numbers of a line.
 void space() {
 	if (peek() != ' ')
@@ -2095,40 +2584,53 @@ u64 arg(const char *name, const char *text, u64 lo, u64 hi) {
 
 }  // namespace
 
+// What the arguments ask for: the bound C on coordinates, A <= k <= B, and
+// whether to name the bounds a valid test reaches.
+struct asked {
+	u64 c = 1000000000, lo = 0, hi = (u64{1} << 31) - 1;
+	bool tell = false;
+};
+
+asked read_args(int argc, char **argv) {
+	asked q;
+	for (int a = 1; a < argc; ++a) {
+		std::string flag = argv[a];
+		if (flag == "--bounds") {
+			q.tell = true;
+			continue;
+		}
+		if (flag != "--max" && flag != "--min-k" && flag != "--max-k")
+			quit(usage, "unknown argument \"%s\"; usage: raytally-validate [--max C] [--min-k A] [--max-k B] [--bounds] < FILE", argv[a]);
+		if (++a == argc)
+			quit(usage, "%s needs a value", argv[a - 1]);
+		u64 v = arg(argv[a - 1], argv[a], 0, flag == "--max" ? (u64{1} << 62) - 1 : (u64{1} << 31) - 1);
+		(flag == "--max" ? q.c : flag == "--min-k" ? q.lo : q.hi) = v;
+	}
+	if (q.lo > q.hi)
+		quit(usage, "--min-k %llu is above --max-k %llu", static_cast<unsigned long long>(q.lo),
+		    static_cast<unsigned long long>(q.hi));
+	return q;
+}
+
 int main(int argc, char **argv) {
 #ifdef _WIN32
 	_setmode(_fileno(stdin), _O_BINARY);
 #endif
-	u64 lim = 1000000000, lo = 0, hi = (u64{1} << 31) - 1;
 	if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
-		std::fputs("usage: raytally-validate [--max C] [--min-k A] [--max-k B] < FILE\n"
+		std::fputs("usage: raytally-validate [--max C] [--min-k A] [--max-k B] [--bounds] < FILE\n"
 		           "Exits 42 when FILE is a valid test for raytally in the strict layout, every coordinate at most\n"
 		           "C in magnitude (10^9 by default) and A <= k <= B, and 43 otherwise, after one line that says\n"
-		           "why.  See raytally-validate(1).\n",
+		           "why.  --bounds prints the bounds a valid test reaches.  See raytally-validate(1).\n",
 		    stdout);
 		return std::fflush(stdout) == 0 ? 0 : usage;
 	}
-	for (int a = 1; a < argc; a += 2) {
-		std::string flag = argv[a];
-		if (flag != "--max" && flag != "--min-k" && flag != "--max-k")
-			quit(usage, "unknown argument \"%s\"; usage: raytally-validate [--max C] [--min-k A] [--max-k B] < FILE", argv[a]);
-		if (a + 1 == argc)
-			quit(usage, "%s needs a value", argv[a]);
-		if (flag == "--max")
-			lim = arg(argv[a], argv[a + 1], 0, (u64{1} << 62) - 1);
-		else if (flag == "--min-k")
-			lo = arg(argv[a], argv[a + 1], 0, (u64{1} << 31) - 1);
-		else
-			hi = arg(argv[a], argv[a + 1], 0, (u64{1} << 31) - 1);
-	}
-	if (lo > hi)
-		quit(usage, "--min-k %llu is above --max-k %llu", static_cast<unsigned long long>(lo),
-		    static_cast<unsigned long long>(hi));
-
-	integer(lim, 'x');
+	asked q = read_args(argc, argv);
+	u64 lim = q.c, lo = q.lo, hi = q.hi;
+	i64 n = coordinate(lim, 'x');
 	space();
-	integer(lim, 'y');
+	i64 m = coordinate(lim, 'y');
 	end();
+	bool corner = magnitude(n) == lim && magnitude(m) == lim;
 	at = 0;
 	k = integer((u64{1} << 63) - 1, 'k');
 	if (k < static_cast<i64>(lo) || k > static_cast<i64>(hi))
@@ -2136,13 +2638,19 @@ int main(int argc, char **argv) {
 		    static_cast<unsigned long long>(lo), static_cast<unsigned long long>(hi));
 	end();
 	for (at = 1; at <= k; ++at) {
-		integer(lim, 'x');
+		coordinate(lim, 'x');
 		space();
-		integer(lim, 'y');
+		coordinate(lim, 'y');
 		end();
 	}
 	if (peek() != -1)
 		bad("expected the end of the input after the last point, found %s", found(peek()).c_str());
+	if (q.tell) {
+		std::string said = std::string(at_low ? " -C" : "") + (at_high ? " C" : "") + (corner ? " corner" : "") +
+		    (k == static_cast<i64>(lo) ? " k=min" : "") + (k == static_cast<i64>(hi) ? " k=max" : "");
+		if (std::printf("bounds:%s\n", said.empty() ? " none" : said.c_str()) < 0 || std::fflush(stdout) != 0)
+			quit(usage, "write error: %s", std::strerror(errno));
+	}
 	return valid;
 }
 )raytally"}},
@@ -5006,7 +5514,7 @@ using u64 = std::uint64_t;
 	std::exit(status);
 }
 
-constexpr u64 most = (u64{1} << 62) - 1;  // the largest C
+constexpr u64 max_c = (u64{1} << 62) - 1;  // the largest C
 constexpr i64 maxk = (i64{1} << 31) - 1;  // the largest K
 
 // ---- Random numbers -------------------------------------------------------
@@ -5188,7 +5696,7 @@ struct gen {
 	}
 	// How many steps d can take from p and stay in the box.
 	i64 reach(pt p, pt d) const {
-		i64 s = most;
+		i64 s = max_c;
 		if (d.x > 0)
 			s = std::min(s, (c - p.x) / d.x);
 		if (d.x < 0)
@@ -5232,7 +5740,7 @@ pt on(gen &g, pt ref, const std::vector<pt> &dirs, bool both) {
 	return g.along(ref, d);
 }
 
-void rays(gen &g) {
+void few_rays(gen &g) {
 	pt ref = g.middle();
 	std::vector<pt> dirs(static_cast<std::size_t>(g.r.in(1, 8)));
 	for (pt &d : dirs)
@@ -5322,13 +5830,13 @@ void opposite(gen &g) {
 	}
 	// Parts of k / parts points each; what they leave, a point a ray from
 	// the heaviest on.
-	auto rays = static_cast<i64>(dirs.size()), parts = 4 * rays + 1, part = g.k / parts;
+	auto count = static_cast<i64>(dirs.size()), parts = 4 * count + 1, part = g.k / parts;
 	auto heavy = static_cast<std::size_t>(g.turn());
 	std::vector<i64> sizes(dirs.size());
 	for (std::size_t j = 0; j < dirs.size(); ++j) {
 		i64 after = static_cast<i64>((j + dirs.size() - heavy) % dirs.size());  // 0 for the heaviest
 		i64 left = g.k - parts * part;
-		sizes[j] = (j == heavy ? 5 : 4) * part + left / rays + (after < left % rays);
+		sizes[j] = (j == heavy ? 5 : 4) * part + left / count + (after < left % count);
 	}
 	deck d(sizes);
 	g.out.start(ref, g.k);
@@ -5658,7 +6166,7 @@ struct family {
 const family families[] = {
     {"random", anywhere, "random points in the box, most rays holding one point",
         "answers that assume a ray holds two points; slow answers, at large K"},
-    {"rays", rays, "a few rays with many points each, at many distances, in random order",
+    {"rays", few_rays, "a few rays with many points each, at many distances, in random order",
         "answers that key a ray by its offset unreduced, or count only neighbours in the input"},
     {"double", doubles, "neighbouring rays (t, t+1) whose slopes are equal as doubles, and their opposites",
         "slopes or angles kept as double, and atan2"},
@@ -5754,7 +6262,8 @@ std::string text(const std::string &path) {
 				t += p;
 			return t;
 		}
-	die(1, "package: this raytally-gen holds no copy of %s: build single/raytally-gen.cpp", path.c_str());
+	die(1, "package: this raytally-gen holds no copy of %s: build it with CMake, or from single/raytally-gen.cpp",
+	    path.c_str());
 }
 
 // ---- What a package holds -------------------------------------------------
@@ -5785,12 +6294,44 @@ const edge edges[] = {
         "one point, equal to the reference point, which lies on every ray: the answer is 1", 1},
 };
 
-// The wrong answers a package holds, the family that breaks each, and the
-// least C, and the least K, at which it does: below them, the answer is
-// right (or fast enough) on every test within the bounds, and it is left
-// out.
+// The inputs that the validator must refuse, for the format's
+// data/invalid_input/: each slip of the strict layout, and each bound
+// passed by one (@C1@ is C + 1); each is a valid test but for its one
+// fault.  The one with k = K + 1 is written by the family `random`, as
+// its K + 1 points are too many to write out.  No input lacks its last
+// line end: BAPCtools' `bt generate` adds one to every input that
+// generators.yaml writes out, and would find it valid.
+struct refusal {
+	const char *name, *in, *desc;
+};
+const refusal refusals[] = {
+    {"coordinate-above-max", "@C1@ 0\n1\n1 1\n", "the reference point's x is C + 1, one above the bound"},
+    {"coordinate-below-min", "0 0\n1\n1 -@C1@\n", "a point's y is -(C + 1), one below the bound"},
+    {"k-above-max", nullptr, "k = K + 1 points, one more than the bound, each within the box"},
+    {"k-negative", "0 0\n-1\n", "k = -1, below 0"},
+    {"leading-zero", "0 0\n1\n01 1\n", "a coordinate written with a leading zero"},
+    {"minus-zero", "0 -0\n1\n1 1\n", "a coordinate written -0"},
+    {"plus-sign", "0 0\n1\n+1 1\n", "a coordinate written with a plus sign"},
+    {"not-an-integer", "0 0\n1\n1.5 1\n", "a coordinate that is not an integer"},
+    {"two-spaces", "0 0\n1\n1  1\n", "two spaces between the coordinates of a point"},
+    {"tab", "0 0\n1\n1\t1\n", "a tab between the coordinates of a point"},
+    {"leading-space", " 0 0\n1\n1 1\n", "a space before the reference point"},
+    {"trailing-space", "0 0 \n1\n1 1\n", "a space at the end of a line"},
+    {"crlf", "0 0\r\n1\r\n1 1\r\n", "lines that end in CR LF"},
+    {"blank-line-at-end", "0 0\n1\n1 1\n\n", "an empty line after the last point"},
+    {"reference-on-two-lines", "0\n0\n1\n1 1\n", "the reference point's coordinates on two lines"},
+    {"three-numbers", "0 0\n1\n1 1 1\n", "three numbers on the line of a point"},
+)raytally",
+	            R"raytally(    {"too-few-points", "0 0\n2\n1 1\n", "k = 2 and one point"},
+    {"too-many-points", "0 0\n1\n1 1\n2 2\n", "k = 1 and two points"},
+};
+
+// The wrong answers a package holds, the folder of each, the family that
+// breaks it, and the least C, and the least K, at which it does: below
+// them, the answer is right (or fast enough) on every test within the
+// bounds, and it is left out.
 struct wrong {
-	const char *file, *verdict, *family;
+	const char *file, *folder, *family;
 	u64 from;
 	i64 kfrom;
 	const char *fault;
@@ -5814,8 +6355,7 @@ const wrong wrongs[] = {
     {"reference-left-out.cpp", "wrong_answer", "reference", 1, 1, "points equal to the reference point left out"},
     {"distinct-points.cpp", "wrong_answer", "repeat", 1, 1, "each distinct point counted once"},
     {"unordered-xor.cpp", "time_limit_exceeded", "hash", 1000000000, 200000,
-)raytally",
-	            R"raytally(        "an unordered_map hashed by h(a) ^ h(b), which the test makes quadratic"},
+        "an unordered_map hashed by h(a) ^ h(b), which the test makes quadratic"},
     {"quadratic.cpp", "time_limit_exceeded", "random", 1, 100000, "every point compared with every other"},
 };
 
@@ -5956,9 +6496,10 @@ std::string fill(std::string s, const std::vector<std::pair<std::string, std::st
 	return s;
 }
 
-// A text as a YAML scalar in double quotes: quotes, backslashes and line
-// ends escaped, so that no name or description can change the file's
-// structure.
+// A text as a YAML scalar in double quotes: quotes and backslashes
+// escaped, and every control character, which YAML would fold or refuse,
+// so that no name, description or input to refuse can change the file's
+// structure or its bytes.
 std::string yaml(const std::string &s) {
 	std::string q = "\"";
 	for (char c : s) {
@@ -5966,7 +6507,15 @@ std::string yaml(const std::string &s) {
 			q += '\\', q += c;
 		else if (c == '\n')
 			q += "\\n";
-		else
+		else if (c == '\r')
+			q += "\\r";
+		else if (c == '\t')
+			q += "\\t";
+		else if (static_cast<unsigned char>(c) < 0x20) {
+			char hex[8];
+			std::snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned>(c));
+			q += hex;
+		} else
 			q += c;
 	}
 	return q + "\"";
@@ -5986,40 +6535,143 @@ std::string tex_number(u64 v) {
 	return std::to_string(v);
 }
 
-// ---- The package ------------------------------------------------------------
+// ---- The two layouts --------------------------------------------------------
+
+// The folders of submissions, each with the verdict its submissions must
+// get and the rule for them that the format's version 2025-09 writes in
+// submissions/submissions.yaml (its defaults, and that only the accepted
+// ones bound the time limit).
+struct folder {
+	const char *name, *verdict, *rule;
+};
+const folder folders[] = {
+    {"accepted", "AC", "  permitted: [AC]\n"},
+    {"wrong_answer", "WA", "  permitted: [AC, WA]\n  required: [WA]\n  use_for_time_limit: false\n"},
+    {"time_limit_exceeded", "TLE", "  permitted: [AC, TLE]\n  required: [TLE]\n"},
+    {"run_time_error", "RTE", "  permitted: [AC, RTE]\n  required: [RTE]\n  use_for_time_limit: false\n"},
+};
 
 // What the setter asks of a package.
+struct layout;
 struct request {
 	std::string dir;
 	u64 c = 1000000000;
 	i64 kmax = 200000;
 	std::vector<std::string> authors;
 	std::string license = "unknown", rights_owner, uuid;
-	bool modern = false;  // the format's version 2025-09, not the legacy one
+	const layout *form = nullptr;  // the legacy layout or the format's version 2025-09
 };
 
-const char *const licenses[] = {"unknown", "public domain", "cc0", "cc by", "cc by-sa", "educational", "permission"};
+// Where a layout keeps each thing and how it writes it: `package` writes a
+// package from this table, and `check` reads one by it.
+struct layout {
+	const char *format;     // as --format names it; problem.yaml's problem_format_version, or "" in legacy
+	const char *statement;  // the folder of the statement
+	const char *settings;   // the file of the settings of the tests below it: the validator's arguments
+	const char *args_key;   // the key of those arguments in it
+	bool settled_each;      // whether each folder of tests holds that file, or data/ alone
+	std::vector<const char *> data;  // the folders of tests under data/, in the judge's order
+	const char *refused;    // the folder of inputs that the validator must refuse, or ""
+	const char *note;       // the extension of a test's description
+	const char *limit_file; // the file of the time limit, or "" when problem.yaml holds it
+	bool rules;             // whether submissions/submissions.yaml gives each folder's rule
+	const char *top;        // the README's line on problem.yaml and the statement
+	const char *note_is;    // the README's words on a test's description
+	const char *limit_is;   // the README's words on where the time limit is
+	std::string (*args)(const std::string &c, const std::string &k);  // the line of the arguments
+	std::string (*described)(const std::string &desc, const char *indent);  // a description, as its file holds it
+	std::string (*metadata)(const request &q, const std::string &limit);   // problem.yaml
+};
 
 const char *const title = "Ray Tally";  // the problem's name, as its statement gives it
 
-// Checks what the setter asked for as the format's checkers would, and
-// fills in the uuid; a package they would refuse is not written.
-void settle(request &q) {
-	std::string shortname = fs::path(q.dir).lexically_normal().filename().string();
-	if (shortname.empty())
-		shortname = fs::path(q.dir).lexically_normal().parent_path().filename().string();
-	bool fine = !shortname.empty();
-	for (char ch : shortname)
+std::string legacy_args(const std::string &c, const std::string &k) {
+	return "input_validator_flags: --max " + c + " --max-k " + k + "\n";
+}
+
+// Line for line as BAPCtools writes it from generators.yaml.
+std::string modern_args(const std::string &c, const std::string &k) {
+	return "input_validator_args: [\"--max\", \"" + c + "\", \"--max-k\", \"" + k + "\"]\n";
+}
+
+// A .desc is the text; generators.yaml gives it as `desc`.
+std::string legacy_described(const std::string &desc, const char *indent) {
+	return *indent ? std::string(indent) + "desc: " + yaml(desc) + "\n" : desc + "\n";
+}
+
+// A test's .yaml gives it as `description`; generators.yaml under `yaml`.
+std::string modern_described(const std::string &desc, const char *indent) {
+	std::string in(indent);
+	return (in.empty() ? "" : in + "yaml:\n" + in + "  ") + "description: " + yaml(desc) + "\n";
+}
+
+std::string legacy_metadata(const request &q, const std::string &) {
+	std::string authors;
+	for (const std::string &a : q.authors)
+		authors += (authors.empty() ? "" : " and ") + a;
+	return "name: " + yaml(title) + "\n" + "uuid: " + yaml(q.uuid) + "\n" +
+	    (q.authors.empty() ? "" : "author: " + yaml(authors) + "\n") +
+	    (q.rights_owner.empty() ? "" : "rights_owner: " + yaml(q.rights_owner) + "\n") + "license: " + yaml(q.license) +
+	    "\n" + "validation: default\n" + "limits:\n" + "  time_multiplier: 5\n" + "  time_safety_margin: 2\n" +
+	    "  memory: 1024\n";
+}
+
+std::string modern_metadata(const request &q, const std::string &limit) {
+	std::string credits;
+	for (const std::string &a : q.authors)
+		credits += (credits.empty() ? "credits:\n  authors:\n" : "") + std::string("    - ") + yaml(a) + "\n";
+	return "problem_format_version: \"2025-09\"\n" + std::string("type: pass-fail\n") + "name: " + yaml(title) +
+	    "\n" + "uuid: " + yaml(q.uuid) + "\n" + credits +
+	    (q.rights_owner.empty() ? "" : "rights_owner: " + yaml(q.rights_owner) + "\n") + "license: " + yaml(q.license) +
+	    "\n" + "limits:\n" + "  time_limit: " + limit + "\n" + "  time_multipliers:\n" + "    ac_to_time_limit: 5\n" +
+	    "    time_limit_to_tle: 2\n" + "  memory: 1024\n";
+}
+
+const layout layouts[] = {
+    {"legacy", "problem_statement", "testdata.yaml", "input_validator_flags", false, {"sample", "secret"}, "", ".desc",
+        ".timelimit", false,
+        "- `problem.yaml` (the legacy format), the time limit in `.timelimit`, and the statement in "
+        "`problem_statement/problem.en.tex`.\n",
+        "`.desc`",
+        "It is in `.timelimit`, which BAPCtools and DOMjudge read; problemtools sets its own from the accepted "
+        "answers, five times the slower one.",
+        legacy_args, legacy_described, legacy_metadata},
+    {"2025-09", "statement", "test_group.yaml", "input_validator_args", true, {"sample", "secret", "invalid_input"},
+        "invalid_input", ".yaml", "", true,
+        "- `problem.yaml` (format version 2025-09), and the statement in `statement/problem.en.tex`.\n",
+        "`.yaml` (its `description`)", "It is `limits.time_limit` in `problem.yaml`.", modern_args, modern_described,
+        modern_metadata},
+};
+
+const layout *layout_named(const std::string &format) {
+	for (const layout &l : layouts)
+		if (format == l.format)
+			return &l;
+	return nullptr;
+}
+
+// ---- The package ------------------------------------------------------------
+
+const char *const licenses[] = {"unknown", "public domain", "cc0", "cc by", "cc by-sa", "educational", "permission"};
+
+// The problem's short name: the name of the package's folder.
+std::string shortname(const request &q) {
+	fs::path dir = fs::path(q.dir).lexically_normal();
+	std::string s = dir.filename().string();
+	return s.empty() ? dir.parent_path().filename().string() : s;
+}
+
+// Checks the metadata the setter asked for as the format's checkers
+// would; a package they would refuse is not written.
+void settle_metadata(const request &q) {
+	std::string name = shortname(q);
+	bool fine = !name.empty();
+	for (char ch : name)
 		fine = fine && ((ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9'));
 	if (!fine)
 		die(2, "package: the folder's name, \"%s\", is the problem's short name, and must be lower-case letters and "
 		       "digits only",
-		    shortname.c_str());
-	if (q.c < static_cast<u64>(sample_c))
-		die(2, "package: --max must be at least %lld, the largest coordinate of the samples",
-		    static_cast<long long>(sample_c));
-	if (q.kmax < sample_k)
-		die(2, "package: --max-k must be at least %lld, the most points of a sample", static_cast<long long>(sample_k));
+		    name.c_str());
 	bool known = false;
 	for (const char *l : licenses)
 		known = known || q.license == l;
@@ -6029,7 +6681,8 @@ void settle(request &q) {
 		    q.license.c_str());
 	if (q.license == "public domain" && !q.rights_owner.empty())
 		die(2, "package: a problem in the public domain has no rights owner");
-	if (q.license != "unknown" && q.license != "public domain" && q.authors.empty() && q.rights_owner.empty())
+)raytally",
+	            R"raytally(	if (q.license != "unknown" && q.license != "public domain" && q.authors.empty() && q.rights_owner.empty())
 		die(2, "package: --license %s needs an --author or a --rights-owner", q.license.c_str());
 	for (char ch : q.rights_owner)
 		if (static_cast<unsigned char>(ch) < 0x20)
@@ -6043,11 +6696,24 @@ void settle(request &q) {
 			die(2, "package: an --author is one name on one line, with no \",\", \"&\" or \" and \": give "
 			       "--author once for each author");
 	}
+}
+
+// Checks the bounds and the metadata, and fills in the uuid: by default
+// one made from the short name, the authors and the bounds, so that the
+// package written again keeps its identity, and the problem written at
+// other bounds, which is another problem to a judge, gets another.
+void settle(request &q) {
+	if (q.c < static_cast<u64>(sample_c))
+		die(2, "package: --max must be at least %lld, the largest coordinate of the samples",
+		    static_cast<long long>(sample_c));
+	if (q.kmax < sample_k)
+		die(2, "package: --max-k must be at least %lld, the most points of a sample", static_cast<long long>(sample_k));
+	settle_metadata(q);
 	if (q.uuid.empty()) {
-		std::string who = shortname;
+		std::string who = shortname(q);
 		for (const std::string &a : q.authors)
 			who += "\n" + a;
-		q.uuid = uuid_of(who);
+		q.uuid = uuid_of(who + "\n--max " + std::to_string(q.c) + " --max-k " + std::to_string(q.kmax));
 	} else if (!is_uuid(q.uuid)) {
 		die(2, "package: --uuid must be 32 hexadecimal digits in groups of 8-4-4-4-12, not \"%s\"", q.uuid.c_str());
 	}
@@ -6056,8 +6722,9 @@ void settle(request &q) {
 // The wrong answers that the bounds break, and those they leave out.
 bool breaks(const wrong &w, const request &q) { return q.c >= w.from && q.kmax >= w.kfrom; }
 
-// One test of a package: its folder and name, its input, answer and
-// description, and, for a generated one, the command that writes it.
+// One test of a package: its folder and name, its input, answer (none for
+// an input to refuse) and description, and, for a generated one, the
+// command that writes it.
 struct test {
 	std::string folder, name, in, ans, desc, command;
 	const family *f = nullptr;
@@ -6065,10 +6732,16 @@ struct test {
 	u64 seed = 0;
 };
 
-// Writes the data of the package and returns its tests, in order.
-std::vector<test> data(const request &q, const fs::path &root) {
-	const char *note = q.modern ? ".yaml" : ".desc";
-	auto describe = [&](const test &t) { return q.modern ? "description: " + yaml(t.desc) + "\n" : t.desc + "\n"; };
+// The tests written out: the samples, the edge cases, and the inputs to
+// refuse, if the layout has them.  The secret tests are named by their
+// size, so that a judge meets them from the smallest and a wrong answer's
+// failure early, and so that a test keeps its name when a family is added.
+std::string sized(const request &q, i64 k, const std::string &what) {
+	std::string s = std::to_string(k), width = std::to_string(q.kmax);
+	return std::string(width.size() - s.size(), '0') + s + "-" + what;
+}
+
+std::vector<test> written_out(const request &q) {
 	std::vector<test> tests;
 	int no = 0;
 	for (const sample &s : samples) {
@@ -6076,63 +6749,71 @@ std::vector<test> data(const request &q, const fs::path &root) {
 		std::snprintf(nm, sizeof nm, "%02d", ++no);
 		tests.push_back({"sample", nm, s.in, s.ans, s.desc, ""});
 	}
-	// The secret tests, named by their size, so that a judge meets them
-	// from the smallest and a wrong answer's failure early, and so that a
-	// test keeps its name when a family is added: the edge cases, then
-	// every family at every size from 8 up to K.
-	auto width = static_cast<std::size_t>(std::to_string(q.kmax).size());
-	auto sized = [&](i64 k, const std::string &what) {
-		std::string s = std::to_string(k);
-		return std::string(width - s.size(), '0') + s + "-" + what;
-	};
 	for (const edge &e : edges)
-		tests.push_back({"secret", sized(e.k, e.name), e.in, e.ans, e.desc, ""});
-	for (test &t : tests) {
-		fs::path base = root / "data" / t.folder / t.name;
-		save(base.string() + ".in", t.in);
-		save(base.string() + ".ans", t.ans);
-		save(base.string() + note, describe(t));
-	}
-	std::vector<test> made;
-	auto cs = std::to_string(q.c);
-	for (i64 k : sizes_up_to(q.kmax))
-		for (const family &f : families) {
-			u64 seed = seed_of(f, k, q.c);
-			std::string command = std::string(f.name) + " " + std::to_string(k) + " " + std::to_string(seed) + " --max " + cs;
-			made.push_back({"secret", sized(k, f.name), "", "",
-			    std::string("family ") + f.name + ": " + f.what + ".\nBreaks " + f.breaks + ".\nMade by: raytally-gen " +
-			        command,
-			    command, &f, k, seed});
+		tests.push_back({"secret", sized(q, e.k, e.name), e.in, e.ans, e.desc, ""});
+	if (!*q.form->refused)
+		return tests;
+	std::string c1 = std::to_string(q.c + 1);
+	for (const refusal &r : refusals) {
+		test t{q.form->refused, r.name, r.in ? fill(r.in, {{"@C1@", c1}}) : "", "", r.desc, ""};
+		if (!r.in) {
+			t.f = find("random");
+			t.k = q.kmax + 1;
+			t.seed = seed_of(*t.f, t.k, q.c);
+			t.command = "random " + std::to_string(t.k) + " " + std::to_string(t.seed) + " --max " + std::to_string(q.c);
+			t.desc += ".\nMade by: raytally-gen " + t.command;
 		}
-	std::sort(made.begin(), made.end(), [](const test &a, const test &b) { return a.name < b.name; });
-
-	for (test &t : made) {
-		fs::path base = root / "data" / t.folder / t.name, in = base.string() + ".in";
-		std::FILE *file = create(in);
-		sink out(file, in.string(), static_cast<i64>(q.c), true);
-		t.ans = std::to_string(write(*t.f, t.k, t.seed, static_cast<i64>(q.c), out)) + "\n";
-		close(file, in);
-		save(base.string() + ".ans", t.ans);
-		save(base.string() + note, describe(t));
 		tests.push_back(std::move(t));
 	}
 	return tests;
 }
 
-// The validator's bounds, as the file of the data's settings holds them,
-// line for line as BAPCtools writes that file from generators.yaml.
-std::string bounds(const request &q) {
-	auto cs = std::to_string(q.c), ks = std::to_string(q.kmax);
-	if (q.modern)
-		return "input_validator_args: [\"--max\", \"" + cs + "\", \"--max-k\", \"" + ks + "\"]\n";
-	return "input_validator_flags: --max " + cs + " --max-k " + ks + "\n";
+// The tests of the families: every family at every size from 8 up to K,
+// in name order.
+std::vector<test> generated(const request &q) {
+	std::vector<test> made;
+	for (i64 k : sizes_up_to(q.kmax))
+		for (const family &f : families) {
+			u64 seed = seed_of(f, k, q.c);
+			std::string command =
+			    std::string(f.name) + " " + std::to_string(k) + " " + std::to_string(seed) + " --max " + std::to_string(q.c);
+			made.push_back({"secret", sized(q, k, f.name), "", "",
+			    std::string("family ") + f.name + ": " + f.what + ".\nBreaks " + f.breaks + ".\nMade by: raytally-gen " +
+			        command,
+			    command, &f, k, seed});
+		}
+	std::sort(made.begin(), made.end(), [](const test &a, const test &b) { return a.name < b.name; });
+	return made;
 }
 
-// generators/generators.yaml: every test again, the samples and edge cases
-// written out, the others by the command of their description, so that a
+// Writes one test's files; a generated one is written as it is made, and
+// its answer kept.
+void save_test(const request &q, const fs::path &root, test &t) {
+	fs::path base = root / "data" / t.folder / t.name, in = base.string() + ".in";
+	if (t.f) {
+		std::FILE *file = create(in);
+		sink out(file, in.string(), static_cast<i64>(q.c), t.folder == "secret");
+		i64 answer = write(*t.f, t.k, t.seed, static_cast<i64>(q.c), out);
+		close(file, in);
+		if (t.folder == "secret")
+			t.ans = std::to_string(answer) + "\n";
+	} else {
+		save(in, t.in);
+	}
+	if (t.folder != q.form->refused)
+		save(base.string() + ".ans", t.ans);
+	save(base.string() + q.form->note, q.form->described(t.desc, ""));
+}
+
+// The validator's bounds, as the file of the data's settings holds them.
+std::string bounds(const request &q) { return q.form->args(std::to_string(q.c), std::to_string(q.kmax)); }
+
+// generators/generators.yaml: every test again, those written out as
+// they are, the others by the command of their description, so that a
 // setter who keeps the package's sources can write its data again with
-// BAPCtools' `bt generate`.  The generator is generators/raytally-gen.cpp,
-// which holds no randomness but its own.
+// BAPCtools' `bt generate`, which also removes what it does not list.  The
+// generator is generators/raytally-gen.cpp, which holds no randomness but
+// its own.
 std::string generators(const request &q, const std::vector<test> &tests) {
 	std::string s =
 	    "# The tests of this package, for BAPCtools' `bt generate`: each generated test is written by\n"
@@ -6142,22 +6823,105 @@ std::string generators(const request &q, const std::vector<test> &tests) {
 	    "generators:\n"
 	    "  raytally-gen:\n"
 	    "    - raytally-gen.cpp\n";
-	s += (q.modern ? "test_group.yaml:\n  " : "testdata.yaml:\n  ") + bounds(q);
+	if (!q.form->settled_each)
+		s += std::string(q.form->settings) + ":\n  " + bounds(q);
 	s += "data:\n";
-	std::string folder;
-	for (const test &t : tests) {
-		if (t.folder != folder) {
-			folder = t.folder;
-			s += "  " + folder + ":\n    data:\n";
+	for (const char *folder : q.form->data) {
+		s += "  " + std::string(folder) + ":\n";
+		if (q.form->settled_each)
+			s += "    " + std::string(q.form->settings) + ":\n      " + bounds(q);
+		s += "    data:\n";
+		for (const test &t : tests) {
+			if (t.folder != folder)
+				continue;
+			s += "      " + yaml(t.name) + ":\n";
+			if (t.command.empty())
+				s += "        in: " + yaml(t.in) + "\n" + (t.folder == q.form->refused ? "" : "        ans: " + yaml(t.ans) + "\n");
+			else
+				s += "        generate: raytally-gen " + t.command + "\n";
+			s += q.form->described(t.desc, "        ");
 		}
-		s += "      " + yaml(t.name) + ":\n";
-		if (t.command.empty())
-			s += "        in: " + yaml(t.in) + "\n        ans: " + yaml(t.ans) + "\n";
-		else
-			s += "        generate: raytally-gen " + t.command + "\n";
-		s += q.modern ? "        yaml:\n          description: " + yaml(t.desc) + "\n" : "        desc: " + yaml(t.desc) + "\n";
 	}
 	return s;
+}
+
+// Writes the data and generators/, and returns the tests, in order.
+std::vector<test> data(const request &q, const fs::path &root) {
+	std::vector<test> tests = written_out(q), made = generated(q);
+	tests.insert(tests.end(), made.begin(), made.end());
+	for (test &t : tests)
+		save_test(q, root, t);
+	if (q.form->settled_each)
+		for (const char *folder : q.form->data)
+			save(root / "data" / folder / q.form->settings, bounds(q));
+	else
+		save(root / "data" / q.form->settings, bounds(q));
+	save(root / "generators" / "generators.yaml", generators(q, tests));
+	save(root / "generators" / "raytally-gen.cpp", text("generators/raytally-gen.cpp"));
+	return tests;
+}
+
+// Writes the submissions: the model answers, and the wrong answers the
+// bounds break.  Returns the README's lines on the wrong answers.
+std::string submissions(const request &q, const fs::path &root) {
+	save(root / "submissions" / "accepted" / "raytally.cpp", text("single/raytally.cpp"));
+	save(root / "submissions" / "accepted" / "simple.cpp", text("docs/simple.cpp"));
+	std::string in, out;
+	for (const wrong &w : wrongs) {
+		std::string line = "- `" + std::string(w.folder) + "/" + w.file + "`: " + w.fault + "; broken by `" + w.family + "`";
+		if (breaks(w, q)) {
+			save(root / "submissions" / w.folder / w.file, text(std::string("kit/wrong/") + w.file));
+			in += line + ".\n";
+		} else {
+			out += line + " once C is at least " + std::to_string(w.from) +
+			    (w.kfrom > 1 ? " and K at least " + std::to_string(w.kfrom) : std::string()) + ".\n";
+		}
+	}
+	if (q.form->rules) {
+		std::string rules = "# What each folder's submissions must do on the tests (the format's defaults), and\n"
+		                    "# that only the accepted ones bound the time limit, which problem.yaml sets.\n";
+		for (const folder &f : folders)
+			rules += std::string(f.name) + ":\n" + f.rule;
+		save(root / "submissions" / "submissions.yaml", rules);
+	}
+	return "\n\nThe wrong answers, each with its fault named in its opening comment:\n\n" + in +
+	    (out.empty() ? std::string() : "\nLeft out, as they are right, or fast enough, on every test within these bounds:\n\n" + out);
+}
+
+// The package's README: what it holds, where, and why its time limit is
+// what it is.
+std::string readme(const request &q, const std::string &wrong_lines) {
+	const layout &l = *q.form;
+	auto cs = std::to_string(q.c), ks = std::to_string(q.kmax), tl = std::to_string(time_limit(q.kmax));
+	std::string settings = l.settled_each ? "`data/sample/" + std::string(l.settings) + "`, `data/secret/" + l.settings +
+	        "` and `data/" + l.refused + "/" + l.settings + "`"
+	                                      : "`data/" + std::string(l.settings) + "`";
+	return "# Ray Tally: a problem package\n\n"
+	       "Made by `raytally-gen package` with `--max " + cs + " --max-k " + ks + "`: every coordinate is at most " + cs +
+	    " in magnitude, and 0 <= k <= " + ks + ".\n\n" + l.top +
+	    "- `data/sample`: the worked examples.\n"
+	    "- `data/secret`: three edge cases, then every family of `raytally-gen` at sizes from 8 points up to " + ks +
+	    ", named by size; each test's " + l.note_is +
+	    " names its family, what it breaks, and the command that makes it again.\n" +
+	    (*l.refused ? "- `data/" + std::string(l.refused) +
+	                    "`: inputs the validator must refuse, each a valid test but for one slip of the strict layout or "
+	                    "one bound passed by one.\n"
+	                : "") +
+	    "- " + settings + ": the bounds, passed to the input validator as its arguments.\n"
+	    "- `input_validators/raytally-validate.cpp`: accepts (exit 42) exactly the tests in the strict layout "
+	    "within the bounds, and rejects (exit 43) anything else.\n"
+	    "- `submissions/accepted`: `raytally.cpp`, the model answer as one file, and `simple.cpp`, the method on "
+	    "one screen.\n" +
+	    (l.rules ? "- `submissions/submissions.yaml`: what each folder's submissions must do.\n" : "") +
+	    "- `generators/`: `generators.yaml` and the generator, `raytally-gen.cpp`, from which BAPCtools' `bt "
+	    "generate` writes every test again.\n\n"
+	    "The time limit is " + tl + " s: a second for each 10^5 points of the largest test, and at least one, "
+	    "set by that rule rather than from timing the accepted answers, so that it does not move from one run to "
+	    "the next. At K = 2 * 10^5, on the machine where the rule was set, `simple.cpp`, the method at its "
+	    "plainest, took 0.22 s, an `unordered_map` whose hash the family `hash` defeats 15 to 20 s, and the exact "
+	    "quadratic answer 98 to 103 s. " + l.limit_is + wrong_lines +
+	    (q.license == "unknown" ? "\nThe license in `problem.yaml` is `unknown`: set it before the problem is published.\n"
+	                            : std::string());
 }
 
 void package(request q) {
@@ -6166,127 +6930,30 @@ void package(request q) {
 	std::error_code ec;
 	if (fs::exists(root, ec) && !fs::is_empty(root, ec))
 		die(2, "package: %s exists and is not empty", q.dir.c_str());
-	auto cs = std::to_string(q.c), ks = std::to_string(q.kmax), tl = std::to_string(time_limit(q.kmax));
-
-	std::string authors;
-	for (const std::string &a : q.authors)
-		authors += (authors.empty() ? "" : " and ") + a;
-	std::string yml;
-	if (q.modern) {
-		yml = "problem_format_version: \"2025-09\"\n"
-		      "type: pass-fail\n"
-		      "name: " + yaml(title) + "\n"
-		      "uuid: " + yaml(q.uuid) + "\n";
-		if (!q.authors.empty()) {
-			yml += "credits:\n  authors:\n";
-			for (const std::string &a : q.authors)
-				yml += "    - " + yaml(a) + "\n";
-		}
-	} else {
-		yml = "name: " + yaml(title) + "\n"
-		      "uuid: " + yaml(q.uuid) + "\n";
-		if (!q.authors.empty())
-			yml += "author: " + yaml(authors) + "\n";
-	}
-	if (!q.rights_owner.empty())
-		yml += "rights_owner: " + yaml(q.rights_owner) + "\n";
-	yml += "license: " + yaml(q.license) + "\n";
-	if (q.modern)
-		yml += "limits:\n"
-		       "  time_limit: " + tl + "\n"
-		       "  time_multipliers:\n"
-		       "    ac_to_time_limit: 5\n"
-		       "    time_limit_to_tle: 2\n"
-		       "  memory: 1024\n";
-	else
-		yml += "validation: default\n"
-		       "limits:\n"
-		       "  time_multiplier: 5\n"
-		       "  time_safety_margin: 2\n"
-		       "  memory: 1024\n";
-	save(root / "problem.yaml", yml);
-	if (!q.modern)
-		save(root / ".timelimit", tl + "\n");
-
-	std::string statement = q.modern ? "statement" : "problem_statement";
-	save(root / statement / "problem.en.tex",
-	    fill(text("kit/problem.en.tex"), {{"@NAME@", title}, {"@MAX@", tex_number(q.c)}, {"@MAXK@", tex_number(static_cast<u64>(q.kmax))}}));
-	save(root / "data" / (q.modern ? "test_group.yaml" : "testdata.yaml"), bounds(q));
+	const layout &l = *q.form;
+	std::string tl = std::to_string(time_limit(q.kmax));
+	save(root / "problem.yaml", l.metadata(q, tl));
+	if (*l.limit_file)
+		save(root / l.limit_file, tl + "\n");
+	save(root / l.statement / "problem.en.tex",
+	    fill(text("kit/problem.en.tex"),
+	        {{"@NAME@", title}, {"@MAX@", tex_number(q.c)}, {"@MAXK@", tex_number(static_cast<u64>(q.kmax))}}));
 	save(root / "input_validators" / "raytally-validate.cpp", text("kit/raytally-validate.cpp"));
-	save(root / "submissions" / "accepted" / "raytally.cpp", text("single/raytally.cpp"));
-	save(root / "submissions" / "accepted" / "simple.cpp", text("docs/simple.cpp"));
-
-	std::vector<test> tests = data(q, root);
-)raytally",
-	            R"raytally(	save(root / "generators" / "generators.yaml", generators(q, tests));
-	save(root / "generators" / "raytally-gen.cpp", text("generators/raytally-gen.cpp"));
-
-	std::string in, out, expect;
-	for (const wrong &w : wrongs) {
-		std::string line = "- `" + std::string(w.verdict) + "/" + w.file + "`: " + w.fault + "; broken by `" +
-		    w.family + "`";
-		if (breaks(w, q)) {
-			save(root / "submissions" / w.verdict / w.file, text(std::string("kit/wrong/") + w.file));
-			in += line + ".\n";
-		} else {
-			out += line + " once C is at least " + std::to_string(w.from) +
-			    (w.kfrom > 1 ? " and K at least " + std::to_string(w.kfrom) : std::string()) + ".\n";
-		}
-	}
-	if (q.modern)
-		save(root / "submissions" / "submissions.yaml",
-		    "# What each folder's submissions must do on the tests (the format's defaults), and\n"
-		    "# that only the accepted ones bound the time limit, which problem.yaml sets.\n"
-		    "accepted:\n  permitted: [AC]\n"
-		    "wrong_answer:\n  permitted: [AC, WA]\n  required: [WA]\n  use_for_time_limit: false\n"
-		    "run_time_error:\n  permitted: [AC, RTE]\n  required: [RTE]\n  use_for_time_limit: false\n"
-		    "time_limit_exceeded:\n  permitted: [AC, TLE]\n  required: [TLE]\n");
-
-	std::string layout = q.modern
-	    ? "- `problem.yaml` (format version 2025-09), and the statement in `statement/problem.en.tex`.\n"
-	    : "- `problem.yaml` (the legacy format), the time limit in `.timelimit`, and the statement in "
-	      "`problem_statement/problem.en.tex`.\n";
-	std::string about = q.modern ? "`.yaml` (its `description`)" : "`.desc`";
-	save(root / "README.md",
-	    "# Ray Tally: a problem package\n\n"
-	    "Made by `raytally-gen package` with `--max " + cs + " --max-k " + ks + "`: every coordinate is at most " +
-	        cs + " in magnitude, and 0 <= k <= " + ks + ".\n\n" + layout +
-	    "- `data/sample`: the worked examples.\n"
-	    "- `data/secret`: three edge cases, then every family of `raytally-gen` at sizes from 8 points up to " + ks +
-	        ", named by size; each test's " + about + " names its family, what it breaks, and the command that "
-	        "makes it again.\n" +
-	    (q.modern ? "- `data/test_group.yaml`: the bounds, passed to the input validator as its arguments.\n"
-	              : "- `data/testdata.yaml`: the bounds, passed to the input validator as its flags.\n") +
-	    "- `input_validators/raytally-validate.cpp`: accepts (exit 42) exactly the tests in the strict layout "
-	    "within the bounds, and rejects (exit 43) anything else.\n"
-	    "- `submissions/accepted`: `raytally.cpp`, the model answer as one file, and `simple.cpp`, the method on "
-	    "one screen.\n" +
-	    (q.modern ? "- `submissions/submissions.yaml`: what each folder's submissions must do.\n" : "") +
-	    "- `generators/`: `generators.yaml` and the generator, `raytally-gen.cpp`, from which BAPCtools' `bt "
-	    "generate` writes every test again.\n\n"
-	    "The time limit is " + tl + " s: a second for each 10^5 points of the largest test, and at least one, "
-	    "set by that rule rather than from timing the accepted answers, so that it does not move from one run to "
-	    "the next. At K = 2 * 10^5, on the machine where the rule was set, `simple.cpp`, the method at its "
-	    "plainest, took 0.22 s, an `unordered_map` whose hash the family `hash` defeats 15 to 20 s, and the exact "
-	    "quadratic answer 98 to 103 s. " +
-	    (q.modern ? "It is `limits.time_limit` in `problem.yaml`."
-	              : "It is in `.timelimit`, which BAPCtools and DOMjudge read; problemtools sets its own from the "
-	                "accepted answers, five times the slower one.") +
-	    "\n\nThe wrong answers, each with its fault named in its opening comment:\n\n" + in +
-	    (out.empty() ? std::string() : "\nLeft out, as they are right, or fast enough, on every test within these bounds:\n\n" + out) +
-	    (q.license == "unknown" ? "\nThe license in `problem.yaml` is `unknown`: set it before the problem is published.\n"
-	                            : std::string()));
+	data(q, root);
+	save(root / "README.md", readme(q, submissions(q, root)));
 }
 
 }  // namespace
 
 // ---- kit/check.h -----------------------------------------------------------
 
-// Judging a package as a judge would: every program built from its source,
-// the validator run on every input, and every submission on the tests in
-// the judge's order, samples first, until its first failure, each run
-// timed and held to the package's time limit.  It prints one line a
-// submission and says whether each got the verdict of its folder.
+// Judging a package as a judge would: every program built from its source
+// (C++) or checked and run by the interpreter (Python 3), the validator run
+// on every input and on every input it must refuse, and every submission on
+// the tests in the judge's order, samples first, until its first failure,
+// each run timed and held to the package's time limit and memory limit.
+// It prints which tests reach each bound, one line a submission, whether
+// each got the verdict of its folder, and what it did not judge and why.
 //
 // Programs are started directly, never through a shell, so no path or
 // name in the package can change what is run.
@@ -6302,6 +6969,7 @@ void package(request q) {
 #define NOMINMAX 1  // no macros min and max, which would hide std::min and std::max
 #endif
 #include <windows.h>
+#include <psapi.h>
 #else
 #include <fcntl.h>
 #include <signal.h>
@@ -6317,15 +6985,19 @@ namespace fs = std::filesystem;
 
 // ---- Running a program ------------------------------------------------------
 
-// How a run ended: its exit status, or that it was killed at its deadline,
-// and the time it took, in seconds: its processor time, or the time by the
-// clock where that is less, as under Wine, which reports the processor
-// time of another process than the one asked about.
+// How a run ended: its exit status, or that it was killed at its deadline
+// or for its memory, the time it took, in seconds, and its peak memory.
+// The time is its processor time, or the time by the clock where that is
+// less, as under Wine, which reports the processor time of another process
+// than the one asked about.
 struct ended {
-	bool started = false, killed = false;
+	bool started = false, killed = false, swollen = false;  // killed at the deadline; past the memory limit
 	int status = 0;  // the exit status; on Unix, 128 + the signal that ended it
 	double seconds = 0;
+	u64 peak = 0;  // the most memory it held at once, in bytes, as the system counts it (0 where it cannot)
 };
+
+constexpr u64 mib = u64{1} << 20;
 
 double since(std::chrono::steady_clock::time_point t) {
 	return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
@@ -6357,11 +7029,39 @@ HANDLE open_for(const std::string &path, bool writing) {
 	    writing ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
+// A job that holds a process to `memory` bytes of committed memory (0 for
+// no limit), past which its allocations fail, as a judge's limit makes
+// them; and it keeps the process's peak when it has ended.
+HANDLE memory_job(u64 memory) {
+	HANDLE job = CreateJobObjectA(nullptr, nullptr);
+	if (job && memory > 0) {
+		JOBOBJECT_EXTENDED_LIMIT_INFORMATION li{};
+		li.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_PROCESS_MEMORY;
+		li.ProcessMemoryLimit = static_cast<SIZE_T>(memory);
+		SetInformationJobObject(job, JobObjectExtendedLimitInformation, &li, sizeof li);
+	}
+	return job;
+}
+
+// The most memory an ended process held: the job's peak of committed
+// memory, or else the process's peak working set; 0 where the system (as
+)raytally",
+	            R"raytally(// Wine) gives neither.
+u64 peak_of(HANDLE job, HANDLE process) {
+	JOBOBJECT_EXTENDED_LIMIT_INFORMATION li{};
+	if (job && QueryInformationJobObject(job, JobObjectExtendedLimitInformation, &li, sizeof li, nullptr) &&
+	    li.PeakProcessMemoryUsed > 0)
+		return li.PeakProcessMemoryUsed;
+	PROCESS_MEMORY_COUNTERS pmc{};
+	return K32GetProcessMemoryInfo(process, &pmc, sizeof pmc) ? pmc.PeakWorkingSetSize : 0;
+}
+
 // Runs argv with standard input from `in`, standard output to `out` and
 // standard error to `err` (files; "" for none), and kills it after `limit`
-// seconds of wall-clock time.
+// seconds of wall-clock time.  It is held to `memory` bytes (0 for no
+// limit) by a job, and its peak memory is read once it ends.
 ended run(const std::vector<std::string> &argv, const std::string &in, const std::string &out, const std::string &err,
-    double limit) {
+    double limit, u64 memory = 0) {
 	ended e;
 	std::string line;
 	for (const std::string &a : argv)
@@ -6378,9 +7078,14 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 	std::vector<char> cmd(line.begin(), line.end());
 	cmd.push_back('\0');
 	auto start = std::chrono::steady_clock::now();
+	HANDLE job = memory_job(memory);
 	if (hin != INVALID_HANDLE_VALUE && hout != INVALID_HANDLE_VALUE && herr != INVALID_HANDLE_VALUE &&
-	    CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, nullptr, &si, &pi)) {
+	    CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW | CREATE_SUSPENDED, nullptr,
+	        nullptr, &si, &pi)) {
 		e.started = true;
+		if (job)
+			AssignProcessToJobObject(job, pi.hProcess);
+		ResumeThread(pi.hThread);
 		if (WaitForSingleObject(pi.hProcess, static_cast<DWORD>(limit * 1000)) == WAIT_TIMEOUT) {
 			TerminateProcess(pi.hProcess, 1);
 			WaitForSingleObject(pi.hProcess, INFINITE);
@@ -6395,23 +7100,61 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 			auto ticks = [](FILETIME t) { return (static_cast<u64>(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
 			e.seconds = std::min(e.seconds, static_cast<double>(ticks(kernel) + ticks(user)) / 1e7);
 		}
+		e.peak = peak_of(job, pi.hProcess);
+		e.swollen = memory > 0 && e.peak > memory;
 		CloseHandle(pi.hProcess);
 		CloseHandle(pi.hThread);
 	}
 	for (HANDLE h : {hin, hout, herr})
 		if (h != INVALID_HANDLE_VALUE)
 			CloseHandle(h);
+	if (job)
+		CloseHandle(job);
 	return e;
 }
 #else
+// The memory a running process holds now, in bytes, where the system says
+// (Linux's /proc), else 0.
+u64 resident(pid_t pid) {
+	char path[64];
+	std::snprintf(path, sizeof path, "/proc/%ld/statm", static_cast<long>(pid));
+	unsigned long long size = 0, pages = 0;
+	if (std::FILE *f = std::fopen(path, "r")) {
+		if (std::fscanf(f, "%llu %llu", &size, &pages) != 2)
+			pages = 0;
+		std::fclose(f);
+	}
+	return static_cast<u64>(pages) * static_cast<u64>(sysconf(_SC_PAGESIZE));
+}
+
+// The largest resident set of a usage, in bytes.
+u64 maxrss(const rusage &ru) {
+#ifdef __APPLE__
+	return static_cast<u64>(ru.ru_maxrss);  // in bytes there
+#else
+	return static_cast<u64>(ru.ru_maxrss) * 1024;  // in KiB
+#endif
+}
+
+// Runs argv with standard input from `in`, standard output to `out` and
+// standard error to `err` (files; "" for none), and kills it after `limit`
+// seconds of wall-clock time, or as soon as it is seen to hold more than
+// `memory` bytes (0 for no limit).  Its peak memory is its largest
+// resident set, as wait4 reports it, or as seen while it ran.
 ended run(const std::vector<std::string> &argv, const std::string &in, const std::string &out, const std::string &err,
-    double limit) {
+    double limit, u64 memory = 0) {
 	ended e;
 	std::vector<char *> args;
 	for (const std::string &a : argv)
 		args.push_back(const_cast<char *>(a.c_str()));
 	args.push_back(nullptr);
 	std::fflush(nullptr);
+	// The child's largest resident set, as wait4 reports it, starts at
+	// what it held when forked, a copy of this process: past this process's
+	// own peak it is the program's, and below it, it says nothing.
+	rusage self{};
+	getrusage(RUSAGE_SELF, &self);
+	u64 inherited = maxrss(self);
 	pid_t pid = fork();
 	if (pid < 0)
 		return e;
@@ -6435,11 +7178,13 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 		pid_t got = wait4(pid, &st, WNOHANG, &ru);
 		if (got == pid || (got < 0 && errno != EINTR))
 			break;
-		if (std::chrono::steady_clock::now() > deadline) {
+		e.peak = std::max(e.peak, resident(pid));
+		bool late = std::chrono::steady_clock::now() > deadline;
+		if (late || (memory > 0 && e.peak > memory)) {
 			kill(pid, SIGKILL);
 			while (wait4(pid, &st, 0, &ru) < 0 && errno == EINTR) {
 			}
-			e.killed = true;
+			e.killed = late;
 			break;
 		}
 		std::this_thread::sleep_for(nap);
@@ -6447,6 +7192,9 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 	e.status = WIFEXITED(st) ? WEXITSTATUS(st) : WIFSIGNALED(st) ? 128 + WTERMSIG(st) : 1;
 	auto secs = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
 	e.seconds = std::min(secs(ru.ru_utime) + secs(ru.ru_stime), since(start));
+	if (maxrss(ru) > inherited)
+		e.peak = std::max(e.peak, maxrss(ru));
+	e.swollen = memory > 0 && e.peak > memory;
 	return e;
 }
 #endif
@@ -6497,55 +7245,111 @@ std::string value(const std::string &text, const std::string &key) {
 	return "";
 }
 
-// What a package says about how to judge it: the time limit, the
-// validator's arguments and the tests, samples first, each folder in name
-// order.
-struct judged {
-	double limit = 1;
+// One input of a package: its name ("sample/01"), its path without .in,
+// and the validator's arguments for it.
+struct input {
+	std::string name;
+	fs::path base;
 	std::vector<std::string> flags;
-	std::vector<std::pair<std::string, fs::path>> tests;  // "sample/01", and the path without .in
 };
+
+// What a package says about how to judge it, read by the table of
+// layouts: the time and memory limits, the tests, samples first, each
+// folder in name order, and the inputs the validator must refuse.
+struct judged {
+	const layout *form = nullptr;
+	double limit = 1;  // seconds
+	u64 memory = 0;    // bytes; 0 when problem.yaml gives none
+	std::vector<input> tests, refused;
+};
+
+// The validator's arguments for the tests of a folder: those of its own
+// settings file, or else of data/'s.
+std::vector<std::string> flags_for(const fs::path &root, const layout &l, const std::string &folder) {
+	fs::path own = root / "data" / folder / l.settings;
+	std::string v = value(slurp(fs::is_regular_file(own) ? own : root / "data" / l.settings), l.args_key);
+	for (char &ch : v)
+		if (ch == '[' || ch == ']' || ch == ',' || ch == '"' || ch == '\'')
+			ch = ' ';
+	return words(v);
+}
+
+std::vector<input> inputs(const fs::path &root, const layout &l, const std::string &folder) {
+	std::vector<std::string> names;
+	std::error_code ec;
+	for (const auto &e : fs::directory_iterator(root / "data" / folder, ec))
+		if (e.path().extension() == ".in")
+			names.push_back(e.path().stem().string());
+	std::sort(names.begin(), names.end());
+	std::vector<input> out;
+	for (const std::string &n : names)
+		out.push_back({folder + "/" + n, root / "data" / folder / n, flags_for(root, l, folder)});
+	return out;
+}
 
 judged read_package(const fs::path &root) {
 	judged j;
 	std::string yml = slurp(root / "problem.yaml");
-	bool modern = !value(yml, "problem_format_version").empty();
-	std::string limit = modern ? value(yml, "time_limit") : slurp(root / ".timelimit");
+	j.form = layout_named(value(yml, "problem_format_version"));
+	if (!j.form)
+		j.form = &layouts[0];  // no version: the legacy layout
+	std::string limit = *j.form->limit_file ? slurp(root / j.form->limit_file) : value(yml, "time_limit");
 	if (!words(limit).empty())
 		j.limit = std::atof(words(limit)[0].c_str());
-	if (modern) {
-		// input_validator_args: ["--max", "100", ...]
-		std::string v = value(slurp(root / "data" / "test_group.yaml"), "input_validator_args");
-		for (char &ch : v)
-			if (ch == '[' || ch == ']' || ch == ',' || ch == '"' || ch == '\'')
-				ch = ' ';
-		j.flags = words(v);
-	} else {
-		j.flags = words(value(slurp(root / "data" / "testdata.yaml"), "input_validator_flags"));
-	}
-	for (const char *folder : {"sample", "secret"}) {
-		std::vector<std::string> names;
-		std::error_code ec;
-		for (const auto &e : fs::directory_iterator(root / "data" / folder, ec))
-			if (e.path().extension() == ".in")
-				names.push_back(e.path().stem().string());
-		std::sort(names.begin(), names.end());
-		for (const std::string &n : names)
-			j.tests.push_back({std::string(folder) + "/" + n, root / "data" / folder / n});
+	if (std::string m = value(yml, "memory"); !m.empty())
+		j.memory = static_cast<u64>(std::atof(m.c_str()) * static_cast<double>(mib));
+	for (const char *folder : j.form->data) {
+		std::vector<input> &to = folder == std::string(j.form->refused) ? j.refused : j.tests, got = inputs(root, *j.form, folder);
+		to.insert(to.end(), got.begin(), got.end());
 	}
 	return j;
 }
 
-// ---- The judge ----------------------------------------------------------------
+// ---- Building and running a program -------------------------------------------
 
-struct verdicts {
-	const char *folder, *verdict;
+// How a program is run: the file it was built to, or the interpreter
+// and its source.
+struct program {
+	std::vector<std::string> argv;
+	bool ok = false;
 };
-const verdicts expected[] = {
-    {"accepted", "AC"}, {"wrong_answer", "WA"}, {"time_limit_exceeded", "TLE"}, {"run_time_error", "RTE"}};
 
-// Builds a program from its one source file as a judge would, unless the
-// work folder holds it built since the source last changed.  Paths are
+// The path of a program on the PATH, or "".
+std::string on_path(const std::string &name) {
+	const char *path = std::getenv("PATH");
+#ifdef _WIN32
+	const char sep = ';';
+	const std::string ext = ".exe";
+#else
+	const char sep = ':';
+	const std::string ext;
+#endif
+	std::string all = path ? path : "";
+	for (std::size_t at = 0; at <= all.size();) {
+		std::size_t to = all.find(sep, at);
+		if (to == std::string::npos)
+			to = all.size();
+		fs::path p = fs::path(all.substr(at, to - at)) / (name + ext);
+		std::error_code ec;
+		if (to > at && fs::is_regular_file(p, ec))
+			return p.string();
+		at = to + 1;
+	}
+	return "";
+}
+
+// The interpreter of Python 3 answers: pypy3 where it is installed, as
+// problemtools runs them, else python3.
+const std::string &python() {
+	static const std::string found = [] {
+		std::string p = on_path("pypy3");
+		return p.empty() ? on_path("python3") : p;
+	}();
+	return found;
+}
+
+// Builds a C++ program from its one source file as a judge would, unless
+// the work folder holds it built since the source last changed.  Paths are
 // given with forward slashes, which every compiler reads.
 bool build(const std::string &cxx, const fs::path &src, const fs::path &exe, const fs::path &log) {
 	std::error_code ec;
@@ -6559,9 +7363,198 @@ bool build(const std::string &cxx, const fs::path &src, const fs::path &exe, con
 	return e.started && !e.killed && e.status == 0;
 }
 
+// A program from its source, named `stem` in the work folder: a C++ file
+// built, a Python file compiled without writing beside it (as
+// problemtools compiles it, but with no __pycache__ in the package).
+// Returns no argv for a source that check does not judge, and says why in
+// `why`.
+program prepare(const std::string &cxx, const fs::path &src, const fs::path &work, const std::string &stem,
+    std::string &why) {
+	program p;
+	std::string ext = src.extension().string();
+	fs::path log = work / (stem + ".log");
+	if (ext == ".cpp" || ext == ".cc" || ext == ".cxx") {
+#ifdef _WIN32
+		fs::path exe = work / (stem + ".exe");
+#else
+		fs::path exe = work / stem;
+#endif
+		p.argv = {exe.string()};
+		p.ok = build(cxx, src, exe, log);
+	} else if (ext == ".py" || ext == ".py3") {
+		if (python().empty()) {
+			why = "no pypy3 or python3 on the PATH";
+			return p;
+		}
+		p.argv = {python(), src.string()};
+		ended e = run({python(), "-c", "import sys; compile(open(sys.argv[1], 'rb').read(), sys.argv[1], 'exec')",
+		                  src.string()},
+		    "", log.string(), log.string(), 60);
+		p.ok = e.started && !e.killed && e.status == 0;
+	} else {
+		why = fs::is_directory(src) ? "a program in a folder, which check does not build"
+		                            : "check builds C++ (.cpp) and runs Python 3 (.py) only";
+	}
+	return p;
+}
+
+// ---- The validator ------------------------------------------------------------
+
+// The bounds a test can reach, as raytally-validate --bounds names them,
+// and in words.
+struct bound {
+	const char *name, *words;
+};
+const bound bounds_reached[] = {
+    {"-C", "a coordinate at -C"},
+    {"C", "a coordinate at C"},
+    {"corner", "the reference point at a corner of the box"},
+    {"k=min", "k at its least"},
+    {"k=max", "k = K"},
+};
+
+// Runs a validator on every test, which it must accept, and on every input
+// to refuse, which it must not; with raytally-validate, which tells, it
+// also prints which tests reach each bound.  Returns whether all went so.
+bool validate(const program &v, const std::string &name, const judged &pkg, const fs::path &work) {
+	bool tells = false;
+	std::vector<std::vector<std::string>> reached(std::size(bounds_reached));
+	if (!pkg.tests.empty()) {
+		std::vector<std::string> argv = v.argv;
+		argv.push_back("--bounds");
+		argv.insert(argv.end(), pkg.tests[0].flags.begin(), pkg.tests[0].flags.end());
+		tells = run(argv, pkg.tests[0].base.string() + ".in", "", "", 60).status == 42;
+	}
+	fs::path said = work / "bounds.out";
+	std::size_t refused = 0;
+	for (const input &t : pkg.tests) {
+		std::vector<std::string> argv = v.argv;
+		if (tells)
+			argv.push_back("--bounds");
+		argv.insert(argv.end(), t.flags.begin(), t.flags.end());
+		ended e = run(argv, t.base.string() + ".in", tells ? said.string() : "", "", 60);
+		if (e.status != 42) {
+			std::printf("%s exits %d on %s\n", name.c_str(), e.status, t.name.c_str());
+			++refused;
+		}
+		std::vector<std::string> w = tells ? words(slurp(said)) : std::vector<std::string>{};
+		for (std::size_t b = 0; b < std::size(bounds_reached); ++b)
+			if (std::find(w.begin(), w.end(), bounds_reached[b].name) != w.end())
+				reached[b].push_back(t.name);
+	}
+	std::error_code ec;
+	fs::remove(said, ec);
+	if (refused == 0)
+		std::printf("%s accepts all %zu tests\n", name.c_str(), pkg.tests.size());
+	std::size_t let = 0;
+	for (const input &t : pkg.refused) {
+		std::vector<std::string> argv = v.argv;
+		argv.insert(argv.end(), t.flags.begin(), t.flags.end());
+		if (run(argv, t.base.string() + ".in", "", "", 60).status == 42) {
+			std::printf("%s accepts %s, an input it must refuse\n", name.c_str(), t.name.c_str());
+			++let;
+		}
+	}
+	if (!pkg.refused.empty() && let == 0)
+		std::printf("%s refuses all %zu invalid inputs\n", name.c_str(), pkg.refused.size());
+	if (tells) {
+		std::printf("the bounds the tests reach:\n");
+		for (std::size_t b = 0; b < std::size(bounds_reached); ++b)
+			if (reached[b].empty())
+				std::printf("  %-44s no test\n", bounds_reached[b].words);
+			else
+				std::printf("  %-44s %zu test%s, the first %s\n", bounds_reached[b].words, reached[b].size(),
+				    reached[b].size() == 1 ? "" : "s", reached[b][0].c_str());
+	}
+)raytally",
+	            R"raytally(	return refused == 0 && let == 0;
+}
+
+// ---- The judge ----------------------------------------------------------------
+
+// One submission judged: its verdict, the first test it failed, and its
+// slowest run and most memory.
+struct row {
+	std::string file, folder, verdict, failure = "-", slowest = "-", memory = "-";
+	bool matches = false;
+};
+
+// The judge's verdict on one run, or "" when the run is right.
+std::string verdict_of(const ended &e, const judged &pkg, const input &t, const fs::path &out) {
+	if (!e.started || e.swollen || (!e.killed && e.status != 0))
+		return "RTE";
+	if (e.killed || e.seconds > pkg.limit)
+		return "TLE";
+	return words(slurp(out)) != words(slurp(t.base.string() + ".ans")) ? "WA" : "";
+}
+
+// Runs a submission on the tests in order until its first failure.
+row judge(const program &p, const judged &pkg, const fs::path &out) {
+	row r;
+	r.verdict = "AC";
+	double slowest = 0;
+	u64 peak = 0;
+	for (const input &t : pkg.tests) {
+		ended e = run(p.argv, t.base.string() + ".in", out.string(), "", 2 * pkg.limit + 1, pkg.memory);
+		slowest = std::max(slowest, e.seconds);
+		peak = std::max(peak, e.peak);
+		if (std::string v = verdict_of(e, pkg, t, out); !v.empty()) {
+			r.verdict = v;
+			r.failure = t.name + (e.swollen ? " (memory)" : "");
+			break;
+		}
+	}
+	char t[32];
+	std::snprintf(t, sizeof t, "%.2f s", slowest);
+	r.slowest = t;
+	if (peak > 0) {
+		std::snprintf(t, sizeof t, "%llu MiB", static_cast<unsigned long long>((peak + mib - 1) / mib));
+		r.memory = t;
+	}
+	return r;
+}
+
+void print_table(const std::vector<row> &rows, const judged &pkg, std::size_t skipped) {
+	std::size_t w[5] = {10, 6, 7, 13, 7};
+	for (const row &r : rows) {
+		w[0] = std::max(w[0], r.file.size());
+		w[1] = std::max(w[1], r.folder.size());
+		w[3] = std::max(w[3], r.failure.size());
+	}
+	auto line = [&](const std::string &a, const std::string &b, const std::string &c, const std::string &d,
+	                const std::string &e, const std::string &f, const char *note) {
+		std::printf("%-*s  %-*s  %-*s  %-*s  %-*s  %s%s\n", static_cast<int>(w[0]), a.c_str(), static_cast<int>(w[1]),
+		    b.c_str(), static_cast<int>(w[2]), c.c_str(), static_cast<int>(w[3]), d.c_str(), static_cast<int>(w[4]),
+		    e.c_str(), f.c_str(), note);
+	};
+	line("submission", "folder", "verdict", "first failure", "slowest", "memory", "");
+	std::size_t matched = 0;
+	for (const row &r : rows) {
+		line(r.file, r.folder, r.verdict, r.failure, r.slowest, r.memory, r.matches ? "" : "  (not its folder's verdict)");
+		matched += r.matches;
+	}
+	std::printf("time limit %g s, memory limit %llu MiB; %zu of %zu submissions got their folder's verdict", pkg.limit,
+	    static_cast<unsigned long long>(pkg.memory / mib), matched, rows.size());
+	if (skipped > 0)
+		std::printf("; %zu not judged, above", skipped);
+	std::printf("\n");
+}
+
+// The sources of a folder, in name order.
+std::vector<fs::path> listed(const fs::path &dir) {
+	std::vector<fs::path> all;
+	std::error_code ec;
+	for (const auto &e : fs::directory_iterator(dir, ec))
+		if (e.path().filename().string()[0] != '.')
+			all.push_back(e.path());
+	std::sort(all.begin(), all.end());
+	return all;
+}
+
 // Judges the package at `dir`, building with `cxx` in the folder `work`;
-// returns the exit status: 0 when every submission got its folder's
-// verdict and the validator accepted every test.
+// returns the exit status: 0 when every submission judged got its folder's
+// verdict and the validators accepted every test and refused every input
+// to refuse.
 int check(const std::string &dir, const std::string &cxx, const std::string &work_dir) {
 	fs::path root(dir);
 	if (!fs::is_regular_file(root / "problem.yaml"))
@@ -6575,102 +7568,42 @@ int check(const std::string &dir, const std::string &cxx, const std::string &wor
 		}
 	}
 	fs::create_directories(work);
-	const char *ext =
-#ifdef _WIN32
-	    ".exe";
-#else
-	    "";
-#endif
 	bool fine = true;
-
-	// The validators, on every input.
-	std::error_code ec;
-	std::vector<fs::path> validators;
-	for (const auto &e : fs::directory_iterator(root / "input_validators", ec))
-		if (e.path().extension() == ".cpp")
-			validators.push_back(e.path());
-	std::sort(validators.begin(), validators.end());
-	for (const fs::path &v : validators) {
-		fs::path exe = work / ("validator-" + v.stem().string() + ext), log = work / ("validator-" + v.stem().string() + ".log");
-		if (!build(cxx, v, exe, log)) {
-			std::printf("input_validators/%s does not build: see %s\n", v.filename().string().c_str(), log.string().c_str());
+	std::size_t skipped = 0;
+	for (const fs::path &v : listed(root / "input_validators")) {
+		std::string why, name = "input_validators/" + v.filename().string();
+		program p = prepare(cxx, v, work, "validator-" + v.stem().string(), why);
+		if (p.argv.empty()) {
+			std::printf("%s not run: %s\n", name.c_str(), why.c_str());
+			++skipped;
+		} else if (!p.ok) {
+			std::printf("%s does not build: see %s\n", name.c_str(), (work / ("validator-" + v.stem().string() + ".log")).string().c_str());
 			fine = false;
-			continue;
+		} else {
+			fine = validate(p, name, pkg, work) && fine;
 		}
-		int refused = 0;
-		for (const auto &[name, base] : pkg.tests) {
-			std::vector<std::string> argv{exe.string()};
-			argv.insert(argv.end(), pkg.flags.begin(), pkg.flags.end());
-			ended e = run(argv, base.string() + ".in", "", "", 60);
-			if (e.status != 42) {
-				std::printf("input_validators/%s exits %d on %s\n", v.filename().string().c_str(), e.status, name.c_str());
-				++refused;
-			}
-		}
-		if (refused > 0)
-)raytally",
-	            R"raytally(			fine = false;
-		else
-			std::printf("input_validators/%s accepts all %zu tests\n", v.filename().string().c_str(), pkg.tests.size());
 	}
-
-	// The submissions, folder by folder.
-	struct row {
-		std::string file, folder, verdict, failure, slowest;
-		bool matches;
-	};
 	std::vector<row> rows;
-	for (const verdicts &x : expected) {
-		std::vector<fs::path> subs;
-		for (const auto &e : fs::directory_iterator(root / "submissions" / x.folder, ec))
-			if (e.path().extension() == ".cpp")
-				subs.push_back(e.path());
-		std::sort(subs.begin(), subs.end());
-		for (const fs::path &s : subs) {
-			std::string stem = std::string(x.folder) + "-" + s.stem().string();
-			fs::path exe = work / (stem + ext), log = work / (stem + ".log"), out = work / (stem + ".out");
-			row r{s.filename().string(), x.folder, "CE", "-", "-", false};
-			if (build(cxx, s, exe, log)) {
-				r.verdict = "AC";
-				double slowest = 0;
-				for (const auto &[name, base] : pkg.tests) {
-					ended e = run({exe.string()}, base.string() + ".in", out.string(), "", 2 * pkg.limit + 1);
-					slowest = std::max(slowest, e.seconds);
-					const char *v = !e.started || (!e.killed && e.status != 0) ? "RTE"
-					    : e.killed || e.seconds > pkg.limit                  ? "TLE"
-					    : words(slurp(out)) != words(slurp(base.string() + ".ans")) ? "WA"
-					                                                               : nullptr;
-					if (v) {
-						r.verdict = v;
-						r.failure = name;
-						break;
-					}
-				}
-				char t[32];
-				std::snprintf(t, sizeof t, "%.2f s", slowest);
-				r.slowest = t;
+	for (const folder &x : folders)
+		for (const fs::path &s : listed(root / "submissions" / x.name)) {
+			std::string why, stem = std::string(x.name) + "-" + s.stem().string();
+			program p = prepare(cxx, s, work, stem, why);
+			if (p.argv.empty()) {
+				std::printf("submissions/%s/%s not judged: %s\n", x.name, s.filename().string().c_str(), why.c_str());
+				++skipped;
+				continue;
 			}
+			row r = p.ok ? judge(p, pkg, work / (stem + ".out")) : row{};
+			if (!p.ok)
+				r.verdict = "CE";
+			r.file = s.filename().string();
+			r.folder = x.name;
 			r.matches = r.verdict == x.verdict;
 			fine = fine && r.matches;
 			rows.push_back(r);
 		}
-	}
-	std::size_t w[4] = {10, 6, 7, 13};
-	for (const row &r : rows) {
-		w[0] = std::max(w[0], r.file.size());
-		w[1] = std::max(w[1], r.folder.size());
-		w[3] = std::max(w[3], r.failure.size());
-	}
-	std::printf("%-*s  %-*s  %-*s  %-*s  %s\n", static_cast<int>(w[0]), "submission", static_cast<int>(w[1]), "folder",
-	    static_cast<int>(w[2]), "verdict", static_cast<int>(w[3]), "first failure", "slowest");
-	std::size_t matched = 0;
-	for (const row &r : rows) {
-		std::printf("%-*s  %-*s  %-*s  %-*s  %s%s\n", static_cast<int>(w[0]), r.file.c_str(), static_cast<int>(w[1]),
-		    r.folder.c_str(), static_cast<int>(w[2]), r.verdict.c_str(), static_cast<int>(w[3]), r.failure.c_str(),
-		    r.slowest.c_str(), r.matches ? "" : "  (not its folder's verdict)");
-		matched += r.matches;
-	}
-	std::printf("time limit %g s; %zu of %zu submissions got their folder's verdict\n", pkg.limit, matched, rows.size());
+	print_table(rows, pkg, skipped);
+	std::error_code ec;
 	if (own)
 		fs::remove_all(work, ec);
 	return fine ? 0 : 1;
@@ -6741,30 +7674,39 @@ struct option {
 	std::vector<std::string> values;
 };
 
-int run_command(const std::vector<std::string> &args) {
-	if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-		std::fputs(usage_text, stdout);
-		std::fputs("\nThe families (raytally-gen --list says what each breaks):", stdout);
-		for (const family &f : families)
-			std::printf(" %s", f.name);
-		std::fputs("\nSee raytally-gen(1).\n", stdout);
-		return std::fflush(stdout) == 0 ? 0 : 1;
-	}
-	if (args.size() == 1 && args[0] == "--list") {
-		for (const family &f : families)
-			std::printf("%-10s %s: breaks %s\n", f.name, f.what, f.breaks);
-		return std::fflush(stdout) == 0 ? 0 : 1;
-	}
-	option options[] = {{"--max", "tp", {}}, {"--max-k", "p", {}}, {"--format", "p", {}}, {"--author", "p", {}},
-	    {"--license", "p", {}}, {"--rights-owner", "p", {}}, {"--uuid", "p", {}}, {"--cxx", "c", {}}, {"--work", "c", {}}};
+// The command line, read: the words that are not options, and the values
+// of each option.
+struct line {
 	std::vector<std::string> pos;
+	std::vector<option> options{{"--max", "tp", {}}, {"--max-k", "p", {}}, {"--format", "p", {}}, {"--author", "p", {}},
+	    {"--license", "p", {}}, {"--rights-owner", "p", {}}, {"--uuid", "p", {}}, {"--cxx", "c", {}}, {"--work", "c", {}}};
+
+	// Every value of an option.
+	const std::vector<std::string> &all(const std::string &name) const {
+		for (const option &o : options)
+			if (name == o.name)
+				return o.values;
+		die(1, "internal error: no option %s", name.c_str());
+	}
+	// Its one value, or `otherwise`.
+	std::string one(const char *name, const std::string &otherwise) const {
+		return all(name).empty() ? otherwise : all(name)[0];
+	}
+	// The bound on coordinates.
+	u64 c() const { return all("--max").empty() ? 1000000000 : number("--max", one("--max", ""), 1, max_c); }
+};
+
+// Reads the options, each given once but --author, and refuses one that
+// the command (the letter of `commands`) does not take.
+line parse(const std::vector<std::string> &args) {
+	line l;
 	for (std::size_t a = 0; a < args.size(); ++a) {
 		if (args[a].compare(0, 2, "--") != 0) {
-			pos.push_back(args[a]);
+			l.pos.push_back(args[a]);
 			continue;
 		}
 		option *o = nullptr;
-		for (option &x : options)
+		for (option &x : l.options)
 			if (args[a] == x.name)
 				o = &x;
 		if (!o)
@@ -6775,66 +7717,98 @@ int run_command(const std::vector<std::string> &args) {
 			die(2, "%s is given twice", o->name);
 		o->values.push_back(args[++a]);
 	}
-	const char *command = pos.empty() ? "t" : pos[0] == "package" ? "p" : pos[0] == "check" ? "c" : "t";
-	for (const option &o : options)
-		if (!o.values.empty() && !std::strchr(o.commands, *command))
-			usage();
-	// Every value of an option, and its one value or `otherwise`.
-	auto all = [&](const std::string &name) -> const std::vector<std::string> & {
-		for (const option &o : options)
-			if (name == o.name)
-				return o.values;
-		die(1, "internal error: no option %s", name.c_str());
-	};
-	auto one = [&](const char *name, const std::string &otherwise) {
-		return all(name).empty() ? otherwise : all(name)[0];
-	};
-	u64 c = all("--max").empty() ? 1000000000 : number("--max", one("--max", ""), 1, most);
+	return l;
+}
 
-	if (*command == 'c') {
-		if (pos.size() != 2)
-			usage();
-#ifdef _WIN32
-		const char *cxx = "g++";
-#else
-		const char *cxx = "c++";
-#endif
-		return check(pos[1], one("--cxx", cxx), one("--work", ""));
-	}
-	if (*command == 'p') {
-		if (pos.size() != 2)
-			usage();
-		request q;
-		q.dir = pos[1];
-		q.c = c;
-		if (!all("--max-k").empty())
-			q.kmax = static_cast<i64>(number("--max-k", one("--max-k", ""), 1, 10000000));
-		std::string format = one("--format", "legacy");
-		if (format != "legacy" && format != "2025-09")
-			die(2, "--format must be legacy or 2025-09, not \"%s\"", format.c_str());
-		q.modern = format == "2025-09";
-		q.authors = all("--author");
-		q.license = one("--license", q.license);
-		q.rights_owner = one("--rights-owner", "");
-		q.uuid = one("--uuid", "");
-		package(q);
-		return 0;
-	}
-	if (pos.size() != 3)
+int help() {
+	std::fputs(usage_text, stdout);
+	std::fputs("\nThe families (raytally-gen --list says what each breaks):", stdout);
+	for (const family &f : families)
+		std::printf(" %s", f.name);
+	std::fputs("\nSee raytally-gen(1).\n", stdout);
+	return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+int list() {
+	for (const family &f : families)
+		std::printf("%-10s %s: breaks %s\n", f.name, f.what, f.breaks);
+	return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+int check_command(const line &l) {
+	if (l.pos.size() != 2)
 		usage();
-	const family *f = find(pos[0]);
+#ifdef _WIN32
+	const char *cxx = "g++";
+#else
+	const char *cxx = "c++";
+#endif
+	return check(l.pos[1], l.one("--cxx", cxx), l.one("--work", ""));
+}
+
+int package_command(const line &l) {
+	if (l.pos.size() != 2)
+		usage();
+	request q;
+	q.dir = l.pos[1];
+	q.c = l.c();
+	if (!l.all("--max-k").empty())
+		q.kmax = static_cast<i64>(number("--max-k", l.one("--max-k", ""), 1, 10000000));
+	std::string format = l.one("--format", "legacy");
+	q.form = layout_named(format);
+	if (!q.form)
+		die(2, "--format must be legacy or 2025-09, not \"%s\"", format.c_str());
+	q.authors = l.all("--author");
+	q.license = l.one("--license", q.license);
+	q.rights_owner = l.one("--rights-owner", "");
+	q.uuid = l.one("--uuid", "");
+	package(q);
+	return 0;
+}
+
+// One test, FAMILY K SEED, on standard output.
+int test_command(const line &l) {
+	if (l.pos.size() != 3)
+		usage();
+	const family *f = find(l.pos[0]);
 	if (!f)
-		die(2, "unknown family \"%s\"; raytally-gen --list names them", pos[0].c_str());
-	auto k = static_cast<i64>(number("K", pos[1], 0, static_cast<u64>(maxk)));
-	u64 seed = number("SEED", pos[2], 0, UINT64_MAX);
+		die(2, "unknown family \"%s\"; raytally-gen --list names them", l.pos[0].c_str());
+	auto k = static_cast<i64>(number("K", l.pos[1], 0, static_cast<u64>(maxk)));
+	u64 seed = number("SEED", l.pos[2], 0, UINT64_MAX);
+	auto c = static_cast<i64>(l.c());
 #ifdef _WIN32
 	_setmode(_fileno(stdout), _O_BINARY);
 #endif
-	sink out(stdout, "standard output", static_cast<i64>(c), false);
-	write(*f, k, seed, static_cast<i64>(c), out);
+	sink out(stdout, "standard output", c, false);
+	write(*f, k, seed, c, out);
 	if (std::fflush(stdout) != 0)
 		die(1, "write error: standard output: %s", std::strerror(errno));
 	return 0;
+}
+
+// The commands named by their first word, each with the letter of the
+// options it takes; any other first word is a family, for one test.
+struct command {
+	const char *name, *letter;
+	int (*run)(const line &);
+};
+const command commands[] = {{"package", "p", package_command}, {"check", "c", check_command}};
+
+int run_command(const std::vector<std::string> &args) {
+	if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h"))
+		return help();
+	if (args.size() == 1 && args[0] == "--list")
+		return list();
+	line l = parse(args);
+	command one_test{"", "t", test_command};
+	const command *chosen = &one_test;
+	for (const command &c : commands)
+		if (!l.pos.empty() && l.pos[0] == c.name)
+			chosen = &c;
+	for (const option &o : l.options)
+		if (!o.values.empty() && !std::strchr(o.commands, *chosen->letter))
+			usage();
+	return chosen->run(l);
 }
 
 }  // namespace
@@ -6846,9 +7820,20 @@ int main(int argc, char **argv) {
 		die(1, "%s", e.what());
 	}
 }
+
+// ---- The sources a package holds ------------------------------------------
+
+// Built with CMake, raytally-gen holds them: the build has single/make.py
+// write them into its own folder as raytally-sources.h, anew whenever a
+// file they come from changes.  single/raytally-gen.cpp carries them here.
+// Built from kit/ alone, it holds none, and writes tests but no package.
+#ifdef RAYTALLY_SOURCES
+// (this copy holds none)
+#endif
 )raytally"}},
 	};
 	return all;
 }
 
 }  // namespace
+#endif
