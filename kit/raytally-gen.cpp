@@ -6,11 +6,13 @@
 //     raytally-gen package DIR [--max C] [--max-k K] [--format F] [--author NAME]...
 //                  [--license L] [--rights-owner NAME] [--uuid U]
 //     raytally-gen check DIR [--cxx CXX] [--work DIR]
+//     raytally-gen draw [FILE] [-o OUT]       a test's picture, as an SVG
 //
 // The tests (families.h) are written in the strict layout that
 // raytally-validate checks, the same bytes for the same arguments on every
 // platform; the package (package.h) holds them with everything a judge
-// imports; the check (check.h) judges a package as a judge would.
+// imports; the check (check.h) judges a package as a judge would; the
+// picture (draw.h) shows a test.
 //
 //     g++ -std=c++17 -O2 single/raytally-gen.cpp -o raytally-gen
 
@@ -23,6 +25,7 @@
 #endif
 
 #include "families.h"
+#include "draw.h"
 #include "package.h"
 #include "check.h"
 
@@ -33,7 +36,8 @@ const char *const usage_text =
     "       raytally-gen --list\n"
     "       raytally-gen package DIR [--max C] [--max-k K] [--format legacy|2025-09] [--author NAME]...\n"
     "                    [--license L] [--rights-owner NAME] [--uuid U]\n"
-    "       raytally-gen check DIR [--cxx CXX] [--work DIR]\n";
+    "       raytally-gen check DIR [--cxx CXX] [--work DIR]\n"
+    "       raytally-gen draw [FILE] [-o OUT]\n";
 
 [[noreturn]] void usage() {
 	die(2, "usage: raytally-gen FAMILY K SEED [--max C] | --list | --help | package DIR [options] | check DIR "
@@ -175,6 +179,50 @@ int test_command(const line &l) {
 	return 0;
 }
 
+// raytally-gen draw [FILE] [-o OUT]: the test in FILE, or on standard
+// input, drawn as an SVG on OUT, or standard output.
+int draw_command(const std::vector<std::string> &args) {
+	std::string in, out;
+	for (std::size_t a = 1; a < args.size(); ++a) {
+		if (args[a] == "-o") {
+			if (a + 1 == args.size())
+				die(2, "draw: -o needs a file");
+			if (!out.empty())
+				die(2, "draw: -o is given twice");
+			out = args[++a];
+		} else if (args[a].size() > 1 && args[a][0] == '-') {
+			die(2, "draw: unknown option \"%s\"", args[a].c_str());
+		} else if (!in.empty()) {
+			die(2, "usage: raytally-gen draw [FILE] [-o OUT]");
+		} else {
+			in = args[a];
+		}
+	}
+	std::string text;
+	std::FILE *f = stdin;
+#ifdef _WIN32
+	_setmode(_fileno(stdin), _O_BINARY);
+	_setmode(_fileno(stdout), _O_BINARY);
+#endif
+	if (!in.empty() && in != "-" && !(f = std::fopen(in.c_str(), "rb")))
+		die(1, "draw: cannot open %s: %s", in.c_str(), std::strerror(errno));
+	char buf[1 << 16];
+	for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
+		text.append(buf, n);
+	if (std::ferror(f))
+		die(1, "draw: read error: %s: %s", in.empty() ? "standard input" : in.c_str(), std::strerror(errno));
+	if (f != stdin)
+		std::fclose(f);
+	std::string svg = draw_svg(text);
+	std::FILE *to = out.empty() ? stdout : std::fopen(out.c_str(), "wb");
+	if (!to)
+		die(1, "draw: cannot create %s: %s", out.c_str(), std::strerror(errno));
+	const char *name = out.empty() ? "standard output" : out.c_str();
+	if (std::fwrite(svg.data(), 1, svg.size(), to) != svg.size() || (to == stdout ? std::fflush(to) : std::fclose(to)) != 0)
+		die(1, "write error: %s: %s", name, std::strerror(errno));
+	return 0;
+}
+
 // The commands named by their first word, each with the letter of the
 // options it takes; any other first word is a family, for one test.
 struct command {
@@ -184,6 +232,9 @@ struct command {
 const command commands[] = {{"package", "p", package_command}, {"check", "c", check_command}};
 
 int run_command(const std::vector<std::string> &args) {
+	// draw reads its own arguments, which are not options of the others.
+	if (!args.empty() && args[0] == "draw")
+		return draw_command(args);
 	if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h"))
 		return help();
 	if (args.size() == 1 && args[0] == "--list")

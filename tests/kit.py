@@ -3,7 +3,7 @@ raytally-gen's arguments, the validity of what it writes, its bytes, and
 what its families break.
 
     python3 tests/kit.py VALIDATOR validate tests/validate.txt
-    python3 tests/kit.py GEN gen VALIDATOR tests/gen.txt [update]
+    python3 tests/kit.py GEN gen VALIDATOR tests/gen.txt [update]     (and tests/draw.txt)
     python3 tests/kit.py GEN hash BUCKETS
 
 The validator's table is in the form of cases.txt: a name, the input and
@@ -17,7 +17,9 @@ bounds and exactly K points; bad arguments must be refused with one line
 and status 2; and the tests named in gen.txt must have the digests written
 there, which were taken from the 64-bit Linux build: the same arguments
 give the same bytes in every build, and every family must have a line
-there.  With update, gen.txt is written anew from this build.
+there.  So must the pictures that `raytally-gen draw` makes of the tests
+named in draw.txt, beside gen.txt, which are laid out in integers for
+that.  With update, gen.txt and draw.txt are written anew from this build.
 
 The family `packed` must break a direction packed into one integer as
 a * P + b for every P a contestant might pick up to 2C, and with 10^5
@@ -29,6 +31,7 @@ counts, where a fair hash walks past about one."""
 import copy
 import hashlib
 import math
+import os
 import re
 import sys
 from collections import Counter
@@ -137,6 +140,10 @@ REFUSED = [
     (["package", "dir", "--work", "w"], "usage:"),
     (["check"], "usage:"),
     (["check", "no-such-package"], "check: no-such-package holds no problem.yaml"),
+    (["draw", "-x"], 'draw: unknown option "-x"'),
+    (["draw", "a.in", "b.in"], "usage: raytally-gen draw [FILE] [-o OUT]"),
+    (["draw", "-o"], "draw: -o needs a file"),
+    (["draw", "-o", "a.svg", "-o", "b.svg"], "draw: -o is given twice"),
 ]
 
 
@@ -191,6 +198,29 @@ def gen(prog, validator, table, update):
             fail(f"raytally-gen {f} {k} {seed} --max {c} writes other bytes than the 64-bit build: {got}")
     if update:
         with open(table, "w") as t:
+            t.writelines(lines)
+
+    # The pictures: the same rows, the digest of the SVG of the test.
+    pictures = os.path.join(os.path.dirname(table), "draw.txt")
+    with open(pictures) as t:
+        rows = [line.split() for line in t if line.strip() and not line.startswith("#")]
+    total += 1
+    missing = sorted(set(families) - {row[0] for row in rows})
+    if missing and not update:
+        fail(f"{pictures} has no line for the families {missing}: add lines for them, then run this with update")
+    lines = ["# family K seed C: the SHA-256 of the SVG that raytally-gen draw makes of the test, "
+             "from the 64-bit Linux build\n"]
+    for f, k, seed, c, digest in rows:
+        total += 1
+        _, test, _ = prog.run(b"", [f, k, seed, "--max", c])
+        status, out, err = prog.run(test, ["draw"])
+        got = hashlib.sha256(out).hexdigest()
+        lines.append(f"{f} {k} {seed} {c} {got}\n")
+        if status != 0 or err or (got != digest and not update):
+            fail(f"raytally-gen {f} {k} {seed} --max {c} | raytally-gen draw exits {status} ({err!r}) "
+                 f"and writes other bytes than the 64-bit build: {got}")
+    if update:
+        with open(pictures, "w") as t:
             t.writelines(lines)
 
     # Within the points, the round numbers plus 0, 1, 7 or 9 at C = 10^9;
