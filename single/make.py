@@ -27,7 +27,7 @@ import sys
 import textwrap
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-PROGRAM = ["src/bits.h", "src/die.h", "src/input.h", "src/refuse.h", "src/numbers.h",
+PROGRAM = ["src/bits.h", "src/die.h", "src/input.h", "src/refuse.h", "src/tokens.h", "src/values.h", "src/numbers.h",
            "src/ray.h", "src/hash.h", "src/table.h", "src/tally.h", "src/pipeline.h",
            "src/main.cpp"]
 GENERATOR = ["kit/families.h", "kit/draw.h", "kit/package.h", "kit/check.h", "kit/stress.h", "kit/raytally-gen.cpp"]
