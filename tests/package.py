@@ -63,13 +63,16 @@ main()
 """
 
 # An answer that holds 256 MiB at once, for the memory limit.
+# Its stores are volatile, so that no compiler may leave the memory out
+# (Clang drops a vector that is written and read back as a constant).
 MEMORY_HOG = """#include <cstdio>
-#include <cstring>
-#include <vector>
+#include <cstdlib>
 int main() {
-    std::vector<char> v(256u << 20);
-    std::memset(v.data(), 1, v.size());
-    std::printf("%d\\n", v[v.size() / 2] - 1);
+    std::size_t size = 256u << 20;
+    volatile char *v = static_cast<char *>(std::malloc(size));
+    for (std::size_t i = 0; i < size; i += 4096)
+        v[i] = 1;
+    std::printf("%d\\n", v[size / 2] - 1);
 }
 """
 FOLDERS = {"accepted": "AC", "wrong_answer": "WA", "time_limit_exceeded": "TLE", "run_time_error": "RTE"}
