@@ -110,6 +110,16 @@ const wrong wrongs[] = {
     {"unordered-xor.cpp", "time_limit_exceeded", "hash", 1000000000, 200000,
         "an unordered_map hashed by h(a) ^ h(b), which the test makes quadratic"},
     {"quadratic.cpp", "time_limit_exceeded", "random", 1, 100000, "every point compared with every other"},
+    {"packed-yfirst.cpp", "wrong_answer", "ypacked", 500000004, 100,
+        "the direction packed y first, as b * (10^9 + 7) + a, in an unordered_map with reserve(k)"},
+    {"string-key.cpp", "wrong_answer", "digits", 1000, 8, "the direction as its two numbers' digits, with nothing between"},
+    {"half-plane-y.cpp", "wrong_answer", "halves", 1, 1, "an angular sort whose half-plane test is y < 0 alone"},
+    {"hash-combine.cpp", "time_limit_exceeded", "combine", 1000000000, 200000,
+        "an unordered_map hashed by boost's hash_combine written by hand, which the test makes quadratic"},
+    {"fold-reserve.cpp", "time_limit_exceeded", "fold", 1000000000, 200000,
+        "a * 4000000007 + b in an unordered_map with reserve(k) and the fold hash x ^ (x >> 32), made quadratic"},
+    {"gp-identity.cpp", "time_limit_exceeded", "mask", 1000000000, 200000,
+        "a * 4000000007 + b in pb_ds's gp_hash_table with its identity hash, made quadratic"},
 };
 
 // The time limit: a second for each 10^5 points of the largest test, and

@@ -1337,6 +1337,16 @@ const wrong wrongs[] = {
     {"unordered-xor.cpp", "time_limit_exceeded", "hash", 1000000000, 200000,
         "an unordered_map hashed by h(a) ^ h(b), which the test makes quadratic"},
     {"quadratic.cpp", "time_limit_exceeded", "random", 1, 100000, "every point compared with every other"},
+    {"packed-yfirst.cpp", "wrong_answer", "ypacked", 500000004, 100,
+        "the direction packed y first, as b * (10^9 + 7) + a, in an unordered_map with reserve(k)"},
+    {"string-key.cpp", "wrong_answer", "digits", 1000, 8, "the direction as its two numbers' digits, with nothing between"},
+    {"half-plane-y.cpp", "wrong_answer", "halves", 1, 1, "an angular sort whose half-plane test is y < 0 alone"},
+    {"hash-combine.cpp", "time_limit_exceeded", "combine", 1000000000, 200000,
+        "an unordered_map hashed by boost's hash_combine written by hand, which the test makes quadratic"},
+    {"fold-reserve.cpp", "time_limit_exceeded", "fold", 1000000000, 200000,
+        "a * 4000000007 + b in an unordered_map with reserve(k) and the fold hash x ^ (x >> 32), made quadratic"},
+    {"gp-identity.cpp", "time_limit_exceeded", "mask", 1000000000, 200000,
+        "a * 4000000007 + b in pb_ds's gp_hash_table with its identity hash, made quadratic"},
 };
 
 // The time limit: a second for each 10^5 points of the largest test, and
@@ -4621,6 +4631,175 @@ int main() {
 	std::printf("%lld\n", same + best);
 }
 )raytally"}},
+	    {"kit/wrong/fold-reserve.cpp",
+	        {R"raytally(// Too slow: the reduced direction packed as a * 4000000007 + b, which is
+// one key a direction at C = 10^9, in an unordered_map given reserve(k),
+// hashed by the fold x ^ (x >> 32).  The fold keeps the high half of x and
+// so undoes itself: a test picks folds that share one bucket of the count
+// reserve(k) gives, and unfolds them into rays; each new ray walks past
+// all of them, quadratic time.  Broken by the family `fold`.
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <numeric>
+#include <utility>
+#include <unordered_map>
+
+struct fold {
+	std::size_t operator()(long long v) const {
+		unsigned long long x = static_cast<unsigned long long>(v);
+		return static_cast<std::size_t>(x ^ (x >> 32));
+	}
+};
+
+int main() {
+	long long n, m, k, x, y;
+	std::cin >> n >> m >> k;
+	std::unordered_map<long long, long long, fold> rays;
+	rays.reserve(k > 0 ? k : 0);
+	std::map<std::pair<long long, long long>, long long> far;
+	long long same = 0, best = 0;
+	for (long long i = 0; i < k; i++) {
+		std::cin >> x >> y;
+		long long dx = x - n, dy = y - m;
+		if (dx == 0 && dy == 0) {
+			same++;
+			continue;
+		}
+		long long g = std::gcd(dx, dy), a = dx / g, b = dy / g;
+		if (std::abs(a) <= 2000000000 && std::abs(b) <= 2000000000)
+			best = std::max(best, ++rays[a * 4000000007LL + b]);
+		else  // a component past 2 * 10^9 packs into no one key: kept apart, so that the fault is time alone
+			best = std::max(best, ++far[{a, b}]);
+	}
+	std::printf("%lld\n", same + best);
+}
+)raytally"}},
+	    {"kit/wrong/gp-identity.cpp",
+	        {R"raytally(// Too slow: the reduced direction packed as a * 4000000007 + b in pb_ds's
+// gp_hash_table, with its default hash, the identity, and its slots a
+// power of two: a key's first slot is its low bits.  Rays whose keys agree
+// in their low bits, for the largest table the test needs, start probing
+// at one slot at every size, and each new ray probes past all the rays
+// before it, quadratic time.  Broken by the family `mask`.
+#include <ext/pb_ds/assoc_container.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <numeric>
+#include <utility>
+
+int main() {
+	long long n, m, k, x, y;
+	std::cin >> n >> m >> k;
+	__gnu_pbds::gp_hash_table<long long, long long> rays;
+	std::map<std::pair<long long, long long>, long long> far;
+	long long same = 0, best = 0;
+	for (long long i = 0; i < k; i++) {
+		std::cin >> x >> y;
+		long long dx = x - n, dy = y - m;
+		if (dx == 0 && dy == 0) {
+			same++;
+			continue;
+		}
+		long long g = std::gcd(dx, dy), a = dx / g, b = dy / g;
+		if (std::abs(a) <= 2000000000 && std::abs(b) <= 2000000000)
+			best = std::max(best, ++rays[a * 4000000007LL + b]);
+		else  // a component past 2 * 10^9 packs into no one key: kept apart, so that the fault is time alone
+			best = std::max(best, ++far[{a, b}]);
+	}
+	std::printf("%lld\n", same + best);
+}
+)raytally"}},
+	    {"kit/wrong/half-plane-y.cpp",
+	        {R"raytally(// Wrong answer: an angular sort whose half-plane test is y < 0 alone,
+// then runs of equal directions counted.  Straight right and straight left
+// both have y = 0 and a cross product of 0, so the sort calls them equal,
+// and where it leaves them next to each other they are counted as one
+// run.  Broken by the family `halves`, which puts the two rays of one axis
+// alone in one half, where every sort leaves them next to each other.
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <vector>
+
+struct pt {
+	long long x, y;
+};
+
+bool upper(pt p) { return !(p.y < 0); }
+
+bool before(pt a, pt b) {
+	if (upper(a) != upper(b))
+		return upper(a);
+	return a.x * b.y - a.y * b.x > 0;
+}
+
+int main() {
+	long long n, m, k, x, y;
+	std::cin >> n >> m >> k;
+	std::vector<pt> v;
+	long long same = 0;
+	for (long long i = 0; i < k; i++) {
+		std::cin >> x >> y;
+		if (x == n && y == m)
+			same++;
+		else
+			v.push_back({x - n, y - m});
+	}
+	std::sort(v.begin(), v.end(), before);
+	long long best = 0, run = 0;
+	for (std::size_t i = 0; i < v.size(); i++) {
+		run = i > 0 && !before(v[i - 1], v[i]) && !before(v[i], v[i - 1]) ? run + 1 : 1;
+		best = std::max(best, run);
+	}
+	std::printf("%lld\n", same + best);
+}
+)raytally"}},
+	    {"kit/wrong/hash-combine.cpp",
+	        {R"raytally(// Too slow: the reduced directions counted in an unordered_map whose hash
+// is boost's hash_combine written by hand over std::hash, the identity in
+// libstdc++.  Its last step, seed ^ (h(b) + t), can be solved for b, so a
+// test finds rays whose hashes share one bucket for the bucket counts of
+// a table that grows and of one given reserve(k) alike: each new ray walks
+// past all of them, quadratic time.  Broken by the family `combine`.
+#include <cstdio>
+#include <functional>
+#include <iostream>
+#include <numeric>
+#include <unordered_map>
+#include <utility>
+
+struct pairhash {
+	std::size_t operator()(const std::pair<long long, long long> &p) const {
+		std::size_t seed = 0;
+		seed ^= std::hash<long long>()(p.first) + 0x9e3779b9 + (seed << 6) + (seed >> 2);
+		seed ^= std::hash<long long>()(p.second) + 0x9e3779b9 + (seed << 6) + (seed >> 2);
+		return seed;
+	}
+};
+
+int main() {
+	long long n, m, k, x, y;
+	std::cin >> n >> m >> k;
+	std::unordered_map<std::pair<long long, long long>, long long, pairhash> rays;
+	long long same = 0, best = 0;
+	for (long long i = 0; i < k; i++) {
+		std::cin >> x >> y;
+		long long dx = x - n, dy = y - m;
+		if (dx == 0 && dy == 0) {
+			same++;
+			continue;
+		}
+		long long g = std::gcd(dx, dy);
+		best = std::max(best, ++rays[{dx / g, dy / g}]);
+	}
+	std::printf("%lld\n", same + best);
+}
+)raytally"}},
 	    {"kit/wrong/horizontal-line.cpp",
 	        {R"raytally(// Wrong answer: a ray named by its inverse slope dx / dy as a fraction in
 // lowest terms, with a positive denominator, and by which side of the
@@ -4780,6 +4959,38 @@ int main() {
 	std::printf("%lld\n", same + best);
 }
 )raytally"}},
+	    {"kit/wrong/packed-yfirst.cpp",
+	        {R"raytally(// Wrong answer: the reduced direction packed y first, as b * P + a with
+// P = 10^9 + 7, in an unordered_map given reserve(k).  As with packed-key.cpp,
+// a spans 2C + 1 values in a test, so once C reaches P / 2 the rays (a, b)
+// and (a + P, b - 1) share a key.  The family `packed` plants only pairs
+// that share a key packed x first; broken by the family `ypacked`, its
+// mirror.
+#include <cstdio>
+#include <iostream>
+#include <numeric>
+#include <unordered_map>
+
+int main() {
+	const long long P = 1000000007;
+	long long n, m, k, x, y;
+	std::cin >> n >> m >> k;
+	std::unordered_map<long long, long long> rays;
+	rays.reserve(k > 0 ? k : 0);
+	long long same = 0, best = 0;
+	for (long long i = 0; i < k; i++) {
+		std::cin >> x >> y;
+		long long dx = x - n, dy = y - m;
+		if (dx == 0 && dy == 0) {
+			same++;
+			continue;
+		}
+		long long g = std::gcd(dx, dy);
+		best = std::max(best, ++rays[dy / g * P + dx / g]);
+	}
+	std::printf("%lld\n", same + best);
+}
+)raytally"}},
 	    {"kit/wrong/quadratic.cpp",
 	        {R"raytally(// Too slow, but exact: for each point, the points on its ray are counted
 // by comparing it with every other point, K^2 comparisons.  Two offsets lie
@@ -4912,6 +5123,35 @@ int main() {
 		}
 		long long g = gcd(std::llabs(dx), dy);
 		best = std::max(best, ++rays[{dx / g, dy / g}]);
+	}
+	std::printf("%lld\n", same + best);
+}
+)raytally"}},
+	    {"kit/wrong/string-key.cpp",
+	        {R"raytally(// Wrong answer: the reduced direction as text, the two numbers written one
+// after the other with nothing between them.  (1, 25) and (12, 5) both
+// read "125", so two rays share a key.  Broken by the family `digits`,
+// which plants such pairs.
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <numeric>
+#include <string>
+
+int main() {
+	long long n, m, k, x, y;
+	std::cin >> n >> m >> k;
+	std::map<std::string, long long> rays;
+	long long same = 0, best = 0;
+	for (long long i = 0; i < k; i++) {
+		std::cin >> x >> y;
+		long long dx = x - n, dy = y - m;
+		if (dx == 0 && dy == 0) {
+			same++;
+			continue;
+		}
+		long long g = std::gcd(dx, dy);
+		best = std::max(best, ++rays[std::to_string(dx / g) + std::to_string(dy / g)]);
 	}
 	std::printf("%lld\n", same + best);
 }
@@ -6333,6 +6573,16 @@ const wrong wrongs[] = {
     {"unordered-xor.cpp", "time_limit_exceeded", "hash", 1000000000, 200000,
         "an unordered_map hashed by h(a) ^ h(b), which the test makes quadratic"},
     {"quadratic.cpp", "time_limit_exceeded", "random", 1, 100000, "every point compared with every other"},
+    {"packed-yfirst.cpp", "wrong_answer", "ypacked", 500000004, 100,
+        "the direction packed y first, as b * (10^9 + 7) + a, in an unordered_map with reserve(k)"},
+    {"string-key.cpp", "wrong_answer", "digits", 1000, 8, "the direction as its two numbers' digits, with nothing between"},
+    {"half-plane-y.cpp", "wrong_answer", "halves", 1, 1, "an angular sort whose half-plane test is y < 0 alone"},
+    {"hash-combine.cpp", "time_limit_exceeded", "combine", 1000000000, 200000,
+        "an unordered_map hashed by boost's hash_combine written by hand, which the test makes quadratic"},
+    {"fold-reserve.cpp", "time_limit_exceeded", "fold", 1000000000, 200000,
+        "a * 4000000007 + b in an unordered_map with reserve(k) and the fold hash x ^ (x >> 32), made quadratic"},
+    {"gp-identity.cpp", "time_limit_exceeded", "mask", 1000000000, 200000,
+        "a * 4000000007 + b in pb_ds's gp_hash_table with its identity hash, made quadratic"},
 };
 
 // The time limit: a second for each 10^5 points of the largest test, and
@@ -6544,7 +6794,8 @@ void settle(request &q) {
 		       "educational, permission, not \"%s\"",
 		    q.license.c_str());
 	if (q.license == "public domain" && !q.rights_owner.empty())
-		die(2, "package: a problem in the public domain has no rights owner");
+)raytally",
+	            R"raytally(		die(2, "package: a problem in the public domain has no rights owner");
 	if (q.license != "unknown" && q.license != "public domain" && q.authors.empty() && q.rights_owner.empty())
 		die(2, "package: --license %s needs an --author or a --rights-owner", q.license.c_str());
 	for (char ch : q.rights_owner)
@@ -6564,8 +6815,7 @@ void settle(request &q) {
 		for (const std::string &a : q.authors)
 			who += "\n" + a;
 		q.uuid = uuid_of(who);
-)raytally",
-	            R"raytally(	} else if (!is_uuid(q.uuid)) {
+	} else if (!is_uuid(q.uuid)) {
 		die(2, "package: --uuid must be 32 hexadecimal digits in groups of 8-4-4-4-12, not \"%s\"", q.uuid.c_str());
 	}
 }
@@ -6909,7 +7159,8 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 		FILETIME made, gone, kernel, user;
 		if (GetProcessTimes(pi.hProcess, &made, &gone, &kernel, &user)) {
 			auto ticks = [](FILETIME t) { return (static_cast<u64>(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
-			e.seconds = std::min(e.seconds, static_cast<double>(ticks(kernel) + ticks(user)) / 1e7);
+)raytally",
+	            R"raytally(			e.seconds = std::min(e.seconds, static_cast<double>(ticks(kernel) + ticks(user)) / 1e7);
 		}
 		CloseHandle(pi.hProcess);
 		CloseHandle(pi.hThread);
@@ -6937,8 +7188,7 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 		    open(out.empty() ? "/dev/null" : out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644),
 		    open(err.empty() ? "/dev/null" : err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644)};
 		for (int j = 0; j < 3; ++j)
-)raytally",
-	            R"raytally(			if (fd[j] < 0 || dup2(fd[j], j) < 0)
+			if (fd[j] < 0 || dup2(fd[j], j) < 0)
 				_exit(127);
 		execvp(args[0], args.data());
 		_exit(127);
@@ -7341,7 +7591,8 @@ int run_command(const std::vector<std::string> &args) {
 	const family *f = find(pos[0]);
 	if (!f)
 		die(2, "unknown family \"%s\"; raytally-gen --list names them", pos[0].c_str());
-	auto k = static_cast<i64>(number("K", pos[1], 0, static_cast<u64>(maxk)));
+)raytally",
+	            R"raytally(	auto k = static_cast<i64>(number("K", pos[1], 0, static_cast<u64>(maxk)));
 	u64 seed = number("SEED", pos[2], 0, UINT64_MAX);
 #ifdef _WIN32
 	_setmode(_fileno(stdout), _O_BINARY);
