@@ -1071,9 +1071,15 @@ u64 both_counts(i64 k) {
 // many rays as the largest count p a growing table reaches, their hashes
 // r modulo both bucket counts.  For a drawn, b is solved from the last
 // step, seed ^ (b + t): b + t over b's range is a run of values, each
-// XORed with seed.
+// XORed with seed.  About one a in M / (2C) has such a b, for M the
+// modulus; where both counts together make M past 32 times 2C (K from
+// about 4 * 10^5 at C = 10^9), the rays fill one bucket of the growing
+// table alone, so that a test takes no longer to write.
 void combined(gen &g, bool yfirst) {
-	u64 m = both_counts(g.k), res = static_cast<u64>(g.r.in(0, static_cast<i64>(m) - 1));
+	u64 m = both_counts(g.k), span = static_cast<u64>(std::min<i64>(2 * g.c, maxk));
+	if (m / 32 > span && grown(g.k) > 0)
+		m = static_cast<u64>(grown(g.k));
+	u64 res = static_cast<u64>(g.r.in(0, static_cast<i64>(m) - 1));
 	chained(g, grown(g.k) > 0 ? grown(g.k) : g.k, [&](i64 lim, i64) {
 		auto a = static_cast<u64>(g.r.in(1, lim));
 		u64 s = a + 0x9e3779b9, t = 0x9e3779b9 + (s << 6) + (s >> 2);

@@ -1083,9 +1083,15 @@ u64 both_counts(i64 k) {
 // many rays as the largest count p a growing table reaches, their hashes
 // r modulo both bucket counts.  For a drawn, b is solved from the last
 // step, seed ^ (b + t): b + t over b's range is a run of values, each
-// XORed with seed.
+// XORed with seed.  About one a in M / (2C) has such a b, for M the
+// modulus; where both counts together make M past 32 times 2C (K from
+// about 4 * 10^5 at C = 10^9), the rays fill one bucket of the growing
+// table alone, so that a test takes no longer to write.
 void combined(gen &g, bool yfirst) {
-	u64 m = both_counts(g.k), res = static_cast<u64>(g.r.in(0, static_cast<i64>(m) - 1));
+	u64 m = both_counts(g.k), span = static_cast<u64>(std::min<i64>(2 * g.c, maxk));
+	if (m / 32 > span && grown(g.k) > 0)
+		m = static_cast<u64>(grown(g.k));
+	u64 res = static_cast<u64>(g.r.in(0, static_cast<i64>(m) - 1));
 	chained(g, grown(g.k) > 0 ? grown(g.k) : g.k, [&](i64 lim, i64) {
 		auto a = static_cast<u64>(g.r.in(1, lim));
 		u64 s = a + 0x9e3779b9, t = 0x9e3779b9 + (s << 6) + (s >> 2);
@@ -6318,9 +6324,15 @@ u64 both_counts(i64 k) {
 // many rays as the largest count p a growing table reaches, their hashes
 // r modulo both bucket counts.  For a drawn, b is solved from the last
 // step, seed ^ (b + t): b + t over b's range is a run of values, each
-// XORed with seed.
+// XORed with seed.  About one a in M / (2C) has such a b, for M the
+// modulus; where both counts together make M past 32 times 2C (K from
+// about 4 * 10^5 at C = 10^9), the rays fill one bucket of the growing
+// table alone, so that a test takes no longer to write.
 void combined(gen &g, bool yfirst) {
-	u64 m = both_counts(g.k), res = static_cast<u64>(g.r.in(0, static_cast<i64>(m) - 1));
+	u64 m = both_counts(g.k), span = static_cast<u64>(std::min<i64>(2 * g.c, maxk));
+	if (m / 32 > span && grown(g.k) > 0)
+		m = static_cast<u64>(grown(g.k));
+	u64 res = static_cast<u64>(g.r.in(0, static_cast<i64>(m) - 1));
 	chained(g, grown(g.k) > 0 ? grown(g.k) : g.k, [&](i64 lim, i64) {
 		auto a = static_cast<u64>(g.r.in(1, lim));
 		u64 s = a + 0x9e3779b9, t = 0x9e3779b9 + (s << 6) + (s >> 2);
@@ -6424,11 +6436,11 @@ const family families[] = {
         "unordered_map with h(b) ^ (h(a) << 1), y first, grown or reserved: quadratic time, at large K"},
     {"combine", combine, "rays whose hash_combine(h(a), h(b)) falls into one bucket, grown or after reserve(k)",
         "unordered_map with boost's hash_combine written by hand: quadratic time, at large K"},
-    {"ycombine", ycombine, "rays whose hash_combine(h(b), h(a)), y first, falls into one bucket, grown or after reserve(k)",
+)raytally",
+	            R"raytally(    {"ycombine", ycombine, "rays whose hash_combine(h(b), h(a)), y first, falls into one bucket, grown or after reserve(k)",
         "unordered_map with hash_combine over a key written y first: quadratic time, at large K"},
     {"fold", fold, "rays whose key a*4000000007 + b, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-)raytally",
-	            R"raytally(        "unordered_map of a*4000000007 + b with the fold hash x ^ (x >> 32): quadratic time, at large K"},
+        "unordered_map of a*4000000007 + b with the fold hash x ^ (x >> 32): quadratic time, at large K"},
     {"yfold", yfold, "rays whose key b*4000000007 + a, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
         "unordered_map of b*4000000007 + a with the fold hash x ^ (x >> 32): quadratic time, at large K"},
     {"fold3", fold3, "rays whose key a*3000000007 + b, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
@@ -6786,7 +6798,8 @@ void settle(request &q) {
 		    static_cast<long long>(sample_c));
 	if (q.kmax < sample_k)
 		die(2, "package: --max-k must be at least %lld, the most points of a sample", static_cast<long long>(sample_k));
-	bool known = false;
+)raytally",
+	            R"raytally(	bool known = false;
 	for (const char *l : licenses)
 		known = known || q.license == l;
 	if (!known)
@@ -6794,8 +6807,7 @@ void settle(request &q) {
 		       "educational, permission, not \"%s\"",
 		    q.license.c_str());
 	if (q.license == "public domain" && !q.rights_owner.empty())
-)raytally",
-	            R"raytally(		die(2, "package: a problem in the public domain has no rights owner");
+		die(2, "package: a problem in the public domain has no rights owner");
 	if (q.license != "unknown" && q.license != "public domain" && q.authors.empty() && q.rights_owner.empty())
 		die(2, "package: --license %s needs an --author or a --rights-owner", q.license.c_str());
 	for (char ch : q.rights_owner)
@@ -7153,14 +7165,14 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 			e.killed = true;
 		}
 		DWORD code = 0;
-		GetExitCodeProcess(pi.hProcess, &code);
+)raytally",
+	            R"raytally(		GetExitCodeProcess(pi.hProcess, &code);
 		e.status = static_cast<int>(code);
 		e.seconds = since(start);
 		FILETIME made, gone, kernel, user;
 		if (GetProcessTimes(pi.hProcess, &made, &gone, &kernel, &user)) {
 			auto ticks = [](FILETIME t) { return (static_cast<u64>(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
-)raytally",
-	            R"raytally(			e.seconds = std::min(e.seconds, static_cast<double>(ticks(kernel) + ticks(user)) / 1e7);
+			e.seconds = std::min(e.seconds, static_cast<double>(ticks(kernel) + ticks(user)) / 1e7);
 		}
 		CloseHandle(pi.hProcess);
 		CloseHandle(pi.hThread);
@@ -7581,7 +7593,8 @@ int run_command(const std::vector<std::string> &args) {
 		q.modern = format == "2025-09";
 		q.authors = all("--author");
 		q.license = one("--license", q.license);
-		q.rights_owner = one("--rights-owner", "");
+)raytally",
+	            R"raytally(		q.rights_owner = one("--rights-owner", "");
 		q.uuid = one("--uuid", "");
 		package(q);
 		return 0;
@@ -7591,8 +7604,7 @@ int run_command(const std::vector<std::string> &args) {
 	const family *f = find(pos[0]);
 	if (!f)
 		die(2, "unknown family \"%s\"; raytally-gen --list names them", pos[0].c_str());
-)raytally",
-	            R"raytally(	auto k = static_cast<i64>(number("K", pos[1], 0, static_cast<u64>(maxk)));
+	auto k = static_cast<i64>(number("K", pos[1], 0, static_cast<u64>(maxk)));
 	u64 seed = number("SEED", pos[2], 0, UINT64_MAX);
 #ifdef _WIN32
 	_setmode(_fileno(stdout), _O_BINARY);
