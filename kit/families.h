@@ -1050,6 +1050,8 @@ void xored(gen &g) {
 void shifted(gen &g, bool yfirst) {
 	i64 top = top_bit(std::min<i64>(2 * g.c, maxk)), h = g.r.in(top / 2, top - 1);
 	chained(g, g.k, [&](i64, i64) {
+		if (top < 4)  // a box too small
+			return pt{0, 0};
 		i64 b = g.r.in(1, top / 2 - 1), a = (b << 1) ^ h;
 		return yfirst ? pt{b, a} : pt{a, b};
 	});

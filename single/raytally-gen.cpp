@@ -1062,6 +1062,8 @@ void xored(gen &g) {
 void shifted(gen &g, bool yfirst) {
 	i64 top = top_bit(std::min<i64>(2 * g.c, maxk)), h = g.r.in(top / 2, top - 1);
 	chained(g, g.k, [&](i64, i64) {
+		if (top < 4)  // a box too small
+			return pt{0, 0};
 		i64 b = g.r.in(1, top / 2 - 1), a = (b << 1) ^ h;
 		return yfirst ? pt{b, a} : pt{a, b};
 	});
@@ -6303,6 +6305,8 @@ void xored(gen &g) {
 void shifted(gen &g, bool yfirst) {
 	i64 top = top_bit(std::min<i64>(2 * g.c, maxk)), h = g.r.in(top / 2, top - 1);
 	chained(g, g.k, [&](i64, i64) {
+		if (top < 4)  // a box too small
+			return pt{0, 0};
 		i64 b = g.r.in(1, top / 2 - 1), a = (b << 1) ^ h;
 		return yfirst ? pt{b, a} : pt{a, b};
 	});
@@ -6435,9 +6439,9 @@ const family families[] = {
     {"yshift", yshift, "rays with b ^ (a << 1) the same: one whole hash for a key written y first",
         "unordered_map with h(b) ^ (h(a) << 1), y first, grown or reserved: quadratic time, at large K"},
     {"combine", combine, "rays whose hash_combine(h(a), h(b)) falls into one bucket, grown or after reserve(k)",
-        "unordered_map with boost's hash_combine written by hand: quadratic time, at large K"},
 )raytally",
-	            R"raytally(    {"ycombine", ycombine, "rays whose hash_combine(h(b), h(a)), y first, falls into one bucket, grown or after reserve(k)",
+	            R"raytally(        "unordered_map with boost's hash_combine written by hand: quadratic time, at large K"},
+    {"ycombine", ycombine, "rays whose hash_combine(h(b), h(a)), y first, falls into one bucket, grown or after reserve(k)",
         "unordered_map with hash_combine over a key written y first: quadratic time, at large K"},
     {"fold", fold, "rays whose key a*4000000007 + b, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
         "unordered_map of a*4000000007 + b with the fold hash x ^ (x >> 32): quadratic time, at large K"},
@@ -6797,9 +6801,9 @@ void settle(request &q) {
 		die(2, "package: --max must be at least %lld, the largest coordinate of the samples",
 		    static_cast<long long>(sample_c));
 	if (q.kmax < sample_k)
-		die(2, "package: --max-k must be at least %lld, the most points of a sample", static_cast<long long>(sample_k));
 )raytally",
-	            R"raytally(	bool known = false;
+	            R"raytally(		die(2, "package: --max-k must be at least %lld, the most points of a sample", static_cast<long long>(sample_k));
+	bool known = false;
 	for (const char *l : licenses)
 		known = known || q.license == l;
 	if (!known)
@@ -7160,13 +7164,13 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 	    CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, nullptr, &si, &pi)) {
 		e.started = true;
 		if (WaitForSingleObject(pi.hProcess, static_cast<DWORD>(limit * 1000)) == WAIT_TIMEOUT) {
-			TerminateProcess(pi.hProcess, 1);
+)raytally",
+	            R"raytally(			TerminateProcess(pi.hProcess, 1);
 			WaitForSingleObject(pi.hProcess, INFINITE);
 			e.killed = true;
 		}
 		DWORD code = 0;
-)raytally",
-	            R"raytally(		GetExitCodeProcess(pi.hProcess, &code);
+		GetExitCodeProcess(pi.hProcess, &code);
 		e.status = static_cast<int>(code);
 		e.seconds = since(start);
 		FILETIME made, gone, kernel, user;
@@ -7589,12 +7593,12 @@ int run_command(const std::vector<std::string> &args) {
 			q.kmax = static_cast<i64>(number("--max-k", one("--max-k", ""), 1, 10000000));
 		std::string format = one("--format", "legacy");
 		if (format != "legacy" && format != "2025-09")
-			die(2, "--format must be legacy or 2025-09, not \"%s\"", format.c_str());
+)raytally",
+	            R"raytally(			die(2, "--format must be legacy or 2025-09, not \"%s\"", format.c_str());
 		q.modern = format == "2025-09";
 		q.authors = all("--author");
 		q.license = one("--license", q.license);
-)raytally",
-	            R"raytally(		q.rights_owner = one("--rights-owner", "");
+		q.rights_owner = one("--rights-owner", "");
 		q.uuid = one("--uuid", "");
 		package(q);
 		return 0;
