@@ -208,7 +208,7 @@ def wrong_answers(judge, pkg, readme):
     return family, submissions
 
 
-def generators(judge, pkg, tests, gens, modern):
+def generators(judge, pkg, tests, gens, modern, pool):
     """Checks that generators/generators.yaml writes every test again, with
     each generator in `gens`: literal tests are the files' text, and a
     generated test's command gives the .in's bytes."""
@@ -221,6 +221,8 @@ def generators(judge, pkg, tests, gens, modern):
                 judge.check(re.search(r'^        yaml:\n          description: ".*"$', rest, re.M),
                             f"generators.yaml gives no description for {folder}/{name}")
     judge.check(sorted(entries) == sorted(tests), "generators.yaml does not hold every test of the package")
+    commands = [(gen, tuple(e["generate"].split()[1:])) for e in entries.values() if "generate" in e for gen in gens]
+    made = dict(zip(commands, pool.map(lambda c: judge.run(c[0], b"", c[1]), commands)))
     for (folder, name), e in sorted(entries.items()):
         base = os.path.join(pkg, "data", folder, name)
         if "generate" in e:
@@ -228,7 +230,7 @@ def generators(judge, pkg, tests, gens, modern):
             if not judge.check(words[0] == "raytally-gen", f"{folder}/{name} is not made by raytally-gen"):
                 continue
             for gen in gens:
-                status, out = judge.run(gen, b"", words[1:])
+                status, out = made[(gen, tuple(words[1:]))]
                 judge.check(status == 0 and out == read(base + ".in", "rb"),
                             f"{os.path.basename(gen)} {' '.join(words[1:])} does not write {folder}/{name}.in")
         else:
@@ -297,9 +299,14 @@ def main():
             status, _ = judge.run(validator, bad, flags)
             judge.check(status == 43, f"the validator exits {status} on data/{t[0]}/{t[1]}.in with {what}")
 
+    # The runs below, some thousands under an emulator, side by side.
+    pool = concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2)
+
+    def runs(exe, which):
+        return zip(which, pool.map(lambda t: judge.run(exe, data[t]), which))
+
     # The answers.
-    for t in tests:
-        status, out = judge.run(opts.raytally, data[t])
+    for t, (status, out) in runs(opts.raytally, tests):
         judge.check(status == 0 and tokens(out) == tokens(ans[t]),
                     f"raytally prints {out!r}, not the .ans {ans[t]!r}, on data/{t[0]}/{t[1]}.in")
 
@@ -311,24 +318,23 @@ def main():
         own = family[f"{v}/{f}"]
         exe = os.path.join(bins, f"{v}-{f[:-4]}{ext}")
         fails = False
-        for t in tests:
-            if t[0] == "secret" and re.fullmatch(rf"\d+-{own}", t[1]):
-                status, out = judge.run(exe, data[t])
-                fails = fails or status != 0 or tokens(out) != tokens(ans[t])
+        for t, (status, out) in runs(exe, [t for t in tests if t[0] == "secret" and re.fullmatch(rf"\d+-{own}", t[1])]):
+            fails = fails or status != 0 or tokens(out) != tokens(ans[t])
         judge.check(fails, f"{v}/{f} passes every test of its family, {own}")
 
     # The answers too slow for these bounds, left out of the package, are
     # right on every test: their fault is time alone.
-    for f in sorted(os.listdir(os.path.join(ROOT, "kit", "wrong"))):
-        if family.get(f"time_limit_exceeded/{f}") and ("time_limit_exceeded", f) not in submissions:
-            exe = os.path.join(bins, f"slow-{f[:-4]}.exe")
-            if judge.check(judge.build(os.path.join(ROOT, "kit", "wrong", f), exe)[0], f"kit/wrong/{f} does not build"):
-                for t in tests:
-                    status, out = judge.run(exe, data[t])
-                    judge.check(status == 0 and tokens(out) == tokens(ans[t]),
-                                f"kit/wrong/{f}, too slow, is also wrong on data/{t[0]}/{t[1]}.in: {out!r}")
+    slow = [f for f in sorted(os.listdir(os.path.join(ROOT, "kit", "wrong")))
+            if family.get(f"time_limit_exceeded/{f}") and ("time_limit_exceeded", f) not in submissions]
+    exes = [os.path.join(bins, f"slow-{f[:-4]}.exe") for f in slow]
+    built = pool.map(lambda fe: judge.build(os.path.join(ROOT, "kit", "wrong", fe[0]), fe[1])[0], zip(slow, exes))
+    for f, exe, ok in zip(slow, exes, built):
+        if judge.check(ok, f"kit/wrong/{f} does not build"):
+            for t, (status, out) in runs(exe, tests):
+                judge.check(status == 0 and tokens(out) == tokens(ans[t]),
+                            f"kit/wrong/{f}, too slow, is also wrong on data/{t[0]}/{t[1]}.in: {out!r}")
 
-    generators(judge, pkg, tests, [opts.gen, os.path.join(bins, "generator.exe")], modern)
+    generators(judge, pkg, tests, [opts.gen, os.path.join(bins, "generator.exe")], modern, pool)
 
     print(f"{judge.checks - len(judge.failures)} passed, {len(judge.failures)} failed")
     sys.exit(1 if judge.failures else 0)
