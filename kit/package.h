@@ -382,7 +382,8 @@ std::vector<test> data(const request &q, const fs::path &root) {
 	// The secret tests, named by their size, so that a judge meets them
 	// from the smallest and a wrong answer's failure early, and so that a
 	// test keeps its name when a family is added: the edge cases, then
-	// every family at every size from 8 up to K.
+	// every family at every size from 8 up to K (those that fill one bucket
+	// from 10^4, and at K).
 	auto width = static_cast<std::size_t>(std::to_string(q.kmax).size());
 	auto sized = [&](i64 k, const std::string &what) {
 		std::string s = std::to_string(k);
@@ -400,6 +401,8 @@ std::vector<test> data(const request &q, const fs::path &root) {
 	auto cs = std::to_string(q.c);
 	for (i64 k : sizes_up_to(q.kmax))
 		for (const family &f : families) {
+			if (k < f.least && k < q.kmax)
+				continue;  // a family aimed at time alone, below the sizes where it can take any
 			u64 seed = seed_of(f, k, q.c);
 			std::string command = std::string(f.name) + " " + std::to_string(k) + " " + std::to_string(seed) + " --max " + cs;
 			made.push_back({"secret", sized(k, f.name), "", "",

@@ -1140,6 +1140,7 @@ struct family {
 	void (*make)(gen &);
 	const char *what;    // what the test holds
 	const char *breaks;  // the wrong answers it breaks
+	i64 least = 0;       // the least size of its tests in a package, but for K: those aimed at time alone
 };
 
 const family families[] = {
@@ -1184,37 +1185,37 @@ const family families[] = {
     {"halves", halves, "the two rays along one axis and rays in one half-plane beside it; the axis and the half turn",
         "an angular sort whose half-plane test is y < 0 (or x < 0) alone, which sorts the two axis rays together as one"},
     {"grow", grow, "rays that fall into one bucket of an unordered_map grown from empty, under any hash adding multiples of a and b",
-        "unordered_map with a*P + b, b*P + a, h(a) + h(b) or 31*a + b: quadratic time, at large K"},
+        "unordered_map with a*P + b, b*P + a, h(a) + h(b) or 31*a + b: quadratic time, at large K", 10000},
     {"reserve", reserve, "rays that fall into one bucket of an unordered_map after reserve(k), under any hash adding multiples of a and b",
-        "unordered_map with reserve(k) and a*P + b, b*P + a, h(a) + h(b) or 31*a + b: quadratic time, at large K"},
+        "unordered_map with reserve(k) and a*P + b, b*P + a, h(a) + h(b) or 31*a + b: quadratic time, at large K", 10000},
     {"mask", mask, "rays whose keys are the same modulo every power of two a pb_ds table takes, under any hash adding multiples of a and b",
-        "pb_ds gp_hash_table (one run of probes) and cc_hash_table with the identity hash: quadratic time, at large K"},
+        "pb_ds gp_hash_table (one run of probes) and cc_hash_table with the identity hash: quadratic time, at large K", 10000},
     {"xor", xored, "rays with a ^ b the same: one whole hash h(a) ^ h(b)",
-        "unordered_map with h(a) ^ h(b), grown or reserved: quadratic time, at large K"},
+        "unordered_map with h(a) ^ h(b), grown or reserved: quadratic time, at large K", 10000},
     {"shift", shift, "rays with a ^ (b << 1) the same: one whole hash h(a) ^ (h(b) << 1)",
-        "unordered_map with h(a) ^ (h(b) << 1), grown or reserved: quadratic time, at large K"},
+        "unordered_map with h(a) ^ (h(b) << 1), grown or reserved: quadratic time, at large K", 10000},
     {"yshift", yshift, "rays with b ^ (a << 1) the same: one whole hash for a key written y first",
-        "unordered_map with h(b) ^ (h(a) << 1), y first, grown or reserved: quadratic time, at large K"},
+        "unordered_map with h(b) ^ (h(a) << 1), y first, grown or reserved: quadratic time, at large K", 10000},
     {"combine", combine, "rays whose hash_combine(h(a), h(b)) falls into one bucket, grown or after reserve(k)",
-        "unordered_map with boost's hash_combine written by hand: quadratic time, at large K"},
+        "unordered_map with boost's hash_combine written by hand: quadratic time, at large K", 10000},
     {"ycombine", ycombine, "rays whose hash_combine(h(b), h(a)), y first, falls into one bucket, grown or after reserve(k)",
-        "unordered_map with hash_combine over a key written y first: quadratic time, at large K"},
+        "unordered_map with hash_combine over a key written y first: quadratic time, at large K", 10000},
     {"fold", fold, "rays whose key a*4000000007 + b, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of a*4000000007 + b with the fold hash x ^ (x >> 32): quadratic time, at large K"},
+        "unordered_map of a*4000000007 + b with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
     {"yfold", yfold, "rays whose key b*4000000007 + a, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of b*4000000007 + a with the fold hash x ^ (x >> 32): quadratic time, at large K"},
+        "unordered_map of b*4000000007 + a with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
     {"fold3", fold3, "rays whose key a*3000000007 + b, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of a*3000000007 + b with the fold hash x ^ (x >> 32): quadratic time, at large K"},
+        "unordered_map of a*3000000007 + b with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
     {"yfold3", yfold3, "rays whose key b*3000000007 + a, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of b*3000000007 + a with the fold hash x ^ (x >> 32): quadratic time, at large K"},
+        "unordered_map of b*3000000007 + a with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
     {"fold31", fold31, "rays whose key (a << 31) + b, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of (a << 31) + b with the fold hash x ^ (x >> 32): quadratic time, at large K"},
+        "unordered_map of (a << 31) + b with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
     {"yfold31", yfold31, "rays whose key (b << 31) + a, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of (b << 31) + a with the fold hash x ^ (x >> 32): quadratic time, at large K"},
+        "unordered_map of (b << 31) + a with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
     {"fold32", fold32, "rays whose key (a << 32) + b, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of (a << 32) + b with the fold hash x ^ (x >> 32): quadratic time, at large K"},
+        "unordered_map of (a << 32) + b with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
     {"yfold32", yfold32, "rays whose key (b << 32) + a, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of (b << 32) + a with the fold hash x ^ (x >> 32): quadratic time, at large K"},
+        "unordered_map of (b << 32) + a with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
 };
 
 const family *find(const std::string &name) {
@@ -1617,7 +1618,8 @@ std::vector<test> data(const request &q, const fs::path &root) {
 	// The secret tests, named by their size, so that a judge meets them
 	// from the smallest and a wrong answer's failure early, and so that a
 	// test keeps its name when a family is added: the edge cases, then
-	// every family at every size from 8 up to K.
+	// every family at every size from 8 up to K (those that fill one bucket
+	// from 10^4, and at K).
 	auto width = static_cast<std::size_t>(std::to_string(q.kmax).size());
 	auto sized = [&](i64 k, const std::string &what) {
 		std::string s = std::to_string(k);
@@ -1635,6 +1637,8 @@ std::vector<test> data(const request &q, const fs::path &root) {
 	auto cs = std::to_string(q.c);
 	for (i64 k : sizes_up_to(q.kmax))
 		for (const family &f : families) {
+			if (k < f.least && k < q.kmax)
+				continue;  // a family aimed at time alone, below the sizes where it can take any
 			u64 seed = seed_of(f, k, q.c);
 			std::string command = std::string(f.name) + " " + std::to_string(k) + " " + std::to_string(seed) + " --max " + cs;
 			made.push_back({"secret", sized(k, f.name), "", "",
@@ -6383,6 +6387,7 @@ struct family {
 	void (*make)(gen &);
 	const char *what;    // what the test holds
 	const char *breaks;  // the wrong answers it breaks
+	i64 least = 0;       // the least size of its tests in a package, but for K: those aimed at time alone
 };
 
 const family families[] = {
@@ -6427,38 +6432,38 @@ const family families[] = {
     {"halves", halves, "the two rays along one axis and rays in one half-plane beside it; the axis and the half turn",
         "an angular sort whose half-plane test is y < 0 (or x < 0) alone, which sorts the two axis rays together as one"},
     {"grow", grow, "rays that fall into one bucket of an unordered_map grown from empty, under any hash adding multiples of a and b",
-        "unordered_map with a*P + b, b*P + a, h(a) + h(b) or 31*a + b: quadratic time, at large K"},
+        "unordered_map with a*P + b, b*P + a, h(a) + h(b) or 31*a + b: quadratic time, at large K", 10000},
     {"reserve", reserve, "rays that fall into one bucket of an unordered_map after reserve(k), under any hash adding multiples of a and b",
-        "unordered_map with reserve(k) and a*P + b, b*P + a, h(a) + h(b) or 31*a + b: quadratic time, at large K"},
+        "unordered_map with reserve(k) and a*P + b, b*P + a, h(a) + h(b) or 31*a + b: quadratic time, at large K", 10000},
     {"mask", mask, "rays whose keys are the same modulo every power of two a pb_ds table takes, under any hash adding multiples of a and b",
-        "pb_ds gp_hash_table (one run of probes) and cc_hash_table with the identity hash: quadratic time, at large K"},
+        "pb_ds gp_hash_table (one run of probes) and cc_hash_table with the identity hash: quadratic time, at large K", 10000},
     {"xor", xored, "rays with a ^ b the same: one whole hash h(a) ^ h(b)",
-        "unordered_map with h(a) ^ h(b), grown or reserved: quadratic time, at large K"},
+        "unordered_map with h(a) ^ h(b), grown or reserved: quadratic time, at large K", 10000},
     {"shift", shift, "rays with a ^ (b << 1) the same: one whole hash h(a) ^ (h(b) << 1)",
-        "unordered_map with h(a) ^ (h(b) << 1), grown or reserved: quadratic time, at large K"},
+        "unordered_map with h(a) ^ (h(b) << 1), grown or reserved: quadratic time, at large K", 10000},
     {"yshift", yshift, "rays with b ^ (a << 1) the same: one whole hash for a key written y first",
-        "unordered_map with h(b) ^ (h(a) << 1), y first, grown or reserved: quadratic time, at large K"},
-    {"combine", combine, "rays whose hash_combine(h(a), h(b)) falls into one bucket, grown or after reserve(k)",
+        "unordered_map with h(b) ^ (h(a) << 1), y first, grown or reserved: quadratic time, at large K", 10000},
 )raytally",
-	            R"raytally(        "unordered_map with boost's hash_combine written by hand: quadratic time, at large K"},
+	            R"raytally(    {"combine", combine, "rays whose hash_combine(h(a), h(b)) falls into one bucket, grown or after reserve(k)",
+        "unordered_map with boost's hash_combine written by hand: quadratic time, at large K", 10000},
     {"ycombine", ycombine, "rays whose hash_combine(h(b), h(a)), y first, falls into one bucket, grown or after reserve(k)",
-        "unordered_map with hash_combine over a key written y first: quadratic time, at large K"},
+        "unordered_map with hash_combine over a key written y first: quadratic time, at large K", 10000},
     {"fold", fold, "rays whose key a*4000000007 + b, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of a*4000000007 + b with the fold hash x ^ (x >> 32): quadratic time, at large K"},
+        "unordered_map of a*4000000007 + b with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
     {"yfold", yfold, "rays whose key b*4000000007 + a, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of b*4000000007 + a with the fold hash x ^ (x >> 32): quadratic time, at large K"},
+        "unordered_map of b*4000000007 + a with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
     {"fold3", fold3, "rays whose key a*3000000007 + b, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of a*3000000007 + b with the fold hash x ^ (x >> 32): quadratic time, at large K"},
+        "unordered_map of a*3000000007 + b with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
     {"yfold3", yfold3, "rays whose key b*3000000007 + a, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of b*3000000007 + a with the fold hash x ^ (x >> 32): quadratic time, at large K"},
+        "unordered_map of b*3000000007 + a with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
     {"fold31", fold31, "rays whose key (a << 31) + b, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of (a << 31) + b with the fold hash x ^ (x >> 32): quadratic time, at large K"},
+        "unordered_map of (a << 31) + b with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
     {"yfold31", yfold31, "rays whose key (b << 31) + a, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of (b << 31) + a with the fold hash x ^ (x >> 32): quadratic time, at large K"},
+        "unordered_map of (b << 31) + a with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
     {"fold32", fold32, "rays whose key (a << 32) + b, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of (a << 32) + b with the fold hash x ^ (x >> 32): quadratic time, at large K"},
+        "unordered_map of (a << 32) + b with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
     {"yfold32", yfold32, "rays whose key (b << 32) + a, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of (b << 32) + a with the fold hash x ^ (x >> 32): quadratic time, at large K"},
+        "unordered_map of (b << 32) + a with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
 };
 
 const family *find(const std::string &name) {
@@ -6798,11 +6803,11 @@ void settle(request &q) {
 		       "digits only",
 		    shortname.c_str());
 	if (q.c < static_cast<u64>(sample_c))
-		die(2, "package: --max must be at least %lld, the largest coordinate of the samples",
+)raytally",
+	            R"raytally(		die(2, "package: --max must be at least %lld, the largest coordinate of the samples",
 		    static_cast<long long>(sample_c));
 	if (q.kmax < sample_k)
-)raytally",
-	            R"raytally(		die(2, "package: --max-k must be at least %lld, the most points of a sample", static_cast<long long>(sample_k));
+		die(2, "package: --max-k must be at least %lld, the most points of a sample", static_cast<long long>(sample_k));
 	bool known = false;
 	for (const char *l : licenses)
 		known = known || q.license == l;
@@ -6862,7 +6867,8 @@ std::vector<test> data(const request &q, const fs::path &root) {
 	// The secret tests, named by their size, so that a judge meets them
 	// from the smallest and a wrong answer's failure early, and so that a
 	// test keeps its name when a family is added: the edge cases, then
-	// every family at every size from 8 up to K.
+	// every family at every size from 8 up to K (those that fill one bucket
+	// from 10^4, and at K).
 	auto width = static_cast<std::size_t>(std::to_string(q.kmax).size());
 	auto sized = [&](i64 k, const std::string &what) {
 		std::string s = std::to_string(k);
@@ -6880,6 +6886,8 @@ std::vector<test> data(const request &q, const fs::path &root) {
 	auto cs = std::to_string(q.c);
 	for (i64 k : sizes_up_to(q.kmax))
 		for (const family &f : families) {
+			if (k < f.least && k < q.kmax)
+				continue;  // a family aimed at time alone, below the sizes where it can take any
 			u64 seed = seed_of(f, k, q.c);
 			std::string command = std::string(f.name) + " " + std::to_string(k) + " " + std::to_string(seed) + " --max " + cs;
 			made.push_back({"secret", sized(k, f.name), "", "",
@@ -7160,12 +7168,12 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 	std::vector<char> cmd(line.begin(), line.end());
 	cmd.push_back('\0');
 	auto start = std::chrono::steady_clock::now();
-	if (hin != INVALID_HANDLE_VALUE && hout != INVALID_HANDLE_VALUE && herr != INVALID_HANDLE_VALUE &&
+)raytally",
+	            R"raytally(	if (hin != INVALID_HANDLE_VALUE && hout != INVALID_HANDLE_VALUE && herr != INVALID_HANDLE_VALUE &&
 	    CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, nullptr, &si, &pi)) {
 		e.started = true;
 		if (WaitForSingleObject(pi.hProcess, static_cast<DWORD>(limit * 1000)) == WAIT_TIMEOUT) {
-)raytally",
-	            R"raytally(			TerminateProcess(pi.hProcess, 1);
+			TerminateProcess(pi.hProcess, 1);
 			WaitForSingleObject(pi.hProcess, INFINITE);
 			e.killed = true;
 		}
@@ -7585,7 +7593,8 @@ int run_command(const std::vector<std::string> &args) {
 	}
 	if (*command == 'p') {
 		if (pos.size() != 2)
-			usage();
+)raytally",
+	            R"raytally(			usage();
 		request q;
 		q.dir = pos[1];
 		q.c = c;
@@ -7593,8 +7602,7 @@ int run_command(const std::vector<std::string> &args) {
 			q.kmax = static_cast<i64>(number("--max-k", one("--max-k", ""), 1, 10000000));
 		std::string format = one("--format", "legacy");
 		if (format != "legacy" && format != "2025-09")
-)raytally",
-	            R"raytally(			die(2, "--format must be legacy or 2025-09, not \"%s\"", format.c_str());
+			die(2, "--format must be legacy or 2025-09, not \"%s\"", format.c_str());
 		q.modern = format == "2025-09";
 		q.authors = all("--author");
 		q.license = one("--license", q.license);

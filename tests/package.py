@@ -69,10 +69,10 @@ class Judge:
             print("FAIL: " + what)
         return ok
 
-    def run(self, exe, data, args=()):
+    def run(self, exe, data, args=(), patience=120):
         """Runs a built program; returns (status, stdout). Under an emulator,
         a run that Wine ends badly is tried again, as in harness.py."""
-        status, out, _ = emulated_run(self.run_cmd + [exe] + list(args), data, bool(self.run_cmd))
+        status, out, _ = emulated_run(self.run_cmd + [exe] + list(args), data, bool(self.run_cmd), patience)
         return status, out
 
     def build(self, source, exe):
@@ -275,7 +275,8 @@ def main():
         sys.exit(1)
 
     # The judge: the validator on every test, every submission in order.
-    status, out = judge.run(opts.gen, b"", ["check", pkg, "--cxx", opts.cxx, "--work", bins])
+    # check runs some hundreds of programs, each slow to start under Wine.
+    status, out = judge.run(opts.gen, b"", ["check", pkg, "--cxx", opts.cxx, "--work", bins], patience=1800)
     table = out.decode(errors="replace")
     print(table, end="")
     judge.check(status == 0, f"raytally-gen check exited with {status}")
