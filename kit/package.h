@@ -558,7 +558,8 @@ void package(request q) {
 	        cs + " in magnitude, and 0 <= k <= " + ks + ".\n\n" + layout +
 	    "- `data/sample`: the worked examples.\n"
 	    "- `data/secret`: three edge cases, then every family of `raytally-gen` at sizes from 8 points up to " + ks +
-	        ", named by size; each test's " + about + " names its family, what it breaks, and the command that "
+	        " (those that fill one bucket of a hash table from 10^4 points, and at " + ks +
+	        "), named by size; each test's " + about + " names its family, what it breaks, and the command that "
 	        "makes it again.\n" +
 	    (q.modern ? "- `data/test_group.yaml`: the bounds, passed to the input validator as its arguments.\n"
 	              : "- `data/testdata.yaml`: the bounds, passed to the input validator as its flags.\n") +

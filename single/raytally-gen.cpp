@@ -1794,7 +1794,8 @@ void package(request q) {
 	        cs + " in magnitude, and 0 <= k <= " + ks + ".\n\n" + layout +
 	    "- `data/sample`: the worked examples.\n"
 	    "- `data/secret`: three edge cases, then every family of `raytally-gen` at sizes from 8 points up to " + ks +
-	        ", named by size; each test's " + about + " names its family, what it breaks, and the command that "
+	        " (those that fill one bucket of a hash table from 10^4 points, and at " + ks +
+	        "), named by size; each test's " + about + " names its family, what it breaks, and the command that "
 	        "makes it again.\n" +
 	    (q.modern ? "- `data/test_group.yaml`: the bounds, passed to the input validator as its arguments.\n"
 	              : "- `data/testdata.yaml`: the bounds, passed to the input validator as its flags.\n") +
@@ -7043,7 +7044,8 @@ void package(request q) {
 	        cs + " in magnitude, and 0 <= k <= " + ks + ".\n\n" + layout +
 	    "- `data/sample`: the worked examples.\n"
 	    "- `data/secret`: three edge cases, then every family of `raytally-gen` at sizes from 8 points up to " + ks +
-	        ", named by size; each test's " + about + " names its family, what it breaks, and the command that "
+	        " (those that fill one bucket of a hash table from 10^4 points, and at " + ks +
+	        "), named by size; each test's " + about + " names its family, what it breaks, and the command that "
 	        "makes it again.\n" +
 	    (q.modern ? "- `data/test_group.yaml`: the bounds, passed to the input validator as its arguments.\n"
 	              : "- `data/testdata.yaml`: the bounds, passed to the input validator as its flags.\n") +
@@ -7165,11 +7167,11 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 	si.hStdOutput = hout;
 	si.hStdError = herr;
 	PROCESS_INFORMATION pi{};
-	std::vector<char> cmd(line.begin(), line.end());
+)raytally",
+	            R"raytally(	std::vector<char> cmd(line.begin(), line.end());
 	cmd.push_back('\0');
 	auto start = std::chrono::steady_clock::now();
-)raytally",
-	            R"raytally(	if (hin != INVALID_HANDLE_VALUE && hout != INVALID_HANDLE_VALUE && herr != INVALID_HANDLE_VALUE &&
+	if (hin != INVALID_HANDLE_VALUE && hout != INVALID_HANDLE_VALUE && herr != INVALID_HANDLE_VALUE &&
 	    CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, nullptr, &si, &pi)) {
 		e.started = true;
 		if (WaitForSingleObject(pi.hProcess, static_cast<DWORD>(limit * 1000)) == WAIT_TIMEOUT) {
@@ -7589,12 +7591,12 @@ int run_command(const std::vector<std::string> &args) {
 #else
 		const char *cxx = "c++";
 #endif
-		return check(pos[1], one("--cxx", cxx), one("--work", ""));
+)raytally",
+	            R"raytally(		return check(pos[1], one("--cxx", cxx), one("--work", ""));
 	}
 	if (*command == 'p') {
 		if (pos.size() != 2)
-)raytally",
-	            R"raytally(			usage();
+			usage();
 		request q;
 		q.dir = pos[1];
 		q.c = c;
