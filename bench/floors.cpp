@@ -5,10 +5,35 @@
 // tokens; the gcd floor (built with GCD defined) divides every offset by
 // std::gcd of its components and sums the results.  Each prints its sum, so
 // that none of the work can be left out.
+//
+// The memchr floor (built with MEMCHR defined) is the speed of memory for
+// a reader: standard input read in 64 KiB blocks with read(), as raytally
+// reads it, and every newline found with memchr; it prints their count.
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <numeric>
+
+#ifdef MEMCHR
+#include <unistd.h>
+
+int main() {
+	static char block[1 << 16];
+	unsigned long long lines = 0;
+	for (ssize_t r; (r = read(0, block, sizeof block)) != 0;) {
+		if (r < 0)
+			return 1;
+		const char *s = block, *e = block + r;
+		while ((s = static_cast<const char *>(std::memchr(s, '\n', static_cast<std::size_t>(e - s)))) != nullptr) {
+			++lines;
+			++s;
+		}
+	}
+	std::printf("%llu\n", lines);
+	return 0;
+}
+#else
 
 namespace {
 
@@ -61,3 +86,4 @@ int main() {
 	std::printf("%llu\n", static_cast<unsigned long long>(sum));
 	return 0;
 }
+#endif

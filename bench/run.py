@@ -1,16 +1,32 @@
 #!/usr/bin/env python3
 """Benchmark: raytally against the textbook answer and two floors.
 
-Builds the release programs, writes the inputs (once, under build/bench),
-then runs, alternating them on the same files:
+Builds the release programs, and the one file as a judge builds it, writes
+the inputs (once, under build/bench), then runs, alternating them on the
+same files:
 
-  raytally
+  judge      single/raytally.cpp built as a judge builds it, with
+             `g++ -std=c++17 -O2` and nothing else (SSE2 only): the program
+             measured, to which every ratio is taken
+  release    the release build (CMake's release preset: -O3, linked
+             statically)
+  before     with --against COMMIT only: the one file of that commit, built
+             as the judge's is
   textbook   bench/textbook.cpp: unsynchronised iostreams, std::map keyed by
              the reduced direction, Euclid's loop
   read       the reading floor, bench/floors.cpp: a 1 MiB buffer and a digit
              loop that only sums the tokens, with no checks
   gcd        the gcd floor: the same reader plus std::gcd reduction of every
              offset, and no tally
+  memchr     the memchr floor, bench/floors.cpp: standard input read in
+             64 KiB blocks with read(), every newline found with memchr
+
+and then, on `rays` and `distinct`, the reading alone against the speed of
+memory, each as a multiple of the memchr floor's time, in the release build
+and in the judge's:
+
+  reader     raytally's reader alone, bench/reader.cpp: the header and
+             every point read with every check, and only summed
 
 The inputs are `distinct` (points in ±10^9, nearly all on rays of their
 own), `rays` (many points on 64 rays), `repeats` (4·10^6 points on 10^6
@@ -18,7 +34,7 @@ rays, most met several times, in a table far larger than the caches), and
 two built to break answers that use a floating-point slope: `antifloat`
 (neighbouring rays (t, t+1) whose slopes are equal as doubles, most met
 twice or more) and `sharedq` (10^6 rays that all share one double
-quotient).  It prints the median time of each, raytally's ratios
+quotient).  It prints the median time of each, the judge's build's ratios
 to the others (the median of the ratios within each round), and the peak
 memory (GNU time's maximum resident set) of each, with everything pinned
 to one processor where the system allows.  It then times a
@@ -28,7 +44,7 @@ memory per ray, and plots it to docs/scaling.png with gnuplot.
 Needs GNU time (/usr/bin/time, Debian package `time`) and, for the plot,
 gnuplot (Debian package `gnuplot-nox`), which --quick does without.
 
-    python3 bench/run.py [--runs N] [--quick] [--replot] [--cpu N]
+    python3 bench/run.py [--runs N] [--quick] [--replot] [--cpu N] [--against COMMIT]
 """
 
 import argparse
@@ -44,11 +60,19 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BUILD = os.path.join(ROOT, "build", "release")
 DATA = os.path.join(ROOT, "build", "bench")
 PROGRAMS = {
-    "raytally": os.path.join(BUILD, "raytally"),
+    "release": os.path.join(BUILD, "raytally"),
     "textbook": os.path.join(BUILD, "bench", "textbook"),
     "read": os.path.join(BUILD, "bench", "readfloor"),
     "gcd": os.path.join(BUILD, "bench", "gcdfloor"),
+    "memchr": os.path.join(BUILD, "bench", "memchrfloor"),
+    "reader": os.path.join(BUILD, "bench", "reader"),
+    # The judge's build, made by the compiler alone as a judge makes it,
+    # and, with --against, that of an earlier commit's one file.
+    "reader -O2": os.path.join(BUILD, "bench", "reader-O2"),
+    "judge": os.path.join(BUILD, "bench", "raytally-O2"),
+    "before": os.path.join(BUILD, "bench", "raytally-before"),
 }
+JUDGE = ["g++", "-std=c++17", "-O2"]
 GEN = os.path.join(BUILD, "bench", "gen")
 # GNU time reports the peak memory of the program alone: a child of this
 # script would also count the script's own memory, copied when it forks.
@@ -75,8 +99,19 @@ def build():
     subprocess.run(["cmake", "--preset", "release"], cwd=ROOT, check=True,
                    stdout=subprocess.DEVNULL)
     subprocess.run(["cmake", "--build", "--preset", "release", "--target",
-                    "raytally", "gen", "textbook", "readfloor", "gcdfloor"],
-                   cwd=ROOT, check=True, stdout=subprocess.DEVNULL)
+                    "raytally", "gen", "textbook", "readfloor", "gcdfloor", "memchrfloor",
+                    "reader"], cwd=ROOT, check=True, stdout=subprocess.DEVNULL)
+    for name, src in [("reader -O2", "bench/reader.cpp"), ("judge", "single/raytally.cpp")]:
+        subprocess.run(JUDGE + [src, "-o", PROGRAMS[name]], cwd=ROOT, check=True)
+
+
+def build_before(commit):
+    """Builds the one file of an earlier commit as the judge's is built."""
+    src = PROGRAMS["before"] + ".cpp"
+    with open(src, "wb") as f:
+        subprocess.run(["git", "show", f"{commit}:single/raytally.cpp"], cwd=ROOT,
+                       stdout=f, check=True)
+    subprocess.run(JUDGE + [src, "-o", PROGRAMS["before"]], check=True)
 
 
 def data(kind, count):
@@ -103,8 +138,9 @@ def once(prog, path):
 
 def measure(names, path, runs):
     """Alternates the programs over `runs` rounds; returns name -> (median
-    seconds, peak bytes, median of raytally's time over the program's, round
-    by round), having checked that raytally and the textbook agree.  Ratios
+    seconds, peak bytes, median of the judge's build's time over the
+    program's, round by round), having checked that every build of raytally
+    and the textbook agree.  Ratios
     taken within a round, between runs a moment apart, hold better than
     ratios of medians when the machine's speed drifts.  Each round starts
     with another program, as a run can gain or lose from the one before it
@@ -119,11 +155,39 @@ def measure(names, path, runs):
             times[n].append(t)
             peak[n] = max(peak[n], rss)
             outs[n] = out
-    if "textbook" in outs and outs["raytally"] != outs["textbook"]:
-        sys.exit(f"raytally printed {outs['raytally']} and the textbook {outs['textbook']} on {path}")
-    mine = times["raytally"]
+    for n in ["release", "before", "textbook"]:
+        if n in outs and outs[n] != outs["judge"]:
+            sys.exit(f"the judge's build printed {outs['judge']} and {n} {outs[n]} on {path}")
+    mine = times["judge"]
     return {n: (statistics.median(times[n]), peak[n],
                 statistics.median(a / b for a, b in zip(mine, times[n]))) for n in names}
+
+
+def against(names, path, runs, base):
+    """Alternates the programs as measure() does; returns name -> (median
+    seconds, median of the program's time over the base's, round by
+    round)."""
+    times = {n: [] for n in names}
+    for r in range(runs):
+        for n in names[r % len(names):] + names[:r % len(names)]:
+            times[n].append(once(PROGRAMS[n], path)[0])
+    return {n: (statistics.median(times[n]),
+                statistics.median(a / b for a, b in zip(times[n], times[base]))) for n in names}
+
+
+def reading(runs):
+    """The reader alone and the whole program, in both builds, as multiples
+    of the memchr floor."""
+    names = ["memchr", "reader", "reader -O2", "release", "judge"]
+    print("\n| input | memchr floor | reader / memchr: release, -O2 "
+          "| raytally / memchr: release, -O2 |")
+    print("|---|---|---|---|")
+    for kind, count, label in [("rays", 4 * 10**6, "rays: 4·10^6 points on 64 rays"),
+                               ("distinct", 10**6, "distinct: 10^6 points in ±10^9")]:
+        r = against(names, data(kind, count), runs, "memchr")
+        print(f"| {label} | {r['memchr'][0]:.4f} s "
+              f"| {r['reader'][1]:.2f}, {r['reader -O2'][1]:.2f} "
+              f"| {r['release'][1]:.2f}, {r['judge'][1]:.2f} |")
 
 
 def pin(cpu):
@@ -142,9 +206,10 @@ def pin(cpu):
 
 
 def piped_peak(kind, count):
-    """Peak bytes of raytally reading `count` points from the generator through a pipe."""
+    """Peak bytes of the judge's build reading `count` points from the
+    generator through a pipe."""
     gen = subprocess.Popen([GEN, kind, str(count)], stdout=subprocess.PIPE)
-    p = subprocess.run(TIME + [PROGRAMS["raytally"]], stdin=gen.stdout, capture_output=True)
+    p = subprocess.run(TIME + [PROGRAMS["judge"]], stdin=gen.stdout, capture_output=True)
     gen.stdout.close()
     gen.wait()
     if p.returncode != 0:
@@ -182,7 +247,7 @@ set logscale y
 set format y "%g"
 set ylabel "median time (s)"
 set title "points, nearly all on distinct rays (coordinates uniform in ±10^9)"
-plot "{SCALING}" using 1:2 with linespoints pt 7 title "raytally", \\
+plot "{SCALING}" using 1:2 with linespoints pt 7 title "raytally (g++ -O2, as a judge builds it)", \\
      "{SCALING}" using 1:3 with linespoints pt 7 title "textbook answer", \\
      "{SCALING}" using 1:4 with linespoints pt 6 dt 2 title "reading floor"
 unset logscale y
@@ -190,7 +255,7 @@ unset title
 set yrange [0:*]
 set ylabel "peak memory per ray (bytes)"
 set xlabel "points"
-plot "{SCALING}" using 1:5 with linespoints pt 7 title "raytally", \\
+plot "{SCALING}" using 1:5 with linespoints pt 7 title "raytally (g++ -O2, as a judge builds it)", \\
      "{SCALING}" using 1:6 with linespoints pt 7 title "textbook answer"
 unset multiplot
 """
@@ -205,19 +270,27 @@ def main():
     ap.add_argument("--replot", action="store_true", help="only redraw the plot of the last series")
     ap.add_argument("--cpu", type=int, metavar="N",
                     help="the processor to pin the runs to (default: the highest one allowed)")
+    ap.add_argument("--against", metavar="COMMIT",
+                    help="also time that commit's single/raytally.cpp, built as the judge's is")
     opts = ap.parse_args()
     tools(opts.replot, opts.quick and not opts.replot)
     if opts.replot:
         plot(PLOT)
         return
     build()
+    if opts.against:
+        build_before(opts.against)
 
     print(f"machine: {machine()}; {pin(opts.cpu)}; median of {opts.runs} runs, ratios round by round\n")
-    print("| input | raytally | textbook | reading floor | gcd floor "
-          "| raytally / reading floor | raytally / gcd floor | raytally / textbook "
-          "| peak memory: raytally, textbook |")
-    print("|---|---|---|---|---|---|---|---|---|")
-    names = ["raytally", "textbook", "read", "gcd"]
+    names = (["judge", "release"] + (["before"] if opts.against else [])
+             + ["textbook", "memchr", "read", "gcd"])
+    heads = {"judge": "judge's build", "release": "release build", "before": f"{opts.against}, built so",
+             "textbook": "textbook", "memchr": "memchr floor", "read": "reading floor",
+             "gcd": "gcd floor"}
+    print("| input | " + " | ".join(heads[n] for n in names) + " | "
+          + " | ".join(f"judge / {heads[n]}" for n in names[1:])
+          + " | peak memory: judge, textbook |")
+    print("|---" * (2 * len(names) + 1) + "|")
     inputs = [("distinct", 10**6, "distinct: 10^6 points in ±10^9"),
               ("rays", 4 * 10**6, "rays: 4·10^6 points on 64 rays"),
               ("repeats", 4 * 10**6, "repeats: 4·10^6 points on 10^6 rays, in random order"),
@@ -228,22 +301,23 @@ def main():
     done = {}
     for kind, count, label in inputs:
         r = done[kind, count] = measure(names, data(kind, count), opts.runs)
-        print(f"| {label} | " + " | ".join(f"{r[n][0]:.3f} s" for n in names)
-              + f" | {r['read'][2]:.2f} | {r['gcd'][2]:.2f} | {r['textbook'][2]:.3f} "
-              f"| {r['raytally'][1] / MIB:.1f} MiB, {r['textbook'][1] / MIB:.1f} MiB |")
+        print(f"| {label} | " + " | ".join(f"{r[n][0]:.3f} s" for n in names) + " | "
+              + " | ".join(f"{r[n][2]:.3f}" for n in names[1:])
+              + f" | {r['judge'][1] / MIB:.1f} MiB, {r['textbook'][1] / MIB:.1f} MiB |")
+    reading(opts.runs)
     rss, out = piped_peak("one", 2 * 10**7)
-    print(f"\none ray, 2·10^7 points piped in: raytally printed {out}, peak {rss / MIB:.1f} MiB")
+    print(f"\none ray, 2·10^7 points piped in: the judge's build printed {out}, peak {rss / MIB:.1f} MiB")
 
     if opts.quick:
         return
-    print("\n| points | raytally | textbook | reading floor | raytally / textbook "
-          "| raytally / reading floor | peak bytes per ray: raytally, textbook |")
+    print("\n| points | judge's build | textbook | reading floor | judge / textbook "
+          "| judge / reading floor | peak bytes per ray: judge, textbook |")
     print("|---|---|---|---|---|---|---|")
     with open(SCALING, "w") as f:
         for count in [10**4, 3 * 10**4, 10**5, 3 * 10**5, 10**6, 3 * 10**6, 10**7]:
             r = done.get(("distinct", count)) or measure(
-                ["raytally", "textbook", "read"], data("distinct", count), opts.runs)
-            (t, pt, _), (b, pb, rb), (fl, _, rf) = r["raytally"], r["textbook"], r["read"]
+                ["judge", "textbook", "read"], data("distinct", count), opts.runs)
+            (t, pt, _), (b, pb, rb), (fl, _, rf) = r["judge"], r["textbook"], r["read"]
             print(f"| {count:,} | {t:.4f} s | {b:.4f} s | {fl:.4f} s | {rb:.3f} | {rf:.2f} "
                   f"| {pt / count:.0f}, {pb / count:.0f} |")
             f.write(f"{count} {t} {b} {fl} {pt / count} {pb / count}\n")

@@ -63,30 +63,39 @@ struct option {
 	std::vector<std::string> values;
 };
 
-int run_command(const std::vector<std::string> &args) {
-	if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-		std::fputs(usage_text, stdout);
-		std::fputs("\nThe families (raytally-gen --list says what each breaks):", stdout);
-		for (const family &f : families)
-			std::printf(" %s", f.name);
-		std::fputs("\nSee raytally-gen(1).\n", stdout);
-		return std::fflush(stdout) == 0 ? 0 : 1;
-	}
-	if (args.size() == 1 && args[0] == "--list") {
-		for (const family &f : families)
-			std::printf("%-10s %s: breaks %s\n", f.name, f.what, f.breaks);
-		return std::fflush(stdout) == 0 ? 0 : 1;
-	}
-	option options[] = {{"--max", "tp", {}}, {"--max-k", "p", {}}, {"--format", "p", {}}, {"--author", "p", {}},
-	    {"--license", "p", {}}, {"--rights-owner", "p", {}}, {"--uuid", "p", {}}, {"--cxx", "c", {}}, {"--work", "c", {}}};
+// The command line, read: the words that are not options, and the values
+// of each option.
+struct line {
 	std::vector<std::string> pos;
+	std::vector<option> options{{"--max", "tp", {}}, {"--max-k", "p", {}}, {"--format", "p", {}}, {"--author", "p", {}},
+	    {"--license", "p", {}}, {"--rights-owner", "p", {}}, {"--uuid", "p", {}}, {"--cxx", "c", {}}, {"--work", "c", {}}};
+
+	// Every value of an option.
+	const std::vector<std::string> &all(const std::string &name) const {
+		for (const option &o : options)
+			if (name == o.name)
+				return o.values;
+		die(1, "internal error: no option %s", name.c_str());
+	}
+	// Its one value, or `otherwise`.
+	std::string one(const char *name, const std::string &otherwise) const {
+		return all(name).empty() ? otherwise : all(name)[0];
+	}
+	// The bound on coordinates.
+	u64 c() const { return all("--max").empty() ? 1000000000 : number("--max", one("--max", ""), 1, max_c); }
+};
+
+// Reads the options, each given once but --author, and refuses one that
+// the command (the letter of `commands`) does not take.
+line parse(const std::vector<std::string> &args) {
+	line l;
 	for (std::size_t a = 0; a < args.size(); ++a) {
 		if (args[a].compare(0, 2, "--") != 0) {
-			pos.push_back(args[a]);
+			l.pos.push_back(args[a]);
 			continue;
 		}
 		option *o = nullptr;
-		for (option &x : options)
+		for (option &x : l.options)
 			if (args[a] == x.name)
 				o = &x;
 		if (!o)
@@ -97,66 +106,98 @@ int run_command(const std::vector<std::string> &args) {
 			die(2, "%s is given twice", o->name);
 		o->values.push_back(args[++a]);
 	}
-	const char *command = pos.empty() ? "t" : pos[0] == "package" ? "p" : pos[0] == "check" ? "c" : "t";
-	for (const option &o : options)
-		if (!o.values.empty() && !std::strchr(o.commands, *command))
-			usage();
-	// Every value of an option, and its one value or `otherwise`.
-	auto all = [&](const std::string &name) -> const std::vector<std::string> & {
-		for (const option &o : options)
-			if (name == o.name)
-				return o.values;
-		die(1, "internal error: no option %s", name.c_str());
-	};
-	auto one = [&](const char *name, const std::string &otherwise) {
-		return all(name).empty() ? otherwise : all(name)[0];
-	};
-	u64 c = all("--max").empty() ? 1000000000 : number("--max", one("--max", ""), 1, most);
+	return l;
+}
 
-	if (*command == 'c') {
-		if (pos.size() != 2)
-			usage();
-#ifdef _WIN32
-		const char *cxx = "g++";
-#else
-		const char *cxx = "c++";
-#endif
-		return check(pos[1], one("--cxx", cxx), one("--work", ""));
-	}
-	if (*command == 'p') {
-		if (pos.size() != 2)
-			usage();
-		request q;
-		q.dir = pos[1];
-		q.c = c;
-		if (!all("--max-k").empty())
-			q.kmax = static_cast<i64>(number("--max-k", one("--max-k", ""), 1, 10000000));
-		std::string format = one("--format", "legacy");
-		if (format != "legacy" && format != "2025-09")
-			die(2, "--format must be legacy or 2025-09, not \"%s\"", format.c_str());
-		q.modern = format == "2025-09";
-		q.authors = all("--author");
-		q.license = one("--license", q.license);
-		q.rights_owner = one("--rights-owner", "");
-		q.uuid = one("--uuid", "");
-		package(q);
-		return 0;
-	}
-	if (pos.size() != 3)
+int help() {
+	std::fputs(usage_text, stdout);
+	std::fputs("\nThe families (raytally-gen --list says what each breaks):", stdout);
+	for (const family &f : families)
+		std::printf(" %s", f.name);
+	std::fputs("\nSee raytally-gen(1).\n", stdout);
+	return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+int list() {
+	for (const family &f : families)
+		std::printf("%-10s %s: breaks %s\n", f.name, f.what, f.breaks);
+	return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+int check_command(const line &l) {
+	if (l.pos.size() != 2)
 		usage();
-	const family *f = find(pos[0]);
+#ifdef _WIN32
+	const char *cxx = "g++";
+#else
+	const char *cxx = "c++";
+#endif
+	return check(l.pos[1], l.one("--cxx", cxx), l.one("--work", ""));
+}
+
+int package_command(const line &l) {
+	if (l.pos.size() != 2)
+		usage();
+	request q;
+	q.dir = l.pos[1];
+	q.c = l.c();
+	if (!l.all("--max-k").empty())
+		q.kmax = static_cast<i64>(number("--max-k", l.one("--max-k", ""), 1, 10000000));
+	std::string format = l.one("--format", "legacy");
+	q.form = layout_named(format);
+	if (!q.form)
+		die(2, "--format must be legacy or 2025-09, not \"%s\"", format.c_str());
+	q.authors = l.all("--author");
+	q.license = l.one("--license", q.license);
+	q.rights_owner = l.one("--rights-owner", "");
+	q.uuid = l.one("--uuid", "");
+	package(q);
+	return 0;
+}
+
+// One test, FAMILY K SEED, on standard output.
+int test_command(const line &l) {
+	if (l.pos.size() != 3)
+		usage();
+	const family *f = find(l.pos[0]);
 	if (!f)
-		die(2, "unknown family \"%s\"; raytally-gen --list names them", pos[0].c_str());
-	auto k = static_cast<i64>(number("K", pos[1], 0, static_cast<u64>(maxk)));
-	u64 seed = number("SEED", pos[2], 0, UINT64_MAX);
+		die(2, "unknown family \"%s\"; raytally-gen --list names them", l.pos[0].c_str());
+	auto k = static_cast<i64>(number("K", l.pos[1], 0, static_cast<u64>(maxk)));
+	u64 seed = number("SEED", l.pos[2], 0, UINT64_MAX);
+	auto c = static_cast<i64>(l.c());
 #ifdef _WIN32
 	_setmode(_fileno(stdout), _O_BINARY);
 #endif
-	sink out(stdout, "standard output", static_cast<i64>(c), false);
-	write(*f, k, seed, static_cast<i64>(c), out);
+	sink out(stdout, "standard output", c, false);
+	write(*f, k, seed, c, out);
 	if (std::fflush(stdout) != 0)
 		die(1, "write error: standard output: %s", std::strerror(errno));
 	return 0;
+}
+
+// The commands named by their first word, each with the letter of the
+// options it takes; any other first word is a family, for one test.
+struct command {
+	const char *name, *letter;
+	int (*run)(const line &);
+};
+const command commands[] = {{"package", "p", package_command}, {"check", "c", check_command}};
+
+int run_command(const std::vector<std::string> &args) {
+	if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h"))
+		return help();
+	if (args.size() == 1 && args[0] == "--list")
+		return list();
+	line l = parse(args);
+	command one_test{"", "t", test_command};
+	const command *chosen = &one_test;
+	for (const command &c : commands)
+		if (!l.pos.empty() && l.pos[0] == c.name)
+			chosen = &c;
+	for (const option &o : l.options)
+		if (!o.values.empty() && !std::strchr(o.commands, *chosen->letter))
+			usage();
+	return chosen->run(l);
 }
 
 }  // namespace
@@ -168,3 +209,13 @@ int main(int argc, char **argv) {
 		die(1, "%s", e.what());
 	}
 }
+
+// ---- The sources a package holds ------------------------------------------
+
+// Built with CMake, raytally-gen holds them: the build has single/make.py
+// write them into its own folder as raytally-sources.h, anew whenever a
+// file they come from changes.  single/raytally-gen.cpp carries them here.
+// Built from kit/ alone, it holds none, and writes tests but no package.
+#ifdef RAYTALLY_SOURCES
+#include "raytally-sources.h"
+#endif

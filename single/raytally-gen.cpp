@@ -54,7 +54,7 @@ using u64 = std::uint64_t;
 	std::exit(status);
 }
 
-constexpr u64 most = (u64{1} << 62) - 1;  // the largest C
+constexpr u64 max_c = (u64{1} << 62) - 1;  // the largest C
 constexpr i64 maxk = (i64{1} << 31) - 1;  // the largest K
 
 // ---- Random numbers -------------------------------------------------------
@@ -241,7 +241,7 @@ struct gen {
 	}
 	// How many steps d can take from p and stay in the box.
 	i64 reach(pt p, pt d) const {
-		i64 s = most;
+		i64 s = max_c;
 		if (d.x > 0)
 			s = std::min(s, (c - p.x) / d.x);
 		if (d.x < 0)
@@ -285,7 +285,7 @@ pt on(gen &g, pt ref, const std::vector<pt> &dirs, bool both) {
 	return g.along(ref, d);
 }
 
-void rays(gen &g) {
+void few_rays(gen &g) {
 	pt ref = g.middle();
 	std::vector<pt> dirs(static_cast<std::size_t>(g.r.in(1, 8)));
 	for (pt &d : dirs)
@@ -375,13 +375,13 @@ void opposite(gen &g) {
 	}
 	// Parts of k / parts points each; what they leave, a point a ray from
 	// the heaviest on.
-	auto rays = static_cast<i64>(dirs.size()), parts = 4 * rays + 1, part = g.k / parts;
+	auto count = static_cast<i64>(dirs.size()), parts = 4 * count + 1, part = g.k / parts;
 	auto heavy = static_cast<std::size_t>(g.turn());
 	std::vector<i64> sizes(dirs.size());
 	for (std::size_t j = 0; j < dirs.size(); ++j) {
 		i64 after = static_cast<i64>((j + dirs.size() - heavy) % dirs.size());  // 0 for the heaviest
 		i64 left = g.k - parts * part;
-		sizes[j] = (j == heavy ? 5 : 4) * part + left / rays + (after < left % rays);
+		sizes[j] = (j == heavy ? 5 : 4) * part + left / count + (after < left % count);
 	}
 	deck d(sizes);
 	g.out.start(ref, g.k);
@@ -1146,7 +1146,7 @@ struct family {
 const family families[] = {
     {"random", anywhere, "random points in the box, most rays holding one point",
         "answers that assume a ray holds two points; slow answers, at large K"},
-    {"rays", rays, "a few rays with many points each, at many distances, in random order",
+    {"rays", few_rays, "a few rays with many points each, at many distances, in random order",
         "answers that key a ray by its offset unreduced, or count only neighbours in the input"},
     {"double", doubles, "neighbouring rays (t, t+1) whose slopes are equal as doubles, and their opposites",
         "slopes or angles kept as double, and atan2"},
@@ -1284,7 +1284,8 @@ std::string text(const std::string &path) {
 				t += p;
 			return t;
 		}
-	die(1, "package: this raytally-gen holds no copy of %s: build single/raytally-gen.cpp", path.c_str());
+	die(1, "package: this raytally-gen holds no copy of %s: build it with CMake, or from single/raytally-gen.cpp",
+	    path.c_str());
 }
 
 // ---- What a package holds -------------------------------------------------
@@ -1315,12 +1316,43 @@ const edge edges[] = {
         "one point, equal to the reference point, which lies on every ray: the answer is 1", 1},
 };
 
-// The wrong answers a package holds, the family that breaks each, and the
-// least C, and the least K, at which it does: below them, the answer is
-// right (or fast enough) on every test within the bounds, and it is left
-// out.
+// The inputs that the validator must refuse, for the format's
+// data/invalid_input/: each slip of the strict layout, and each bound
+// passed by one (@C1@ is C + 1); each is a valid test but for its one
+// fault.  The one with k = K + 1 is written by the family `random`, as
+// its K + 1 points are too many to write out.  No input lacks its last
+// line end: BAPCtools' `bt generate` adds one to every input that
+// generators.yaml writes out, and would find it valid.
+struct refusal {
+	const char *name, *in, *desc;
+};
+const refusal refusals[] = {
+    {"coordinate-above-max", "@C1@ 0\n1\n1 1\n", "the reference point's x is C + 1, one above the bound"},
+    {"coordinate-below-min", "0 0\n1\n1 -@C1@\n", "a point's y is -(C + 1), one below the bound"},
+    {"k-above-max", nullptr, "k = K + 1 points, one more than the bound, each within the box"},
+    {"k-negative", "0 0\n-1\n", "k = -1, below 0"},
+    {"leading-zero", "0 0\n1\n01 1\n", "a coordinate written with a leading zero"},
+    {"minus-zero", "0 -0\n1\n1 1\n", "a coordinate written -0"},
+    {"plus-sign", "0 0\n1\n+1 1\n", "a coordinate written with a plus sign"},
+    {"not-an-integer", "0 0\n1\n1.5 1\n", "a coordinate that is not an integer"},
+    {"two-spaces", "0 0\n1\n1  1\n", "two spaces between the coordinates of a point"},
+    {"tab", "0 0\n1\n1\t1\n", "a tab between the coordinates of a point"},
+    {"leading-space", " 0 0\n1\n1 1\n", "a space before the reference point"},
+    {"trailing-space", "0 0 \n1\n1 1\n", "a space at the end of a line"},
+    {"crlf", "0 0\r\n1\r\n1 1\r\n", "lines that end in CR LF"},
+    {"blank-line-at-end", "0 0\n1\n1 1\n\n", "an empty line after the last point"},
+    {"reference-on-two-lines", "0\n0\n1\n1 1\n", "the reference point's coordinates on two lines"},
+    {"three-numbers", "0 0\n1\n1 1 1\n", "three numbers on the line of a point"},
+    {"too-few-points", "0 0\n2\n1 1\n", "k = 2 and one point"},
+    {"too-many-points", "0 0\n1\n1 1\n2 2\n", "k = 1 and two points"},
+};
+
+// The wrong answers a package holds, the folder of each, the family that
+// breaks it, and the least C, and the least K, at which it does: below
+// them, the answer is right (or fast enough) on every test within the
+// bounds, and it is left out.
 struct wrong {
-	const char *file, *verdict, *family;
+	const char *file, *folder, *family;
 	u64 from;
 	i64 kfrom;
 	const char *fault;
@@ -1495,9 +1527,10 @@ std::string fill(std::string s, const std::vector<std::pair<std::string, std::st
 	return s;
 }
 
-// A text as a YAML scalar in double quotes: quotes, backslashes and line
-// ends escaped, so that no name or description can change the file's
-// structure.
+// A text as a YAML scalar in double quotes: quotes and backslashes
+// escaped, and every control character, which YAML would fold or refuse,
+// so that no name, description or input to refuse can change the file's
+// structure or its bytes.
 std::string yaml(const std::string &s) {
 	std::string q = "\"";
 	for (char c : s) {
@@ -1505,7 +1538,15 @@ std::string yaml(const std::string &s) {
 			q += '\\', q += c;
 		else if (c == '\n')
 			q += "\\n";
-		else
+		else if (c == '\r')
+			q += "\\r";
+		else if (c == '\t')
+			q += "\\t";
+		else if (static_cast<unsigned char>(c) < 0x20) {
+			char hex[8];
+			std::snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned>(c));
+			q += hex;
+		} else
 			q += c;
 	}
 	return q + "\"";
@@ -1525,40 +1566,143 @@ std::string tex_number(u64 v) {
 	return std::to_string(v);
 }
 
-// ---- The package ------------------------------------------------------------
+// ---- The two layouts --------------------------------------------------------
+
+// The folders of submissions, each with the verdict its submissions must
+// get and the rule for them that the format's version 2025-09 writes in
+// submissions/submissions.yaml (its defaults, and that only the accepted
+// ones bound the time limit).
+struct folder {
+	const char *name, *verdict, *rule;
+};
+const folder folders[] = {
+    {"accepted", "AC", "  permitted: [AC]\n"},
+    {"wrong_answer", "WA", "  permitted: [AC, WA]\n  required: [WA]\n  use_for_time_limit: false\n"},
+    {"time_limit_exceeded", "TLE", "  permitted: [AC, TLE]\n  required: [TLE]\n"},
+    {"run_time_error", "RTE", "  permitted: [AC, RTE]\n  required: [RTE]\n  use_for_time_limit: false\n"},
+};
 
 // What the setter asks of a package.
+struct layout;
 struct request {
 	std::string dir;
 	u64 c = 1000000000;
 	i64 kmax = 200000;
 	std::vector<std::string> authors;
 	std::string license = "unknown", rights_owner, uuid;
-	bool modern = false;  // the format's version 2025-09, not the legacy one
+	const layout *form = nullptr;  // the legacy layout or the format's version 2025-09
 };
 
-const char *const licenses[] = {"unknown", "public domain", "cc0", "cc by", "cc by-sa", "educational", "permission"};
+// Where a layout keeps each thing and how it writes it: `package` writes a
+// package from this table, and `check` reads one by it.
+struct layout {
+	const char *format;     // as --format names it; problem.yaml's problem_format_version, or "" in legacy
+	const char *statement;  // the folder of the statement
+	const char *settings;   // the file of the settings of the tests below it: the validator's arguments
+	const char *args_key;   // the key of those arguments in it
+	bool settled_each;      // whether each folder of tests holds that file, or data/ alone
+	std::vector<const char *> data;  // the folders of tests under data/, in the judge's order
+	const char *refused;    // the folder of inputs that the validator must refuse, or ""
+	const char *note;       // the extension of a test's description
+	const char *limit_file; // the file of the time limit, or "" when problem.yaml holds it
+	bool rules;             // whether submissions/submissions.yaml gives each folder's rule
+	const char *top;        // the README's line on problem.yaml and the statement
+	const char *note_is;    // the README's words on a test's description
+	const char *limit_is;   // the README's words on where the time limit is
+	std::string (*args)(const std::string &c, const std::string &k);  // the line of the arguments
+	std::string (*described)(const std::string &desc, const char *indent);  // a description, as its file holds it
+	std::string (*metadata)(const request &q, const std::string &limit);   // problem.yaml
+};
 
 const char *const title = "Ray Tally";  // the problem's name, as its statement gives it
 
-// Checks what the setter asked for as the format's checkers would, and
-// fills in the uuid; a package they would refuse is not written.
-void settle(request &q) {
-	std::string shortname = fs::path(q.dir).lexically_normal().filename().string();
-	if (shortname.empty())
-		shortname = fs::path(q.dir).lexically_normal().parent_path().filename().string();
-	bool fine = !shortname.empty();
-	for (char ch : shortname)
+std::string legacy_args(const std::string &c, const std::string &k) {
+	return "input_validator_flags: --max " + c + " --max-k " + k + "\n";
+}
+
+// Line for line as BAPCtools writes it from generators.yaml.
+std::string modern_args(const std::string &c, const std::string &k) {
+	return "input_validator_args: [\"--max\", \"" + c + "\", \"--max-k\", \"" + k + "\"]\n";
+}
+
+// A .desc is the text; generators.yaml gives it as `desc`.
+std::string legacy_described(const std::string &desc, const char *indent) {
+	return *indent ? std::string(indent) + "desc: " + yaml(desc) + "\n" : desc + "\n";
+}
+
+// A test's .yaml gives it as `description`; generators.yaml under `yaml`.
+std::string modern_described(const std::string &desc, const char *indent) {
+	std::string in(indent);
+	return (in.empty() ? "" : in + "yaml:\n" + in + "  ") + "description: " + yaml(desc) + "\n";
+}
+
+std::string legacy_metadata(const request &q, const std::string &) {
+	std::string authors;
+	for (const std::string &a : q.authors)
+		authors += (authors.empty() ? "" : " and ") + a;
+	return "name: " + yaml(title) + "\n" + "uuid: " + yaml(q.uuid) + "\n" +
+	    (q.authors.empty() ? "" : "author: " + yaml(authors) + "\n") +
+	    (q.rights_owner.empty() ? "" : "rights_owner: " + yaml(q.rights_owner) + "\n") + "license: " + yaml(q.license) +
+	    "\n" + "validation: default\n" + "limits:\n" + "  time_multiplier: 5\n" + "  time_safety_margin: 2\n" +
+	    "  memory: 1024\n";
+}
+
+std::string modern_metadata(const request &q, const std::string &limit) {
+	std::string credits;
+	for (const std::string &a : q.authors)
+		credits += (credits.empty() ? "credits:\n  authors:\n" : "") + std::string("    - ") + yaml(a) + "\n";
+	return "problem_format_version: \"2025-09\"\n" + std::string("type: pass-fail\n") + "name: " + yaml(title) +
+	    "\n" + "uuid: " + yaml(q.uuid) + "\n" + credits +
+	    (q.rights_owner.empty() ? "" : "rights_owner: " + yaml(q.rights_owner) + "\n") + "license: " + yaml(q.license) +
+	    "\n" + "limits:\n" + "  time_limit: " + limit + "\n" + "  time_multipliers:\n" + "    ac_to_time_limit: 5\n" +
+	    "    time_limit_to_tle: 2\n" + "  memory: 1024\n";
+}
+
+const layout layouts[] = {
+    {"legacy", "problem_statement", "testdata.yaml", "input_validator_flags", false, {"sample", "secret"}, "", ".desc",
+        ".timelimit", false,
+        "- `problem.yaml` (the legacy format), the time limit in `.timelimit`, and the statement in "
+        "`problem_statement/problem.en.tex`.\n",
+        "`.desc`",
+        "It is in `.timelimit`, which BAPCtools and DOMjudge read; problemtools sets its own from the accepted "
+        "answers, five times the slower one.",
+        legacy_args, legacy_described, legacy_metadata},
+    {"2025-09", "statement", "test_group.yaml", "input_validator_args", true, {"sample", "secret", "invalid_input"},
+        "invalid_input", ".yaml", "", true,
+        "- `problem.yaml` (format version 2025-09), and the statement in `statement/problem.en.tex`.\n",
+        "`.yaml` (its `description`)", "It is `limits.time_limit` in `problem.yaml`.", modern_args, modern_described,
+        modern_metadata},
+};
+
+const layout *layout_named(const std::string &format) {
+	for (const layout &l : layouts)
+		if (format == l.format)
+			return &l;
+	return nullptr;
+}
+
+// ---- The package ------------------------------------------------------------
+
+const char *const licenses[] = {"unknown", "public domain", "cc0", "cc by", "cc by-sa", "educational", "permission"};
+
+// The problem's short name: the name of the package's folder.
+std::string shortname(const request &q) {
+	fs::path dir = fs::path(q.dir).lexically_normal();
+	std::string s = dir.filename().string();
+	return s.empty() ? dir.parent_path().filename().string() : s;
+}
+
+// Checks the metadata the setter asked for as the format's checkers
+// would; a package they would refuse is not written.
+void settle_metadata(const request &q) {
+	std::string name = shortname(q);
+	bool fine = !name.empty();
+	for (char ch : name)
 		fine = fine && ((ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9'));
 	if (!fine)
 		die(2, "package: the folder's name, \"%s\", is the problem's short name, and must be lower-case letters and "
 		       "digits only",
-		    shortname.c_str());
-	if (q.c < static_cast<u64>(sample_c))
-		die(2, "package: --max must be at least %lld, the largest coordinate of the samples",
-		    static_cast<long long>(sample_c));
-	if (q.kmax < sample_k)
-		die(2, "package: --max-k must be at least %lld, the most points of a sample", static_cast<long long>(sample_k));
+		    name.c_str());
 	bool known = false;
 	for (const char *l : licenses)
 		known = known || q.license == l;
@@ -1582,11 +1726,24 @@ void settle(request &q) {
 			die(2, "package: an --author is one name on one line, with no \",\", \"&\" or \" and \": give "
 			       "--author once for each author");
 	}
+}
+
+// Checks the bounds and the metadata, and fills in the uuid: by default
+// one made from the short name, the authors and the bounds, so that the
+// package written again keeps its identity, and the problem written at
+// other bounds, which is another problem to a judge, gets another.
+void settle(request &q) {
+	if (q.c < static_cast<u64>(sample_c))
+		die(2, "package: --max must be at least %lld, the largest coordinate of the samples",
+		    static_cast<long long>(sample_c));
+	if (q.kmax < sample_k)
+		die(2, "package: --max-k must be at least %lld, the most points of a sample", static_cast<long long>(sample_k));
+	settle_metadata(q);
 	if (q.uuid.empty()) {
-		std::string who = shortname;
+		std::string who = shortname(q);
 		for (const std::string &a : q.authors)
 			who += "\n" + a;
-		q.uuid = uuid_of(who);
+		q.uuid = uuid_of(who + "\n--max " + std::to_string(q.c) + " --max-k " + std::to_string(q.kmax));
 	} else if (!is_uuid(q.uuid)) {
 		die(2, "package: --uuid must be 32 hexadecimal digits in groups of 8-4-4-4-12, not \"%s\"", q.uuid.c_str());
 	}
@@ -1595,8 +1752,9 @@ void settle(request &q) {
 // The wrong answers that the bounds break, and those they leave out.
 bool breaks(const wrong &w, const request &q) { return q.c >= w.from && q.kmax >= w.kfrom; }
 
-// One test of a package: its folder and name, its input, answer and
-// description, and, for a generated one, the command that writes it.
+// One test of a package: its folder and name, its input, answer (none for
+// an input to refuse) and description, and, for a generated one, the
+// command that writes it.
 struct test {
 	std::string folder, name, in, ans, desc, command;
 	const family *f = nullptr;
@@ -1604,10 +1762,16 @@ struct test {
 	u64 seed = 0;
 };
 
-// Writes the data of the package and returns its tests, in order.
-std::vector<test> data(const request &q, const fs::path &root) {
-	const char *note = q.modern ? ".yaml" : ".desc";
-	auto describe = [&](const test &t) { return q.modern ? "description: " + yaml(t.desc) + "\n" : t.desc + "\n"; };
+// The tests written out: the samples, the edge cases, and the inputs to
+// refuse, if the layout has them.  The secret tests are named by their
+// size, so that a judge meets them from the smallest and a wrong answer's
+// failure early, and so that a test keeps its name when a family is added.
+std::string sized(const request &q, i64 k, const std::string &what) {
+	std::string s = std::to_string(k), width = std::to_string(q.kmax);
+	return std::string(width.size() - s.size(), '0') + s + "-" + what;
+}
+
+std::vector<test> written_out(const request &q) {
 	std::vector<test> tests;
 	int no = 0;
 	for (const sample &s : samples) {
@@ -1615,66 +1779,73 @@ std::vector<test> data(const request &q, const fs::path &root) {
 		std::snprintf(nm, sizeof nm, "%02d", ++no);
 		tests.push_back({"sample", nm, s.in, s.ans, s.desc, ""});
 	}
-	// The secret tests, named by their size, so that a judge meets them
-	// from the smallest and a wrong answer's failure early, and so that a
-	// test keeps its name when a family is added: the edge cases, then
-	// every family at every size from 8 up to K (those that fill one bucket
-	// from 10^4, and at K).
-	auto width = static_cast<std::size_t>(std::to_string(q.kmax).size());
-	auto sized = [&](i64 k, const std::string &what) {
-		std::string s = std::to_string(k);
-		return std::string(width - s.size(), '0') + s + "-" + what;
-	};
 	for (const edge &e : edges)
-		tests.push_back({"secret", sized(e.k, e.name), e.in, e.ans, e.desc, ""});
-	for (test &t : tests) {
-		fs::path base = root / "data" / t.folder / t.name;
-		save(base.string() + ".in", t.in);
-		save(base.string() + ".ans", t.ans);
-		save(base.string() + note, describe(t));
-	}
-	std::vector<test> made;
-	auto cs = std::to_string(q.c);
-	for (i64 k : sizes_up_to(q.kmax))
-		for (const family &f : families) {
-			if (k < f.least && k < q.kmax)
-				continue;  // a family aimed at time alone, below the sizes where it can take any
-			u64 seed = seed_of(f, k, q.c);
-			std::string command = std::string(f.name) + " " + std::to_string(k) + " " + std::to_string(seed) + " --max " + cs;
-			made.push_back({"secret", sized(k, f.name), "", "",
-			    std::string("family ") + f.name + ": " + f.what + ".\nBreaks " + f.breaks + ".\nMade by: raytally-gen " +
-			        command,
-			    command, &f, k, seed});
+		tests.push_back({"secret", sized(q, e.k, e.name), e.in, e.ans, e.desc, ""});
+	if (!*q.form->refused)
+		return tests;
+	std::string c1 = std::to_string(q.c + 1);
+	for (const refusal &r : refusals) {
+		test t{q.form->refused, r.name, r.in ? fill(r.in, {{"@C1@", c1}}) : "", "", r.desc, ""};
+		if (!r.in) {
+			t.f = find("random");
+			t.k = q.kmax + 1;
+			t.seed = seed_of(*t.f, t.k, q.c);
+			t.command = "random " + std::to_string(t.k) + " " + std::to_string(t.seed) + " --max " + std::to_string(q.c);
+			t.desc += ".\nMade by: raytally-gen " + t.command;
 		}
-	std::sort(made.begin(), made.end(), [](const test &a, const test &b) { return a.name < b.name; });
-
-	for (test &t : made) {
-		fs::path base = root / "data" / t.folder / t.name, in = base.string() + ".in";
-		std::FILE *file = create(in);
-		sink out(file, in.string(), static_cast<i64>(q.c), true);
-		t.ans = std::to_string(write(*t.f, t.k, t.seed, static_cast<i64>(q.c), out)) + "\n";
-		close(file, in);
-		save(base.string() + ".ans", t.ans);
-		save(base.string() + note, describe(t));
 		tests.push_back(std::move(t));
 	}
 	return tests;
 }
 
-// The validator's bounds, as the file of the data's settings holds them,
-// line for line as BAPCtools writes that file from generators.yaml.
-std::string bounds(const request &q) {
-	auto cs = std::to_string(q.c), ks = std::to_string(q.kmax);
-	if (q.modern)
-		return "input_validator_args: [\"--max\", \"" + cs + "\", \"--max-k\", \"" + ks + "\"]\n";
-	return "input_validator_flags: --max " + cs + " --max-k " + ks + "\n";
+// The tests of the families: every family at every size from 8 up to K
+// (those that fill one bucket from 10^4, and at K), in name order.
+std::vector<test> generated(const request &q) {
+	std::vector<test> made;
+	for (i64 k : sizes_up_to(q.kmax))
+		for (const family &f : families) {
+			if (k < f.least && k < q.kmax)
+				continue;  // a family aimed at time alone, below the sizes where it can take any
+			u64 seed = seed_of(f, k, q.c);
+			std::string command =
+			    std::string(f.name) + " " + std::to_string(k) + " " + std::to_string(seed) + " --max " + std::to_string(q.c);
+			made.push_back({"secret", sized(q, k, f.name), "", "",
+			    std::string("family ") + f.name + ": " + f.what + ".\nBreaks " + f.breaks + ".\nMade by: raytally-gen " +
+			        command,
+			    command, &f, k, seed});
+		}
+	std::sort(made.begin(), made.end(), [](const test &a, const test &b) { return a.name < b.name; });
+	return made;
 }
 
-// generators/generators.yaml: every test again, the samples and edge cases
-// written out, the others by the command of their description, so that a
+// Writes one test's files; a generated one is written as it is made, and
+// its answer kept.
+void save_test(const request &q, const fs::path &root, test &t) {
+	fs::path base = root / "data" / t.folder / t.name, in = base.string() + ".in";
+	if (t.f) {
+		std::FILE *file = create(in);
+		sink out(file, in.string(), static_cast<i64>(q.c), t.folder == "secret");
+		i64 answer = write(*t.f, t.k, t.seed, static_cast<i64>(q.c), out);
+		close(file, in);
+		if (t.folder == "secret")
+			t.ans = std::to_string(answer) + "\n";
+	} else {
+		save(in, t.in);
+	}
+	if (t.folder != q.form->refused)
+		save(base.string() + ".ans", t.ans);
+	save(base.string() + q.form->note, q.form->described(t.desc, ""));
+}
+
+// The validator's bounds, as the file of the data's settings holds them.
+std::string bounds(const request &q) { return q.form->args(std::to_string(q.c), std::to_string(q.kmax)); }
+
+// generators/generators.yaml: every test again, those written out as
+// they are, the others by the command of their description, so that a
 // setter who keeps the package's sources can write its data again with
-// BAPCtools' `bt generate`.  The generator is generators/raytally-gen.cpp,
-// which holds no randomness but its own.
+// BAPCtools' `bt generate`, which also removes what it does not list.  The
+// generator is generators/raytally-gen.cpp, which holds no randomness but
+// its own.
 std::string generators(const request &q, const std::vector<test> &tests) {
 	std::string s =
 	    "# The tests of this package, for BAPCtools' `bt generate`: each generated test is written by\n"
@@ -1684,22 +1855,106 @@ std::string generators(const request &q, const std::vector<test> &tests) {
 	    "generators:\n"
 	    "  raytally-gen:\n"
 	    "    - raytally-gen.cpp\n";
-	s += (q.modern ? "test_group.yaml:\n  " : "testdata.yaml:\n  ") + bounds(q);
+	if (!q.form->settled_each)
+		s += std::string(q.form->settings) + ":\n  " + bounds(q);
 	s += "data:\n";
-	std::string folder;
-	for (const test &t : tests) {
-		if (t.folder != folder) {
-			folder = t.folder;
-			s += "  " + folder + ":\n    data:\n";
+	for (const char *folder : q.form->data) {
+		s += "  " + std::string(folder) + ":\n";
+		if (q.form->settled_each)
+			s += "    " + std::string(q.form->settings) + ":\n      " + bounds(q);
+		s += "    data:\n";
+		for (const test &t : tests) {
+			if (t.folder != folder)
+				continue;
+			s += "      " + yaml(t.name) + ":\n";
+			if (t.command.empty())
+				s += "        in: " + yaml(t.in) + "\n" + (t.folder == q.form->refused ? "" : "        ans: " + yaml(t.ans) + "\n");
+			else
+				s += "        generate: raytally-gen " + t.command + "\n";
+			s += q.form->described(t.desc, "        ");
 		}
-		s += "      " + yaml(t.name) + ":\n";
-		if (t.command.empty())
-			s += "        in: " + yaml(t.in) + "\n        ans: " + yaml(t.ans) + "\n";
-		else
-			s += "        generate: raytally-gen " + t.command + "\n";
-		s += q.modern ? "        yaml:\n          description: " + yaml(t.desc) + "\n" : "        desc: " + yaml(t.desc) + "\n";
 	}
 	return s;
+}
+
+// Writes the data and generators/, and returns the tests, in order.
+std::vector<test> data(const request &q, const fs::path &root) {
+	std::vector<test> tests = written_out(q), made = generated(q);
+	tests.insert(tests.end(), made.begin(), made.end());
+	for (test &t : tests)
+		save_test(q, root, t);
+	if (q.form->settled_each)
+		for (const char *folder : q.form->data)
+			save(root / "data" / folder / q.form->settings, bounds(q));
+	else
+		save(root / "data" / q.form->settings, bounds(q));
+	save(root / "generators" / "generators.yaml", generators(q, tests));
+	save(root / "generators" / "raytally-gen.cpp", text("generators/raytally-gen.cpp"));
+	return tests;
+}
+
+// Writes the submissions: the model answers, and the wrong answers the
+// bounds break.  Returns the README's lines on the wrong answers.
+std::string submissions(const request &q, const fs::path &root) {
+	save(root / "submissions" / "accepted" / "raytally.cpp", text("single/raytally.cpp"));
+	save(root / "submissions" / "accepted" / "simple.cpp", text("docs/simple.cpp"));
+	std::string in, out;
+	for (const wrong &w : wrongs) {
+		std::string line = "- `" + std::string(w.folder) + "/" + w.file + "`: " + w.fault + "; broken by `" + w.family + "`";
+		if (breaks(w, q)) {
+			save(root / "submissions" / w.folder / w.file, text(std::string("kit/wrong/") + w.file));
+			in += line + ".\n";
+		} else {
+			out += line + " once C is at least " + std::to_string(w.from) +
+			    (w.kfrom > 1 ? " and K at least " + std::to_string(w.kfrom) : std::string()) + ".\n";
+		}
+	}
+	if (q.form->rules) {
+		std::string rules = "# What each folder's submissions must do on the tests (the format's defaults), and\n"
+		                    "# that only the accepted ones bound the time limit, which problem.yaml sets.\n";
+		for (const folder &f : folders)
+			rules += std::string(f.name) + ":\n" + f.rule;
+		save(root / "submissions" / "submissions.yaml", rules);
+	}
+	return "\n\nThe wrong answers, each with its fault named in its opening comment:\n\n" + in +
+	    (out.empty() ? std::string() : "\nLeft out, as they are right, or fast enough, on every test within these bounds:\n\n" + out);
+}
+
+// The package's README: what it holds, where, and why its time limit is
+// what it is.
+std::string readme(const request &q, const std::string &wrong_lines) {
+	const layout &l = *q.form;
+	auto cs = std::to_string(q.c), ks = std::to_string(q.kmax), tl = std::to_string(time_limit(q.kmax));
+	std::string settings = l.settled_each ? "`data/sample/" + std::string(l.settings) + "`, `data/secret/" + l.settings +
+	        "` and `data/" + l.refused + "/" + l.settings + "`"
+	                                      : "`data/" + std::string(l.settings) + "`";
+	return "# Ray Tally: a problem package\n\n"
+	       "Made by `raytally-gen package` with `--max " + cs + " --max-k " + ks + "`: every coordinate is at most " + cs +
+	    " in magnitude, and 0 <= k <= " + ks + ".\n\n" + l.top +
+	    "- `data/sample`: the worked examples.\n"
+	    "- `data/secret`: three edge cases, then every family of `raytally-gen` at sizes from 8 points up to " + ks +
+	    " (those that fill one bucket of a hash table from 10^4 points, and at " + ks + "), named by size; each test's " +
+	    l.note_is +
+	    " names its family, what it breaks, and the command that makes it again.\n" +
+	    (*l.refused ? "- `data/" + std::string(l.refused) +
+	                    "`: inputs the validator must refuse, each a valid test but for one slip of the strict layout or "
+	                    "one bound passed by one.\n"
+	                : "") +
+	    "- " + settings + ": the bounds, passed to the input validator as its arguments.\n"
+	    "- `input_validators/raytally-validate.cpp`: accepts (exit 42) exactly the tests in the strict layout "
+	    "within the bounds, and rejects (exit 43) anything else.\n"
+	    "- `submissions/accepted`: `raytally.cpp`, the model answer as one file, and `simple.cpp`, the method on "
+	    "one screen.\n" +
+	    (l.rules ? "- `submissions/submissions.yaml`: what each folder's submissions must do.\n" : "") +
+	    "- `generators/`: `generators.yaml` and the generator, `raytally-gen.cpp`, from which BAPCtools' `bt "
+	    "generate` writes every test again.\n\n"
+	    "The time limit is " + tl + " s: a second for each 10^5 points of the largest test, and at least one, "
+	    "set by that rule rather than from timing the accepted answers, so that it does not move from one run to "
+	    "the next. At K = 2 * 10^5, on the machine where the rule was set, `simple.cpp`, the method at its "
+	    "plainest, took 0.22 s, an `unordered_map` whose hash the family `hash` defeats 15 to 20 s, and the exact "
+	    "quadratic answer 98 to 103 s. " + l.limit_is + wrong_lines +
+	    (q.license == "unknown" ? "\nThe license in `problem.yaml` is `unknown`: set it before the problem is published.\n"
+	                            : std::string());
 }
 
 void package(request q) {
@@ -1708,127 +1963,30 @@ void package(request q) {
 	std::error_code ec;
 	if (fs::exists(root, ec) && !fs::is_empty(root, ec))
 		die(2, "package: %s exists and is not empty", q.dir.c_str());
-	auto cs = std::to_string(q.c), ks = std::to_string(q.kmax), tl = std::to_string(time_limit(q.kmax));
-
-	std::string authors;
-	for (const std::string &a : q.authors)
-		authors += (authors.empty() ? "" : " and ") + a;
-	std::string yml;
-	if (q.modern) {
-		yml = "problem_format_version: \"2025-09\"\n"
-		      "type: pass-fail\n"
-		      "name: " + yaml(title) + "\n"
-		      "uuid: " + yaml(q.uuid) + "\n";
-		if (!q.authors.empty()) {
-			yml += "credits:\n  authors:\n";
-			for (const std::string &a : q.authors)
-				yml += "    - " + yaml(a) + "\n";
-		}
-	} else {
-		yml = "name: " + yaml(title) + "\n"
-		      "uuid: " + yaml(q.uuid) + "\n";
-		if (!q.authors.empty())
-			yml += "author: " + yaml(authors) + "\n";
-	}
-	if (!q.rights_owner.empty())
-		yml += "rights_owner: " + yaml(q.rights_owner) + "\n";
-	yml += "license: " + yaml(q.license) + "\n";
-	if (q.modern)
-		yml += "limits:\n"
-		       "  time_limit: " + tl + "\n"
-		       "  time_multipliers:\n"
-		       "    ac_to_time_limit: 5\n"
-		       "    time_limit_to_tle: 2\n"
-		       "  memory: 1024\n";
-	else
-		yml += "validation: default\n"
-		       "limits:\n"
-		       "  time_multiplier: 5\n"
-		       "  time_safety_margin: 2\n"
-		       "  memory: 1024\n";
-	save(root / "problem.yaml", yml);
-	if (!q.modern)
-		save(root / ".timelimit", tl + "\n");
-
-	std::string statement = q.modern ? "statement" : "problem_statement";
-	save(root / statement / "problem.en.tex",
-	    fill(text("kit/problem.en.tex"), {{"@NAME@", title}, {"@MAX@", tex_number(q.c)}, {"@MAXK@", tex_number(static_cast<u64>(q.kmax))}}));
-	save(root / "data" / (q.modern ? "test_group.yaml" : "testdata.yaml"), bounds(q));
+	const layout &l = *q.form;
+	std::string tl = std::to_string(time_limit(q.kmax));
+	save(root / "problem.yaml", l.metadata(q, tl));
+	if (*l.limit_file)
+		save(root / l.limit_file, tl + "\n");
+	save(root / l.statement / "problem.en.tex",
+	    fill(text("kit/problem.en.tex"),
+	        {{"@NAME@", title}, {"@MAX@", tex_number(q.c)}, {"@MAXK@", tex_number(static_cast<u64>(q.kmax))}}));
 	save(root / "input_validators" / "raytally-validate.cpp", text("kit/raytally-validate.cpp"));
-	save(root / "submissions" / "accepted" / "raytally.cpp", text("single/raytally.cpp"));
-	save(root / "submissions" / "accepted" / "simple.cpp", text("docs/simple.cpp"));
-
-	std::vector<test> tests = data(q, root);
-	save(root / "generators" / "generators.yaml", generators(q, tests));
-	save(root / "generators" / "raytally-gen.cpp", text("generators/raytally-gen.cpp"));
-
-	std::string in, out, expect;
-	for (const wrong &w : wrongs) {
-		std::string line = "- `" + std::string(w.verdict) + "/" + w.file + "`: " + w.fault + "; broken by `" +
-		    w.family + "`";
-		if (breaks(w, q)) {
-			save(root / "submissions" / w.verdict / w.file, text(std::string("kit/wrong/") + w.file));
-			in += line + ".\n";
-		} else {
-			out += line + " once C is at least " + std::to_string(w.from) +
-			    (w.kfrom > 1 ? " and K at least " + std::to_string(w.kfrom) : std::string()) + ".\n";
-		}
-	}
-	if (q.modern)
-		save(root / "submissions" / "submissions.yaml",
-		    "# What each folder's submissions must do on the tests (the format's defaults), and\n"
-		    "# that only the accepted ones bound the time limit, which problem.yaml sets.\n"
-		    "accepted:\n  permitted: [AC]\n"
-		    "wrong_answer:\n  permitted: [AC, WA]\n  required: [WA]\n  use_for_time_limit: false\n"
-		    "run_time_error:\n  permitted: [AC, RTE]\n  required: [RTE]\n  use_for_time_limit: false\n"
-		    "time_limit_exceeded:\n  permitted: [AC, TLE]\n  required: [TLE]\n");
-
-	std::string layout = q.modern
-	    ? "- `problem.yaml` (format version 2025-09), and the statement in `statement/problem.en.tex`.\n"
-	    : "- `problem.yaml` (the legacy format), the time limit in `.timelimit`, and the statement in "
-	      "`problem_statement/problem.en.tex`.\n";
-	std::string about = q.modern ? "`.yaml` (its `description`)" : "`.desc`";
-	save(root / "README.md",
-	    "# Ray Tally: a problem package\n\n"
-	    "Made by `raytally-gen package` with `--max " + cs + " --max-k " + ks + "`: every coordinate is at most " +
-	        cs + " in magnitude, and 0 <= k <= " + ks + ".\n\n" + layout +
-	    "- `data/sample`: the worked examples.\n"
-	    "- `data/secret`: three edge cases, then every family of `raytally-gen` at sizes from 8 points up to " + ks +
-	        " (those that fill one bucket of a hash table from 10^4 points, and at " + ks +
-	        "), named by size; each test's " + about + " names its family, what it breaks, and the command that "
-	        "makes it again.\n" +
-	    (q.modern ? "- `data/test_group.yaml`: the bounds, passed to the input validator as its arguments.\n"
-	              : "- `data/testdata.yaml`: the bounds, passed to the input validator as its flags.\n") +
-	    "- `input_validators/raytally-validate.cpp`: accepts (exit 42) exactly the tests in the strict layout "
-	    "within the bounds, and rejects (exit 43) anything else.\n"
-	    "- `submissions/accepted`: `raytally.cpp`, the model answer as one file, and `simple.cpp`, the method on "
-	    "one screen.\n" +
-	    (q.modern ? "- `submissions/submissions.yaml`: what each folder's submissions must do.\n" : "") +
-	    "- `generators/`: `generators.yaml` and the generator, `raytally-gen.cpp`, from which BAPCtools' `bt "
-	    "generate` writes every test again.\n\n"
-	    "The time limit is " + tl + " s: a second for each 10^5 points of the largest test, and at least one, "
-	    "set by that rule rather than from timing the accepted answers, so that it does not move from one run to "
-	    "the next. At K = 2 * 10^5, on the machine where the rule was set, `simple.cpp`, the method at its "
-	    "plainest, took 0.22 s, an `unordered_map` whose hash the family `hash` defeats 15 to 20 s, and the exact "
-	    "quadratic answer 98 to 103 s. " +
-	    (q.modern ? "It is `limits.time_limit` in `problem.yaml`."
-	              : "It is in `.timelimit`, which BAPCtools and DOMjudge read; problemtools sets its own from the "
-	                "accepted answers, five times the slower one.") +
-	    "\n\nThe wrong answers, each with its fault named in its opening comment:\n\n" + in +
-	    (out.empty() ? std::string() : "\nLeft out, as they are right, or fast enough, on every test within these bounds:\n\n" + out) +
-	    (q.license == "unknown" ? "\nThe license in `problem.yaml` is `unknown`: set it before the problem is published.\n"
-	                            : std::string()));
+	data(q, root);
+	save(root / "README.md", readme(q, submissions(q, root)));
 }
 
 }  // namespace
 
 // ---- kit/check.h -----------------------------------------------------------
 
-// Judging a package as a judge would: every program built from its source,
-// the validator run on every input, and every submission on the tests in
-// the judge's order, samples first, until its first failure, each run
-// timed and held to the package's time limit.  It prints one line a
-// submission and says whether each got the verdict of its folder.
+// Judging a package as a judge would: every program built from its source
+// (C++) or checked and run by the interpreter (Python 3), the validator run
+// on every input and on every input it must refuse, and every submission on
+// the tests in the judge's order, samples first, until its first failure,
+// each run timed and held to the package's time limit and memory limit.
+// It prints which tests reach each bound, one line a submission, whether
+// each got the verdict of its folder, and what it did not judge and why.
 //
 // Programs are started directly, never through a shell, so no path or
 // name in the package can change what is run.
@@ -1844,6 +2002,7 @@ void package(request q) {
 #define NOMINMAX 1  // no macros min and max, which would hide std::min and std::max
 #endif
 #include <windows.h>
+#include <psapi.h>
 #else
 #include <fcntl.h>
 #include <signal.h>
@@ -1859,15 +2018,19 @@ namespace fs = std::filesystem;
 
 // ---- Running a program ------------------------------------------------------
 
-// How a run ended: its exit status, or that it was killed at its deadline,
-// and the time it took, in seconds: its processor time, or the time by the
-// clock where that is less, as under Wine, which reports the processor
-// time of another process than the one asked about.
+// How a run ended: its exit status, or that it was killed at its deadline
+// or for its memory, the time it took, in seconds, and its peak memory.
+// The time is its processor time, or the time by the clock where that is
+// less, as under Wine, which reports the processor time of another process
+// than the one asked about.
 struct ended {
-	bool started = false, killed = false;
+	bool started = false, killed = false, swollen = false;  // killed at the deadline; past the memory limit
 	int status = 0;  // the exit status; on Unix, 128 + the signal that ended it
 	double seconds = 0;
+	u64 peak = 0;  // the most memory it held at once, in bytes, as the system counts it (0 where it cannot)
 };
+
+constexpr u64 mib = u64{1} << 20;
 
 double since(std::chrono::steady_clock::time_point t) {
 	return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
@@ -1899,11 +2062,38 @@ HANDLE open_for(const std::string &path, bool writing) {
 	    writing ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
+// A job that holds a process to `memory` bytes of committed memory (0 for
+// no limit), past which its allocations fail, as a judge's limit makes
+// them; and it keeps the process's peak when it has ended.
+HANDLE memory_job(u64 memory) {
+	HANDLE job = CreateJobObjectA(nullptr, nullptr);
+	if (job && memory > 0) {
+		JOBOBJECT_EXTENDED_LIMIT_INFORMATION li{};
+		li.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_PROCESS_MEMORY;
+		li.ProcessMemoryLimit = static_cast<SIZE_T>(memory);
+		SetInformationJobObject(job, JobObjectExtendedLimitInformation, &li, sizeof li);
+	}
+	return job;
+}
+
+// The most memory an ended process held: the job's peak of committed
+// memory, or else the process's peak working set; 0 where the system (as
+// Wine) gives neither.
+u64 peak_of(HANDLE job, HANDLE process) {
+	JOBOBJECT_EXTENDED_LIMIT_INFORMATION li{};
+	if (job && QueryInformationJobObject(job, JobObjectExtendedLimitInformation, &li, sizeof li, nullptr) &&
+	    li.PeakProcessMemoryUsed > 0)
+		return li.PeakProcessMemoryUsed;
+	PROCESS_MEMORY_COUNTERS pmc{};
+	return K32GetProcessMemoryInfo(process, &pmc, sizeof pmc) ? pmc.PeakWorkingSetSize : 0;
+}
+
 // Runs argv with standard input from `in`, standard output to `out` and
 // standard error to `err` (files; "" for none), and kills it after `limit`
-// seconds of wall-clock time.
+// seconds of wall-clock time.  It is held to `memory` bytes (0 for no
+// limit) by a job, and its peak memory is read once it ends.
 ended run(const std::vector<std::string> &argv, const std::string &in, const std::string &out, const std::string &err,
-    double limit) {
+    double limit, u64 memory = 0) {
 	ended e;
 	std::string line;
 	for (const std::string &a : argv)
@@ -1920,9 +2110,14 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 	std::vector<char> cmd(line.begin(), line.end());
 	cmd.push_back('\0');
 	auto start = std::chrono::steady_clock::now();
+	HANDLE job = memory_job(memory);
 	if (hin != INVALID_HANDLE_VALUE && hout != INVALID_HANDLE_VALUE && herr != INVALID_HANDLE_VALUE &&
-	    CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, nullptr, &si, &pi)) {
+	    CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW | CREATE_SUSPENDED, nullptr,
+	        nullptr, &si, &pi)) {
 		e.started = true;
+		if (job)
+			AssignProcessToJobObject(job, pi.hProcess);
+		ResumeThread(pi.hThread);
 		if (WaitForSingleObject(pi.hProcess, static_cast<DWORD>(limit * 1000)) == WAIT_TIMEOUT) {
 			TerminateProcess(pi.hProcess, 1);
 			WaitForSingleObject(pi.hProcess, INFINITE);
@@ -1937,23 +2132,61 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 			auto ticks = [](FILETIME t) { return (static_cast<u64>(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
 			e.seconds = std::min(e.seconds, static_cast<double>(ticks(kernel) + ticks(user)) / 1e7);
 		}
+		e.peak = peak_of(job, pi.hProcess);
+		e.swollen = memory > 0 && e.peak > memory;
 		CloseHandle(pi.hProcess);
 		CloseHandle(pi.hThread);
 	}
 	for (HANDLE h : {hin, hout, herr})
 		if (h != INVALID_HANDLE_VALUE)
 			CloseHandle(h);
+	if (job)
+		CloseHandle(job);
 	return e;
 }
 #else
+// The memory a running process holds now, in bytes, where the system says
+// (Linux's /proc), else 0.
+u64 resident(pid_t pid) {
+	char path[64];
+	std::snprintf(path, sizeof path, "/proc/%ld/statm", static_cast<long>(pid));
+	unsigned long long size = 0, pages = 0;
+	if (std::FILE *f = std::fopen(path, "r")) {
+		if (std::fscanf(f, "%llu %llu", &size, &pages) != 2)
+			pages = 0;
+		std::fclose(f);
+	}
+	return static_cast<u64>(pages) * static_cast<u64>(sysconf(_SC_PAGESIZE));
+}
+
+// The largest resident set of a usage, in bytes.
+u64 maxrss(const rusage &ru) {
+#ifdef __APPLE__
+	return static_cast<u64>(ru.ru_maxrss);  // in bytes there
+#else
+	return static_cast<u64>(ru.ru_maxrss) * 1024;  // in KiB
+#endif
+}
+
+// Runs argv with standard input from `in`, standard output to `out` and
+// standard error to `err` (files; "" for none), and kills it after `limit`
+// seconds of wall-clock time, or as soon as it is seen to hold more than
+// `memory` bytes (0 for no limit).  Its peak memory is its largest
+// resident set, as wait4 reports it, or as seen while it ran.
 ended run(const std::vector<std::string> &argv, const std::string &in, const std::string &out, const std::string &err,
-    double limit) {
+    double limit, u64 memory = 0) {
 	ended e;
 	std::vector<char *> args;
 	for (const std::string &a : argv)
 		args.push_back(const_cast<char *>(a.c_str()));
 	args.push_back(nullptr);
 	std::fflush(nullptr);
+	// The child's largest resident set, as wait4 reports it, starts at
+	// what it held when forked, a copy of this process: past this process's
+	// own peak it is the program's, and below it, it says nothing.
+	rusage self{};
+	getrusage(RUSAGE_SELF, &self);
+	u64 inherited = maxrss(self);
 	pid_t pid = fork();
 	if (pid < 0)
 		return e;
@@ -1977,11 +2210,13 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 		pid_t got = wait4(pid, &st, WNOHANG, &ru);
 		if (got == pid || (got < 0 && errno != EINTR))
 			break;
-		if (std::chrono::steady_clock::now() > deadline) {
+		e.peak = std::max(e.peak, resident(pid));
+		bool late = std::chrono::steady_clock::now() > deadline;
+		if (late || (memory > 0 && e.peak > memory)) {
 			kill(pid, SIGKILL);
 			while (wait4(pid, &st, 0, &ru) < 0 && errno == EINTR) {
 			}
-			e.killed = true;
+			e.killed = late;
 			break;
 		}
 		std::this_thread::sleep_for(nap);
@@ -1989,6 +2224,9 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 	e.status = WIFEXITED(st) ? WEXITSTATUS(st) : WIFSIGNALED(st) ? 128 + WTERMSIG(st) : 1;
 	auto secs = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
 	e.seconds = std::min(secs(ru.ru_utime) + secs(ru.ru_stime), since(start));
+	if (maxrss(ru) > inherited)
+		e.peak = std::max(e.peak, maxrss(ru));
+	e.swollen = memory > 0 && e.peak > memory;
 	return e;
 }
 #endif
@@ -2039,55 +2277,111 @@ std::string value(const std::string &text, const std::string &key) {
 	return "";
 }
 
-// What a package says about how to judge it: the time limit, the
-// validator's arguments and the tests, samples first, each folder in name
-// order.
-struct judged {
-	double limit = 1;
+// One input of a package: its name ("sample/01"), its path without .in,
+// and the validator's arguments for it.
+struct input {
+	std::string name;
+	fs::path base;
 	std::vector<std::string> flags;
-	std::vector<std::pair<std::string, fs::path>> tests;  // "sample/01", and the path without .in
 };
+
+// What a package says about how to judge it, read by the table of
+// layouts: the time and memory limits, the tests, samples first, each
+// folder in name order, and the inputs the validator must refuse.
+struct judged {
+	const layout *form = nullptr;
+	double limit = 1;  // seconds
+	u64 memory = 0;    // bytes; 0 when problem.yaml gives none
+	std::vector<input> tests, refused;
+};
+
+// The validator's arguments for the tests of a folder: those of its own
+// settings file, or else of data/'s.
+std::vector<std::string> flags_for(const fs::path &root, const layout &l, const std::string &folder) {
+	fs::path own = root / "data" / folder / l.settings;
+	std::string v = value(slurp(fs::is_regular_file(own) ? own : root / "data" / l.settings), l.args_key);
+	for (char &ch : v)
+		if (ch == '[' || ch == ']' || ch == ',' || ch == '"' || ch == '\'')
+			ch = ' ';
+	return words(v);
+}
+
+std::vector<input> inputs(const fs::path &root, const layout &l, const std::string &folder) {
+	std::vector<std::string> names;
+	std::error_code ec;
+	for (const auto &e : fs::directory_iterator(root / "data" / folder, ec))
+		if (e.path().extension() == ".in")
+			names.push_back(e.path().stem().string());
+	std::sort(names.begin(), names.end());
+	std::vector<input> out;
+	for (const std::string &n : names)
+		out.push_back({folder + "/" + n, root / "data" / folder / n, flags_for(root, l, folder)});
+	return out;
+}
 
 judged read_package(const fs::path &root) {
 	judged j;
 	std::string yml = slurp(root / "problem.yaml");
-	bool modern = !value(yml, "problem_format_version").empty();
-	std::string limit = modern ? value(yml, "time_limit") : slurp(root / ".timelimit");
+	j.form = layout_named(value(yml, "problem_format_version"));
+	if (!j.form)
+		j.form = &layouts[0];  // no version: the legacy layout
+	std::string limit = *j.form->limit_file ? slurp(root / j.form->limit_file) : value(yml, "time_limit");
 	if (!words(limit).empty())
 		j.limit = std::atof(words(limit)[0].c_str());
-	if (modern) {
-		// input_validator_args: ["--max", "100", ...]
-		std::string v = value(slurp(root / "data" / "test_group.yaml"), "input_validator_args");
-		for (char &ch : v)
-			if (ch == '[' || ch == ']' || ch == ',' || ch == '"' || ch == '\'')
-				ch = ' ';
-		j.flags = words(v);
-	} else {
-		j.flags = words(value(slurp(root / "data" / "testdata.yaml"), "input_validator_flags"));
-	}
-	for (const char *folder : {"sample", "secret"}) {
-		std::vector<std::string> names;
-		std::error_code ec;
-		for (const auto &e : fs::directory_iterator(root / "data" / folder, ec))
-			if (e.path().extension() == ".in")
-				names.push_back(e.path().stem().string());
-		std::sort(names.begin(), names.end());
-		for (const std::string &n : names)
-			j.tests.push_back({std::string(folder) + "/" + n, root / "data" / folder / n});
+	if (std::string m = value(yml, "memory"); !m.empty())
+		j.memory = static_cast<u64>(std::atof(m.c_str()) * static_cast<double>(mib));
+	for (const char *folder : j.form->data) {
+		std::vector<input> &to = folder == std::string(j.form->refused) ? j.refused : j.tests, got = inputs(root, *j.form, folder);
+		to.insert(to.end(), got.begin(), got.end());
 	}
 	return j;
 }
 
-// ---- The judge ----------------------------------------------------------------
+// ---- Building and running a program -------------------------------------------
 
-struct verdicts {
-	const char *folder, *verdict;
+// How a program is run: the file it was built to, or the interpreter
+// and its source.
+struct program {
+	std::vector<std::string> argv;
+	bool ok = false;
 };
-const verdicts expected[] = {
-    {"accepted", "AC"}, {"wrong_answer", "WA"}, {"time_limit_exceeded", "TLE"}, {"run_time_error", "RTE"}};
 
-// Builds a program from its one source file as a judge would, unless the
-// work folder holds it built since the source last changed.  Paths are
+// The path of a program on the PATH, or "".
+std::string on_path(const std::string &name) {
+	const char *path = std::getenv("PATH");
+#ifdef _WIN32
+	const char sep = ';';
+	const std::string ext = ".exe";
+#else
+	const char sep = ':';
+	const std::string ext;
+#endif
+	std::string all = path ? path : "";
+	for (std::size_t at = 0; at <= all.size();) {
+		std::size_t to = all.find(sep, at);
+		if (to == std::string::npos)
+			to = all.size();
+		fs::path p = fs::path(all.substr(at, to - at)) / (name + ext);
+		std::error_code ec;
+		if (to > at && fs::is_regular_file(p, ec))
+			return p.string();
+		at = to + 1;
+	}
+	return "";
+}
+
+// The interpreter of Python 3 answers: pypy3 where it is installed, as
+// problemtools runs them, else python3.
+const std::string &python() {
+	static const std::string found = [] {
+		std::string p = on_path("pypy3");
+		return p.empty() ? on_path("python3") : p;
+	}();
+	return found;
+}
+
+// Builds a C++ program from its one source file as a judge would, unless
+// the work folder holds it built since the source last changed.  Paths are
 // given with forward slashes, which every compiler reads.
 bool build(const std::string &cxx, const fs::path &src, const fs::path &exe, const fs::path &log) {
 	std::error_code ec;
@@ -2101,9 +2395,197 @@ bool build(const std::string &cxx, const fs::path &src, const fs::path &exe, con
 	return e.started && !e.killed && e.status == 0;
 }
 
+// A program from its source, named `stem` in the work folder: a C++ file
+// built, a Python file compiled without writing beside it (as
+// problemtools compiles it, but with no __pycache__ in the package).
+// Returns no argv for a source that check does not judge, and says why in
+// `why`.
+program prepare(const std::string &cxx, const fs::path &src, const fs::path &work, const std::string &stem,
+    std::string &why) {
+	program p;
+	std::string ext = src.extension().string();
+	fs::path log = work / (stem + ".log");
+	if (ext == ".cpp" || ext == ".cc" || ext == ".cxx") {
+#ifdef _WIN32
+		fs::path exe = work / (stem + ".exe");
+#else
+		fs::path exe = work / stem;
+#endif
+		p.argv = {exe.string()};
+		p.ok = build(cxx, src, exe, log);
+	} else if (ext == ".py" || ext == ".py3") {
+		if (python().empty()) {
+			why = "no pypy3 or python3 on the PATH";
+			return p;
+		}
+		p.argv = {python(), src.string()};
+		ended e = run({python(), "-c", "import sys; compile(open(sys.argv[1], 'rb').read(), sys.argv[1], 'exec')",
+		                  src.string()},
+		    "", log.string(), log.string(), 60);
+		p.ok = e.started && !e.killed && e.status == 0;
+	} else {
+		why = fs::is_directory(src) ? "a program in a folder, which check does not build"
+		                            : "check builds C++ (.cpp) and runs Python 3 (.py) only";
+	}
+	return p;
+}
+
+// ---- The validator ------------------------------------------------------------
+
+// The bounds a test can reach, as raytally-validate --bounds names them,
+// and in words.
+struct bound {
+	const char *name, *words;
+};
+const bound bounds_reached[] = {
+    {"-C", "a coordinate at -C"},
+    {"C", "a coordinate at C"},
+    {"corner", "the reference point at a corner of the box"},
+    {"k=min", "k at its least"},
+    {"k=max", "k = K"},
+};
+
+// Runs a validator on every test, which it must accept, and on every input
+// to refuse, which it must not; with raytally-validate, which tells, it
+// also prints which tests reach each bound.  Returns whether all went so.
+bool validate(const program &v, const std::string &name, const judged &pkg, const fs::path &work) {
+	bool tells = false;
+	std::vector<std::vector<std::string>> reached(std::size(bounds_reached));
+	if (!pkg.tests.empty()) {
+		std::vector<std::string> argv = v.argv;
+		argv.push_back("--bounds");
+		argv.insert(argv.end(), pkg.tests[0].flags.begin(), pkg.tests[0].flags.end());
+		tells = run(argv, pkg.tests[0].base.string() + ".in", "", "", 60).status == 42;
+	}
+	fs::path said = work / "bounds.out";
+	std::size_t refused = 0;
+	for (const input &t : pkg.tests) {
+		std::vector<std::string> argv = v.argv;
+		if (tells)
+			argv.push_back("--bounds");
+		argv.insert(argv.end(), t.flags.begin(), t.flags.end());
+		ended e = run(argv, t.base.string() + ".in", tells ? said.string() : "", "", 60);
+		if (e.status != 42) {
+			std::printf("%s exits %d on %s\n", name.c_str(), e.status, t.name.c_str());
+			++refused;
+		}
+		std::vector<std::string> w = tells ? words(slurp(said)) : std::vector<std::string>{};
+		for (std::size_t b = 0; b < std::size(bounds_reached); ++b)
+			if (std::find(w.begin(), w.end(), bounds_reached[b].name) != w.end())
+				reached[b].push_back(t.name);
+	}
+	std::error_code ec;
+	fs::remove(said, ec);
+	if (refused == 0)
+		std::printf("%s accepts all %zu tests\n", name.c_str(), pkg.tests.size());
+	std::size_t let = 0;
+	for (const input &t : pkg.refused) {
+		std::vector<std::string> argv = v.argv;
+		argv.insert(argv.end(), t.flags.begin(), t.flags.end());
+		if (run(argv, t.base.string() + ".in", "", "", 60).status == 42) {
+			std::printf("%s accepts %s, an input it must refuse\n", name.c_str(), t.name.c_str());
+			++let;
+		}
+	}
+	if (!pkg.refused.empty() && let == 0)
+		std::printf("%s refuses all %zu invalid inputs\n", name.c_str(), pkg.refused.size());
+	if (tells) {
+		std::printf("the bounds the tests reach:\n");
+		for (std::size_t b = 0; b < std::size(bounds_reached); ++b)
+			if (reached[b].empty())
+				std::printf("  %-44s no test\n", bounds_reached[b].words);
+			else
+				std::printf("  %-44s %zu test%s, the first %s\n", bounds_reached[b].words, reached[b].size(),
+				    reached[b].size() == 1 ? "" : "s", reached[b][0].c_str());
+	}
+	return refused == 0 && let == 0;
+}
+
+// ---- The judge ----------------------------------------------------------------
+
+// One submission judged: its verdict, the first test it failed, and its
+// slowest run and most memory.
+struct row {
+	std::string file, folder, verdict, failure = "-", slowest = "-", memory = "-";
+	bool matches = false;
+};
+
+// The judge's verdict on one run, or "" when the run is right.
+std::string verdict_of(const ended &e, const judged &pkg, const input &t, const fs::path &out) {
+	if (!e.started || e.swollen || (!e.killed && e.status != 0))
+		return "RTE";
+	if (e.killed || e.seconds > pkg.limit)
+		return "TLE";
+	return words(slurp(out)) != words(slurp(t.base.string() + ".ans")) ? "WA" : "";
+}
+
+// Runs a submission on the tests in order until its first failure.
+row judge(const program &p, const judged &pkg, const fs::path &out) {
+	row r;
+	r.verdict = "AC";
+	double slowest = 0;
+	u64 peak = 0;
+	for (const input &t : pkg.tests) {
+		ended e = run(p.argv, t.base.string() + ".in", out.string(), "", 2 * pkg.limit + 1, pkg.memory);
+		slowest = std::max(slowest, e.seconds);
+		peak = std::max(peak, e.peak);
+		if (std::string v = verdict_of(e, pkg, t, out); !v.empty()) {
+			r.verdict = v;
+			r.failure = t.name + (e.swollen ? " (memory)" : "");
+			break;
+		}
+	}
+	char t[32];
+	std::snprintf(t, sizeof t, "%.2f s", slowest);
+	r.slowest = t;
+	if (peak > 0) {
+		std::snprintf(t, sizeof t, "%llu MiB", static_cast<unsigned long long>((peak + mib - 1) / mib));
+		r.memory = t;
+	}
+	return r;
+}
+
+void print_table(const std::vector<row> &rows, const judged &pkg, std::size_t skipped) {
+	std::size_t w[5] = {10, 6, 7, 13, 7};
+	for (const row &r : rows) {
+		w[0] = std::max(w[0], r.file.size());
+		w[1] = std::max(w[1], r.folder.size());
+		w[3] = std::max(w[3], r.failure.size());
+	}
+	auto line = [&](const std::string &a, const std::string &b, const std::string &c, const std::string &d,
+	                const std::string &e, const std::string &f, const char *note) {
+		std::printf("%-*s  %-*s  %-*s  %-*s  %-*s  %s%s\n", static_cast<int>(w[0]), a.c_str(), static_cast<int>(w[1]),
+		    b.c_str(), static_cast<int>(w[2]), c.c_str(), static_cast<int>(w[3]), d.c_str(), static_cast<int>(w[4]),
+		    e.c_str(), f.c_str(), note);
+	};
+	line("submission", "folder", "verdict", "first failure", "slowest", "memory", "");
+	std::size_t matched = 0;
+	for (const row &r : rows) {
+		line(r.file, r.folder, r.verdict, r.failure, r.slowest, r.memory, r.matches ? "" : "  (not its folder's verdict)");
+		matched += r.matches;
+	}
+	std::printf("time limit %g s, memory limit %llu MiB; %zu of %zu submissions got their folder's verdict", pkg.limit,
+	    static_cast<unsigned long long>(pkg.memory / mib), matched, rows.size());
+	if (skipped > 0)
+		std::printf("; %zu not judged, above", skipped);
+	std::printf("\n");
+}
+
+// The sources of a folder, in name order.
+std::vector<fs::path> listed(const fs::path &dir) {
+	std::vector<fs::path> all;
+	std::error_code ec;
+	for (const auto &e : fs::directory_iterator(dir, ec))
+		if (e.path().filename().string()[0] != '.')
+			all.push_back(e.path());
+	std::sort(all.begin(), all.end());
+	return all;
+}
+
 // Judges the package at `dir`, building with `cxx` in the folder `work`;
-// returns the exit status: 0 when every submission got its folder's
-// verdict and the validator accepted every test.
+// returns the exit status: 0 when every submission judged got its folder's
+// verdict and the validators accepted every test and refused every input
+// to refuse.
 int check(const std::string &dir, const std::string &cxx, const std::string &work_dir) {
 	fs::path root(dir);
 	if (!fs::is_regular_file(root / "problem.yaml"))
@@ -2117,101 +2599,42 @@ int check(const std::string &dir, const std::string &cxx, const std::string &wor
 		}
 	}
 	fs::create_directories(work);
-	const char *ext =
-#ifdef _WIN32
-	    ".exe";
-#else
-	    "";
-#endif
 	bool fine = true;
-
-	// The validators, on every input.
-	std::error_code ec;
-	std::vector<fs::path> validators;
-	for (const auto &e : fs::directory_iterator(root / "input_validators", ec))
-		if (e.path().extension() == ".cpp")
-			validators.push_back(e.path());
-	std::sort(validators.begin(), validators.end());
-	for (const fs::path &v : validators) {
-		fs::path exe = work / ("validator-" + v.stem().string() + ext), log = work / ("validator-" + v.stem().string() + ".log");
-		if (!build(cxx, v, exe, log)) {
-			std::printf("input_validators/%s does not build: see %s\n", v.filename().string().c_str(), log.string().c_str());
+	std::size_t skipped = 0;
+	for (const fs::path &v : listed(root / "input_validators")) {
+		std::string why, name = "input_validators/" + v.filename().string();
+		program p = prepare(cxx, v, work, "validator-" + v.stem().string(), why);
+		if (p.argv.empty()) {
+			std::printf("%s not run: %s\n", name.c_str(), why.c_str());
+			++skipped;
+		} else if (!p.ok) {
+			std::printf("%s does not build: see %s\n", name.c_str(), (work / ("validator-" + v.stem().string() + ".log")).string().c_str());
 			fine = false;
-			continue;
+		} else {
+			fine = validate(p, name, pkg, work) && fine;
 		}
-		int refused = 0;
-		for (const auto &[name, base] : pkg.tests) {
-			std::vector<std::string> argv{exe.string()};
-			argv.insert(argv.end(), pkg.flags.begin(), pkg.flags.end());
-			ended e = run(argv, base.string() + ".in", "", "", 60);
-			if (e.status != 42) {
-				std::printf("input_validators/%s exits %d on %s\n", v.filename().string().c_str(), e.status, name.c_str());
-				++refused;
-			}
-		}
-		if (refused > 0)
-			fine = false;
-		else
-			std::printf("input_validators/%s accepts all %zu tests\n", v.filename().string().c_str(), pkg.tests.size());
 	}
-
-	// The submissions, folder by folder.
-	struct row {
-		std::string file, folder, verdict, failure, slowest;
-		bool matches;
-	};
 	std::vector<row> rows;
-	for (const verdicts &x : expected) {
-		std::vector<fs::path> subs;
-		for (const auto &e : fs::directory_iterator(root / "submissions" / x.folder, ec))
-			if (e.path().extension() == ".cpp")
-				subs.push_back(e.path());
-		std::sort(subs.begin(), subs.end());
-		for (const fs::path &s : subs) {
-			std::string stem = std::string(x.folder) + "-" + s.stem().string();
-			fs::path exe = work / (stem + ext), log = work / (stem + ".log"), out = work / (stem + ".out");
-			row r{s.filename().string(), x.folder, "CE", "-", "-", false};
-			if (build(cxx, s, exe, log)) {
-				r.verdict = "AC";
-				double slowest = 0;
-				for (const auto &[name, base] : pkg.tests) {
-					ended e = run({exe.string()}, base.string() + ".in", out.string(), "", 2 * pkg.limit + 1);
-					slowest = std::max(slowest, e.seconds);
-					const char *v = !e.started || (!e.killed && e.status != 0) ? "RTE"
-					    : e.killed || e.seconds > pkg.limit                  ? "TLE"
-					    : words(slurp(out)) != words(slurp(base.string() + ".ans")) ? "WA"
-					                                                               : nullptr;
-					if (v) {
-						r.verdict = v;
-						r.failure = name;
-						break;
-					}
-				}
-				char t[32];
-				std::snprintf(t, sizeof t, "%.2f s", slowest);
-				r.slowest = t;
+	for (const folder &x : folders)
+		for (const fs::path &s : listed(root / "submissions" / x.name)) {
+			std::string why, stem = std::string(x.name) + "-" + s.stem().string();
+			program p = prepare(cxx, s, work, stem, why);
+			if (p.argv.empty()) {
+				std::printf("submissions/%s/%s not judged: %s\n", x.name, s.filename().string().c_str(), why.c_str());
+				++skipped;
+				continue;
 			}
+			row r = p.ok ? judge(p, pkg, work / (stem + ".out")) : row{};
+			if (!p.ok)
+				r.verdict = "CE";
+			r.file = s.filename().string();
+			r.folder = x.name;
 			r.matches = r.verdict == x.verdict;
 			fine = fine && r.matches;
 			rows.push_back(r);
 		}
-	}
-	std::size_t w[4] = {10, 6, 7, 13};
-	for (const row &r : rows) {
-		w[0] = std::max(w[0], r.file.size());
-		w[1] = std::max(w[1], r.folder.size());
-		w[3] = std::max(w[3], r.failure.size());
-	}
-	std::printf("%-*s  %-*s  %-*s  %-*s  %s\n", static_cast<int>(w[0]), "submission", static_cast<int>(w[1]), "folder",
-	    static_cast<int>(w[2]), "verdict", static_cast<int>(w[3]), "first failure", "slowest");
-	std::size_t matched = 0;
-	for (const row &r : rows) {
-		std::printf("%-*s  %-*s  %-*s  %-*s  %s%s\n", static_cast<int>(w[0]), r.file.c_str(), static_cast<int>(w[1]),
-		    r.folder.c_str(), static_cast<int>(w[2]), r.verdict.c_str(), static_cast<int>(w[3]), r.failure.c_str(),
-		    r.slowest.c_str(), r.matches ? "" : "  (not its folder's verdict)");
-		matched += r.matches;
-	}
-	std::printf("time limit %g s; %zu of %zu submissions got their folder's verdict\n", pkg.limit, matched, rows.size());
+	print_table(rows, pkg, skipped);
+	std::error_code ec;
 	if (own)
 		fs::remove_all(work, ec);
 	return fine ? 0 : 1;
@@ -2282,30 +2705,39 @@ struct option {
 	std::vector<std::string> values;
 };
 
-int run_command(const std::vector<std::string> &args) {
-	if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-		std::fputs(usage_text, stdout);
-		std::fputs("\nThe families (raytally-gen --list says what each breaks):", stdout);
-		for (const family &f : families)
-			std::printf(" %s", f.name);
-		std::fputs("\nSee raytally-gen(1).\n", stdout);
-		return std::fflush(stdout) == 0 ? 0 : 1;
-	}
-	if (args.size() == 1 && args[0] == "--list") {
-		for (const family &f : families)
-			std::printf("%-10s %s: breaks %s\n", f.name, f.what, f.breaks);
-		return std::fflush(stdout) == 0 ? 0 : 1;
-	}
-	option options[] = {{"--max", "tp", {}}, {"--max-k", "p", {}}, {"--format", "p", {}}, {"--author", "p", {}},
-	    {"--license", "p", {}}, {"--rights-owner", "p", {}}, {"--uuid", "p", {}}, {"--cxx", "c", {}}, {"--work", "c", {}}};
+// The command line, read: the words that are not options, and the values
+// of each option.
+struct line {
 	std::vector<std::string> pos;
+	std::vector<option> options{{"--max", "tp", {}}, {"--max-k", "p", {}}, {"--format", "p", {}}, {"--author", "p", {}},
+	    {"--license", "p", {}}, {"--rights-owner", "p", {}}, {"--uuid", "p", {}}, {"--cxx", "c", {}}, {"--work", "c", {}}};
+
+	// Every value of an option.
+	const std::vector<std::string> &all(const std::string &name) const {
+		for (const option &o : options)
+			if (name == o.name)
+				return o.values;
+		die(1, "internal error: no option %s", name.c_str());
+	}
+	// Its one value, or `otherwise`.
+	std::string one(const char *name, const std::string &otherwise) const {
+		return all(name).empty() ? otherwise : all(name)[0];
+	}
+	// The bound on coordinates.
+	u64 c() const { return all("--max").empty() ? 1000000000 : number("--max", one("--max", ""), 1, max_c); }
+};
+
+// Reads the options, each given once but --author, and refuses one that
+// the command (the letter of `commands`) does not take.
+line parse(const std::vector<std::string> &args) {
+	line l;
 	for (std::size_t a = 0; a < args.size(); ++a) {
 		if (args[a].compare(0, 2, "--") != 0) {
-			pos.push_back(args[a]);
+			l.pos.push_back(args[a]);
 			continue;
 		}
 		option *o = nullptr;
-		for (option &x : options)
+		for (option &x : l.options)
 			if (args[a] == x.name)
 				o = &x;
 		if (!o)
@@ -2316,66 +2748,98 @@ int run_command(const std::vector<std::string> &args) {
 			die(2, "%s is given twice", o->name);
 		o->values.push_back(args[++a]);
 	}
-	const char *command = pos.empty() ? "t" : pos[0] == "package" ? "p" : pos[0] == "check" ? "c" : "t";
-	for (const option &o : options)
-		if (!o.values.empty() && !std::strchr(o.commands, *command))
-			usage();
-	// Every value of an option, and its one value or `otherwise`.
-	auto all = [&](const std::string &name) -> const std::vector<std::string> & {
-		for (const option &o : options)
-			if (name == o.name)
-				return o.values;
-		die(1, "internal error: no option %s", name.c_str());
-	};
-	auto one = [&](const char *name, const std::string &otherwise) {
-		return all(name).empty() ? otherwise : all(name)[0];
-	};
-	u64 c = all("--max").empty() ? 1000000000 : number("--max", one("--max", ""), 1, most);
+	return l;
+}
 
-	if (*command == 'c') {
-		if (pos.size() != 2)
-			usage();
-#ifdef _WIN32
-		const char *cxx = "g++";
-#else
-		const char *cxx = "c++";
-#endif
-		return check(pos[1], one("--cxx", cxx), one("--work", ""));
-	}
-	if (*command == 'p') {
-		if (pos.size() != 2)
-			usage();
-		request q;
-		q.dir = pos[1];
-		q.c = c;
-		if (!all("--max-k").empty())
-			q.kmax = static_cast<i64>(number("--max-k", one("--max-k", ""), 1, 10000000));
-		std::string format = one("--format", "legacy");
-		if (format != "legacy" && format != "2025-09")
-			die(2, "--format must be legacy or 2025-09, not \"%s\"", format.c_str());
-		q.modern = format == "2025-09";
-		q.authors = all("--author");
-		q.license = one("--license", q.license);
-		q.rights_owner = one("--rights-owner", "");
-		q.uuid = one("--uuid", "");
-		package(q);
-		return 0;
-	}
-	if (pos.size() != 3)
+int help() {
+	std::fputs(usage_text, stdout);
+	std::fputs("\nThe families (raytally-gen --list says what each breaks):", stdout);
+	for (const family &f : families)
+		std::printf(" %s", f.name);
+	std::fputs("\nSee raytally-gen(1).\n", stdout);
+	return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+int list() {
+	for (const family &f : families)
+		std::printf("%-10s %s: breaks %s\n", f.name, f.what, f.breaks);
+	return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+int check_command(const line &l) {
+	if (l.pos.size() != 2)
 		usage();
-	const family *f = find(pos[0]);
+#ifdef _WIN32
+	const char *cxx = "g++";
+#else
+	const char *cxx = "c++";
+#endif
+	return check(l.pos[1], l.one("--cxx", cxx), l.one("--work", ""));
+}
+
+int package_command(const line &l) {
+	if (l.pos.size() != 2)
+		usage();
+	request q;
+	q.dir = l.pos[1];
+	q.c = l.c();
+	if (!l.all("--max-k").empty())
+		q.kmax = static_cast<i64>(number("--max-k", l.one("--max-k", ""), 1, 10000000));
+	std::string format = l.one("--format", "legacy");
+	q.form = layout_named(format);
+	if (!q.form)
+		die(2, "--format must be legacy or 2025-09, not \"%s\"", format.c_str());
+	q.authors = l.all("--author");
+	q.license = l.one("--license", q.license);
+	q.rights_owner = l.one("--rights-owner", "");
+	q.uuid = l.one("--uuid", "");
+	package(q);
+	return 0;
+}
+
+// One test, FAMILY K SEED, on standard output.
+int test_command(const line &l) {
+	if (l.pos.size() != 3)
+		usage();
+	const family *f = find(l.pos[0]);
 	if (!f)
-		die(2, "unknown family \"%s\"; raytally-gen --list names them", pos[0].c_str());
-	auto k = static_cast<i64>(number("K", pos[1], 0, static_cast<u64>(maxk)));
-	u64 seed = number("SEED", pos[2], 0, UINT64_MAX);
+		die(2, "unknown family \"%s\"; raytally-gen --list names them", l.pos[0].c_str());
+	auto k = static_cast<i64>(number("K", l.pos[1], 0, static_cast<u64>(maxk)));
+	u64 seed = number("SEED", l.pos[2], 0, UINT64_MAX);
+	auto c = static_cast<i64>(l.c());
 #ifdef _WIN32
 	_setmode(_fileno(stdout), _O_BINARY);
 #endif
-	sink out(stdout, "standard output", static_cast<i64>(c), false);
-	write(*f, k, seed, static_cast<i64>(c), out);
+	sink out(stdout, "standard output", c, false);
+	write(*f, k, seed, c, out);
 	if (std::fflush(stdout) != 0)
 		die(1, "write error: standard output: %s", std::strerror(errno));
 	return 0;
+}
+
+// The commands named by their first word, each with the letter of the
+// options it takes; any other first word is a family, for one test.
+struct command {
+	const char *name, *letter;
+	int (*run)(const line &);
+};
+const command commands[] = {{"package", "p", package_command}, {"check", "c", check_command}};
+
+int run_command(const std::vector<std::string> &args) {
+	if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h"))
+		return help();
+	if (args.size() == 1 && args[0] == "--list")
+		return list();
+	line l = parse(args);
+	command one_test{"", "t", test_command};
+	const command *chosen = &one_test;
+	for (const command &c : commands)
+		if (!l.pos.empty() && l.pos[0] == c.name)
+			chosen = &c;
+	for (const option &o : l.options)
+		if (!o.values.empty() && !std::strchr(o.commands, *chosen->letter))
+			usage();
+	return chosen->run(l);
 }
 
 }  // namespace
@@ -2388,8 +2852,13 @@ int main(int argc, char **argv) {
 	}
 }
 
-// ---- the sources a package holds -------------------------------------------
+// ---- The sources a package holds ------------------------------------------
 
+// Built with CMake, raytally-gen holds them: the build has single/make.py
+// write them into its own folder as raytally-sources.h, anew whenever a
+// file they come from changes.  single/raytally-gen.cpp carries them here.
+// Built from kit/ alone, it holds none, and writes tests but no package.
+#ifdef RAYTALLY_SOURCES
 namespace {
 
 const std::vector<source> &sources() {
@@ -2435,12 +2904,17 @@ reference point ($0$ if there are none).
 // LF, and nothing follows the last one.  Every coordinate is at most C in
 // magnitude and A <= k <= B.
 //
-//     raytally-validate [--max C] [--min-k A] [--max-k B] < test.in
+//     raytally-validate [--max C] [--min-k A] [--max-k B] [--bounds] < test.in
 //
 // It exits 42 for a valid test and 43 for any other input, after one line
 // "raytally-validate: line L: ..." on standard error: the exit codes of the
 // problem package format's input validators.  A bad argument or a read
-// error exits 2, and --help prints the usage and exits 0.
+// error exits 2, and --help prints the usage and exits 0.  With --bounds,
+// a valid test also gets one line on standard output that names the
+// bounds it reaches, as testlib's validators report them, so that a setter
+// sees which tests reach each: "bounds:" and any of -C and C (a
+// coordinate there), corner (the reference point at a corner of the box),
+// k=min and k=max (k = A, k = B), or "none".
 //
 //     g++ -std=c++17 -O2 raytally-validate.cpp -o raytally-validate
 
@@ -2564,6 +3038,20 @@ i64 integer(u64 lim, char field) {
 	return neg ? -static_cast<i64>(v) : static_cast<i64>(v);
 }
 
+u64 magnitude(i64 v) { return v < 0 ? 0 - static_cast<u64>(v) : static_cast<u64>(v); }
+
+// The bounds the test reaches, for --bounds: a coordinate at -C, one at C.
+bool at_low, at_high;
+
+// Reads a coordinate, of magnitude at most lim, and notes whether it is at
+// a bound.
+i64 coordinate(u64 lim, char field) {
+	i64 v = integer(lim, field);
+	at_low = at_low || (magnitude(v) == lim && v <= 0);
+	at_high = at_high || (magnitude(v) == lim && v >= 0);
+	return v;
+}
+
 // One space between the two numbers of a line.
 void space() {
 	if (peek() != ' ')
@@ -2594,40 +3082,53 @@ u64 arg(const char *name, const char *text, u64 lo, u64 hi) {
 
 }  // namespace
 
+// What the arguments ask for: the bound C on coordinates, A <= k <= B, and
+// whether to name the bounds a valid test reaches.
+struct asked {
+	u64 c = 1000000000, lo = 0, hi = (u64{1} << 31) - 1;
+	bool tell = false;
+};
+
+asked read_args(int argc, char **argv) {
+	asked q;
+	for (int a = 1; a < argc; ++a) {
+		std::string flag = argv[a];
+		if (flag == "--bounds") {
+			q.tell = true;
+			continue;
+		}
+		if (flag != "--max" && flag != "--min-k" && flag != "--max-k")
+			quit(usage, "unknown argument \"%s\"; usage: raytally-validate [--max C] [--min-k A] [--max-k B] [--bounds] < FILE", argv[a]);
+		if (++a == argc)
+			quit(usage, "%s needs a value", argv[a - 1]);
+		u64 v = arg(argv[a - 1], argv[a], 0, flag == "--max" ? (u64{1} << 62) - 1 : (u64{1} << 31) - 1);
+		(flag == "--max" ? q.c : flag == "--min-k" ? q.lo : q.hi) = v;
+	}
+	if (q.lo > q.hi)
+		quit(usage, "--min-k %llu is above --max-k %llu", static_cast<unsigned long long>(q.lo),
+		    static_cast<unsigned long long>(q.hi));
+	return q;
+}
+
 int main(int argc, char **argv) {
 #ifdef _WIN32
 	_setmode(_fileno(stdin), _O_BINARY);
 #endif
-	u64 lim = 1000000000, lo = 0, hi = (u64{1} << 31) - 1;
 	if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
-		std::fputs("usage: raytally-validate [--max C] [--min-k A] [--max-k B] < FILE\n"
+		std::fputs("usage: raytally-validate [--max C] [--min-k A] [--max-k B] [--bounds] < FILE\n"
 		           "Exits 42 when FILE is a valid test for raytally in the strict layout, every coordinate at most\n"
 		           "C in magnitude (10^9 by default) and A <= k <= B, and 43 otherwise, after one line that says\n"
-		           "why.  See raytally-validate(1).\n",
+		           "why.  --bounds prints the bounds a valid test reaches.  See raytally-validate(1).\n",
 		    stdout);
 		return std::fflush(stdout) == 0 ? 0 : usage;
 	}
-	for (int a = 1; a < argc; a += 2) {
-		std::string flag = argv[a];
-		if (flag != "--max" && flag != "--min-k" && flag != "--max-k")
-			quit(usage, "unknown argument \"%s\"; usage: raytally-validate [--max C] [--min-k A] [--max-k B] < FILE", argv[a]);
-		if (a + 1 == argc)
-			quit(usage, "%s needs a value", argv[a]);
-		if (flag == "--max")
-			lim = arg(argv[a], argv[a + 1], 0, (u64{1} << 62) - 1);
-		else if (flag == "--min-k")
-			lo = arg(argv[a], argv[a + 1], 0, (u64{1} << 31) - 1);
-		else
-			hi = arg(argv[a], argv[a + 1], 0, (u64{1} << 31) - 1);
-	}
-	if (lo > hi)
-		quit(usage, "--min-k %llu is above --max-k %llu", static_cast<unsigned long long>(lo),
-		    static_cast<unsigned long long>(hi));
-
-	integer(lim, 'x');
+	asked q = read_args(argc, argv);
+	u64 lim = q.c, lo = q.lo, hi = q.hi;
+	i64 n = coordinate(lim, 'x');
 	space();
-	integer(lim, 'y');
+	i64 m = coordinate(lim, 'y');
 	end();
+	bool corner = magnitude(n) == lim && magnitude(m) == lim;
 	at = 0;
 	k = integer((u64{1} << 63) - 1, 'k');
 	if (k < static_cast<i64>(lo) || k > static_cast<i64>(hi))
@@ -2635,13 +3136,19 @@ int main(int argc, char **argv) {
 		    static_cast<unsigned long long>(lo), static_cast<unsigned long long>(hi));
 	end();
 	for (at = 1; at <= k; ++at) {
-		integer(lim, 'x');
+		coordinate(lim, 'x');
 		space();
-		integer(lim, 'y');
+		coordinate(lim, 'y');
 		end();
 	}
 	if (peek() != -1)
 		bad("expected the end of the input after the last point, found %s", found(peek()).c_str());
+	if (q.tell) {
+		std::string said = std::string(at_low ? " -C" : "") + (at_high ? " C" : "") + (corner ? " corner" : "") +
+		    (k == static_cast<i64>(lo) ? " k=min" : "") + (k == static_cast<i64>(hi) ? " k=max" : "");
+		if (std::printf("bounds:%s\n", said.empty() ? " none" : said.c_str()) < 0 || std::fflush(stdout) != 0)
+			quit(usage, "write error: %s", std::strerror(errno));
+	}
 	return valid;
 }
 )raytally"}},
@@ -2663,12 +3170,12 @@ int main(int argc, char **argv) {
 
 // The few things the program asks of the machine that standard C++17 does
 // not name: counts of trailing zero bits and of one bits, the high half of
-// a 128-bit product, the byte order, and three hints, a rare branch, a
-// prefetch and memory made ready; and the two integer types every file
-// uses.  Each uses what the compiler or the system offers, with a
-// portable fallback that is always right; building with RAYTALLY_PORTABLE
-// defined takes the fallbacks everywhere, so that the tests can run them
-// too.
+// a 128-bit product, the byte order, and four hints, a function always
+// inlined, a rare branch, a prefetch and memory made ready; and the two
+// integer types every file uses.  Each uses what the compiler or the
+// system offers, with a portable fallback that is always right; building
+// with RAYTALLY_PORTABLE defined takes the fallbacks everywhere, so that
+// the tests can run them too.
 
 #include <cstddef>
 #include <cstdint>
@@ -2681,13 +3188,26 @@ int main(int argc, char **argv) {
 #include <unistd.h>
 #endif
 
+// A function that the hot loop counts on inline, at any optimizer level:
+// a judge builds with -O2, where GCC leaves small functions such as the
+// exact test out of line, and drops calls to the prefetching ones, which it
+// takes for pure.  GCC and Clang refuse to build a call they cannot inline
+// so; MSVC does its best.
+#if defined(__GNUC__) || defined(__clang__)
+#define RAYTALLY_INLINE inline __attribute__((always_inline))
+#elif defined(_MSC_VER)
+#define RAYTALLY_INLINE __forceinline
+#else
+#define RAYTALLY_INLINE inline
+#endif
+
 namespace {
 
 using i64 = std::int64_t;
 using u64 = std::uint64_t;
 
 // How many of the low bits of v are 0: 64 when v is 0.
-int ctz(u64 v) {
+RAYTALLY_INLINE int ctz(u64 v) {
 #if !defined(RAYTALLY_PORTABLE) && (defined(__GNUC__) || defined(__clang__))
 	return v != 0 ? __builtin_ctzll(v) : 64;
 #elif !defined(RAYTALLY_PORTABLE) && defined(_MSC_VER) && defined(_M_X64)
@@ -2696,10 +3216,10 @@ int ctz(u64 v) {
 #else
 	if (v == 0)
 		return 64;
-	int n = 0;
+	int zeros = 0;
 	for (; (v & 1) == 0; v >>= 1)
-		++n;
-	return n;
+		++zeros;
+	return zeros;
 #endif
 }
 
@@ -2717,7 +3237,7 @@ int ctz(u64 v) {
 }
 
 // The high 64 bits of the 128-bit product of a and b.
-u64 mulhi(u64 a, u64 b) {
+RAYTALLY_INLINE u64 mulhi(u64 a, u64 b) {
 #if !defined(RAYTALLY_PORTABLE) && defined(__SIZEOF_INT128__)
 	__extension__ typedef unsigned __int128 u128;
 	return static_cast<u64>(static_cast<u128>(a) * b >> 64);
@@ -2754,8 +3274,15 @@ constexpr bool little = false;
 #endif
 
 // Asks for the memory at addr to be brought into the cache; only a hint.
-void prefetch(const void *addr) {
-#if !defined(RAYTALLY_PORTABLE) && (defined(__GNUC__) || defined(__clang__))
+// On x86 with GCC or Clang it is the instruction itself, in asm volatile,
+// which no optimizer may drop: GCC 12 at -O2 deletes a call to a function
+// whose only effect is __builtin_prefetch, as it counts the hint as none,
+// and the pipeline (pipeline.h) is built on these hints.
+RAYTALLY_INLINE void prefetch(const void *addr) {
+#if !defined(RAYTALLY_PORTABLE) && (defined(__GNUC__) || defined(__clang__)) && \
+    (defined(__x86_64__) || defined(__SSE__))
+	__asm__ __volatile__("prefetcht0 %0" : : "m"(*static_cast<const char *>(addr)));
+#elif !defined(RAYTALLY_PORTABLE) && (defined(__GNUC__) || defined(__clang__))
 	__builtin_prefetch(addr);
 #elif !defined(RAYTALLY_PORTABLE) && defined(_MSC_VER) && (defined(_M_X64) || defined(_M_IX86))
 	_mm_prefetch(static_cast<const char *>(addr), _MM_HINT_T0);
@@ -2764,21 +3291,21 @@ void prefetch(const void *addr) {
 #endif
 }
 
-// Asks the system to give the whole pages in [from, from + n) their memory
+// Asks the system to give the whole pages in [from, from + bytes) their memory
 // now, in one call, where they would otherwise fault in one at a time as
 // they are first written, which costs more.  Linux does (since 5.14); with
 // any other system, or if it refuses, nothing changes.
-void populate(void *from, std::size_t n) {
+void populate(void *from, std::size_t bytes) {
 #if !defined(RAYTALLY_PORTABLE) && defined(__linux__) && defined(MADV_POPULATE_WRITE)
 	static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-	auto start = reinterpret_cast<std::uintptr_t>(from), stop = start + n;
+	auto start = reinterpret_cast<std::uintptr_t>(from), stop = start + bytes;
 	start = (start + page - 1) / page * page;
 	stop = stop / page * page;
 	if (stop > start)
 		(void)madvise(reinterpret_cast<void *>(start), stop - start, MADV_POPULATE_WRITE);
 #else
 	(void)from;
-	(void)n;
+	(void)bytes;
 #endif
 }
 
@@ -3079,7 +3606,8 @@ void refuse_encoding() {
 	token = nullptr;
 	for (int c; !head_cut && (c = peek_byte()) >= 0 && !is_space(c); ++p)
 		copy_head(p, p + 1);
-	char text[4 * shown + 1], *t = text;
+)raytally",
+	            R"raytally(	char text[4 * shown + 1], *t = text;
 	for (std::size_t j = 0; j < nhead; ++j) {
 		auto b = static_cast<unsigned char>(head[j]);
 		if (b < 0x20 || b >= 0x7f)
@@ -3108,8 +3636,7 @@ void refuse_encoding() {
 // of the input) on both sides; the careful reader, byte by byte, defines
 // that grammar and refuses anything else (refuse.h).  The fast readers
 // take the common tokens, eight digits at a time, and leave to the careful
-)raytally",
-	            R"raytally(// one whatever they cannot vouch for: a token across a block, 20 digits or
+// one whatever they cannot vouch for: a token across a block, 20 digits or
 // more, out of range, or not an integer.
 
 #include <cstddef>
@@ -3454,7 +3981,7 @@ namespace {
 constexpr u64 lim = u64{1} << 53;
 
 // |b - a|, exact for any two signed 64-bit values.
-u64 dist(i64 a, i64 b) {
+RAYTALLY_INLINE u64 dist(i64 a, i64 b) {
 	auto ua = static_cast<u64>(a), ub = static_cast<u64>(b);
 	return a < b ? ub - ua : ua - ub;
 }
@@ -3480,7 +4007,7 @@ u64 gcd(u64 a, u64 b) {
 
 // A magnitude below 2^53 as a double: exact, and through a signed value,
 // which converts in one instruction.
-double as_double(u64 v) { return static_cast<double>(static_cast<i64>(v)); }
+RAYTALLY_INLINE double as_double(u64 v) { return static_cast<double>(static_cast<i64>(v)); }
 
 // A direction, as the tally keeps the rays it looks up as they are: its
 // two components in wrapping unsigned arithmetic.  It is the reduced
@@ -3502,7 +4029,7 @@ struct offset {
 	bool small;
 };
 
-offset between(i64 n, i64 m, i64 x, i64 y) {
+RAYTALLY_INLINE offset between(i64 n, i64 m, i64 x, i64 y) {
 	u64 a = dist(n, x), b = dist(m, y);
 	if ((a | b) >= lim) {
 		u64 g = gcd(a, b);
@@ -3514,12 +4041,13 @@ offset between(i64 n, i64 m, i64 x, i64 y) {
 
 // The reduced form of an offset: every offset along one ray has the same.
 offset reduce(const offset &o) {
-	u64 g = gcd(o.a, o.b);
+)raytally",
+	            R"raytally(	u64 g = gcd(o.a, o.b);
 	return {o.a / g, o.b / g, o.na, o.nb, false};
 }
 
 // The direction of a reduced offset.
-dir dir_of(const offset &o) { return {o.na ? 0 - o.a : o.a, o.nb ? 0 - o.b : o.b}; }
+RAYTALLY_INLINE dir dir_of(const offset &o) { return {o.na ? 0 - o.a : o.a, o.nb ? 0 - o.b : o.b}; }
 
 // The key
 // -------
@@ -3529,9 +4057,10 @@ dir dir_of(const offset &o) { return {o.na ? 0 - o.a : o.a, o.nb ? 0 - o.b : o.b
 // each as the bits of a double (on the axes, q is infinity or 0, and q2
 // is 0).
 //
-// The real number b / a is q + D / 2^s, where q = M / 2^s with M an integer
-// of 53 bits (0 <= s <= 105, as 2^-53 <= q < 2^53), and |D| <= 1/2, since q
-// is b / a correctly rounded.  Then R = b 2^s - M a = D a is an integer
+// The real number b / a is q + D / 2^shift, where q = M / 2^shift with M an
+// integer of 53 bits (0 <= shift <= 105, as 2^-53 <= q < 2^53), and
+// |D| <= 1/2, since q is b / a correctly rounded.  Then
+// R = b 2^shift - M a = D a is an integer
 // with |R| <= a / 2 < 2^52, so computing it modulo 2^64 gives it exactly,
 // and q2 = fl(R / a) = fl(D).
 
@@ -3542,17 +4071,16 @@ dir dir_of(const offset &o) { return {o.na ? 0 - o.a : o.a, o.nb ? 0 - o.b : o.b
 // number that depends on b / a alone: so does the key.  Nothing here
 // multiplies and adds doubles, so no contraction into a fused multiply-add
 // can change it; extended precision (x87) can round q or q2 twice, which is
-)raytally",
-	            R"raytally(// again a function of the real number rounded, and the bits are taken from
+// again a function of the real number rounded, and the bits are taken from
 // memory as doubles, so it too gives one key per ray.
 
 // Rays that share a key
 // ---------------------
 //
 // Two rays with the same q and magnitudes below 2^53 differ in b / a by at
-// least 1 / (a a'), so in D by at least 2^s / (a a'), which is more than
-// 2^-54 (for s < 52, a and a' are below about 2^(s+1), as b < 2^53 and
-// b / a >= 2^(52 - s); and a a' < 2^106 always): more than the width of
+// least 1 / (a a'), so in D by at least 2^shift / (a a'), which is more than
+// 2^-54 (for shift < 52, a and a' are below about 2^(shift + 1), as
+// b < 2^53 and b / a >= 2^(52 - shift); and a a' < 2^106 always): more than the width of
 // the reals of magnitude at most 1/2 that round to any one double.
 // So with correctly rounded division no two rays share a key.  Rounded
 // twice, as x87 arithmetic rounds to 64 bits and then to 53, two rays do,
@@ -3576,7 +4104,7 @@ dir dir_of(const offset &o) { return {o.na ? 0 - o.a : o.a, o.nb ? 0 - o.b : o.b
 bool fine_keys;
 
 // The bits of a double.
-u64 bits_of(double v) {
+RAYTALLY_INLINE u64 bits_of(double v) {
 	u64 w;
 	std::memcpy(&w, &v, sizeof w);
 	return w;
@@ -3586,7 +4114,7 @@ struct key {
 	u64 q, q2;
 };
 
-key key_of(u64 a, u64 b) {
+RAYTALLY_INLINE key key_of(u64 a, u64 b) {
 	if (a == 0)
 		return {bits_of(std::numeric_limits<double>::infinity()), 0};
 	if (b == 0)
@@ -3594,13 +4122,13 @@ key key_of(u64 a, u64 b) {
 	u64 q = bits_of(as_double(b) / as_double(a));
 	if (!fine_keys)
 		return {q, 0};
-	auto s = static_cast<unsigned>(1075 - (q >> 52));
+	auto shift = static_cast<unsigned>(1075 - (q >> 52));
 	u64 mq = (q & ((u64{1} << 52) - 1)) | u64{1} << 52;
-	auto r = static_cast<i64>((s < 64 ? b << s : 0) - mq * a);
+	auto r = static_cast<i64>((shift < 64 ? b << shift : 0) - mq * a);
 	return {q, bits_of(static_cast<double>(r) / as_double(a))};
 }
 
-bool operator==(key k, key l) { return k.q == l.q && k.q2 == l.q2; }
+bool operator==(key u, key v) { return u.q == v.q && u.q2 == v.q2; }
 
 // The exact test
 // --------------
@@ -3610,7 +4138,7 @@ bool operator==(key k, key l) { return k.q == l.q && k.q2 == l.q2; }
 // its two terms have one sign, so it is 0 exactly when the products of the
 // magnitudes are equal, which are compared in full, all 128 bits, in
 // integer arithmetic.
-bool parallel(u64 a, u64 b, u64 c, u64 d) { return a * d == b * c && mulhi(a, d) == mulhi(b, c); }
+RAYTALLY_INLINE bool parallel(u64 a, u64 b, u64 c, u64 d) { return a * d == b * c && mulhi(a, d) == mulhi(b, c); }
 
 }  // namespace
 
@@ -3621,7 +4149,10 @@ bool parallel(u64 a, u64 b, u64 c, u64 d) { return a * d == b * c && mulhi(a, d)
 // ---- src/hash.h ------------------------------------------------------------
 
 // The tally's hashes, drawn afresh for each run from universal families, so
-// that no input can be built to make its lookups collide.
+// that an input written in advance makes its lookups collide only with the
+// small chance below.  The seeds come from std::random_device; where it
+// gives none, from the clock, which someone who knew when the program would
+// run could guess.
 //
 // Both hash a pair of 64-bit words by Thorup's pair-multiply: the four
 // 32-bit halves, each plus a random 64-bit seed, multiplied in pairs and
@@ -3644,37 +4175,41 @@ u64 seeds[12];
 void seed_hashes() {
 	try {
 		std::random_device rd;
-		for (u64 &s : seeds)
-			s = u64{rd()} << 32 | rd();
+		for (u64 &seed : seeds)
+			seed = u64{rd()} << 32 | rd();
 	} catch (const std::exception &) {
 		// No source of randomness: fall back on the clock.
-		auto s = static_cast<u64>(std::chrono::steady_clock::now().time_since_epoch().count());
-		for (u64 &t : seeds)
-			t = s = s * 0x9e3779b97f4a7c15 + 1;
+		auto tick = static_cast<u64>(std::chrono::steady_clock::now().time_since_epoch().count());
+		for (u64 &seed : seeds)
+			seed = tick = tick * 0x9e3779b97f4a7c15 + 1;
 	}
 }
 
 // The product of the halves of x, each plus a seed: one word's share.
-u64 word_share(u64 x, const u64 *s) { return ((x & 0xffffffff) + s[0]) * ((x >> 32) + s[1]); }
+RAYTALLY_INLINE u64 word_share(u64 x, const u64 *seed) {
+	return ((x & 0xffffffff) + seed[0]) * ((x >> 32) + seed[1]);
+}
 
-u64 pair_hash(u64 x, u64 y, const u64 *s) { return word_share(x, s) + word_share(y, s + 2) + s[4]; }
+RAYTALLY_INLINE u64 pair_hash(u64 x, u64 y, const u64 *seed) {
+	return word_share(x, seed) + word_share(y, seed + 2) + seed[4];
+}
 
-// The hash of a small offset with key k and signs na and nb (1 where
+// The hash of a small offset with key `id` and signs na and nb (1 where
 // negative).  A coarse key's q2 is 0, so that the pair's second product
 // would be a constant: it is left out.
-inline u64 key_hash(key k, u64 na, u64 nb) {
-	u64 x = k.q | na << 63;
+RAYTALLY_INLINE u64 key_hash(key id, u64 na, u64 nb) {
+	u64 x = id.q | na << 63;
 	if (!fine_keys)
 		return word_share(x, seeds) + seeds[5 + nb];
-	return pair_hash(x, k.q2, seeds) + seeds[5 + nb];
+	return pair_hash(x, id.q2, seeds) + seeds[5 + nb];
 }
 
 // The hash of a direction looked up as it is: a large one, or a small one
 // reduced.
-u64 dir_hash(dir d) { return pair_hash(d.a, d.b, seeds + 7); }
+RAYTALLY_INLINE u64 dir_hash(dir d) { return pair_hash(d.a, d.b, seeds + 7); }
 
 // The hash the tally first looks an offset up by.
-u64 offset_hash(const offset &o) {
+RAYTALLY_INLINE u64 offset_hash(const offset &o) {
 	return o.small ? key_hash(key_of(o.a, o.b), o.na, o.nb) : dir_hash(dir_of(o));
 }
 
@@ -3685,13 +4220,17 @@ u64 offset_hash(const offset &o) {
 // The table under the tally: open addressing over entries it never reads,
 // at most three quarters full.  Its slots say where each entry is and hold
 // the top bits of the entry's hash, from which the table doubles in place,
-// so that it is never held twice.  The tally (tally.h) keeps the entries,
-// in two lists, says which entry a search has found, and gives the hashes
-// of all its entries when the table must be rebuilt from them.
+// with no second table beside it (realloc may still copy the slots, where
+// it cannot grow the block where it is).  The slot word is the table's
+// own: the tally (tally.h) keeps the entries, in two lists, and sees only
+// places, what a search found and where a new entry may go, as abseil's
+// find_or_prepare_insert gives them; it says which entry a search has
+// found, and gives the hashes of all its entries when the table must be
+// rebuilt from them.
 //
-// The sections below: the slot; the table and a slot's home; the search
-// from a home, which every look-up and insertion goes through; doubling in
-// place; and the rebuild.
+// The sections below: the slot; the table and a slot's home; places and
+// the search from a home, which every look-up and insertion goes through;
+// doubling in place; and the rebuild.
 
 #include <cstddef>
 #include <cstdlib>
@@ -3711,35 +4250,41 @@ namespace {
 //
 //            63 .............. 33   32   31 ................ 0
 //    empty:   0 ..............  0    0    0 ................ 0
-//     full:   h ..............  h    l    e ................ e
+//     full:   h ..............  h    l    i ................ i
 //
 //    h  the top hash_bits bits of the entry's hash, 31 of them; a test
 //       build may keep fewer (RAYTALLY_TAG_BITS), and the bits below them
 //       down to the list's are then 0
 //    l  the list: 0 for a ray looked up by its key, 1 for one looked up by
 //       its reduced direction
-//    e  the entry's index in its list, + 1
+//    i  the entry's index in its list, + 1
 //
 // A slot's home is the top bits of its hash, so that `h` tells a slot's
 // home in any table of up to 2^hash_bits slots (doubling in place); the
-// rest of `h`, hash_bits - k bits in a table of 2^k slots, lets most slots
-// of other entries that share a home be passed over without a look at the
-// entry.  Each list is indexed in 32 bits: 2^32 - 1 rays, more than 64 GiB
+// rest of `h`, hash_bits - order bits in a table of 2^order slots, lets
+// most slots of other entries that share a home be passed over without a
+// look at the entry.  Each list is indexed in 32 bits: 2^32 - 1 rays, more than 64 GiB
 // of entries, is as many as the table holds.
 #ifndef RAYTALLY_TAG_BITS
 #define RAYTALLY_TAG_BITS 31
 #endif
 constexpr int hash_bits = RAYTALLY_TAG_BITS;
-constexpr u64 index_mask = (u64{1} << 32) - 1, list_mask = index_mask + 1,
-              hash_mask = ~u64{0} << (64 - hash_bits);
+constexpr u64 index_field = (u64{1} << 32) - 1, list_bit = index_field + 1,
+              hash_field = ~u64{0} << (64 - hash_bits);
 static_assert(hash_bits >= 12 && hash_bits <= 31, "the slot's hash bits");
 
-// The slot of the entry with index e - 1 and hash h, in the list of
-// reduced directions if `by_dir`; with e = 0, what any such slot holds
-// above its index.
-u64 slot_word(u64 h, bool by_dir, std::size_t e) {
-	return (h & hash_mask) | (by_dir ? list_mask : 0) | e;
-}
+// What the slot of an entry with hash h holds above its index, in the list
+// of reduced directions if `by_dir`.
+RAYTALLY_INLINE u64 tag_word(u64 h, bool by_dir) { return (h & hash_field) | (by_dir ? list_bit : 0); }
+
+// The slot of the entry with index i and hash h.
+RAYTALLY_INLINE u64 slot_word(u64 h, bool by_dir, std::size_t i) { return tag_word(h, by_dir) | (i + 1); }
+
+// The index of the entry of the full slot w.
+RAYTALLY_INLINE std::size_t index_of(u64 w) { return static_cast<std::size_t>(w & index_field) - 1; }
+
+// How many entries each list may index: 2^32 - 1.
+constexpr std::size_t most_entries = index_field;
 
 // The table and a slot's home
 // ---------------------------
@@ -3754,45 +4299,48 @@ constexpr int least = RAYTALLY_LEAST;
 static_assert(least >= 2 && least <= hash_bits, "the first table's size");
 
 struct deleter {
-	void operator()(u64 *s) const { std::free(s); }
+	void operator()(u64 *table) const { std::free(table); }
 };
 std::unique_ptr<u64[], deleter> slots;
 int order;  // the table has 2^order slots
 std::size_t mask;  // 2^order - 1
 unsigned stamp;  // how many times the table has been made anew
 
-// Makes the table 2^k slots, the first `kept` of which it had before and
-// keeps; the rest are empty.  It is made larger by realloc, which can move
-// its pages rather than copy them, so that the table is never held twice.
-void make_table(int k, std::size_t kept) {
-	std::size_t size = std::size_t{1} << k;
-	u64 *s = static_cast<u64 *>(std::realloc(slots.get(), size * sizeof(u64)));
-	if (s == nullptr)
+// Makes the table 2^new_order slots, the first `kept` of which it had
+// before and keeps; the rest are empty.  It is made larger by realloc,
+// which grows the block where it is when it can, and for a large block
+// moves its pages rather than copy them (mremap, on Linux): so the table is
+// held twice only where realloc must copy it, and then only while it does.
+void make_table(int new_order, std::size_t kept) {
+	std::size_t total = std::size_t{1} << new_order;
+	u64 *grown = static_cast<u64 *>(std::realloc(slots.get(), total * sizeof(u64)));
+	if (grown == nullptr)
 		throw std::bad_alloc();
 	(void)slots.release();
-	slots.reset(s);
-	populate(s + kept, (size - kept) * sizeof(u64));
-	std::memset(s + kept, 0, (size - kept) * sizeof(u64));
-	order = k;
-	mask = size - 1;
+	slots.reset(grown);
+	populate(grown + kept, (total - kept) * sizeof(u64));
+	std::memset(grown + kept, 0, (total - kept) * sizeof(u64));
+	order = new_order;
+	mask = total - 1;
 	++stamp;
 }
 
-// Whether the table is still its first, which stays in the cache.
-bool first_table() { return order == least; }
+// Whether the table is still its first.  The first table, of 32 KiB, stays
+// in the cache while the points are counted: fetching its slots ahead
+// (fetch_home) is not worth the instructions, and the pipeline (pipeline.h)
+// counts each batch as soon as it is read while it lasts.
+RAYTALLY_INLINE bool first_table() { return order == least; }
 
-// Whether n entries are more than the table holds: three quarters of its
-// slots.
-bool crowded(std::size_t n) { return 4 * n > 3 * (mask + 1); }
+// Whether the table holds more than three quarters of its slots' worth of
+// entries, `entries` of them.
+bool crowded(std::size_t entries) { return 4 * entries > 3 * (mask + 1); }
 
-std::size_t home(u64 h) { return static_cast<std::size_t>(h >> (64 - order)); }
+RAYTALLY_INLINE std::size_t home(u64 h) { return static_cast<std::size_t>(h >> (64 - order)); }
 
 // Fetches the slots a search from hash h's home is likely to pass: the home's
 // cache line and, when the home lies in that line's second half, the next
-// one, which the slot four on then lies in.  The first table, of 32 KiB,
-// stays in the cache while the points are counted, so that it is not
-// worth the instructions.
-void fetch_home(u64 h) {
+// one, which the slot four on then lies in; but not in the first table.
+RAYTALLY_INLINE void fetch_home(u64 h) {
 	if (first_table())
 		return;
 	std::size_t j = home(h);
@@ -3800,26 +4348,72 @@ void fetch_home(u64 h) {
 	prefetch(&slots[(j + 4) & mask]);
 }
 
-// The search from a home
-// ----------------------
+// Places and the search from a home
+// ---------------------------------
+//
+// What the tally sees of the table is places: where a search stopped, the
+// slot of the entry it found or the free slot where a new entry of its key
+// would go.  A place stays true only while the table is the same (its
+// stamp): a table only fills free slots, so if the free slot where a search
+// ended is still free in the same table, every slot before it still holds
+// what it held, and the search would end there again.
+
+struct place {
+	std::size_t slot;
+	std::size_t entry;  // the index + 1 of the entry found, or 0: the slot is free
+	unsigned stamp;     // the table's stamp when it was found
+};
 
 // Goes through the slots from hash h's home up to the first free one, and
 // stops early at a slot of the list of reduced directions if `by_dir`,
 // with h's hash bits, whose entry `match` takes, given its index: returns
-// the slot where it stopped, the entry's or the free one.  The slots of
-// other entries are passed over without a look at their entries.
+// where it stopped, the entry's slot or the free one.  The slots of other
+// entries are passed over without a look at their entries.
 template <class F>
-inline std::size_t search(u64 h, bool by_dir, F match) {
+RAYTALLY_INLINE place search(u64 h, bool by_dir, F match) {
 	std::size_t j = home(h);
-	for (u64 s; (s = slots[j]) != 0; j = (j + 1) & mask)
-		if ((s & ~index_mask) == slot_word(h, by_dir, 0) &&
-		    match(static_cast<std::size_t>(s & index_mask) - 1))
-			break;
-	return j;
+	u64 tag = tag_word(h, by_dir), w;
+	for (; (w = slots[j]) != 0; j = (j + 1) & mask)
+		if ((w & ~index_field) == tag && match(index_of(w)))
+			return {j, index_of(w) + 1, stamp};
+	return {j, 0, stamp};
 }
 
-// Puts slot s with hash h into the first free slot from its home.
-void place(u64 s, u64 h) { slots[search(h, false, [](std::size_t) { return false; })] = s; }
+// The search from hash h's home in the list by key, as far as the home
+// slot alone tells it: true, with the place in `at`, when the home is free
+// or holds an entry with h's bits; false when a search must go on past it.
+// An empty slot can hold what a key's slot holds above its index, 0, so it
+// is ruled out first.
+RAYTALLY_INLINE bool at_home(u64 h, place &at) {
+	std::size_t j = home(h);
+	u64 w = slots[j];
+	if (w == 0) {
+		at = {j, 0, stamp};
+		return true;
+	}
+	if ((w & ~index_field) == tag_word(h, false)) {
+		at = {j, index_of(w) + 1, stamp};
+		return true;
+	}
+	return false;
+}
+
+// Whether the place `at` was found in the table as it is now.
+RAYTALLY_INLINE bool still_current(const place &at) { return at.stamp == stamp; }
+
+// Whether the slot of the place `at`, found in the table as it is now, is
+// still free.
+RAYTALLY_INLINE bool still_free(const place &at) { return slots[at.slot] == 0; }
+
+// Gives the free slot of the place `at`, found in the table as it is now,
+// to the entry with index i and hash h, in the list of reduced directions
+// if `by_dir`.
+RAYTALLY_INLINE void take(const place &at, u64 h, bool by_dir, std::size_t i) {
+	slots[at.slot] = slot_word(h, by_dir, i);
+}
+
+// Puts slot word w, of hash h, into the first free slot from its home.
+void put(u64 w, u64 h) { slots[search(h, false, [](std::size_t) { return false; }).slot] = w; }
 
 // Doubling in place
 // -----------------
@@ -3834,15 +4428,16 @@ void place(u64 s, u64 h) { slots[search(h, false, [](std::size_t) { return false
 // until they have all been taken up.
 //
 // A table of 2^hash_bits slots has no room for the new homes in its slots:
-// it is rebuilt from the entries, by `from_entries(k)`, which the tally
-// gives, as only the tally knows the entries.
+// it is rebuilt from the entries, by `from_entries(new_order)`, which the
+// tally gives, as only the tally knows the entries.
 template <class F>
 void grow(F from_entries) {
-	std::size_t size = mask + 1;
+	std::size_t old = mask + 1;
 	if (order < hash_bits) {
-		make_table(order + 1, size);
+)raytally",
+	            R"raytally(		make_table(order + 1, old);
 		std::vector<u64> later;
-		for (std::size_t g = size; g > 0; g -= 8) {
+		for (std::size_t g = old; g > 0; g -= 8) {
 			// The full slots of the eight up to g, the last one lowest: a
 			// loop over them mispredicts once, where a test of each slot
 			// would about every other time.
@@ -3850,20 +4445,20 @@ void grow(F from_entries) {
 			for (unsigned i = 0; i < 8; ++i)
 				full |= unsigned{slots[g - 1 - i] != 0} << i;
 			for (; full != 0; full &= full - 1) {
-				std::size_t o = g - 1 - static_cast<std::size_t>(ctz(full));
-				u64 s = slots[o];
-				slots[o] = 0;
-				std::size_t j = home(s);
-				while (j >= o && slots[j] != 0 && j < mask)
+				std::size_t from = g - 1 - static_cast<std::size_t>(ctz(full));
+				u64 w = slots[from];
+				slots[from] = 0;
+				std::size_t j = home(w);
+				while (j >= from && slots[j] != 0 && j < mask)
 					++j;
-				if (j >= o && slots[j] == 0)
-					slots[j] = s;
+				if (j >= from && slots[j] == 0)
+					slots[j] = w;
 				else
-					later.push_back(s);
+					later.push_back(w);
 			}
 		}
-		for (u64 s : later)
-			place(s, s);
+		for (u64 w : later)
+			put(w, w);
 		return;
 	}
 	from_entries(order + 1);
@@ -3872,26 +4467,26 @@ void grow(F from_entries) {
 // The rebuild
 // -----------
 
-// Makes the table 2^k slots, empty, and puts every entry in it: the
-// `nkeys` entries of the list by key, then the `ndirs` of the list by
-// reduced direction, each entry's hash, hash_of(by_dir, e) for the entry
-// with index e, computed `ahead` entries before it is placed and its home
+// Makes the table 2^new_order slots, empty, and puts every entry in it:
+// the `nkeys` entries of the list by key, then the `ndirs` of the list by
+// reduced direction, each entry's hash, hash_of(by_dir, i) for the entry
+// with index i, computed `ahead` entries before it is put and its home
 // fetched meanwhile.
 template <class F>
-void rebuild(int k, std::size_t nkeys, std::size_t ndirs, F hash_of) {
-	make_table(k, 0);
+void rebuild(int new_order, std::size_t nkeys, std::size_t ndirs, F hash_of) {
+	make_table(new_order, 0);
 	constexpr std::size_t ahead = 16;
 	u64 hashes[ahead];
 	for (bool by_dir : {false, true}) {
-		std::size_t n = by_dir ? ndirs : nkeys;
-		for (std::size_t e = 0; e < n + ahead; ++e) {
-			if (e >= ahead) {
-				u64 h = hashes[e % ahead];
-				place(slot_word(h, by_dir, e - ahead + 1), h);
+		std::size_t entries = by_dir ? ndirs : nkeys;
+		for (std::size_t i = 0; i < entries + ahead; ++i) {
+			if (i >= ahead) {
+				u64 h = hashes[i % ahead];
+				put(slot_word(h, by_dir, i - ahead), h);
 			}
-			if (e < n) {
-				hashes[e % ahead] = hash_of(by_dir, e);
-				prefetch(&slots[home(hashes[e % ahead])]);
+			if (i < entries) {
+				hashes[i % ahead] = hash_of(by_dir, i);
+				prefetch(&slots[home(hashes[i % ahead])]);
 			}
 		}
 	}
@@ -3907,17 +4502,18 @@ void rebuild(int k, std::size_t nkeys, std::size_t ndirs, F hash_of) {
 // the key of their direction: the table holds at most one such ray for each
 // key, stored with the first direction it was met by, and a direction
 // counts there only when it lies on that very ray.  The keys start coarse
-// and are made fine, once, when two rays are first found to share one
-// (count_later).  A ray whose fine key another ray holds, or whose reduced
+// and are made fine once (ray.h, "Coarse keys first"; the switch is
+// count_later's).  A ray whose fine key another ray holds, or whose reduced
 // direction is too large for a key, is looked up by its reduced direction
 // instead.  Either way a lookup passes at most one entry of its own key or
-// direction, so no input can lengthen its search beyond what the seeded
-// hash allows (hash.h).
+// direction, so that its search is as long as the seeded hash makes it
+// (hash.h), whatever the input.
 //
 // The entries sit in chunks that never move, one list for each way of
 // looking up.  The table over them (table.h) holds only where each entry
-// is and some bits of its hash.  Memory grows with the number of distinct
-// rays only.
+// is and some bits of its hash, in slot words the tally never sees: it
+// asks the table for places.  Memory grows with the number of distinct rays
+// only.
 //
 // What the rest of the program calls: start_tally and largest (main.cpp);
 // count_point, look_up and fetch_entry, count_by_look and count_later, and
@@ -3926,9 +4522,9 @@ void rebuild(int k, std::size_t nkeys, std::size_t ndirs, F hash_of) {
 
 #include <algorithm>
 #include <cstddef>
-#include <map>
 #include <memory>
 #include <new>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -3948,23 +4544,29 @@ struct key_entry {
 };
 constexpr u64 one = u64{1} << 54;  // 1 in a word's top ten bits
 constexpr u64 magnitude = lim - 1;  // a word's low 53 bits
-std::map<std::size_t, i64> carries;  // by the entry's index
 
-u64 pack_field(u64 m, u64 neg) { return m | neg << 53; }
-key_entry pack_entry(const offset &o) { return {pack_field(o.a, o.na), pack_field(o.b, o.nb)}; }
+// The carries, by the entry's index, kept sorted by it.  At most one ray
+// for every 2^20 points has one, and a ray meets the list once in 2^20 of
+// its points, so a sorted list, searched by halves, costs nothing; and it
+// is all this file's own code, which the memory sanitizer's build sees (a
+// std::map would take its balancing from the C++ library, which it does
+// not see).
+std::vector<std::pair<std::size_t, i64>> carries;
+
+RAYTALLY_INLINE u64 pack_field(u64 mag, u64 neg) { return mag | neg << 53; }
+RAYTALLY_INLINE key_entry pack_entry(const offset &o) { return {pack_field(o.a, o.na), pack_field(o.b, o.nb)}; }
 i64 low_count(key_entry e) { return static_cast<i64>(e.a >> 54 | (e.b >> 54) << 10); }
 key entry_key(key_entry e) { return key_of(e.a & magnitude, e.b & magnitude); }
 u64 entry_hash(key_entry e) { return key_hash(entry_key(e), e.a >> 53 & 1, e.b >> 53 & 1); }
 
 // Whether the small offset o and the first direction of entry e have
 // components of the same signs.
-bool same_signs(const offset &o, key_entry e) {
+RAYTALLY_INLINE bool same_signs(const offset &o, key_entry e) {
 	return (((e.a >> 53 ^ o.na) | (e.b >> 53 ^ o.nb)) & 1) == 0;
 }
 
-)raytally",
-	            R"raytally(// Whether the small offset o lies on the ray of entry e.
-bool lies_on(const offset &o, key_entry e) {
+// Whether the small offset o lies on the ray of entry e.
+RAYTALLY_INLINE bool lies_on(const offset &o, key_entry e) {
 	return same_signs(o, e) && parallel(o.a, o.b, e.a & magnitude, e.b & magnitude);
 }
 
@@ -3981,10 +4583,10 @@ struct list {
 	std::vector<std::unique_ptr<entry[]>> chunks;
 	std::size_t size = 0;
 
-	entry &operator[](std::size_t e) { return chunks[e / chunk][e % chunk]; }
+	entry &operator[](std::size_t i) { return chunks[i / chunk][i % chunk]; }
 
 	void add(entry e) {
-		if (size == index_mask)
+		if (size == most_entries)
 			throw std::bad_alloc();  // no more indices
 		if (size % chunk == 0) {
 			chunks.emplace_back(new entry[chunk]);
@@ -3996,9 +4598,9 @@ struct list {
 	// Calls f on each entry, in order, a chunk at a time.
 	template <class F>
 	void each(F f) const {
-		for (std::size_t e = 0; e < size; e += chunk) {
-			const entry *c = chunks[e / chunk].get();
-			for (std::size_t j = 0, got = std::min(chunk, size - e); j < got; ++j)
+		for (std::size_t i = 0; i < size; i += chunk) {
+			const entry *c = chunks[i / chunk].get();
+			for (std::size_t j = 0, got = std::min(chunk, size - i); j < got; ++j)
 				f(c[j]);
 		}
 	}
@@ -4015,19 +4617,19 @@ void start_tally() {
 	make_table(least, 0);
 }
 
-// Makes the table 2^k slots, and puts every entry in it anew, by its hash
-// as it is now.
-void rebuild_from_entries(int k) {
-	rebuild(k, bykey.size, bydir.size, [](bool by_dir, std::size_t e) {
-		return by_dir ? dir_hash(bydir[e].d) : entry_hash(bykey[e]);
+// Makes the table 2^new_order slots, and puts every entry in it anew, by
+// its hash as it is now.
+void rebuild_from_entries(int new_order) {
+	rebuild(new_order, bykey.size, bydir.size, [](bool by_dir, std::size_t i) {
+		return by_dir ? dir_hash(bydir[i].d) : entry_hash(bykey[i]);
 	});
 }
 
-// Puts the newest entry of a list, its `size`-th, with hash h into the
-// table, at the free slot j its search ended on, and grows the table if it
-// is then more than three quarters full.
-void index_entry(bool by_dir, std::size_t size, u64 h, std::size_t j) {
-	slots[j] = slot_word(h, by_dir, size);
+// Puts the newest entry of a list, with hash h, into the table at the free
+// place `at` its search ended on, and grows the table if it is then more than
+// three quarters full.
+void index_entry(const place &at, u64 h, bool by_dir) {
+	take(at, h, by_dir, (by_dir ? bydir.size : bykey.size) - 1);
 	if (crowded(bykey.size + bydir.size))
 		grow(rebuild_from_entries);
 }
@@ -4037,19 +4639,22 @@ void index_entry(bool by_dir, std::size_t size, u64 h, std::size_t j) {
 
 // Counts one more point on the ray with reduced direction d and hash h.
 void count_dir(dir d, u64 h) {
-	bool met = false;
-	std::size_t j = search(h, true, [&](std::size_t i) {
-		dir_entry &e = bydir[i];
-		if (e.d.a == d.a && e.d.b == d.b) {
-			++e.count;
-			met = true;
-		}
-		return met;
-	});
-	if (met)
+	place at = search(h, true, [&](std::size_t i) { return bydir[i].d.a == d.a && bydir[i].d.b == d.b; });
+	if (at.entry != 0) {
+		++bydir[at.entry - 1].count;
 		return;
+	}
 	bydir.add({d, 1});
-	index_entry(true, bydir.size, h, j);
+	index_entry(at, h, true);
+}
+
+// Adds 2^20 to the carry of entry i.
+void add_carry(std::size_t i) {
+	auto at = std::lower_bound(carries.begin(), carries.end(), std::pair<std::size_t, i64>{i, 0},
+	    [](const auto &u, const auto &v) { return u.first < v.first; });
+	if (at == carries.end() || at->first != i)
+		at = carries.insert(at, {i, 0});
+	at->second += i64{1} << 20;
 }
 
 // Carries the count of entry i past 2^20, once its low half has wrapped.
@@ -4057,23 +4662,23 @@ void carry(std::size_t i) {
 	key_entry &e = bykey[i];
 	e.b += one;
 	if (e.b < one)
-		carries[i] += i64{1} << 20;
+		add_carry(i);
 }
 
 // Counts one more point on the ray of entry e, the i-th.
-inline void count_on(key_entry &e, std::size_t i) {
+RAYTALLY_INLINE void count_on(key_entry &e, std::size_t i) {
 	e.a += one;
 	if (e.a < one)  // the low half of the count wrapped
 		carry(i);
 }
 
 // Puts a new ray, of the small offset o with hash h, into the table at the
-// free slot j.
-inline void add_ray(const offset &o, u64 h, std::size_t j) {
+// free place `at`.
+inline void add_ray(const offset &o, u64 h, const place &at) {
 	key_entry e = pack_entry(o);
 	e.a += one;
 	bykey.add(e);
-	index_entry(false, bykey.size, h, j);
+	index_entry(at, h, false);
 }
 
 // Whether two rays have been found to share a coarse key: the keys are to
@@ -4092,19 +4697,17 @@ bool count_by_search(offset &o, u64 &h) {
 		count_dir(dir_of(o), h);
 		return true;
 	}
-	bool counted = false, shared = false;
-	std::size_t j = search(h, false, [&](std::size_t i) {
-		key_entry &e = bykey[i];
-		if (lies_on(o, e)) {
-			count_on(e, i);
-			return counted = true;
-		}
-		return shared = same_signs(o, e) && key_of(o.a, o.b) == entry_key(e);
+	bool shared = false;
+	place at = search(h, false, [&](std::size_t i) {
+		const key_entry &e = bykey[i];
+		return lies_on(o, e) || (shared = same_signs(o, e) && key_of(o.a, o.b) == entry_key(e));
 	});
-	if (counted)
+	if (at.entry == 0) {
+		add_ray(o, h, at);
 		return true;
+	}
 	if (!shared) {
-		add_ray(o, h, j);
+		count_on(bykey[at.entry - 1], at.entry - 1);
 		return true;
 	}
 #ifndef RAYTALLY_COARSE_KEY
@@ -4121,23 +4724,18 @@ bool count_by_search(offset &o, u64 &h) {
 
 // The same, with the two common cases first and inline, both for rays
 // looked up by key: a ray met before whose entry's slot is its home, and a
-// new ray whose home is free.  An empty slot can hold what a key's slot
-// holds above its index, 0, so it is ruled out first.
-inline bool count_point(offset &o, u64 &h) {
-	if (o.small) {
-		std::size_t j = home(h);
-		u64 s = slots[j];
-		if (s == 0) {
-			add_ray(o, h, j);
+// new ray whose home is free.
+RAYTALLY_INLINE bool count_point(offset &o, u64 &h) {
+	place at;
+	if (o.small && at_home(h, at)) {
+		if (at.entry == 0) {
+			add_ray(o, h, at);
 			return true;
 		}
-		if ((s & ~index_mask) == slot_word(h, false, 0)) {
-			std::size_t i = (s & index_mask) - 1;
-			key_entry &e = bykey[i];
-			if (lies_on(o, e)) {
-				count_on(e, i);
-				return true;
-			}
+		key_entry &e = bykey[at.entry - 1];
+		if (lies_on(o, e)) {
+			count_on(e, at.entry - 1);
+			return true;
 		}
 	}
 	return count_by_search(o, h);
@@ -4146,25 +4744,18 @@ inline bool count_point(offset &o, u64 &h) {
 // Looks
 // -----
 
-// Where the lookup of a ray by key will go, found ahead of counting its
-// point (look_up): the first entry from the ray's home with the bits of
-// its hash, or none, and then the free slot where the search ends.  The
-// entry found is fetched meanwhile (fetch_entry), and the point counted
-// later (count_by_look), trusting its look only as far as the table cannot
-// have changed since.
-struct look {
-	std::size_t entry;  // the entry's index + 1, or 0 for none
-	std::size_t free_at;  // with none, the free slot
-	unsigned stamp;  // the table's stamp when the look was taken
-};
+// A look is where the lookup of a ray by key will go, found ahead of
+// counting its point (look_up): the place of the first entry from the
+// ray's home with the bits of its hash, or, with none, the free slot where
+// the search ends.  The entry found is fetched meanwhile (fetch_entry), and
+// the point counted later (count_by_look), trusting its look only as far as
+// the table cannot have changed since.
+using look = place;
 
-inline look look_up(u64 h) {
-	std::size_t j = search(h, false, [](std::size_t) { return true; });
-	return {static_cast<std::size_t>(slots[j] & index_mask), j, stamp};
-}
+RAYTALLY_INLINE look look_up(u64 h) { return search(h, false, [](std::size_t) { return true; }); }
 
 // Asks for the entry a look found, if any, to be brought into the cache.
-void fetch_entry(const look &l) {
+RAYTALLY_INLINE void fetch_entry(const look &l) {
 	if (l.entry != 0)
 		prefetch(&bykey[l.entry - 1]);
 }
@@ -4172,12 +4763,11 @@ void fetch_entry(const look &l) {
 // Counts a point, as count_point does, whose ray was looked up ahead, by
 // look l.  The entry it found, if it lies on the ray, is the ray's: an
 // entry of another ray with the same key lies further on, if at all.  With
-// no entry found, the ray is new if the free slot where the look ended is
-// still free in the same table: a table only fills free slots, so the
-// slots before that one still hold other keys, and a new entry of this key
+// no entry found, the ray is new if the place is still free in the same
+// table (table.h: a place stays true so long), as a new entry of this key
 // could only have gone there.  Anything else is looked up again.
-inline bool count_by_look(offset &o, u64 &h, const look &l) {
-	if (!o.small || l.stamp != stamp)
+RAYTALLY_INLINE bool count_by_look(offset &o, u64 &h, const look &l) {
+	if (!o.small || !still_current(l))
 		return count_point(o, h);
 	if (l.entry != 0) {
 		key_entry &e = bykey[l.entry - 1];
@@ -4185,8 +4775,8 @@ inline bool count_by_look(offset &o, u64 &h, const look &l) {
 			count_on(e, l.entry - 1);
 			return true;
 		}
-	} else if (slots[l.free_at] == 0) {
-		add_ray(o, h, l.free_at);
+	} else if (still_free(l)) {
+		add_ray(o, h, l);
 		return true;
 	}
 	return count_by_search(o, h);
@@ -4195,7 +4785,7 @@ inline bool count_by_look(offset &o, u64 &h, const look &l) {
 // Points left for later
 // ---------------------
 
-// Counts the n points at o, with hashes h, that count_point() or
+// Counts the `waiting` points at o, with hashes h, that count_point() or
 // count_by_look() left for later, and returns whether the keys turned fine
 // meanwhile.  If two rays were found to share a coarse key, the keys are
 // made fine first and the table rebuilt with them, so that each ray is
@@ -4205,18 +4795,18 @@ inline bool count_by_look(offset &o, u64 &h, const look &l) {
 // points are then hashed again; so must be any others whose hashes were
 // taken with the coarse keys.  A point may still meet a ray with its fine
 // key and go on to its reduced direction, a second call.
-bool count_later(offset *o, u64 *h, std::size_t n) {
+bool count_later(offset *o, u64 *h, std::size_t waiting) {
 	bool turned = tied;
 	if (tied) {
 		tied = false;
 		fine_keys = true;
 		rebuild_from_entries(order);
-		for (std::size_t j = 0; j < n; ++j) {
+		for (std::size_t j = 0; j < waiting; ++j) {
 			h[j] = offset_hash(o[j]);
 			fetch_home(h[j]);
 		}
 	}
-	for (std::size_t j = 0; j < n; ++j)
+	for (std::size_t j = 0; j < waiting; ++j)
 		while (!count_point(o[j], h[j])) {
 		}
 	return turned;
@@ -4264,11 +4854,10 @@ i64 largest() {
 namespace {
 
 // The reference point and the count, which main.cpp reads from the header,
-// and the points as they are read.
+// and how far the points have been read.
 i64 n, m;   // the reference point
 i64 k;      // how many points the input announces
 i64 nread;  // how many points have been read; -2 and -1 in the header
-i64 x, y;   // the point being read
 
 constexpr std::size_t batch_size = 16, stages = 3;
 
@@ -4283,22 +4872,39 @@ struct batch {
 // ----------
 
 // Reads up to a batch of points into b, and fetches their home slots;
-// counts in `same` the points equal to (n, m).
+// counts in `same` the points equal to (n, m).  The points are first all
+// read, then all keyed: the keys' divisions, each waiting on its operands'
+// conversion, then overlap with one another, where between the reader's
+// steps each would wait alone.  The reference point, the count and the
+// points read are kept in locals, which stay in registers, as the stores
+// into the batch could alias the globals; `nread` is stored back before a
+// read that may refuse the input, whose message names the point
+// (main.cpp), and at the end.
 void read_batch(batch &b, i64 &same) {
+	const i64 rn = n, rm = m, total = k, start = nread;
+	i64 done = start;
+	i64 xs[batch_size], ys[batch_size];
 	std::size_t got = 0;  // kept apart from b.size, which the stores could alias
-	for (; got < batch_size && nread < k; ++nread) {
+	for (; got < batch_size && done < total; ++done) {
+		i64 x, y;
 		if (!take_pair(x, y)) {
+			nread = done;
 			need_number(x);
 			need_number(y);
 		}
-		if (x == n && y == m) {
-			++same;
-			continue;
-		}
-		b.o[got] = between(n, m, x, y);
-		b.h[got] = offset_hash(b.o[got]);
-		fetch_home(b.h[got]);
-		++got;
+		xs[got] = x;
+		ys[got] = y;
+		got += x != rn || y != rm;
+	}
+	same += done - start - static_cast<i64>(got);
+	nread = done;
+)raytally",
+	            R"raytally(	for (std::size_t j = 0; j < got; ++j) {
+		offset o = between(rn, rm, xs[j], ys[j]);
+		u64 h = offset_hash(o);
+		fetch_home(h);
+		b.o[j] = o;
+		b.h[j] = h;
 	}
 	b.size = got;
 }
@@ -5300,7 +5906,7 @@ using u64 = std::uint64_t;
 	std::exit(status);
 }
 
-constexpr u64 most = (u64{1} << 62) - 1;  // the largest C
+constexpr u64 max_c = (u64{1} << 62) - 1;  // the largest C
 constexpr i64 maxk = (i64{1} << 31) - 1;  // the largest K
 
 // ---- Random numbers -------------------------------------------------------
@@ -5487,7 +6093,7 @@ struct gen {
 	}
 	// How many steps d can take from p and stay in the box.
 	i64 reach(pt p, pt d) const {
-		i64 s = most;
+		i64 s = max_c;
 		if (d.x > 0)
 			s = std::min(s, (c - p.x) / d.x);
 		if (d.x < 0)
@@ -5531,7 +6137,7 @@ pt on(gen &g, pt ref, const std::vector<pt> &dirs, bool both) {
 	return g.along(ref, d);
 }
 
-void rays(gen &g) {
+void few_rays(gen &g) {
 	pt ref = g.middle();
 	std::vector<pt> dirs(static_cast<std::size_t>(g.r.in(1, 8)));
 	for (pt &d : dirs)
@@ -5621,13 +6227,13 @@ void opposite(gen &g) {
 	}
 	// Parts of k / parts points each; what they leave, a point a ray from
 	// the heaviest on.
-	auto rays = static_cast<i64>(dirs.size()), parts = 4 * rays + 1, part = g.k / parts;
+	auto count = static_cast<i64>(dirs.size()), parts = 4 * count + 1, part = g.k / parts;
 	auto heavy = static_cast<std::size_t>(g.turn());
 	std::vector<i64> sizes(dirs.size());
 	for (std::size_t j = 0; j < dirs.size(); ++j) {
 		i64 after = static_cast<i64>((j + dirs.size() - heavy) % dirs.size());  // 0 for the heaviest
 		i64 left = g.k - parts * part;
-		sizes[j] = (j == heavy ? 5 : 4) * part + left / rays + (after < left % rays);
+		sizes[j] = (j == heavy ? 5 : 4) * part + left / count + (after < left % count);
 	}
 	deck d(sizes);
 	g.out.start(ref, g.k);
@@ -6394,7 +7000,7 @@ struct family {
 const family families[] = {
     {"random", anywhere, "random points in the box, most rays holding one point",
         "answers that assume a ray holds two points; slow answers, at large K"},
-    {"rays", rays, "a few rays with many points each, at many distances, in random order",
+    {"rays", few_rays, "a few rays with many points each, at many distances, in random order",
         "answers that key a ray by its offset unreduced, or count only neighbours in the input"},
     {"double", doubles, "neighbouring rays (t, t+1) whose slopes are equal as doubles, and their opposites",
         "slopes or angles kept as double, and atan2"},
@@ -6533,7 +7139,8 @@ std::string text(const std::string &path) {
 				t += p;
 			return t;
 		}
-	die(1, "package: this raytally-gen holds no copy of %s: build single/raytally-gen.cpp", path.c_str());
+	die(1, "package: this raytally-gen holds no copy of %s: build it with CMake, or from single/raytally-gen.cpp",
+	    path.c_str());
 }
 
 // ---- What a package holds -------------------------------------------------
@@ -6564,12 +7171,43 @@ const edge edges[] = {
         "one point, equal to the reference point, which lies on every ray: the answer is 1", 1},
 };
 
-// The wrong answers a package holds, the family that breaks each, and the
-// least C, and the least K, at which it does: below them, the answer is
-// right (or fast enough) on every test within the bounds, and it is left
-// out.
+// The inputs that the validator must refuse, for the format's
+// data/invalid_input/: each slip of the strict layout, and each bound
+// passed by one (@C1@ is C + 1); each is a valid test but for its one
+// fault.  The one with k = K + 1 is written by the family `random`, as
+// its K + 1 points are too many to write out.  No input lacks its last
+// line end: BAPCtools' `bt generate` adds one to every input that
+// generators.yaml writes out, and would find it valid.
+struct refusal {
+	const char *name, *in, *desc;
+};
+const refusal refusals[] = {
+    {"coordinate-above-max", "@C1@ 0\n1\n1 1\n", "the reference point's x is C + 1, one above the bound"},
+    {"coordinate-below-min", "0 0\n1\n1 -@C1@\n", "a point's y is -(C + 1), one below the bound"},
+    {"k-above-max", nullptr, "k = K + 1 points, one more than the bound, each within the box"},
+    {"k-negative", "0 0\n-1\n", "k = -1, below 0"},
+    {"leading-zero", "0 0\n1\n01 1\n", "a coordinate written with a leading zero"},
+    {"minus-zero", "0 -0\n1\n1 1\n", "a coordinate written -0"},
+    {"plus-sign", "0 0\n1\n+1 1\n", "a coordinate written with a plus sign"},
+    {"not-an-integer", "0 0\n1\n1.5 1\n", "a coordinate that is not an integer"},
+    {"two-spaces", "0 0\n1\n1  1\n", "two spaces between the coordinates of a point"},
+    {"tab", "0 0\n1\n1\t1\n", "a tab between the coordinates of a point"},
+    {"leading-space", " 0 0\n1\n1 1\n", "a space before the reference point"},
+    {"trailing-space", "0 0 \n1\n1 1\n", "a space at the end of a line"},
+    {"crlf", "0 0\r\n1\r\n1 1\r\n", "lines that end in CR LF"},
+    {"blank-line-at-end", "0 0\n1\n1 1\n\n", "an empty line after the last point"},
+    {"reference-on-two-lines", "0\n0\n1\n1 1\n", "the reference point's coordinates on two lines"},
+    {"three-numbers", "0 0\n1\n1 1 1\n", "three numbers on the line of a point"},
+    {"too-few-points", "0 0\n2\n1 1\n", "k = 2 and one point"},
+    {"too-many-points", "0 0\n1\n1 1\n2 2\n", "k = 1 and two points"},
+};
+
+// The wrong answers a package holds, the folder of each, the family that
+// breaks it, and the least C, and the least K, at which it does: below
+// them, the answer is right (or fast enough) on every test within the
+// bounds, and it is left out.
 struct wrong {
-	const char *file, *verdict, *family;
+	const char *file, *folder, *family;
 	u64 from;
 	i64 kfrom;
 	const char *fault;
@@ -6744,9 +7382,11 @@ std::string fill(std::string s, const std::vector<std::pair<std::string, std::st
 	return s;
 }
 
-// A text as a YAML scalar in double quotes: quotes, backslashes and line
-// ends escaped, so that no name or description can change the file's
-// structure.
+)raytally",
+	            R"raytally(// A text as a YAML scalar in double quotes: quotes and backslashes
+// escaped, and every control character, which YAML would fold or refuse,
+// so that no name, description or input to refuse can change the file's
+// structure or its bytes.
 std::string yaml(const std::string &s) {
 	std::string q = "\"";
 	for (char c : s) {
@@ -6754,7 +7394,15 @@ std::string yaml(const std::string &s) {
 			q += '\\', q += c;
 		else if (c == '\n')
 			q += "\\n";
-		else
+		else if (c == '\r')
+			q += "\\r";
+		else if (c == '\t')
+			q += "\\t";
+		else if (static_cast<unsigned char>(c) < 0x20) {
+			char hex[8];
+			std::snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned>(c));
+			q += hex;
+		} else
 			q += c;
 	}
 	return q + "\"";
@@ -6774,41 +7422,143 @@ std::string tex_number(u64 v) {
 	return std::to_string(v);
 }
 
-// ---- The package ------------------------------------------------------------
+// ---- The two layouts --------------------------------------------------------
+
+// The folders of submissions, each with the verdict its submissions must
+// get and the rule for them that the format's version 2025-09 writes in
+// submissions/submissions.yaml (its defaults, and that only the accepted
+// ones bound the time limit).
+struct folder {
+	const char *name, *verdict, *rule;
+};
+const folder folders[] = {
+    {"accepted", "AC", "  permitted: [AC]\n"},
+    {"wrong_answer", "WA", "  permitted: [AC, WA]\n  required: [WA]\n  use_for_time_limit: false\n"},
+    {"time_limit_exceeded", "TLE", "  permitted: [AC, TLE]\n  required: [TLE]\n"},
+    {"run_time_error", "RTE", "  permitted: [AC, RTE]\n  required: [RTE]\n  use_for_time_limit: false\n"},
+};
 
 // What the setter asks of a package.
+struct layout;
 struct request {
 	std::string dir;
 	u64 c = 1000000000;
 	i64 kmax = 200000;
 	std::vector<std::string> authors;
 	std::string license = "unknown", rights_owner, uuid;
-	bool modern = false;  // the format's version 2025-09, not the legacy one
+	const layout *form = nullptr;  // the legacy layout or the format's version 2025-09
 };
 
-const char *const licenses[] = {"unknown", "public domain", "cc0", "cc by", "cc by-sa", "educational", "permission"};
+// Where a layout keeps each thing and how it writes it: `package` writes a
+// package from this table, and `check` reads one by it.
+struct layout {
+	const char *format;     // as --format names it; problem.yaml's problem_format_version, or "" in legacy
+	const char *statement;  // the folder of the statement
+	const char *settings;   // the file of the settings of the tests below it: the validator's arguments
+	const char *args_key;   // the key of those arguments in it
+	bool settled_each;      // whether each folder of tests holds that file, or data/ alone
+	std::vector<const char *> data;  // the folders of tests under data/, in the judge's order
+	const char *refused;    // the folder of inputs that the validator must refuse, or ""
+	const char *note;       // the extension of a test's description
+	const char *limit_file; // the file of the time limit, or "" when problem.yaml holds it
+	bool rules;             // whether submissions/submissions.yaml gives each folder's rule
+	const char *top;        // the README's line on problem.yaml and the statement
+	const char *note_is;    // the README's words on a test's description
+	const char *limit_is;   // the README's words on where the time limit is
+	std::string (*args)(const std::string &c, const std::string &k);  // the line of the arguments
+	std::string (*described)(const std::string &desc, const char *indent);  // a description, as its file holds it
+	std::string (*metadata)(const request &q, const std::string &limit);   // problem.yaml
+};
 
 const char *const title = "Ray Tally";  // the problem's name, as its statement gives it
 
-// Checks what the setter asked for as the format's checkers would, and
-// fills in the uuid; a package they would refuse is not written.
-void settle(request &q) {
-	std::string shortname = fs::path(q.dir).lexically_normal().filename().string();
-	if (shortname.empty())
-		shortname = fs::path(q.dir).lexically_normal().parent_path().filename().string();
-	bool fine = !shortname.empty();
-	for (char ch : shortname)
+std::string legacy_args(const std::string &c, const std::string &k) {
+	return "input_validator_flags: --max " + c + " --max-k " + k + "\n";
+}
+
+// Line for line as BAPCtools writes it from generators.yaml.
+std::string modern_args(const std::string &c, const std::string &k) {
+	return "input_validator_args: [\"--max\", \"" + c + "\", \"--max-k\", \"" + k + "\"]\n";
+}
+
+// A .desc is the text; generators.yaml gives it as `desc`.
+std::string legacy_described(const std::string &desc, const char *indent) {
+	return *indent ? std::string(indent) + "desc: " + yaml(desc) + "\n" : desc + "\n";
+}
+
+// A test's .yaml gives it as `description`; generators.yaml under `yaml`.
+std::string modern_described(const std::string &desc, const char *indent) {
+	std::string in(indent);
+	return (in.empty() ? "" : in + "yaml:\n" + in + "  ") + "description: " + yaml(desc) + "\n";
+}
+
+std::string legacy_metadata(const request &q, const std::string &) {
+	std::string authors;
+	for (const std::string &a : q.authors)
+		authors += (authors.empty() ? "" : " and ") + a;
+	return "name: " + yaml(title) + "\n" + "uuid: " + yaml(q.uuid) + "\n" +
+	    (q.authors.empty() ? "" : "author: " + yaml(authors) + "\n") +
+	    (q.rights_owner.empty() ? "" : "rights_owner: " + yaml(q.rights_owner) + "\n") + "license: " + yaml(q.license) +
+	    "\n" + "validation: default\n" + "limits:\n" + "  time_multiplier: 5\n" + "  time_safety_margin: 2\n" +
+	    "  memory: 1024\n";
+}
+
+std::string modern_metadata(const request &q, const std::string &limit) {
+	std::string credits;
+	for (const std::string &a : q.authors)
+		credits += (credits.empty() ? "credits:\n  authors:\n" : "") + std::string("    - ") + yaml(a) + "\n";
+	return "problem_format_version: \"2025-09\"\n" + std::string("type: pass-fail\n") + "name: " + yaml(title) +
+	    "\n" + "uuid: " + yaml(q.uuid) + "\n" + credits +
+	    (q.rights_owner.empty() ? "" : "rights_owner: " + yaml(q.rights_owner) + "\n") + "license: " + yaml(q.license) +
+	    "\n" + "limits:\n" + "  time_limit: " + limit + "\n" + "  time_multipliers:\n" + "    ac_to_time_limit: 5\n" +
+	    "    time_limit_to_tle: 2\n" + "  memory: 1024\n";
+}
+
+const layout layouts[] = {
+    {"legacy", "problem_statement", "testdata.yaml", "input_validator_flags", false, {"sample", "secret"}, "", ".desc",
+        ".timelimit", false,
+        "- `problem.yaml` (the legacy format), the time limit in `.timelimit`, and the statement in "
+        "`problem_statement/problem.en.tex`.\n",
+        "`.desc`",
+        "It is in `.timelimit`, which BAPCtools and DOMjudge read; problemtools sets its own from the accepted "
+        "answers, five times the slower one.",
+        legacy_args, legacy_described, legacy_metadata},
+    {"2025-09", "statement", "test_group.yaml", "input_validator_args", true, {"sample", "secret", "invalid_input"},
+        "invalid_input", ".yaml", "", true,
+        "- `problem.yaml` (format version 2025-09), and the statement in `statement/problem.en.tex`.\n",
+        "`.yaml` (its `description`)", "It is `limits.time_limit` in `problem.yaml`.", modern_args, modern_described,
+        modern_metadata},
+};
+
+const layout *layout_named(const std::string &format) {
+	for (const layout &l : layouts)
+		if (format == l.format)
+			return &l;
+	return nullptr;
+}
+
+// ---- The package ------------------------------------------------------------
+
+const char *const licenses[] = {"unknown", "public domain", "cc0", "cc by", "cc by-sa", "educational", "permission"};
+
+// The problem's short name: the name of the package's folder.
+std::string shortname(const request &q) {
+	fs::path dir = fs::path(q.dir).lexically_normal();
+	std::string s = dir.filename().string();
+	return s.empty() ? dir.parent_path().filename().string() : s;
+}
+
+// Checks the metadata the setter asked for as the format's checkers
+// would; a package they would refuse is not written.
+void settle_metadata(const request &q) {
+	std::string name = shortname(q);
+	bool fine = !name.empty();
+	for (char ch : name)
 		fine = fine && ((ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9'));
 	if (!fine)
 		die(2, "package: the folder's name, \"%s\", is the problem's short name, and must be lower-case letters and "
 		       "digits only",
-		    shortname.c_str());
-	if (q.c < static_cast<u64>(sample_c))
-)raytally",
-	            R"raytally(		die(2, "package: --max must be at least %lld, the largest coordinate of the samples",
-		    static_cast<long long>(sample_c));
-	if (q.kmax < sample_k)
-		die(2, "package: --max-k must be at least %lld, the most points of a sample", static_cast<long long>(sample_k));
+		    name.c_str());
 	bool known = false;
 	for (const char *l : licenses)
 		known = known || q.license == l;
@@ -6832,11 +7582,24 @@ void settle(request &q) {
 			die(2, "package: an --author is one name on one line, with no \",\", \"&\" or \" and \": give "
 			       "--author once for each author");
 	}
+}
+
+// Checks the bounds and the metadata, and fills in the uuid: by default
+// one made from the short name, the authors and the bounds, so that the
+// package written again keeps its identity, and the problem written at
+// other bounds, which is another problem to a judge, gets another.
+void settle(request &q) {
+	if (q.c < static_cast<u64>(sample_c))
+		die(2, "package: --max must be at least %lld, the largest coordinate of the samples",
+		    static_cast<long long>(sample_c));
+	if (q.kmax < sample_k)
+		die(2, "package: --max-k must be at least %lld, the most points of a sample", static_cast<long long>(sample_k));
+	settle_metadata(q);
 	if (q.uuid.empty()) {
-		std::string who = shortname;
+		std::string who = shortname(q);
 		for (const std::string &a : q.authors)
 			who += "\n" + a;
-		q.uuid = uuid_of(who);
+		q.uuid = uuid_of(who + "\n--max " + std::to_string(q.c) + " --max-k " + std::to_string(q.kmax));
 	} else if (!is_uuid(q.uuid)) {
 		die(2, "package: --uuid must be 32 hexadecimal digits in groups of 8-4-4-4-12, not \"%s\"", q.uuid.c_str());
 	}
@@ -6845,8 +7608,9 @@ void settle(request &q) {
 // The wrong answers that the bounds break, and those they leave out.
 bool breaks(const wrong &w, const request &q) { return q.c >= w.from && q.kmax >= w.kfrom; }
 
-// One test of a package: its folder and name, its input, answer and
-// description, and, for a generated one, the command that writes it.
+// One test of a package: its folder and name, its input, answer (none for
+// an input to refuse) and description, and, for a generated one, the
+// command that writes it.
 struct test {
 	std::string folder, name, in, ans, desc, command;
 	const family *f = nullptr;
@@ -6854,10 +7618,16 @@ struct test {
 	u64 seed = 0;
 };
 
-// Writes the data of the package and returns its tests, in order.
-std::vector<test> data(const request &q, const fs::path &root) {
-	const char *note = q.modern ? ".yaml" : ".desc";
-	auto describe = [&](const test &t) { return q.modern ? "description: " + yaml(t.desc) + "\n" : t.desc + "\n"; };
+// The tests written out: the samples, the edge cases, and the inputs to
+// refuse, if the layout has them.  The secret tests are named by their
+// size, so that a judge meets them from the smallest and a wrong answer's
+// failure early, and so that a test keeps its name when a family is added.
+std::string sized(const request &q, i64 k, const std::string &what) {
+	std::string s = std::to_string(k), width = std::to_string(q.kmax);
+	return std::string(width.size() - s.size(), '0') + s + "-" + what;
+}
+
+std::vector<test> written_out(const request &q) {
 	std::vector<test> tests;
 	int no = 0;
 	for (const sample &s : samples) {
@@ -6865,66 +7635,73 @@ std::vector<test> data(const request &q, const fs::path &root) {
 		std::snprintf(nm, sizeof nm, "%02d", ++no);
 		tests.push_back({"sample", nm, s.in, s.ans, s.desc, ""});
 	}
-	// The secret tests, named by their size, so that a judge meets them
-	// from the smallest and a wrong answer's failure early, and so that a
-	// test keeps its name when a family is added: the edge cases, then
-	// every family at every size from 8 up to K (those that fill one bucket
-	// from 10^4, and at K).
-	auto width = static_cast<std::size_t>(std::to_string(q.kmax).size());
-	auto sized = [&](i64 k, const std::string &what) {
-		std::string s = std::to_string(k);
-		return std::string(width - s.size(), '0') + s + "-" + what;
-	};
 	for (const edge &e : edges)
-		tests.push_back({"secret", sized(e.k, e.name), e.in, e.ans, e.desc, ""});
-	for (test &t : tests) {
-		fs::path base = root / "data" / t.folder / t.name;
-		save(base.string() + ".in", t.in);
-		save(base.string() + ".ans", t.ans);
-		save(base.string() + note, describe(t));
-	}
-	std::vector<test> made;
-	auto cs = std::to_string(q.c);
-	for (i64 k : sizes_up_to(q.kmax))
-		for (const family &f : families) {
-			if (k < f.least && k < q.kmax)
-				continue;  // a family aimed at time alone, below the sizes where it can take any
-			u64 seed = seed_of(f, k, q.c);
-			std::string command = std::string(f.name) + " " + std::to_string(k) + " " + std::to_string(seed) + " --max " + cs;
-			made.push_back({"secret", sized(k, f.name), "", "",
-			    std::string("family ") + f.name + ": " + f.what + ".\nBreaks " + f.breaks + ".\nMade by: raytally-gen " +
-			        command,
-			    command, &f, k, seed});
+		tests.push_back({"secret", sized(q, e.k, e.name), e.in, e.ans, e.desc, ""});
+	if (!*q.form->refused)
+		return tests;
+	std::string c1 = std::to_string(q.c + 1);
+	for (const refusal &r : refusals) {
+		test t{q.form->refused, r.name, r.in ? fill(r.in, {{"@C1@", c1}}) : "", "", r.desc, ""};
+		if (!r.in) {
+			t.f = find("random");
+			t.k = q.kmax + 1;
+			t.seed = seed_of(*t.f, t.k, q.c);
+			t.command = "random " + std::to_string(t.k) + " " + std::to_string(t.seed) + " --max " + std::to_string(q.c);
+			t.desc += ".\nMade by: raytally-gen " + t.command;
 		}
-	std::sort(made.begin(), made.end(), [](const test &a, const test &b) { return a.name < b.name; });
-
-	for (test &t : made) {
-		fs::path base = root / "data" / t.folder / t.name, in = base.string() + ".in";
-		std::FILE *file = create(in);
-		sink out(file, in.string(), static_cast<i64>(q.c), true);
-		t.ans = std::to_string(write(*t.f, t.k, t.seed, static_cast<i64>(q.c), out)) + "\n";
-		close(file, in);
-		save(base.string() + ".ans", t.ans);
-		save(base.string() + note, describe(t));
 		tests.push_back(std::move(t));
 	}
 	return tests;
 }
 
-// The validator's bounds, as the file of the data's settings holds them,
-// line for line as BAPCtools writes that file from generators.yaml.
-std::string bounds(const request &q) {
-	auto cs = std::to_string(q.c), ks = std::to_string(q.kmax);
-	if (q.modern)
-		return "input_validator_args: [\"--max\", \"" + cs + "\", \"--max-k\", \"" + ks + "\"]\n";
-	return "input_validator_flags: --max " + cs + " --max-k " + ks + "\n";
+// The tests of the families: every family at every size from 8 up to K
+// (those that fill one bucket from 10^4, and at K), in name order.
+std::vector<test> generated(const request &q) {
+	std::vector<test> made;
+	for (i64 k : sizes_up_to(q.kmax))
+		for (const family &f : families) {
+			if (k < f.least && k < q.kmax)
+				continue;  // a family aimed at time alone, below the sizes where it can take any
+			u64 seed = seed_of(f, k, q.c);
+			std::string command =
+			    std::string(f.name) + " " + std::to_string(k) + " " + std::to_string(seed) + " --max " + std::to_string(q.c);
+			made.push_back({"secret", sized(q, k, f.name), "", "",
+			    std::string("family ") + f.name + ": " + f.what + ".\nBreaks " + f.breaks + ".\nMade by: raytally-gen " +
+			        command,
+			    command, &f, k, seed});
+		}
+	std::sort(made.begin(), made.end(), [](const test &a, const test &b) { return a.name < b.name; });
+	return made;
 }
 
-// generators/generators.yaml: every test again, the samples and edge cases
-// written out, the others by the command of their description, so that a
+// Writes one test's files; a generated one is written as it is made, and
+// its answer kept.
+void save_test(const request &q, const fs::path &root, test &t) {
+	fs::path base = root / "data" / t.folder / t.name, in = base.string() + ".in";
+	if (t.f) {
+		std::FILE *file = create(in);
+		sink out(file, in.string(), static_cast<i64>(q.c), t.folder == "secret");
+		i64 answer = write(*t.f, t.k, t.seed, static_cast<i64>(q.c), out);
+		close(file, in);
+		if (t.folder == "secret")
+			t.ans = std::to_string(answer) + "\n";
+	} else {
+		save(in, t.in);
+	}
+	if (t.folder != q.form->refused)
+		save(base.string() + ".ans", t.ans);
+	save(base.string() + q.form->note, q.form->described(t.desc, ""));
+}
+
+// The validator's bounds, as the file of the data's settings holds them.
+std::string bounds(const request &q) { return q.form->args(std::to_string(q.c), std::to_string(q.kmax)); }
+
+// generators/generators.yaml: every test again, those written out as
+// they are, the others by the command of their description, so that a
 // setter who keeps the package's sources can write its data again with
-// BAPCtools' `bt generate`.  The generator is generators/raytally-gen.cpp,
-// which holds no randomness but its own.
+// BAPCtools' `bt generate`, which also removes what it does not list.  The
+// generator is generators/raytally-gen.cpp, which holds no randomness but
+// its own.
 std::string generators(const request &q, const std::vector<test> &tests) {
 	std::string s =
 	    "# The tests of this package, for BAPCtools' `bt generate`: each generated test is written by\n"
@@ -6934,22 +7711,107 @@ std::string generators(const request &q, const std::vector<test> &tests) {
 	    "generators:\n"
 	    "  raytally-gen:\n"
 	    "    - raytally-gen.cpp\n";
-	s += (q.modern ? "test_group.yaml:\n  " : "testdata.yaml:\n  ") + bounds(q);
+	if (!q.form->settled_each)
+		s += std::string(q.form->settings) + ":\n  " + bounds(q);
 	s += "data:\n";
-	std::string folder;
-	for (const test &t : tests) {
-		if (t.folder != folder) {
-			folder = t.folder;
-			s += "  " + folder + ":\n    data:\n";
+	for (const char *folder : q.form->data) {
+		s += "  " + std::string(folder) + ":\n";
+		if (q.form->settled_each)
+			s += "    " + std::string(q.form->settings) + ":\n      " + bounds(q);
+		s += "    data:\n";
+		for (const test &t : tests) {
+			if (t.folder != folder)
+				continue;
+			s += "      " + yaml(t.name) + ":\n";
+			if (t.command.empty())
+				s += "        in: " + yaml(t.in) + "\n" + (t.folder == q.form->refused ? "" : "        ans: " + yaml(t.ans) + "\n");
+			else
+				s += "        generate: raytally-gen " + t.command + "\n";
+			s += q.form->described(t.desc, "        ");
 		}
-		s += "      " + yaml(t.name) + ":\n";
-		if (t.command.empty())
-			s += "        in: " + yaml(t.in) + "\n        ans: " + yaml(t.ans) + "\n";
-		else
-			s += "        generate: raytally-gen " + t.command + "\n";
-		s += q.modern ? "        yaml:\n          description: " + yaml(t.desc) + "\n" : "        desc: " + yaml(t.desc) + "\n";
 	}
 	return s;
+}
+
+// Writes the data and generators/, and returns the tests, in order.
+std::vector<test> data(const request &q, const fs::path &root) {
+	std::vector<test> tests = written_out(q), made = generated(q);
+	tests.insert(tests.end(), made.begin(), made.end());
+	for (test &t : tests)
+		save_test(q, root, t);
+	if (q.form->settled_each)
+		for (const char *folder : q.form->data)
+			save(root / "data" / folder / q.form->settings, bounds(q));
+	else
+		save(root / "data" / q.form->settings, bounds(q));
+	save(root / "generators" / "generators.yaml", generators(q, tests));
+)raytally",
+	            R"raytally(	save(root / "generators" / "raytally-gen.cpp", text("generators/raytally-gen.cpp"));
+	return tests;
+}
+
+// Writes the submissions: the model answers, and the wrong answers the
+// bounds break.  Returns the README's lines on the wrong answers.
+std::string submissions(const request &q, const fs::path &root) {
+	save(root / "submissions" / "accepted" / "raytally.cpp", text("single/raytally.cpp"));
+	save(root / "submissions" / "accepted" / "simple.cpp", text("docs/simple.cpp"));
+	std::string in, out;
+	for (const wrong &w : wrongs) {
+		std::string line = "- `" + std::string(w.folder) + "/" + w.file + "`: " + w.fault + "; broken by `" + w.family + "`";
+		if (breaks(w, q)) {
+			save(root / "submissions" / w.folder / w.file, text(std::string("kit/wrong/") + w.file));
+			in += line + ".\n";
+		} else {
+			out += line + " once C is at least " + std::to_string(w.from) +
+			    (w.kfrom > 1 ? " and K at least " + std::to_string(w.kfrom) : std::string()) + ".\n";
+		}
+	}
+	if (q.form->rules) {
+		std::string rules = "# What each folder's submissions must do on the tests (the format's defaults), and\n"
+		                    "# that only the accepted ones bound the time limit, which problem.yaml sets.\n";
+		for (const folder &f : folders)
+			rules += std::string(f.name) + ":\n" + f.rule;
+		save(root / "submissions" / "submissions.yaml", rules);
+	}
+	return "\n\nThe wrong answers, each with its fault named in its opening comment:\n\n" + in +
+	    (out.empty() ? std::string() : "\nLeft out, as they are right, or fast enough, on every test within these bounds:\n\n" + out);
+}
+
+// The package's README: what it holds, where, and why its time limit is
+// what it is.
+std::string readme(const request &q, const std::string &wrong_lines) {
+	const layout &l = *q.form;
+	auto cs = std::to_string(q.c), ks = std::to_string(q.kmax), tl = std::to_string(time_limit(q.kmax));
+	std::string settings = l.settled_each ? "`data/sample/" + std::string(l.settings) + "`, `data/secret/" + l.settings +
+	        "` and `data/" + l.refused + "/" + l.settings + "`"
+	                                      : "`data/" + std::string(l.settings) + "`";
+	return "# Ray Tally: a problem package\n\n"
+	       "Made by `raytally-gen package` with `--max " + cs + " --max-k " + ks + "`: every coordinate is at most " + cs +
+	    " in magnitude, and 0 <= k <= " + ks + ".\n\n" + l.top +
+	    "- `data/sample`: the worked examples.\n"
+	    "- `data/secret`: three edge cases, then every family of `raytally-gen` at sizes from 8 points up to " + ks +
+	    " (those that fill one bucket of a hash table from 10^4 points, and at " + ks + "), named by size; each test's " +
+	    l.note_is +
+	    " names its family, what it breaks, and the command that makes it again.\n" +
+	    (*l.refused ? "- `data/" + std::string(l.refused) +
+	                    "`: inputs the validator must refuse, each a valid test but for one slip of the strict layout or "
+	                    "one bound passed by one.\n"
+	                : "") +
+	    "- " + settings + ": the bounds, passed to the input validator as its arguments.\n"
+	    "- `input_validators/raytally-validate.cpp`: accepts (exit 42) exactly the tests in the strict layout "
+	    "within the bounds, and rejects (exit 43) anything else.\n"
+	    "- `submissions/accepted`: `raytally.cpp`, the model answer as one file, and `simple.cpp`, the method on "
+	    "one screen.\n" +
+	    (l.rules ? "- `submissions/submissions.yaml`: what each folder's submissions must do.\n" : "") +
+	    "- `generators/`: `generators.yaml` and the generator, `raytally-gen.cpp`, from which BAPCtools' `bt "
+	    "generate` writes every test again.\n\n"
+	    "The time limit is " + tl + " s: a second for each 10^5 points of the largest test, and at least one, "
+	    "set by that rule rather than from timing the accepted answers, so that it does not move from one run to "
+	    "the next. At K = 2 * 10^5, on the machine where the rule was set, `simple.cpp`, the method at its "
+	    "plainest, took 0.22 s, an `unordered_map` whose hash the family `hash` defeats 15 to 20 s, and the exact "
+	    "quadratic answer 98 to 103 s. " + l.limit_is + wrong_lines +
+	    (q.license == "unknown" ? "\nThe license in `problem.yaml` is `unknown`: set it before the problem is published.\n"
+	                            : std::string());
 }
 
 void package(request q) {
@@ -6958,127 +7820,30 @@ void package(request q) {
 	std::error_code ec;
 	if (fs::exists(root, ec) && !fs::is_empty(root, ec))
 		die(2, "package: %s exists and is not empty", q.dir.c_str());
-	auto cs = std::to_string(q.c), ks = std::to_string(q.kmax), tl = std::to_string(time_limit(q.kmax));
-
-	std::string authors;
-	for (const std::string &a : q.authors)
-		authors += (authors.empty() ? "" : " and ") + a;
-	std::string yml;
-	if (q.modern) {
-		yml = "problem_format_version: \"2025-09\"\n"
-		      "type: pass-fail\n"
-		      "name: " + yaml(title) + "\n"
-		      "uuid: " + yaml(q.uuid) + "\n";
-		if (!q.authors.empty()) {
-			yml += "credits:\n  authors:\n";
-			for (const std::string &a : q.authors)
-				yml += "    - " + yaml(a) + "\n";
-		}
-	} else {
-		yml = "name: " + yaml(title) + "\n"
-		      "uuid: " + yaml(q.uuid) + "\n";
-		if (!q.authors.empty())
-			yml += "author: " + yaml(authors) + "\n";
-	}
-	if (!q.rights_owner.empty())
-		yml += "rights_owner: " + yaml(q.rights_owner) + "\n";
-	yml += "license: " + yaml(q.license) + "\n";
-	if (q.modern)
-		yml += "limits:\n"
-		       "  time_limit: " + tl + "\n"
-		       "  time_multipliers:\n"
-		       "    ac_to_time_limit: 5\n"
-		       "    time_limit_to_tle: 2\n"
-		       "  memory: 1024\n";
-	else
-		yml += "validation: default\n"
-		       "limits:\n"
-		       "  time_multiplier: 5\n"
-		       "  time_safety_margin: 2\n"
-		       "  memory: 1024\n";
-	save(root / "problem.yaml", yml);
-	if (!q.modern)
-		save(root / ".timelimit", tl + "\n");
-
-	std::string statement = q.modern ? "statement" : "problem_statement";
-	save(root / statement / "problem.en.tex",
-	    fill(text("kit/problem.en.tex"), {{"@NAME@", title}, {"@MAX@", tex_number(q.c)}, {"@MAXK@", tex_number(static_cast<u64>(q.kmax))}}));
-	save(root / "data" / (q.modern ? "test_group.yaml" : "testdata.yaml"), bounds(q));
+	const layout &l = *q.form;
+	std::string tl = std::to_string(time_limit(q.kmax));
+	save(root / "problem.yaml", l.metadata(q, tl));
+	if (*l.limit_file)
+		save(root / l.limit_file, tl + "\n");
+	save(root / l.statement / "problem.en.tex",
+	    fill(text("kit/problem.en.tex"),
+	        {{"@NAME@", title}, {"@MAX@", tex_number(q.c)}, {"@MAXK@", tex_number(static_cast<u64>(q.kmax))}}));
 	save(root / "input_validators" / "raytally-validate.cpp", text("kit/raytally-validate.cpp"));
-	save(root / "submissions" / "accepted" / "raytally.cpp", text("single/raytally.cpp"));
-	save(root / "submissions" / "accepted" / "simple.cpp", text("docs/simple.cpp"));
-
-	std::vector<test> tests = data(q, root);
-	save(root / "generators" / "generators.yaml", generators(q, tests));
-	save(root / "generators" / "raytally-gen.cpp", text("generators/raytally-gen.cpp"));
-
-	std::string in, out, expect;
-	for (const wrong &w : wrongs) {
-		std::string line = "- `" + std::string(w.verdict) + "/" + w.file + "`: " + w.fault + "; broken by `" +
-		    w.family + "`";
-		if (breaks(w, q)) {
-			save(root / "submissions" / w.verdict / w.file, text(std::string("kit/wrong/") + w.file));
-			in += line + ".\n";
-		} else {
-			out += line + " once C is at least " + std::to_string(w.from) +
-			    (w.kfrom > 1 ? " and K at least " + std::to_string(w.kfrom) : std::string()) + ".\n";
-		}
-	}
-	if (q.modern)
-		save(root / "submissions" / "submissions.yaml",
-		    "# What each folder's submissions must do on the tests (the format's defaults), and\n"
-		    "# that only the accepted ones bound the time limit, which problem.yaml sets.\n"
-		    "accepted:\n  permitted: [AC]\n"
-		    "wrong_answer:\n  permitted: [AC, WA]\n  required: [WA]\n  use_for_time_limit: false\n"
-		    "run_time_error:\n  permitted: [AC, RTE]\n  required: [RTE]\n  use_for_time_limit: false\n"
-		    "time_limit_exceeded:\n  permitted: [AC, TLE]\n  required: [TLE]\n");
-
-	std::string layout = q.modern
-	    ? "- `problem.yaml` (format version 2025-09), and the statement in `statement/problem.en.tex`.\n"
-	    : "- `problem.yaml` (the legacy format), the time limit in `.timelimit`, and the statement in "
-	      "`problem_statement/problem.en.tex`.\n";
-	std::string about = q.modern ? "`.yaml` (its `description`)" : "`.desc`";
-	save(root / "README.md",
-	    "# Ray Tally: a problem package\n\n"
-	    "Made by `raytally-gen package` with `--max " + cs + " --max-k " + ks + "`: every coordinate is at most " +
-	        cs + " in magnitude, and 0 <= k <= " + ks + ".\n\n" + layout +
-	    "- `data/sample`: the worked examples.\n"
-	    "- `data/secret`: three edge cases, then every family of `raytally-gen` at sizes from 8 points up to " + ks +
-	        " (those that fill one bucket of a hash table from 10^4 points, and at " + ks +
-	        "), named by size; each test's " + about + " names its family, what it breaks, and the command that "
-	        "makes it again.\n" +
-	    (q.modern ? "- `data/test_group.yaml`: the bounds, passed to the input validator as its arguments.\n"
-	              : "- `data/testdata.yaml`: the bounds, passed to the input validator as its flags.\n") +
-	    "- `input_validators/raytally-validate.cpp`: accepts (exit 42) exactly the tests in the strict layout "
-	    "within the bounds, and rejects (exit 43) anything else.\n"
-	    "- `submissions/accepted`: `raytally.cpp`, the model answer as one file, and `simple.cpp`, the method on "
-	    "one screen.\n" +
-	    (q.modern ? "- `submissions/submissions.yaml`: what each folder's submissions must do.\n" : "") +
-	    "- `generators/`: `generators.yaml` and the generator, `raytally-gen.cpp`, from which BAPCtools' `bt "
-	    "generate` writes every test again.\n\n"
-	    "The time limit is " + tl + " s: a second for each 10^5 points of the largest test, and at least one, "
-	    "set by that rule rather than from timing the accepted answers, so that it does not move from one run to "
-	    "the next. At K = 2 * 10^5, on the machine where the rule was set, `simple.cpp`, the method at its "
-	    "plainest, took 0.22 s, an `unordered_map` whose hash the family `hash` defeats 15 to 20 s, and the exact "
-	    "quadratic answer 98 to 103 s. " +
-	    (q.modern ? "It is `limits.time_limit` in `problem.yaml`."
-	              : "It is in `.timelimit`, which BAPCtools and DOMjudge read; problemtools sets its own from the "
-	                "accepted answers, five times the slower one.") +
-	    "\n\nThe wrong answers, each with its fault named in its opening comment:\n\n" + in +
-	    (out.empty() ? std::string() : "\nLeft out, as they are right, or fast enough, on every test within these bounds:\n\n" + out) +
-	    (q.license == "unknown" ? "\nThe license in `problem.yaml` is `unknown`: set it before the problem is published.\n"
-	                            : std::string()));
+	data(q, root);
+	save(root / "README.md", readme(q, submissions(q, root)));
 }
 
 }  // namespace
 
 // ---- kit/check.h -----------------------------------------------------------
 
-// Judging a package as a judge would: every program built from its source,
-// the validator run on every input, and every submission on the tests in
-// the judge's order, samples first, until its first failure, each run
-// timed and held to the package's time limit.  It prints one line a
-// submission and says whether each got the verdict of its folder.
+// Judging a package as a judge would: every program built from its source
+// (C++) or checked and run by the interpreter (Python 3), the validator run
+// on every input and on every input it must refuse, and every submission on
+// the tests in the judge's order, samples first, until its first failure,
+// each run timed and held to the package's time limit and memory limit.
+// It prints which tests reach each bound, one line a submission, whether
+// each got the verdict of its folder, and what it did not judge and why.
 //
 // Programs are started directly, never through a shell, so no path or
 // name in the package can change what is run.
@@ -7094,6 +7859,7 @@ void package(request q) {
 #define NOMINMAX 1  // no macros min and max, which would hide std::min and std::max
 #endif
 #include <windows.h>
+#include <psapi.h>
 #else
 #include <fcntl.h>
 #include <signal.h>
@@ -7109,15 +7875,19 @@ namespace fs = std::filesystem;
 
 // ---- Running a program ------------------------------------------------------
 
-// How a run ended: its exit status, or that it was killed at its deadline,
-// and the time it took, in seconds: its processor time, or the time by the
-// clock where that is less, as under Wine, which reports the processor
-// time of another process than the one asked about.
+// How a run ended: its exit status, or that it was killed at its deadline
+// or for its memory, the time it took, in seconds, and its peak memory.
+// The time is its processor time, or the time by the clock where that is
+// less, as under Wine, which reports the processor time of another process
+// than the one asked about.
 struct ended {
-	bool started = false, killed = false;
+	bool started = false, killed = false, swollen = false;  // killed at the deadline; past the memory limit
 	int status = 0;  // the exit status; on Unix, 128 + the signal that ended it
 	double seconds = 0;
+	u64 peak = 0;  // the most memory it held at once, in bytes, as the system counts it (0 where it cannot)
 };
+
+constexpr u64 mib = u64{1} << 20;
 
 double since(std::chrono::steady_clock::time_point t) {
 	return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
@@ -7149,11 +7919,38 @@ HANDLE open_for(const std::string &path, bool writing) {
 	    writing ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
+// A job that holds a process to `memory` bytes of committed memory (0 for
+// no limit), past which its allocations fail, as a judge's limit makes
+// them; and it keeps the process's peak when it has ended.
+HANDLE memory_job(u64 memory) {
+	HANDLE job = CreateJobObjectA(nullptr, nullptr);
+	if (job && memory > 0) {
+		JOBOBJECT_EXTENDED_LIMIT_INFORMATION li{};
+		li.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_PROCESS_MEMORY;
+		li.ProcessMemoryLimit = static_cast<SIZE_T>(memory);
+		SetInformationJobObject(job, JobObjectExtendedLimitInformation, &li, sizeof li);
+	}
+	return job;
+}
+
+// The most memory an ended process held: the job's peak of committed
+// memory, or else the process's peak working set; 0 where the system (as
+// Wine) gives neither.
+u64 peak_of(HANDLE job, HANDLE process) {
+	JOBOBJECT_EXTENDED_LIMIT_INFORMATION li{};
+	if (job && QueryInformationJobObject(job, JobObjectExtendedLimitInformation, &li, sizeof li, nullptr) &&
+	    li.PeakProcessMemoryUsed > 0)
+		return li.PeakProcessMemoryUsed;
+	PROCESS_MEMORY_COUNTERS pmc{};
+	return K32GetProcessMemoryInfo(process, &pmc, sizeof pmc) ? pmc.PeakWorkingSetSize : 0;
+}
+
 // Runs argv with standard input from `in`, standard output to `out` and
 // standard error to `err` (files; "" for none), and kills it after `limit`
-// seconds of wall-clock time.
+// seconds of wall-clock time.  It is held to `memory` bytes (0 for no
+// limit) by a job, and its peak memory is read once it ends.
 ended run(const std::vector<std::string> &argv, const std::string &in, const std::string &out, const std::string &err,
-    double limit) {
+    double limit, u64 memory = 0) {
 	ended e;
 	std::string line;
 	for (const std::string &a : argv)
@@ -7167,13 +7964,17 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 	si.hStdOutput = hout;
 	si.hStdError = herr;
 	PROCESS_INFORMATION pi{};
-)raytally",
-	            R"raytally(	std::vector<char> cmd(line.begin(), line.end());
+	std::vector<char> cmd(line.begin(), line.end());
 	cmd.push_back('\0');
 	auto start = std::chrono::steady_clock::now();
+	HANDLE job = memory_job(memory);
 	if (hin != INVALID_HANDLE_VALUE && hout != INVALID_HANDLE_VALUE && herr != INVALID_HANDLE_VALUE &&
-	    CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, nullptr, &si, &pi)) {
+	    CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW | CREATE_SUSPENDED, nullptr,
+	        nullptr, &si, &pi)) {
 		e.started = true;
+		if (job)
+			AssignProcessToJobObject(job, pi.hProcess);
+		ResumeThread(pi.hThread);
 		if (WaitForSingleObject(pi.hProcess, static_cast<DWORD>(limit * 1000)) == WAIT_TIMEOUT) {
 			TerminateProcess(pi.hProcess, 1);
 			WaitForSingleObject(pi.hProcess, INFINITE);
@@ -7188,23 +7989,61 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 			auto ticks = [](FILETIME t) { return (static_cast<u64>(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
 			e.seconds = std::min(e.seconds, static_cast<double>(ticks(kernel) + ticks(user)) / 1e7);
 		}
+		e.peak = peak_of(job, pi.hProcess);
+		e.swollen = memory > 0 && e.peak > memory;
 		CloseHandle(pi.hProcess);
 		CloseHandle(pi.hThread);
 	}
 	for (HANDLE h : {hin, hout, herr})
 		if (h != INVALID_HANDLE_VALUE)
 			CloseHandle(h);
+	if (job)
+		CloseHandle(job);
 	return e;
 }
 #else
+// The memory a running process holds now, in bytes, where the system says
+// (Linux's /proc), else 0.
+u64 resident(pid_t pid) {
+	char path[64];
+	std::snprintf(path, sizeof path, "/proc/%ld/statm", static_cast<long>(pid));
+	unsigned long long size = 0, pages = 0;
+	if (std::FILE *f = std::fopen(path, "r")) {
+		if (std::fscanf(f, "%llu %llu", &size, &pages) != 2)
+			pages = 0;
+		std::fclose(f);
+	}
+	return static_cast<u64>(pages) * static_cast<u64>(sysconf(_SC_PAGESIZE));
+}
+
+// The largest resident set of a usage, in bytes.
+u64 maxrss(const rusage &ru) {
+#ifdef __APPLE__
+	return static_cast<u64>(ru.ru_maxrss);  // in bytes there
+#else
+	return static_cast<u64>(ru.ru_maxrss) * 1024;  // in KiB
+#endif
+}
+
+// Runs argv with standard input from `in`, standard output to `out` and
+// standard error to `err` (files; "" for none), and kills it after `limit`
+// seconds of wall-clock time, or as soon as it is seen to hold more than
+// `memory` bytes (0 for no limit).  Its peak memory is its largest
+// resident set, as wait4 reports it, or as seen while it ran.
 ended run(const std::vector<std::string> &argv, const std::string &in, const std::string &out, const std::string &err,
-    double limit) {
+    double limit, u64 memory = 0) {
 	ended e;
 	std::vector<char *> args;
 	for (const std::string &a : argv)
 		args.push_back(const_cast<char *>(a.c_str()));
 	args.push_back(nullptr);
 	std::fflush(nullptr);
+	// The child's largest resident set, as wait4 reports it, starts at
+	// what it held when forked, a copy of this process: past this process's
+	// own peak it is the program's, and below it, it says nothing.
+	rusage self{};
+	getrusage(RUSAGE_SELF, &self);
+	u64 inherited = maxrss(self);
 	pid_t pid = fork();
 	if (pid < 0)
 		return e;
@@ -7228,11 +8067,13 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 		pid_t got = wait4(pid, &st, WNOHANG, &ru);
 		if (got == pid || (got < 0 && errno != EINTR))
 			break;
-		if (std::chrono::steady_clock::now() > deadline) {
+		e.peak = std::max(e.peak, resident(pid));
+		bool late = std::chrono::steady_clock::now() > deadline;
+		if (late || (memory > 0 && e.peak > memory)) {
 			kill(pid, SIGKILL);
 			while (wait4(pid, &st, 0, &ru) < 0 && errno == EINTR) {
 			}
-			e.killed = true;
+			e.killed = late;
 			break;
 		}
 		std::this_thread::sleep_for(nap);
@@ -7240,6 +8081,9 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 	e.status = WIFEXITED(st) ? WEXITSTATUS(st) : WIFSIGNALED(st) ? 128 + WTERMSIG(st) : 1;
 	auto secs = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
 	e.seconds = std::min(secs(ru.ru_utime) + secs(ru.ru_stime), since(start));
+	if (maxrss(ru) > inherited)
+		e.peak = std::max(e.peak, maxrss(ru));
+	e.swollen = memory > 0 && e.peak > memory;
 	return e;
 }
 #endif
@@ -7281,7 +8125,8 @@ std::string value(const std::string &text, const std::string &key) {
 		if (k == std::string::npos || line.compare(k, key.size() + 1, key + ":") != 0)
 			continue;
 		std::string v = line.substr(k + key.size() + 1);
-		v.erase(0, v.find_first_not_of(' '));
+)raytally",
+	            R"raytally(		v.erase(0, v.find_first_not_of(' '));
 		v.erase(v.find_last_not_of(" \r") + 1);
 		if (v.size() >= 2 && (v[0] == '\'' || v[0] == '"') && v.back() == v[0])
 			v = v.substr(1, v.size() - 2);
@@ -7290,55 +8135,111 @@ std::string value(const std::string &text, const std::string &key) {
 	return "";
 }
 
-// What a package says about how to judge it: the time limit, the
-// validator's arguments and the tests, samples first, each folder in name
-// order.
-struct judged {
-	double limit = 1;
+// One input of a package: its name ("sample/01"), its path without .in,
+// and the validator's arguments for it.
+struct input {
+	std::string name;
+	fs::path base;
 	std::vector<std::string> flags;
-	std::vector<std::pair<std::string, fs::path>> tests;  // "sample/01", and the path without .in
 };
+
+// What a package says about how to judge it, read by the table of
+// layouts: the time and memory limits, the tests, samples first, each
+// folder in name order, and the inputs the validator must refuse.
+struct judged {
+	const layout *form = nullptr;
+	double limit = 1;  // seconds
+	u64 memory = 0;    // bytes; 0 when problem.yaml gives none
+	std::vector<input> tests, refused;
+};
+
+// The validator's arguments for the tests of a folder: those of its own
+// settings file, or else of data/'s.
+std::vector<std::string> flags_for(const fs::path &root, const layout &l, const std::string &folder) {
+	fs::path own = root / "data" / folder / l.settings;
+	std::string v = value(slurp(fs::is_regular_file(own) ? own : root / "data" / l.settings), l.args_key);
+	for (char &ch : v)
+		if (ch == '[' || ch == ']' || ch == ',' || ch == '"' || ch == '\'')
+			ch = ' ';
+	return words(v);
+}
+
+std::vector<input> inputs(const fs::path &root, const layout &l, const std::string &folder) {
+	std::vector<std::string> names;
+	std::error_code ec;
+	for (const auto &e : fs::directory_iterator(root / "data" / folder, ec))
+		if (e.path().extension() == ".in")
+			names.push_back(e.path().stem().string());
+	std::sort(names.begin(), names.end());
+	std::vector<input> out;
+	for (const std::string &n : names)
+		out.push_back({folder + "/" + n, root / "data" / folder / n, flags_for(root, l, folder)});
+	return out;
+}
 
 judged read_package(const fs::path &root) {
 	judged j;
 	std::string yml = slurp(root / "problem.yaml");
-	bool modern = !value(yml, "problem_format_version").empty();
-	std::string limit = modern ? value(yml, "time_limit") : slurp(root / ".timelimit");
+	j.form = layout_named(value(yml, "problem_format_version"));
+	if (!j.form)
+		j.form = &layouts[0];  // no version: the legacy layout
+	std::string limit = *j.form->limit_file ? slurp(root / j.form->limit_file) : value(yml, "time_limit");
 	if (!words(limit).empty())
 		j.limit = std::atof(words(limit)[0].c_str());
-	if (modern) {
-		// input_validator_args: ["--max", "100", ...]
-		std::string v = value(slurp(root / "data" / "test_group.yaml"), "input_validator_args");
-		for (char &ch : v)
-			if (ch == '[' || ch == ']' || ch == ',' || ch == '"' || ch == '\'')
-				ch = ' ';
-		j.flags = words(v);
-	} else {
-		j.flags = words(value(slurp(root / "data" / "testdata.yaml"), "input_validator_flags"));
-	}
-	for (const char *folder : {"sample", "secret"}) {
-		std::vector<std::string> names;
-		std::error_code ec;
-		for (const auto &e : fs::directory_iterator(root / "data" / folder, ec))
-			if (e.path().extension() == ".in")
-				names.push_back(e.path().stem().string());
-		std::sort(names.begin(), names.end());
-		for (const std::string &n : names)
-			j.tests.push_back({std::string(folder) + "/" + n, root / "data" / folder / n});
+	if (std::string m = value(yml, "memory"); !m.empty())
+		j.memory = static_cast<u64>(std::atof(m.c_str()) * static_cast<double>(mib));
+	for (const char *folder : j.form->data) {
+		std::vector<input> &to = folder == std::string(j.form->refused) ? j.refused : j.tests, got = inputs(root, *j.form, folder);
+		to.insert(to.end(), got.begin(), got.end());
 	}
 	return j;
 }
 
-// ---- The judge ----------------------------------------------------------------
+// ---- Building and running a program -------------------------------------------
 
-struct verdicts {
-	const char *folder, *verdict;
+// How a program is run: the file it was built to, or the interpreter
+// and its source.
+struct program {
+	std::vector<std::string> argv;
+	bool ok = false;
 };
-const verdicts expected[] = {
-    {"accepted", "AC"}, {"wrong_answer", "WA"}, {"time_limit_exceeded", "TLE"}, {"run_time_error", "RTE"}};
 
-// Builds a program from its one source file as a judge would, unless the
-// work folder holds it built since the source last changed.  Paths are
+// The path of a program on the PATH, or "".
+std::string on_path(const std::string &name) {
+	const char *path = std::getenv("PATH");
+#ifdef _WIN32
+	const char sep = ';';
+	const std::string ext = ".exe";
+#else
+	const char sep = ':';
+	const std::string ext;
+#endif
+	std::string all = path ? path : "";
+	for (std::size_t at = 0; at <= all.size();) {
+		std::size_t to = all.find(sep, at);
+		if (to == std::string::npos)
+			to = all.size();
+		fs::path p = fs::path(all.substr(at, to - at)) / (name + ext);
+		std::error_code ec;
+		if (to > at && fs::is_regular_file(p, ec))
+			return p.string();
+		at = to + 1;
+	}
+	return "";
+}
+
+// The interpreter of Python 3 answers: pypy3 where it is installed, as
+// problemtools runs them, else python3.
+const std::string &python() {
+	static const std::string found = [] {
+		std::string p = on_path("pypy3");
+		return p.empty() ? on_path("python3") : p;
+	}();
+	return found;
+}
+
+// Builds a C++ program from its one source file as a judge would, unless
+// the work folder holds it built since the source last changed.  Paths are
 // given with forward slashes, which every compiler reads.
 bool build(const std::string &cxx, const fs::path &src, const fs::path &exe, const fs::path &log) {
 	std::error_code ec;
@@ -7352,9 +8253,197 @@ bool build(const std::string &cxx, const fs::path &src, const fs::path &exe, con
 	return e.started && !e.killed && e.status == 0;
 }
 
+// A program from its source, named `stem` in the work folder: a C++ file
+// built, a Python file compiled without writing beside it (as
+// problemtools compiles it, but with no __pycache__ in the package).
+// Returns no argv for a source that check does not judge, and says why in
+// `why`.
+program prepare(const std::string &cxx, const fs::path &src, const fs::path &work, const std::string &stem,
+    std::string &why) {
+	program p;
+	std::string ext = src.extension().string();
+	fs::path log = work / (stem + ".log");
+	if (ext == ".cpp" || ext == ".cc" || ext == ".cxx") {
+#ifdef _WIN32
+		fs::path exe = work / (stem + ".exe");
+#else
+		fs::path exe = work / stem;
+#endif
+		p.argv = {exe.string()};
+		p.ok = build(cxx, src, exe, log);
+	} else if (ext == ".py" || ext == ".py3") {
+		if (python().empty()) {
+			why = "no pypy3 or python3 on the PATH";
+			return p;
+		}
+		p.argv = {python(), src.string()};
+		ended e = run({python(), "-c", "import sys; compile(open(sys.argv[1], 'rb').read(), sys.argv[1], 'exec')",
+		                  src.string()},
+		    "", log.string(), log.string(), 60);
+		p.ok = e.started && !e.killed && e.status == 0;
+	} else {
+		why = fs::is_directory(src) ? "a program in a folder, which check does not build"
+		                            : "check builds C++ (.cpp) and runs Python 3 (.py) only";
+	}
+	return p;
+}
+
+// ---- The validator ------------------------------------------------------------
+
+// The bounds a test can reach, as raytally-validate --bounds names them,
+// and in words.
+struct bound {
+	const char *name, *words;
+};
+const bound bounds_reached[] = {
+    {"-C", "a coordinate at -C"},
+    {"C", "a coordinate at C"},
+    {"corner", "the reference point at a corner of the box"},
+    {"k=min", "k at its least"},
+    {"k=max", "k = K"},
+};
+
+// Runs a validator on every test, which it must accept, and on every input
+// to refuse, which it must not; with raytally-validate, which tells, it
+// also prints which tests reach each bound.  Returns whether all went so.
+bool validate(const program &v, const std::string &name, const judged &pkg, const fs::path &work) {
+	bool tells = false;
+	std::vector<std::vector<std::string>> reached(std::size(bounds_reached));
+	if (!pkg.tests.empty()) {
+		std::vector<std::string> argv = v.argv;
+		argv.push_back("--bounds");
+		argv.insert(argv.end(), pkg.tests[0].flags.begin(), pkg.tests[0].flags.end());
+		tells = run(argv, pkg.tests[0].base.string() + ".in", "", "", 60).status == 42;
+	}
+	fs::path said = work / "bounds.out";
+	std::size_t refused = 0;
+	for (const input &t : pkg.tests) {
+		std::vector<std::string> argv = v.argv;
+		if (tells)
+			argv.push_back("--bounds");
+		argv.insert(argv.end(), t.flags.begin(), t.flags.end());
+		ended e = run(argv, t.base.string() + ".in", tells ? said.string() : "", "", 60);
+		if (e.status != 42) {
+			std::printf("%s exits %d on %s\n", name.c_str(), e.status, t.name.c_str());
+			++refused;
+		}
+		std::vector<std::string> w = tells ? words(slurp(said)) : std::vector<std::string>{};
+		for (std::size_t b = 0; b < std::size(bounds_reached); ++b)
+			if (std::find(w.begin(), w.end(), bounds_reached[b].name) != w.end())
+				reached[b].push_back(t.name);
+	}
+	std::error_code ec;
+	fs::remove(said, ec);
+	if (refused == 0)
+		std::printf("%s accepts all %zu tests\n", name.c_str(), pkg.tests.size());
+	std::size_t let = 0;
+	for (const input &t : pkg.refused) {
+		std::vector<std::string> argv = v.argv;
+		argv.insert(argv.end(), t.flags.begin(), t.flags.end());
+		if (run(argv, t.base.string() + ".in", "", "", 60).status == 42) {
+			std::printf("%s accepts %s, an input it must refuse\n", name.c_str(), t.name.c_str());
+			++let;
+		}
+	}
+	if (!pkg.refused.empty() && let == 0)
+		std::printf("%s refuses all %zu invalid inputs\n", name.c_str(), pkg.refused.size());
+	if (tells) {
+		std::printf("the bounds the tests reach:\n");
+		for (std::size_t b = 0; b < std::size(bounds_reached); ++b)
+			if (reached[b].empty())
+				std::printf("  %-44s no test\n", bounds_reached[b].words);
+			else
+				std::printf("  %-44s %zu test%s, the first %s\n", bounds_reached[b].words, reached[b].size(),
+				    reached[b].size() == 1 ? "" : "s", reached[b][0].c_str());
+	}
+	return refused == 0 && let == 0;
+}
+
+// ---- The judge ----------------------------------------------------------------
+
+// One submission judged: its verdict, the first test it failed, and its
+// slowest run and most memory.
+struct row {
+	std::string file, folder, verdict, failure = "-", slowest = "-", memory = "-";
+	bool matches = false;
+};
+
+// The judge's verdict on one run, or "" when the run is right.
+std::string verdict_of(const ended &e, const judged &pkg, const input &t, const fs::path &out) {
+	if (!e.started || e.swollen || (!e.killed && e.status != 0))
+		return "RTE";
+	if (e.killed || e.seconds > pkg.limit)
+		return "TLE";
+	return words(slurp(out)) != words(slurp(t.base.string() + ".ans")) ? "WA" : "";
+}
+
+// Runs a submission on the tests in order until its first failure.
+row judge(const program &p, const judged &pkg, const fs::path &out) {
+	row r;
+	r.verdict = "AC";
+	double slowest = 0;
+	u64 peak = 0;
+	for (const input &t : pkg.tests) {
+		ended e = run(p.argv, t.base.string() + ".in", out.string(), "", 2 * pkg.limit + 1, pkg.memory);
+		slowest = std::max(slowest, e.seconds);
+		peak = std::max(peak, e.peak);
+		if (std::string v = verdict_of(e, pkg, t, out); !v.empty()) {
+			r.verdict = v;
+			r.failure = t.name + (e.swollen ? " (memory)" : "");
+			break;
+		}
+	}
+	char t[32];
+	std::snprintf(t, sizeof t, "%.2f s", slowest);
+	r.slowest = t;
+	if (peak > 0) {
+		std::snprintf(t, sizeof t, "%llu MiB", static_cast<unsigned long long>((peak + mib - 1) / mib));
+		r.memory = t;
+	}
+	return r;
+}
+
+void print_table(const std::vector<row> &rows, const judged &pkg, std::size_t skipped) {
+	std::size_t w[5] = {10, 6, 7, 13, 7};
+	for (const row &r : rows) {
+		w[0] = std::max(w[0], r.file.size());
+		w[1] = std::max(w[1], r.folder.size());
+		w[3] = std::max(w[3], r.failure.size());
+	}
+	auto line = [&](const std::string &a, const std::string &b, const std::string &c, const std::string &d,
+	                const std::string &e, const std::string &f, const char *note) {
+		std::printf("%-*s  %-*s  %-*s  %-*s  %-*s  %s%s\n", static_cast<int>(w[0]), a.c_str(), static_cast<int>(w[1]),
+		    b.c_str(), static_cast<int>(w[2]), c.c_str(), static_cast<int>(w[3]), d.c_str(), static_cast<int>(w[4]),
+		    e.c_str(), f.c_str(), note);
+	};
+	line("submission", "folder", "verdict", "first failure", "slowest", "memory", "");
+	std::size_t matched = 0;
+	for (const row &r : rows) {
+		line(r.file, r.folder, r.verdict, r.failure, r.slowest, r.memory, r.matches ? "" : "  (not its folder's verdict)");
+		matched += r.matches;
+	}
+	std::printf("time limit %g s, memory limit %llu MiB; %zu of %zu submissions got their folder's verdict", pkg.limit,
+	    static_cast<unsigned long long>(pkg.memory / mib), matched, rows.size());
+	if (skipped > 0)
+		std::printf("; %zu not judged, above", skipped);
+	std::printf("\n");
+}
+
+// The sources of a folder, in name order.
+std::vector<fs::path> listed(const fs::path &dir) {
+	std::vector<fs::path> all;
+	std::error_code ec;
+	for (const auto &e : fs::directory_iterator(dir, ec))
+		if (e.path().filename().string()[0] != '.')
+			all.push_back(e.path());
+	std::sort(all.begin(), all.end());
+	return all;
+}
+
 // Judges the package at `dir`, building with `cxx` in the folder `work`;
-// returns the exit status: 0 when every submission got its folder's
-// verdict and the validator accepted every test.
+// returns the exit status: 0 when every submission judged got its folder's
+// verdict and the validators accepted every test and refused every input
+// to refuse.
 int check(const std::string &dir, const std::string &cxx, const std::string &work_dir) {
 	fs::path root(dir);
 	if (!fs::is_regular_file(root / "problem.yaml"))
@@ -7368,101 +8457,42 @@ int check(const std::string &dir, const std::string &cxx, const std::string &wor
 		}
 	}
 	fs::create_directories(work);
-	const char *ext =
-#ifdef _WIN32
-	    ".exe";
-#else
-	    "";
-#endif
 	bool fine = true;
-
-	// The validators, on every input.
-	std::error_code ec;
-	std::vector<fs::path> validators;
-	for (const auto &e : fs::directory_iterator(root / "input_validators", ec))
-		if (e.path().extension() == ".cpp")
-			validators.push_back(e.path());
-	std::sort(validators.begin(), validators.end());
-	for (const fs::path &v : validators) {
-		fs::path exe = work / ("validator-" + v.stem().string() + ext), log = work / ("validator-" + v.stem().string() + ".log");
-		if (!build(cxx, v, exe, log)) {
-			std::printf("input_validators/%s does not build: see %s\n", v.filename().string().c_str(), log.string().c_str());
+	std::size_t skipped = 0;
+	for (const fs::path &v : listed(root / "input_validators")) {
+		std::string why, name = "input_validators/" + v.filename().string();
+		program p = prepare(cxx, v, work, "validator-" + v.stem().string(), why);
+		if (p.argv.empty()) {
+			std::printf("%s not run: %s\n", name.c_str(), why.c_str());
+			++skipped;
+		} else if (!p.ok) {
+			std::printf("%s does not build: see %s\n", name.c_str(), (work / ("validator-" + v.stem().string() + ".log")).string().c_str());
 			fine = false;
-			continue;
+		} else {
+			fine = validate(p, name, pkg, work) && fine;
 		}
-		int refused = 0;
-		for (const auto &[name, base] : pkg.tests) {
-			std::vector<std::string> argv{exe.string()};
-			argv.insert(argv.end(), pkg.flags.begin(), pkg.flags.end());
-			ended e = run(argv, base.string() + ".in", "", "", 60);
-			if (e.status != 42) {
-				std::printf("input_validators/%s exits %d on %s\n", v.filename().string().c_str(), e.status, name.c_str());
-				++refused;
-			}
-		}
-		if (refused > 0)
-			fine = false;
-		else
-			std::printf("input_validators/%s accepts all %zu tests\n", v.filename().string().c_str(), pkg.tests.size());
 	}
-
-	// The submissions, folder by folder.
-	struct row {
-		std::string file, folder, verdict, failure, slowest;
-		bool matches;
-	};
 	std::vector<row> rows;
-	for (const verdicts &x : expected) {
-		std::vector<fs::path> subs;
-		for (const auto &e : fs::directory_iterator(root / "submissions" / x.folder, ec))
-			if (e.path().extension() == ".cpp")
-				subs.push_back(e.path());
-		std::sort(subs.begin(), subs.end());
-		for (const fs::path &s : subs) {
-			std::string stem = std::string(x.folder) + "-" + s.stem().string();
-			fs::path exe = work / (stem + ext), log = work / (stem + ".log"), out = work / (stem + ".out");
-			row r{s.filename().string(), x.folder, "CE", "-", "-", false};
-			if (build(cxx, s, exe, log)) {
-				r.verdict = "AC";
-				double slowest = 0;
-				for (const auto &[name, base] : pkg.tests) {
-					ended e = run({exe.string()}, base.string() + ".in", out.string(), "", 2 * pkg.limit + 1);
-					slowest = std::max(slowest, e.seconds);
-					const char *v = !e.started || (!e.killed && e.status != 0) ? "RTE"
-					    : e.killed || e.seconds > pkg.limit                  ? "TLE"
-					    : words(slurp(out)) != words(slurp(base.string() + ".ans")) ? "WA"
-					                                                               : nullptr;
-					if (v) {
-						r.verdict = v;
-						r.failure = name;
-						break;
-					}
-				}
-				char t[32];
-				std::snprintf(t, sizeof t, "%.2f s", slowest);
-				r.slowest = t;
+	for (const folder &x : folders)
+		for (const fs::path &s : listed(root / "submissions" / x.name)) {
+			std::string why, stem = std::string(x.name) + "-" + s.stem().string();
+			program p = prepare(cxx, s, work, stem, why);
+			if (p.argv.empty()) {
+				std::printf("submissions/%s/%s not judged: %s\n", x.name, s.filename().string().c_str(), why.c_str());
+				++skipped;
+				continue;
 			}
+			row r = p.ok ? judge(p, pkg, work / (stem + ".out")) : row{};
+			if (!p.ok)
+				r.verdict = "CE";
+			r.file = s.filename().string();
+			r.folder = x.name;
 			r.matches = r.verdict == x.verdict;
 			fine = fine && r.matches;
 			rows.push_back(r);
 		}
-	}
-	std::size_t w[4] = {10, 6, 7, 13};
-	for (const row &r : rows) {
-		w[0] = std::max(w[0], r.file.size());
-		w[1] = std::max(w[1], r.folder.size());
-		w[3] = std::max(w[3], r.failure.size());
-	}
-	std::printf("%-*s  %-*s  %-*s  %-*s  %s\n", static_cast<int>(w[0]), "submission", static_cast<int>(w[1]), "folder",
-	    static_cast<int>(w[2]), "verdict", static_cast<int>(w[3]), "first failure", "slowest");
-	std::size_t matched = 0;
-	for (const row &r : rows) {
-		std::printf("%-*s  %-*s  %-*s  %-*s  %s%s\n", static_cast<int>(w[0]), r.file.c_str(), static_cast<int>(w[1]),
-		    r.folder.c_str(), static_cast<int>(w[2]), r.verdict.c_str(), static_cast<int>(w[3]), r.failure.c_str(),
-		    r.slowest.c_str(), r.matches ? "" : "  (not its folder's verdict)");
-		matched += r.matches;
-	}
-	std::printf("time limit %g s; %zu of %zu submissions got their folder's verdict\n", pkg.limit, matched, rows.size());
+	print_table(rows, pkg, skipped);
+	std::error_code ec;
 	if (own)
 		fs::remove_all(work, ec);
 	return fine ? 0 : 1;
@@ -7520,7 +8550,8 @@ u64 number(const char *what, const std::string &s, u64 lo, u64 hi) {
 		if (ok)
 			v = v * 10 + d;
 	}
-	if (!ok || v < lo || v > hi)
+)raytally",
+	            R"raytally(	if (!ok || v < lo || v > hi)
 		die(2, "%s must be a whole number from %llu to %llu, not \"%s\"", what,
 		    static_cast<unsigned long long>(lo), static_cast<unsigned long long>(hi), s.c_str());
 	return v;
@@ -7533,30 +8564,39 @@ struct option {
 	std::vector<std::string> values;
 };
 
-int run_command(const std::vector<std::string> &args) {
-	if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-		std::fputs(usage_text, stdout);
-		std::fputs("\nThe families (raytally-gen --list says what each breaks):", stdout);
-		for (const family &f : families)
-			std::printf(" %s", f.name);
-		std::fputs("\nSee raytally-gen(1).\n", stdout);
-		return std::fflush(stdout) == 0 ? 0 : 1;
-	}
-	if (args.size() == 1 && args[0] == "--list") {
-		for (const family &f : families)
-			std::printf("%-10s %s: breaks %s\n", f.name, f.what, f.breaks);
-		return std::fflush(stdout) == 0 ? 0 : 1;
-	}
-	option options[] = {{"--max", "tp", {}}, {"--max-k", "p", {}}, {"--format", "p", {}}, {"--author", "p", {}},
-	    {"--license", "p", {}}, {"--rights-owner", "p", {}}, {"--uuid", "p", {}}, {"--cxx", "c", {}}, {"--work", "c", {}}};
+// The command line, read: the words that are not options, and the values
+// of each option.
+struct line {
 	std::vector<std::string> pos;
+	std::vector<option> options{{"--max", "tp", {}}, {"--max-k", "p", {}}, {"--format", "p", {}}, {"--author", "p", {}},
+	    {"--license", "p", {}}, {"--rights-owner", "p", {}}, {"--uuid", "p", {}}, {"--cxx", "c", {}}, {"--work", "c", {}}};
+
+	// Every value of an option.
+	const std::vector<std::string> &all(const std::string &name) const {
+		for (const option &o : options)
+			if (name == o.name)
+				return o.values;
+		die(1, "internal error: no option %s", name.c_str());
+	}
+	// Its one value, or `otherwise`.
+	std::string one(const char *name, const std::string &otherwise) const {
+		return all(name).empty() ? otherwise : all(name)[0];
+	}
+	// The bound on coordinates.
+	u64 c() const { return all("--max").empty() ? 1000000000 : number("--max", one("--max", ""), 1, max_c); }
+};
+
+// Reads the options, each given once but --author, and refuses one that
+// the command (the letter of `commands`) does not take.
+line parse(const std::vector<std::string> &args) {
+	line l;
 	for (std::size_t a = 0; a < args.size(); ++a) {
 		if (args[a].compare(0, 2, "--") != 0) {
-			pos.push_back(args[a]);
+			l.pos.push_back(args[a]);
 			continue;
 		}
 		option *o = nullptr;
-		for (option &x : options)
+		for (option &x : l.options)
 			if (args[a] == x.name)
 				o = &x;
 		if (!o)
@@ -7567,67 +8607,98 @@ int run_command(const std::vector<std::string> &args) {
 			die(2, "%s is given twice", o->name);
 		o->values.push_back(args[++a]);
 	}
-	const char *command = pos.empty() ? "t" : pos[0] == "package" ? "p" : pos[0] == "check" ? "c" : "t";
-	for (const option &o : options)
-		if (!o.values.empty() && !std::strchr(o.commands, *command))
-			usage();
-	// Every value of an option, and its one value or `otherwise`.
-	auto all = [&](const std::string &name) -> const std::vector<std::string> & {
-		for (const option &o : options)
-			if (name == o.name)
-				return o.values;
-		die(1, "internal error: no option %s", name.c_str());
-	};
-	auto one = [&](const char *name, const std::string &otherwise) {
-		return all(name).empty() ? otherwise : all(name)[0];
-	};
-	u64 c = all("--max").empty() ? 1000000000 : number("--max", one("--max", ""), 1, most);
+	return l;
+}
 
-	if (*command == 'c') {
-		if (pos.size() != 2)
-			usage();
-#ifdef _WIN32
-		const char *cxx = "g++";
-#else
-		const char *cxx = "c++";
-#endif
-)raytally",
-	            R"raytally(		return check(pos[1], one("--cxx", cxx), one("--work", ""));
-	}
-	if (*command == 'p') {
-		if (pos.size() != 2)
-			usage();
-		request q;
-		q.dir = pos[1];
-		q.c = c;
-		if (!all("--max-k").empty())
-			q.kmax = static_cast<i64>(number("--max-k", one("--max-k", ""), 1, 10000000));
-		std::string format = one("--format", "legacy");
-		if (format != "legacy" && format != "2025-09")
-			die(2, "--format must be legacy or 2025-09, not \"%s\"", format.c_str());
-		q.modern = format == "2025-09";
-		q.authors = all("--author");
-		q.license = one("--license", q.license);
-		q.rights_owner = one("--rights-owner", "");
-		q.uuid = one("--uuid", "");
-		package(q);
-		return 0;
-	}
-	if (pos.size() != 3)
+int help() {
+	std::fputs(usage_text, stdout);
+	std::fputs("\nThe families (raytally-gen --list says what each breaks):", stdout);
+	for (const family &f : families)
+		std::printf(" %s", f.name);
+	std::fputs("\nSee raytally-gen(1).\n", stdout);
+	return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+int list() {
+	for (const family &f : families)
+		std::printf("%-10s %s: breaks %s\n", f.name, f.what, f.breaks);
+	return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+int check_command(const line &l) {
+	if (l.pos.size() != 2)
 		usage();
-	const family *f = find(pos[0]);
+#ifdef _WIN32
+	const char *cxx = "g++";
+#else
+	const char *cxx = "c++";
+#endif
+	return check(l.pos[1], l.one("--cxx", cxx), l.one("--work", ""));
+}
+
+int package_command(const line &l) {
+	if (l.pos.size() != 2)
+		usage();
+	request q;
+	q.dir = l.pos[1];
+	q.c = l.c();
+	if (!l.all("--max-k").empty())
+		q.kmax = static_cast<i64>(number("--max-k", l.one("--max-k", ""), 1, 10000000));
+	std::string format = l.one("--format", "legacy");
+	q.form = layout_named(format);
+	if (!q.form)
+		die(2, "--format must be legacy or 2025-09, not \"%s\"", format.c_str());
+	q.authors = l.all("--author");
+	q.license = l.one("--license", q.license);
+	q.rights_owner = l.one("--rights-owner", "");
+	q.uuid = l.one("--uuid", "");
+	package(q);
+	return 0;
+}
+
+// One test, FAMILY K SEED, on standard output.
+int test_command(const line &l) {
+	if (l.pos.size() != 3)
+		usage();
+	const family *f = find(l.pos[0]);
 	if (!f)
-		die(2, "unknown family \"%s\"; raytally-gen --list names them", pos[0].c_str());
-	auto k = static_cast<i64>(number("K", pos[1], 0, static_cast<u64>(maxk)));
-	u64 seed = number("SEED", pos[2], 0, UINT64_MAX);
+		die(2, "unknown family \"%s\"; raytally-gen --list names them", l.pos[0].c_str());
+	auto k = static_cast<i64>(number("K", l.pos[1], 0, static_cast<u64>(maxk)));
+	u64 seed = number("SEED", l.pos[2], 0, UINT64_MAX);
+	auto c = static_cast<i64>(l.c());
 #ifdef _WIN32
 	_setmode(_fileno(stdout), _O_BINARY);
 #endif
-	sink out(stdout, "standard output", static_cast<i64>(c), false);
-	write(*f, k, seed, static_cast<i64>(c), out);
+	sink out(stdout, "standard output", c, false);
+	write(*f, k, seed, c, out);
 	if (std::fflush(stdout) != 0)
 		die(1, "write error: standard output: %s", std::strerror(errno));
 	return 0;
+}
+
+// The commands named by their first word, each with the letter of the
+// options it takes; any other first word is a family, for one test.
+struct command {
+	const char *name, *letter;
+	int (*run)(const line &);
+};
+const command commands[] = {{"package", "p", package_command}, {"check", "c", check_command}};
+
+int run_command(const std::vector<std::string> &args) {
+	if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h"))
+		return help();
+	if (args.size() == 1 && args[0] == "--list")
+		return list();
+	line l = parse(args);
+	command one_test{"", "t", test_command};
+	const command *chosen = &one_test;
+	for (const command &c : commands)
+		if (!l.pos.empty() && l.pos[0] == c.name)
+			chosen = &c;
+	for (const option &o : l.options)
+		if (!o.values.empty() && !std::strchr(o.commands, *chosen->letter))
+			usage();
+	return chosen->run(l);
 }
 
 }  // namespace
@@ -7639,9 +8710,20 @@ int main(int argc, char **argv) {
 		die(1, "%s", e.what());
 	}
 }
+
+// ---- The sources a package holds ------------------------------------------
+
+// Built with CMake, raytally-gen holds them: the build has single/make.py
+// write them into its own folder as raytally-sources.h, anew whenever a
+// file they come from changes.  single/raytally-gen.cpp carries them here.
+// Built from kit/ alone, it holds none, and writes tests but no package.
+#ifdef RAYTALLY_SOURCES
+// (this copy holds none)
+#endif
 )raytally"}},
 	};
 	return all;
 }
 
 }  // namespace
+#endif

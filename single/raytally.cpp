@@ -15,12 +15,12 @@
 
 // The few things the program asks of the machine that standard C++17 does
 // not name: counts of trailing zero bits and of one bits, the high half of
-// a 128-bit product, the byte order, and three hints, a rare branch, a
-// prefetch and memory made ready; and the two integer types every file
-// uses.  Each uses what the compiler or the system offers, with a
-// portable fallback that is always right; building with RAYTALLY_PORTABLE
-// defined takes the fallbacks everywhere, so that the tests can run them
-// too.
+// a 128-bit product, the byte order, and four hints, a function always
+// inlined, a rare branch, a prefetch and memory made ready; and the two
+// integer types every file uses.  Each uses what the compiler or the
+// system offers, with a portable fallback that is always right; building
+// with RAYTALLY_PORTABLE defined takes the fallbacks everywhere, so that
+// the tests can run them too.
 
 #include <cstddef>
 #include <cstdint>
@@ -33,13 +33,26 @@
 #include <unistd.h>
 #endif
 
+// A function that the hot loop counts on inline, at any optimizer level:
+// a judge builds with -O2, where GCC leaves small functions such as the
+// exact test out of line, and drops calls to the prefetching ones, which it
+// takes for pure.  GCC and Clang refuse to build a call they cannot inline
+// so; MSVC does its best.
+#if defined(__GNUC__) || defined(__clang__)
+#define RAYTALLY_INLINE inline __attribute__((always_inline))
+#elif defined(_MSC_VER)
+#define RAYTALLY_INLINE __forceinline
+#else
+#define RAYTALLY_INLINE inline
+#endif
+
 namespace {
 
 using i64 = std::int64_t;
 using u64 = std::uint64_t;
 
 // How many of the low bits of v are 0: 64 when v is 0.
-int ctz(u64 v) {
+RAYTALLY_INLINE int ctz(u64 v) {
 #if !defined(RAYTALLY_PORTABLE) && (defined(__GNUC__) || defined(__clang__))
 	return v != 0 ? __builtin_ctzll(v) : 64;
 #elif !defined(RAYTALLY_PORTABLE) && defined(_MSC_VER) && defined(_M_X64)
@@ -48,10 +61,10 @@ int ctz(u64 v) {
 #else
 	if (v == 0)
 		return 64;
-	int n = 0;
+	int zeros = 0;
 	for (; (v & 1) == 0; v >>= 1)
-		++n;
-	return n;
+		++zeros;
+	return zeros;
 #endif
 }
 
@@ -69,7 +82,7 @@ int ctz(u64 v) {
 }
 
 // The high 64 bits of the 128-bit product of a and b.
-u64 mulhi(u64 a, u64 b) {
+RAYTALLY_INLINE u64 mulhi(u64 a, u64 b) {
 #if !defined(RAYTALLY_PORTABLE) && defined(__SIZEOF_INT128__)
 	__extension__ typedef unsigned __int128 u128;
 	return static_cast<u64>(static_cast<u128>(a) * b >> 64);
@@ -106,8 +119,15 @@ constexpr bool little = false;
 #endif
 
 // Asks for the memory at addr to be brought into the cache; only a hint.
-void prefetch(const void *addr) {
-#if !defined(RAYTALLY_PORTABLE) && (defined(__GNUC__) || defined(__clang__))
+// On x86 with GCC or Clang it is the instruction itself, in asm volatile,
+// which no optimizer may drop: GCC 12 at -O2 deletes a call to a function
+// whose only effect is __builtin_prefetch, as it counts the hint as none,
+// and the pipeline (pipeline.h) is built on these hints.
+RAYTALLY_INLINE void prefetch(const void *addr) {
+#if !defined(RAYTALLY_PORTABLE) && (defined(__GNUC__) || defined(__clang__)) && \
+    (defined(__x86_64__) || defined(__SSE__))
+	__asm__ __volatile__("prefetcht0 %0" : : "m"(*static_cast<const char *>(addr)));
+#elif !defined(RAYTALLY_PORTABLE) && (defined(__GNUC__) || defined(__clang__))
 	__builtin_prefetch(addr);
 #elif !defined(RAYTALLY_PORTABLE) && defined(_MSC_VER) && (defined(_M_X64) || defined(_M_IX86))
 	_mm_prefetch(static_cast<const char *>(addr), _MM_HINT_T0);
@@ -116,21 +136,21 @@ void prefetch(const void *addr) {
 #endif
 }
 
-// Asks the system to give the whole pages in [from, from + n) their memory
+// Asks the system to give the whole pages in [from, from + bytes) their memory
 // now, in one call, where they would otherwise fault in one at a time as
 // they are first written, which costs more.  Linux does (since 5.14); with
 // any other system, or if it refuses, nothing changes.
-void populate(void *from, std::size_t n) {
+void populate(void *from, std::size_t bytes) {
 #if !defined(RAYTALLY_PORTABLE) && defined(__linux__) && defined(MADV_POPULATE_WRITE)
 	static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-	auto start = reinterpret_cast<std::uintptr_t>(from), stop = start + n;
+	auto start = reinterpret_cast<std::uintptr_t>(from), stop = start + bytes;
 	start = (start + page - 1) / page * page;
 	stop = stop / page * page;
 	if (stop > start)
 		(void)madvise(reinterpret_cast<void *>(start), stop - start, MADV_POPULATE_WRITE);
 #else
 	(void)from;
-	(void)n;
+	(void)bytes;
 #endif
 }
 
@@ -805,7 +825,7 @@ namespace {
 constexpr u64 lim = u64{1} << 53;
 
 // |b - a|, exact for any two signed 64-bit values.
-u64 dist(i64 a, i64 b) {
+RAYTALLY_INLINE u64 dist(i64 a, i64 b) {
 	auto ua = static_cast<u64>(a), ub = static_cast<u64>(b);
 	return a < b ? ub - ua : ua - ub;
 }
@@ -831,7 +851,7 @@ u64 gcd(u64 a, u64 b) {
 
 // A magnitude below 2^53 as a double: exact, and through a signed value,
 // which converts in one instruction.
-double as_double(u64 v) { return static_cast<double>(static_cast<i64>(v)); }
+RAYTALLY_INLINE double as_double(u64 v) { return static_cast<double>(static_cast<i64>(v)); }
 
 // A direction, as the tally keeps the rays it looks up as they are: its
 // two components in wrapping unsigned arithmetic.  It is the reduced
@@ -853,7 +873,7 @@ struct offset {
 	bool small;
 };
 
-offset between(i64 n, i64 m, i64 x, i64 y) {
+RAYTALLY_INLINE offset between(i64 n, i64 m, i64 x, i64 y) {
 	u64 a = dist(n, x), b = dist(m, y);
 	if ((a | b) >= lim) {
 		u64 g = gcd(a, b);
@@ -870,7 +890,7 @@ offset reduce(const offset &o) {
 }
 
 // The direction of a reduced offset.
-dir dir_of(const offset &o) { return {o.na ? 0 - o.a : o.a, o.nb ? 0 - o.b : o.b}; }
+RAYTALLY_INLINE dir dir_of(const offset &o) { return {o.na ? 0 - o.a : o.a, o.nb ? 0 - o.b : o.b}; }
 
 // The key
 // -------
@@ -880,9 +900,10 @@ dir dir_of(const offset &o) { return {o.na ? 0 - o.a : o.a, o.nb ? 0 - o.b : o.b
 // each as the bits of a double (on the axes, q is infinity or 0, and q2
 // is 0).
 //
-// The real number b / a is q + D / 2^s, where q = M / 2^s with M an integer
-// of 53 bits (0 <= s <= 105, as 2^-53 <= q < 2^53), and |D| <= 1/2, since q
-// is b / a correctly rounded.  Then R = b 2^s - M a = D a is an integer
+// The real number b / a is q + D / 2^shift, where q = M / 2^shift with M an
+// integer of 53 bits (0 <= shift <= 105, as 2^-53 <= q < 2^53), and
+// |D| <= 1/2, since q is b / a correctly rounded.  Then
+// R = b 2^shift - M a = D a is an integer
 // with |R| <= a / 2 < 2^52, so computing it modulo 2^64 gives it exactly,
 // and q2 = fl(R / a) = fl(D).
 
@@ -900,9 +921,9 @@ dir dir_of(const offset &o) { return {o.na ? 0 - o.a : o.a, o.nb ? 0 - o.b : o.b
 // ---------------------
 //
 // Two rays with the same q and magnitudes below 2^53 differ in b / a by at
-// least 1 / (a a'), so in D by at least 2^s / (a a'), which is more than
-// 2^-54 (for s < 52, a and a' are below about 2^(s+1), as b < 2^53 and
-// b / a >= 2^(52 - s); and a a' < 2^106 always): more than the width of
+// least 1 / (a a'), so in D by at least 2^shift / (a a'), which is more than
+// 2^-54 (for shift < 52, a and a' are below about 2^(shift + 1), as
+// b < 2^53 and b / a >= 2^(52 - shift); and a a' < 2^106 always): more than the width of
 // the reals of magnitude at most 1/2 that round to any one double.
 // So with correctly rounded division no two rays share a key.  Rounded
 // twice, as x87 arithmetic rounds to 64 bits and then to 53, two rays do,
@@ -926,7 +947,7 @@ dir dir_of(const offset &o) { return {o.na ? 0 - o.a : o.a, o.nb ? 0 - o.b : o.b
 bool fine_keys;
 
 // The bits of a double.
-u64 bits_of(double v) {
+RAYTALLY_INLINE u64 bits_of(double v) {
 	u64 w;
 	std::memcpy(&w, &v, sizeof w);
 	return w;
@@ -936,7 +957,7 @@ struct key {
 	u64 q, q2;
 };
 
-key key_of(u64 a, u64 b) {
+RAYTALLY_INLINE key key_of(u64 a, u64 b) {
 	if (a == 0)
 		return {bits_of(std::numeric_limits<double>::infinity()), 0};
 	if (b == 0)
@@ -944,13 +965,13 @@ key key_of(u64 a, u64 b) {
 	u64 q = bits_of(as_double(b) / as_double(a));
 	if (!fine_keys)
 		return {q, 0};
-	auto s = static_cast<unsigned>(1075 - (q >> 52));
+	auto shift = static_cast<unsigned>(1075 - (q >> 52));
 	u64 mq = (q & ((u64{1} << 52) - 1)) | u64{1} << 52;
-	auto r = static_cast<i64>((s < 64 ? b << s : 0) - mq * a);
+	auto r = static_cast<i64>((shift < 64 ? b << shift : 0) - mq * a);
 	return {q, bits_of(static_cast<double>(r) / as_double(a))};
 }
 
-bool operator==(key k, key l) { return k.q == l.q && k.q2 == l.q2; }
+bool operator==(key u, key v) { return u.q == v.q && u.q2 == v.q2; }
 
 // The exact test
 // --------------
@@ -960,7 +981,7 @@ bool operator==(key k, key l) { return k.q == l.q && k.q2 == l.q2; }
 // its two terms have one sign, so it is 0 exactly when the products of the
 // magnitudes are equal, which are compared in full, all 128 bits, in
 // integer arithmetic.
-bool parallel(u64 a, u64 b, u64 c, u64 d) { return a * d == b * c && mulhi(a, d) == mulhi(b, c); }
+RAYTALLY_INLINE bool parallel(u64 a, u64 b, u64 c, u64 d) { return a * d == b * c && mulhi(a, d) == mulhi(b, c); }
 
 }  // namespace
 
@@ -971,7 +992,10 @@ bool parallel(u64 a, u64 b, u64 c, u64 d) { return a * d == b * c && mulhi(a, d)
 // ---- src/hash.h ------------------------------------------------------------
 
 // The tally's hashes, drawn afresh for each run from universal families, so
-// that no input can be built to make its lookups collide.
+// that an input written in advance makes its lookups collide only with the
+// small chance below.  The seeds come from std::random_device; where it
+// gives none, from the clock, which someone who knew when the program would
+// run could guess.
 //
 // Both hash a pair of 64-bit words by Thorup's pair-multiply: the four
 // 32-bit halves, each plus a random 64-bit seed, multiplied in pairs and
@@ -994,37 +1018,41 @@ u64 seeds[12];
 void seed_hashes() {
 	try {
 		std::random_device rd;
-		for (u64 &s : seeds)
-			s = u64{rd()} << 32 | rd();
+		for (u64 &seed : seeds)
+			seed = u64{rd()} << 32 | rd();
 	} catch (const std::exception &) {
 		// No source of randomness: fall back on the clock.
-		auto s = static_cast<u64>(std::chrono::steady_clock::now().time_since_epoch().count());
-		for (u64 &t : seeds)
-			t = s = s * 0x9e3779b97f4a7c15 + 1;
+		auto tick = static_cast<u64>(std::chrono::steady_clock::now().time_since_epoch().count());
+		for (u64 &seed : seeds)
+			seed = tick = tick * 0x9e3779b97f4a7c15 + 1;
 	}
 }
 
 // The product of the halves of x, each plus a seed: one word's share.
-u64 word_share(u64 x, const u64 *s) { return ((x & 0xffffffff) + s[0]) * ((x >> 32) + s[1]); }
+RAYTALLY_INLINE u64 word_share(u64 x, const u64 *seed) {
+	return ((x & 0xffffffff) + seed[0]) * ((x >> 32) + seed[1]);
+}
 
-u64 pair_hash(u64 x, u64 y, const u64 *s) { return word_share(x, s) + word_share(y, s + 2) + s[4]; }
+RAYTALLY_INLINE u64 pair_hash(u64 x, u64 y, const u64 *seed) {
+	return word_share(x, seed) + word_share(y, seed + 2) + seed[4];
+}
 
-// The hash of a small offset with key k and signs na and nb (1 where
+// The hash of a small offset with key `id` and signs na and nb (1 where
 // negative).  A coarse key's q2 is 0, so that the pair's second product
 // would be a constant: it is left out.
-inline u64 key_hash(key k, u64 na, u64 nb) {
-	u64 x = k.q | na << 63;
+RAYTALLY_INLINE u64 key_hash(key id, u64 na, u64 nb) {
+	u64 x = id.q | na << 63;
 	if (!fine_keys)
 		return word_share(x, seeds) + seeds[5 + nb];
-	return pair_hash(x, k.q2, seeds) + seeds[5 + nb];
+	return pair_hash(x, id.q2, seeds) + seeds[5 + nb];
 }
 
 // The hash of a direction looked up as it is: a large one, or a small one
 // reduced.
-u64 dir_hash(dir d) { return pair_hash(d.a, d.b, seeds + 7); }
+RAYTALLY_INLINE u64 dir_hash(dir d) { return pair_hash(d.a, d.b, seeds + 7); }
 
 // The hash the tally first looks an offset up by.
-u64 offset_hash(const offset &o) {
+RAYTALLY_INLINE u64 offset_hash(const offset &o) {
 	return o.small ? key_hash(key_of(o.a, o.b), o.na, o.nb) : dir_hash(dir_of(o));
 }
 
@@ -1035,13 +1063,17 @@ u64 offset_hash(const offset &o) {
 // The table under the tally: open addressing over entries it never reads,
 // at most three quarters full.  Its slots say where each entry is and hold
 // the top bits of the entry's hash, from which the table doubles in place,
-// so that it is never held twice.  The tally (tally.h) keeps the entries,
-// in two lists, says which entry a search has found, and gives the hashes
-// of all its entries when the table must be rebuilt from them.
+// with no second table beside it (realloc may still copy the slots, where
+// it cannot grow the block where it is).  The slot word is the table's
+// own: the tally (tally.h) keeps the entries, in two lists, and sees only
+// places, what a search found and where a new entry may go, as abseil's
+// find_or_prepare_insert gives them; it says which entry a search has
+// found, and gives the hashes of all its entries when the table must be
+// rebuilt from them.
 //
-// The sections below: the slot; the table and a slot's home; the search
-// from a home, which every look-up and insertion goes through; doubling in
-// place; and the rebuild.
+// The sections below: the slot; the table and a slot's home; places and
+// the search from a home, which every look-up and insertion goes through;
+// doubling in place; and the rebuild.
 
 #include <cstddef>
 #include <cstdlib>
@@ -1061,35 +1093,41 @@ namespace {
 //
 //            63 .............. 33   32   31 ................ 0
 //    empty:   0 ..............  0    0    0 ................ 0
-//     full:   h ..............  h    l    e ................ e
+//     full:   h ..............  h    l    i ................ i
 //
 //    h  the top hash_bits bits of the entry's hash, 31 of them; a test
 //       build may keep fewer (RAYTALLY_TAG_BITS), and the bits below them
 //       down to the list's are then 0
 //    l  the list: 0 for a ray looked up by its key, 1 for one looked up by
 //       its reduced direction
-//    e  the entry's index in its list, + 1
+//    i  the entry's index in its list, + 1
 //
 // A slot's home is the top bits of its hash, so that `h` tells a slot's
 // home in any table of up to 2^hash_bits slots (doubling in place); the
-// rest of `h`, hash_bits - k bits in a table of 2^k slots, lets most slots
-// of other entries that share a home be passed over without a look at the
-// entry.  Each list is indexed in 32 bits: 2^32 - 1 rays, more than 64 GiB
+// rest of `h`, hash_bits - order bits in a table of 2^order slots, lets
+// most slots of other entries that share a home be passed over without a
+// look at the entry.  Each list is indexed in 32 bits: 2^32 - 1 rays, more than 64 GiB
 // of entries, is as many as the table holds.
 #ifndef RAYTALLY_TAG_BITS
 #define RAYTALLY_TAG_BITS 31
 #endif
 constexpr int hash_bits = RAYTALLY_TAG_BITS;
-constexpr u64 index_mask = (u64{1} << 32) - 1, list_mask = index_mask + 1,
-              hash_mask = ~u64{0} << (64 - hash_bits);
+constexpr u64 index_field = (u64{1} << 32) - 1, list_bit = index_field + 1,
+              hash_field = ~u64{0} << (64 - hash_bits);
 static_assert(hash_bits >= 12 && hash_bits <= 31, "the slot's hash bits");
 
-// The slot of the entry with index e - 1 and hash h, in the list of
-// reduced directions if `by_dir`; with e = 0, what any such slot holds
-// above its index.
-u64 slot_word(u64 h, bool by_dir, std::size_t e) {
-	return (h & hash_mask) | (by_dir ? list_mask : 0) | e;
-}
+// What the slot of an entry with hash h holds above its index, in the list
+// of reduced directions if `by_dir`.
+RAYTALLY_INLINE u64 tag_word(u64 h, bool by_dir) { return (h & hash_field) | (by_dir ? list_bit : 0); }
+
+// The slot of the entry with index i and hash h.
+RAYTALLY_INLINE u64 slot_word(u64 h, bool by_dir, std::size_t i) { return tag_word(h, by_dir) | (i + 1); }
+
+// The index of the entry of the full slot w.
+RAYTALLY_INLINE std::size_t index_of(u64 w) { return static_cast<std::size_t>(w & index_field) - 1; }
+
+// How many entries each list may index: 2^32 - 1.
+constexpr std::size_t most_entries = index_field;
 
 // The table and a slot's home
 // ---------------------------
@@ -1104,45 +1142,48 @@ constexpr int least = RAYTALLY_LEAST;
 static_assert(least >= 2 && least <= hash_bits, "the first table's size");
 
 struct deleter {
-	void operator()(u64 *s) const { std::free(s); }
+	void operator()(u64 *table) const { std::free(table); }
 };
 std::unique_ptr<u64[], deleter> slots;
 int order;  // the table has 2^order slots
 std::size_t mask;  // 2^order - 1
 unsigned stamp;  // how many times the table has been made anew
 
-// Makes the table 2^k slots, the first `kept` of which it had before and
-// keeps; the rest are empty.  It is made larger by realloc, which can move
-// its pages rather than copy them, so that the table is never held twice.
-void make_table(int k, std::size_t kept) {
-	std::size_t size = std::size_t{1} << k;
-	u64 *s = static_cast<u64 *>(std::realloc(slots.get(), size * sizeof(u64)));
-	if (s == nullptr)
+// Makes the table 2^new_order slots, the first `kept` of which it had
+// before and keeps; the rest are empty.  It is made larger by realloc,
+// which grows the block where it is when it can, and for a large block
+// moves its pages rather than copy them (mremap, on Linux): so the table is
+// held twice only where realloc must copy it, and then only while it does.
+void make_table(int new_order, std::size_t kept) {
+	std::size_t total = std::size_t{1} << new_order;
+	u64 *grown = static_cast<u64 *>(std::realloc(slots.get(), total * sizeof(u64)));
+	if (grown == nullptr)
 		throw std::bad_alloc();
 	(void)slots.release();
-	slots.reset(s);
-	populate(s + kept, (size - kept) * sizeof(u64));
-	std::memset(s + kept, 0, (size - kept) * sizeof(u64));
-	order = k;
-	mask = size - 1;
+	slots.reset(grown);
+	populate(grown + kept, (total - kept) * sizeof(u64));
+	std::memset(grown + kept, 0, (total - kept) * sizeof(u64));
+	order = new_order;
+	mask = total - 1;
 	++stamp;
 }
 
-// Whether the table is still its first, which stays in the cache.
-bool first_table() { return order == least; }
+// Whether the table is still its first.  The first table, of 32 KiB, stays
+// in the cache while the points are counted: fetching its slots ahead
+// (fetch_home) is not worth the instructions, and the pipeline (pipeline.h)
+// counts each batch as soon as it is read while it lasts.
+RAYTALLY_INLINE bool first_table() { return order == least; }
 
-// Whether n entries are more than the table holds: three quarters of its
-// slots.
-bool crowded(std::size_t n) { return 4 * n > 3 * (mask + 1); }
+// Whether the table holds more than three quarters of its slots' worth of
+// entries, `entries` of them.
+bool crowded(std::size_t entries) { return 4 * entries > 3 * (mask + 1); }
 
-std::size_t home(u64 h) { return static_cast<std::size_t>(h >> (64 - order)); }
+RAYTALLY_INLINE std::size_t home(u64 h) { return static_cast<std::size_t>(h >> (64 - order)); }
 
 // Fetches the slots a search from hash h's home is likely to pass: the home's
 // cache line and, when the home lies in that line's second half, the next
-// one, which the slot four on then lies in.  The first table, of 32 KiB,
-// stays in the cache while the points are counted, so that it is not
-// worth the instructions.
-void fetch_home(u64 h) {
+// one, which the slot four on then lies in; but not in the first table.
+RAYTALLY_INLINE void fetch_home(u64 h) {
 	if (first_table())
 		return;
 	std::size_t j = home(h);
@@ -1150,26 +1191,72 @@ void fetch_home(u64 h) {
 	prefetch(&slots[(j + 4) & mask]);
 }
 
-// The search from a home
-// ----------------------
+// Places and the search from a home
+// ---------------------------------
+//
+// What the tally sees of the table is places: where a search stopped, the
+// slot of the entry it found or the free slot where a new entry of its key
+// would go.  A place stays true only while the table is the same (its
+// stamp): a table only fills free slots, so if the free slot where a search
+// ended is still free in the same table, every slot before it still holds
+// what it held, and the search would end there again.
+
+struct place {
+	std::size_t slot;
+	std::size_t entry;  // the index + 1 of the entry found, or 0: the slot is free
+	unsigned stamp;     // the table's stamp when it was found
+};
 
 // Goes through the slots from hash h's home up to the first free one, and
 // stops early at a slot of the list of reduced directions if `by_dir`,
 // with h's hash bits, whose entry `match` takes, given its index: returns
-// the slot where it stopped, the entry's or the free one.  The slots of
-// other entries are passed over without a look at their entries.
+// where it stopped, the entry's slot or the free one.  The slots of other
+// entries are passed over without a look at their entries.
 template <class F>
-inline std::size_t search(u64 h, bool by_dir, F match) {
+RAYTALLY_INLINE place search(u64 h, bool by_dir, F match) {
 	std::size_t j = home(h);
-	for (u64 s; (s = slots[j]) != 0; j = (j + 1) & mask)
-		if ((s & ~index_mask) == slot_word(h, by_dir, 0) &&
-		    match(static_cast<std::size_t>(s & index_mask) - 1))
-			break;
-	return j;
+	u64 tag = tag_word(h, by_dir), w;
+	for (; (w = slots[j]) != 0; j = (j + 1) & mask)
+		if ((w & ~index_field) == tag && match(index_of(w)))
+			return {j, index_of(w) + 1, stamp};
+	return {j, 0, stamp};
 }
 
-// Puts slot s with hash h into the first free slot from its home.
-void place(u64 s, u64 h) { slots[search(h, false, [](std::size_t) { return false; })] = s; }
+// The search from hash h's home in the list by key, as far as the home
+// slot alone tells it: true, with the place in `at`, when the home is free
+// or holds an entry with h's bits; false when a search must go on past it.
+// An empty slot can hold what a key's slot holds above its index, 0, so it
+// is ruled out first.
+RAYTALLY_INLINE bool at_home(u64 h, place &at) {
+	std::size_t j = home(h);
+	u64 w = slots[j];
+	if (w == 0) {
+		at = {j, 0, stamp};
+		return true;
+	}
+	if ((w & ~index_field) == tag_word(h, false)) {
+		at = {j, index_of(w) + 1, stamp};
+		return true;
+	}
+	return false;
+}
+
+// Whether the place `at` was found in the table as it is now.
+RAYTALLY_INLINE bool still_current(const place &at) { return at.stamp == stamp; }
+
+// Whether the slot of the place `at`, found in the table as it is now, is
+// still free.
+RAYTALLY_INLINE bool still_free(const place &at) { return slots[at.slot] == 0; }
+
+// Gives the free slot of the place `at`, found in the table as it is now,
+// to the entry with index i and hash h, in the list of reduced directions
+// if `by_dir`.
+RAYTALLY_INLINE void take(const place &at, u64 h, bool by_dir, std::size_t i) {
+	slots[at.slot] = slot_word(h, by_dir, i);
+}
+
+// Puts slot word w, of hash h, into the first free slot from its home.
+void put(u64 w, u64 h) { slots[search(h, false, [](std::size_t) { return false; }).slot] = w; }
 
 // Doubling in place
 // -----------------
@@ -1184,15 +1271,15 @@ void place(u64 s, u64 h) { slots[search(h, false, [](std::size_t) { return false
 // until they have all been taken up.
 //
 // A table of 2^hash_bits slots has no room for the new homes in its slots:
-// it is rebuilt from the entries, by `from_entries(k)`, which the tally
-// gives, as only the tally knows the entries.
+// it is rebuilt from the entries, by `from_entries(new_order)`, which the
+// tally gives, as only the tally knows the entries.
 template <class F>
 void grow(F from_entries) {
-	std::size_t size = mask + 1;
+	std::size_t old = mask + 1;
 	if (order < hash_bits) {
-		make_table(order + 1, size);
+		make_table(order + 1, old);
 		std::vector<u64> later;
-		for (std::size_t g = size; g > 0; g -= 8) {
+		for (std::size_t g = old; g > 0; g -= 8) {
 			// The full slots of the eight up to g, the last one lowest: a
 			// loop over them mispredicts once, where a test of each slot
 			// would about every other time.
@@ -1200,20 +1287,20 @@ void grow(F from_entries) {
 			for (unsigned i = 0; i < 8; ++i)
 				full |= unsigned{slots[g - 1 - i] != 0} << i;
 			for (; full != 0; full &= full - 1) {
-				std::size_t o = g - 1 - static_cast<std::size_t>(ctz(full));
-				u64 s = slots[o];
-				slots[o] = 0;
-				std::size_t j = home(s);
-				while (j >= o && slots[j] != 0 && j < mask)
+				std::size_t from = g - 1 - static_cast<std::size_t>(ctz(full));
+				u64 w = slots[from];
+				slots[from] = 0;
+				std::size_t j = home(w);
+				while (j >= from && slots[j] != 0 && j < mask)
 					++j;
-				if (j >= o && slots[j] == 0)
-					slots[j] = s;
+				if (j >= from && slots[j] == 0)
+					slots[j] = w;
 				else
-					later.push_back(s);
+					later.push_back(w);
 			}
 		}
-		for (u64 s : later)
-			place(s, s);
+		for (u64 w : later)
+			put(w, w);
 		return;
 	}
 	from_entries(order + 1);
@@ -1222,26 +1309,26 @@ void grow(F from_entries) {
 // The rebuild
 // -----------
 
-// Makes the table 2^k slots, empty, and puts every entry in it: the
-// `nkeys` entries of the list by key, then the `ndirs` of the list by
-// reduced direction, each entry's hash, hash_of(by_dir, e) for the entry
-// with index e, computed `ahead` entries before it is placed and its home
+// Makes the table 2^new_order slots, empty, and puts every entry in it:
+// the `nkeys` entries of the list by key, then the `ndirs` of the list by
+// reduced direction, each entry's hash, hash_of(by_dir, i) for the entry
+// with index i, computed `ahead` entries before it is put and its home
 // fetched meanwhile.
 template <class F>
-void rebuild(int k, std::size_t nkeys, std::size_t ndirs, F hash_of) {
-	make_table(k, 0);
+void rebuild(int new_order, std::size_t nkeys, std::size_t ndirs, F hash_of) {
+	make_table(new_order, 0);
 	constexpr std::size_t ahead = 16;
 	u64 hashes[ahead];
 	for (bool by_dir : {false, true}) {
-		std::size_t n = by_dir ? ndirs : nkeys;
-		for (std::size_t e = 0; e < n + ahead; ++e) {
-			if (e >= ahead) {
-				u64 h = hashes[e % ahead];
-				place(slot_word(h, by_dir, e - ahead + 1), h);
+		std::size_t entries = by_dir ? ndirs : nkeys;
+		for (std::size_t i = 0; i < entries + ahead; ++i) {
+			if (i >= ahead) {
+				u64 h = hashes[i % ahead];
+				put(slot_word(h, by_dir, i - ahead), h);
 			}
-			if (e < n) {
-				hashes[e % ahead] = hash_of(by_dir, e);
-				prefetch(&slots[home(hashes[e % ahead])]);
+			if (i < entries) {
+				hashes[i % ahead] = hash_of(by_dir, i);
+				prefetch(&slots[home(hashes[i % ahead])]);
 			}
 		}
 	}
@@ -1257,17 +1344,18 @@ void rebuild(int k, std::size_t nkeys, std::size_t ndirs, F hash_of) {
 // the key of their direction: the table holds at most one such ray for each
 // key, stored with the first direction it was met by, and a direction
 // counts there only when it lies on that very ray.  The keys start coarse
-// and are made fine, once, when two rays are first found to share one
-// (count_later).  A ray whose fine key another ray holds, or whose reduced
+// and are made fine once (ray.h, "Coarse keys first"; the switch is
+// count_later's).  A ray whose fine key another ray holds, or whose reduced
 // direction is too large for a key, is looked up by its reduced direction
 // instead.  Either way a lookup passes at most one entry of its own key or
-// direction, so no input can lengthen its search beyond what the seeded
-// hash allows (hash.h).
+// direction, so that its search is as long as the seeded hash makes it
+// (hash.h), whatever the input.
 //
 // The entries sit in chunks that never move, one list for each way of
 // looking up.  The table over them (table.h) holds only where each entry
-// is and some bits of its hash.  Memory grows with the number of distinct
-// rays only.
+// is and some bits of its hash, in slot words the tally never sees: it
+// asks the table for places.  Memory grows with the number of distinct rays
+// only.
 //
 // What the rest of the program calls: start_tally and largest (main.cpp);
 // count_point, look_up and fetch_entry, count_by_look and count_later, and
@@ -1276,9 +1364,9 @@ void rebuild(int k, std::size_t nkeys, std::size_t ndirs, F hash_of) {
 
 #include <algorithm>
 #include <cstddef>
-#include <map>
 #include <memory>
 #include <new>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -1298,22 +1386,29 @@ struct key_entry {
 };
 constexpr u64 one = u64{1} << 54;  // 1 in a word's top ten bits
 constexpr u64 magnitude = lim - 1;  // a word's low 53 bits
-std::map<std::size_t, i64> carries;  // by the entry's index
 
-u64 pack_field(u64 m, u64 neg) { return m | neg << 53; }
-key_entry pack_entry(const offset &o) { return {pack_field(o.a, o.na), pack_field(o.b, o.nb)}; }
+// The carries, by the entry's index, kept sorted by it.  At most one ray
+// for every 2^20 points has one, and a ray meets the list once in 2^20 of
+// its points, so a sorted list, searched by halves, costs nothing; and it
+// is all this file's own code, which the memory sanitizer's build sees (a
+// std::map would take its balancing from the C++ library, which it does
+// not see).
+std::vector<std::pair<std::size_t, i64>> carries;
+
+RAYTALLY_INLINE u64 pack_field(u64 mag, u64 neg) { return mag | neg << 53; }
+RAYTALLY_INLINE key_entry pack_entry(const offset &o) { return {pack_field(o.a, o.na), pack_field(o.b, o.nb)}; }
 i64 low_count(key_entry e) { return static_cast<i64>(e.a >> 54 | (e.b >> 54) << 10); }
 key entry_key(key_entry e) { return key_of(e.a & magnitude, e.b & magnitude); }
 u64 entry_hash(key_entry e) { return key_hash(entry_key(e), e.a >> 53 & 1, e.b >> 53 & 1); }
 
 // Whether the small offset o and the first direction of entry e have
 // components of the same signs.
-bool same_signs(const offset &o, key_entry e) {
+RAYTALLY_INLINE bool same_signs(const offset &o, key_entry e) {
 	return (((e.a >> 53 ^ o.na) | (e.b >> 53 ^ o.nb)) & 1) == 0;
 }
 
 // Whether the small offset o lies on the ray of entry e.
-bool lies_on(const offset &o, key_entry e) {
+RAYTALLY_INLINE bool lies_on(const offset &o, key_entry e) {
 	return same_signs(o, e) && parallel(o.a, o.b, e.a & magnitude, e.b & magnitude);
 }
 
@@ -1330,10 +1425,10 @@ struct list {
 	std::vector<std::unique_ptr<entry[]>> chunks;
 	std::size_t size = 0;
 
-	entry &operator[](std::size_t e) { return chunks[e / chunk][e % chunk]; }
+	entry &operator[](std::size_t i) { return chunks[i / chunk][i % chunk]; }
 
 	void add(entry e) {
-		if (size == index_mask)
+		if (size == most_entries)
 			throw std::bad_alloc();  // no more indices
 		if (size % chunk == 0) {
 			chunks.emplace_back(new entry[chunk]);
@@ -1345,9 +1440,9 @@ struct list {
 	// Calls f on each entry, in order, a chunk at a time.
 	template <class F>
 	void each(F f) const {
-		for (std::size_t e = 0; e < size; e += chunk) {
-			const entry *c = chunks[e / chunk].get();
-			for (std::size_t j = 0, got = std::min(chunk, size - e); j < got; ++j)
+		for (std::size_t i = 0; i < size; i += chunk) {
+			const entry *c = chunks[i / chunk].get();
+			for (std::size_t j = 0, got = std::min(chunk, size - i); j < got; ++j)
 				f(c[j]);
 		}
 	}
@@ -1364,19 +1459,19 @@ void start_tally() {
 	make_table(least, 0);
 }
 
-// Makes the table 2^k slots, and puts every entry in it anew, by its hash
-// as it is now.
-void rebuild_from_entries(int k) {
-	rebuild(k, bykey.size, bydir.size, [](bool by_dir, std::size_t e) {
-		return by_dir ? dir_hash(bydir[e].d) : entry_hash(bykey[e]);
+// Makes the table 2^new_order slots, and puts every entry in it anew, by
+// its hash as it is now.
+void rebuild_from_entries(int new_order) {
+	rebuild(new_order, bykey.size, bydir.size, [](bool by_dir, std::size_t i) {
+		return by_dir ? dir_hash(bydir[i].d) : entry_hash(bykey[i]);
 	});
 }
 
-// Puts the newest entry of a list, its `size`-th, with hash h into the
-// table, at the free slot j its search ended on, and grows the table if it
-// is then more than three quarters full.
-void index_entry(bool by_dir, std::size_t size, u64 h, std::size_t j) {
-	slots[j] = slot_word(h, by_dir, size);
+// Puts the newest entry of a list, with hash h, into the table at the free
+// place `at` its search ended on, and grows the table if it is then more than
+// three quarters full.
+void index_entry(const place &at, u64 h, bool by_dir) {
+	take(at, h, by_dir, (by_dir ? bydir.size : bykey.size) - 1);
 	if (crowded(bykey.size + bydir.size))
 		grow(rebuild_from_entries);
 }
@@ -1386,19 +1481,22 @@ void index_entry(bool by_dir, std::size_t size, u64 h, std::size_t j) {
 
 // Counts one more point on the ray with reduced direction d and hash h.
 void count_dir(dir d, u64 h) {
-	bool met = false;
-	std::size_t j = search(h, true, [&](std::size_t i) {
-		dir_entry &e = bydir[i];
-		if (e.d.a == d.a && e.d.b == d.b) {
-			++e.count;
-			met = true;
-		}
-		return met;
-	});
-	if (met)
+	place at = search(h, true, [&](std::size_t i) { return bydir[i].d.a == d.a && bydir[i].d.b == d.b; });
+	if (at.entry != 0) {
+		++bydir[at.entry - 1].count;
 		return;
+	}
 	bydir.add({d, 1});
-	index_entry(true, bydir.size, h, j);
+	index_entry(at, h, true);
+}
+
+// Adds 2^20 to the carry of entry i.
+void add_carry(std::size_t i) {
+	auto at = std::lower_bound(carries.begin(), carries.end(), std::pair<std::size_t, i64>{i, 0},
+	    [](const auto &u, const auto &v) { return u.first < v.first; });
+	if (at == carries.end() || at->first != i)
+		at = carries.insert(at, {i, 0});
+	at->second += i64{1} << 20;
 }
 
 // Carries the count of entry i past 2^20, once its low half has wrapped.
@@ -1406,23 +1504,23 @@ void carry(std::size_t i) {
 	key_entry &e = bykey[i];
 	e.b += one;
 	if (e.b < one)
-		carries[i] += i64{1} << 20;
+		add_carry(i);
 }
 
 // Counts one more point on the ray of entry e, the i-th.
-inline void count_on(key_entry &e, std::size_t i) {
+RAYTALLY_INLINE void count_on(key_entry &e, std::size_t i) {
 	e.a += one;
 	if (e.a < one)  // the low half of the count wrapped
 		carry(i);
 }
 
 // Puts a new ray, of the small offset o with hash h, into the table at the
-// free slot j.
-inline void add_ray(const offset &o, u64 h, std::size_t j) {
+// free place `at`.
+inline void add_ray(const offset &o, u64 h, const place &at) {
 	key_entry e = pack_entry(o);
 	e.a += one;
 	bykey.add(e);
-	index_entry(false, bykey.size, h, j);
+	index_entry(at, h, false);
 }
 
 // Whether two rays have been found to share a coarse key: the keys are to
@@ -1441,19 +1539,17 @@ bool count_by_search(offset &o, u64 &h) {
 		count_dir(dir_of(o), h);
 		return true;
 	}
-	bool counted = false, shared = false;
-	std::size_t j = search(h, false, [&](std::size_t i) {
-		key_entry &e = bykey[i];
-		if (lies_on(o, e)) {
-			count_on(e, i);
-			return counted = true;
-		}
-		return shared = same_signs(o, e) && key_of(o.a, o.b) == entry_key(e);
+	bool shared = false;
+	place at = search(h, false, [&](std::size_t i) {
+		const key_entry &e = bykey[i];
+		return lies_on(o, e) || (shared = same_signs(o, e) && key_of(o.a, o.b) == entry_key(e));
 	});
-	if (counted)
+	if (at.entry == 0) {
+		add_ray(o, h, at);
 		return true;
+	}
 	if (!shared) {
-		add_ray(o, h, j);
+		count_on(bykey[at.entry - 1], at.entry - 1);
 		return true;
 	}
 #ifndef RAYTALLY_COARSE_KEY
@@ -1470,23 +1566,18 @@ bool count_by_search(offset &o, u64 &h) {
 
 // The same, with the two common cases first and inline, both for rays
 // looked up by key: a ray met before whose entry's slot is its home, and a
-// new ray whose home is free.  An empty slot can hold what a key's slot
-// holds above its index, 0, so it is ruled out first.
-inline bool count_point(offset &o, u64 &h) {
-	if (o.small) {
-		std::size_t j = home(h);
-		u64 s = slots[j];
-		if (s == 0) {
-			add_ray(o, h, j);
+// new ray whose home is free.
+RAYTALLY_INLINE bool count_point(offset &o, u64 &h) {
+	place at;
+	if (o.small && at_home(h, at)) {
+		if (at.entry == 0) {
+			add_ray(o, h, at);
 			return true;
 		}
-		if ((s & ~index_mask) == slot_word(h, false, 0)) {
-			std::size_t i = (s & index_mask) - 1;
-			key_entry &e = bykey[i];
-			if (lies_on(o, e)) {
-				count_on(e, i);
-				return true;
-			}
+		key_entry &e = bykey[at.entry - 1];
+		if (lies_on(o, e)) {
+			count_on(e, at.entry - 1);
+			return true;
 		}
 	}
 	return count_by_search(o, h);
@@ -1495,25 +1586,18 @@ inline bool count_point(offset &o, u64 &h) {
 // Looks
 // -----
 
-// Where the lookup of a ray by key will go, found ahead of counting its
-// point (look_up): the first entry from the ray's home with the bits of
-// its hash, or none, and then the free slot where the search ends.  The
-// entry found is fetched meanwhile (fetch_entry), and the point counted
-// later (count_by_look), trusting its look only as far as the table cannot
-// have changed since.
-struct look {
-	std::size_t entry;  // the entry's index + 1, or 0 for none
-	std::size_t free_at;  // with none, the free slot
-	unsigned stamp;  // the table's stamp when the look was taken
-};
+// A look is where the lookup of a ray by key will go, found ahead of
+// counting its point (look_up): the place of the first entry from the
+// ray's home with the bits of its hash, or, with none, the free slot where
+// the search ends.  The entry found is fetched meanwhile (fetch_entry), and
+// the point counted later (count_by_look), trusting its look only as far as
+// the table cannot have changed since.
+using look = place;
 
-inline look look_up(u64 h) {
-	std::size_t j = search(h, false, [](std::size_t) { return true; });
-	return {static_cast<std::size_t>(slots[j] & index_mask), j, stamp};
-}
+RAYTALLY_INLINE look look_up(u64 h) { return search(h, false, [](std::size_t) { return true; }); }
 
 // Asks for the entry a look found, if any, to be brought into the cache.
-void fetch_entry(const look &l) {
+RAYTALLY_INLINE void fetch_entry(const look &l) {
 	if (l.entry != 0)
 		prefetch(&bykey[l.entry - 1]);
 }
@@ -1521,12 +1605,11 @@ void fetch_entry(const look &l) {
 // Counts a point, as count_point does, whose ray was looked up ahead, by
 // look l.  The entry it found, if it lies on the ray, is the ray's: an
 // entry of another ray with the same key lies further on, if at all.  With
-// no entry found, the ray is new if the free slot where the look ended is
-// still free in the same table: a table only fills free slots, so the
-// slots before that one still hold other keys, and a new entry of this key
+// no entry found, the ray is new if the place is still free in the same
+// table (table.h: a place stays true so long), as a new entry of this key
 // could only have gone there.  Anything else is looked up again.
-inline bool count_by_look(offset &o, u64 &h, const look &l) {
-	if (!o.small || l.stamp != stamp)
+RAYTALLY_INLINE bool count_by_look(offset &o, u64 &h, const look &l) {
+	if (!o.small || !still_current(l))
 		return count_point(o, h);
 	if (l.entry != 0) {
 		key_entry &e = bykey[l.entry - 1];
@@ -1534,8 +1617,8 @@ inline bool count_by_look(offset &o, u64 &h, const look &l) {
 			count_on(e, l.entry - 1);
 			return true;
 		}
-	} else if (slots[l.free_at] == 0) {
-		add_ray(o, h, l.free_at);
+	} else if (still_free(l)) {
+		add_ray(o, h, l);
 		return true;
 	}
 	return count_by_search(o, h);
@@ -1544,7 +1627,7 @@ inline bool count_by_look(offset &o, u64 &h, const look &l) {
 // Points left for later
 // ---------------------
 
-// Counts the n points at o, with hashes h, that count_point() or
+// Counts the `waiting` points at o, with hashes h, that count_point() or
 // count_by_look() left for later, and returns whether the keys turned fine
 // meanwhile.  If two rays were found to share a coarse key, the keys are
 // made fine first and the table rebuilt with them, so that each ray is
@@ -1554,18 +1637,18 @@ inline bool count_by_look(offset &o, u64 &h, const look &l) {
 // points are then hashed again; so must be any others whose hashes were
 // taken with the coarse keys.  A point may still meet a ray with its fine
 // key and go on to its reduced direction, a second call.
-bool count_later(offset *o, u64 *h, std::size_t n) {
+bool count_later(offset *o, u64 *h, std::size_t waiting) {
 	bool turned = tied;
 	if (tied) {
 		tied = false;
 		fine_keys = true;
 		rebuild_from_entries(order);
-		for (std::size_t j = 0; j < n; ++j) {
+		for (std::size_t j = 0; j < waiting; ++j) {
 			h[j] = offset_hash(o[j]);
 			fetch_home(h[j]);
 		}
 	}
-	for (std::size_t j = 0; j < n; ++j)
+	for (std::size_t j = 0; j < waiting; ++j)
 		while (!count_point(o[j], h[j])) {
 		}
 	return turned;
@@ -1613,11 +1696,10 @@ i64 largest() {
 namespace {
 
 // The reference point and the count, which main.cpp reads from the header,
-// and the points as they are read.
+// and how far the points have been read.
 i64 n, m;   // the reference point
 i64 k;      // how many points the input announces
 i64 nread;  // how many points have been read; -2 and -1 in the header
-i64 x, y;   // the point being read
 
 constexpr std::size_t batch_size = 16, stages = 3;
 
@@ -1632,22 +1714,38 @@ struct batch {
 // ----------
 
 // Reads up to a batch of points into b, and fetches their home slots;
-// counts in `same` the points equal to (n, m).
+// counts in `same` the points equal to (n, m).  The points are first all
+// read, then all keyed: the keys' divisions, each waiting on its operands'
+// conversion, then overlap with one another, where between the reader's
+// steps each would wait alone.  The reference point, the count and the
+// points read are kept in locals, which stay in registers, as the stores
+// into the batch could alias the globals; `nread` is stored back before a
+// read that may refuse the input, whose message names the point
+// (main.cpp), and at the end.
 void read_batch(batch &b, i64 &same) {
+	const i64 rn = n, rm = m, total = k, start = nread;
+	i64 done = start;
+	i64 xs[batch_size], ys[batch_size];
 	std::size_t got = 0;  // kept apart from b.size, which the stores could alias
-	for (; got < batch_size && nread < k; ++nread) {
+	for (; got < batch_size && done < total; ++done) {
+		i64 x, y;
 		if (!take_pair(x, y)) {
+			nread = done;
 			need_number(x);
 			need_number(y);
 		}
-		if (x == n && y == m) {
-			++same;
-			continue;
-		}
-		b.o[got] = between(n, m, x, y);
-		b.h[got] = offset_hash(b.o[got]);
-		fetch_home(b.h[got]);
-		++got;
+		xs[got] = x;
+		ys[got] = y;
+		got += x != rn || y != rm;
+	}
+	same += done - start - static_cast<i64>(got);
+	nread = done;
+	for (std::size_t j = 0; j < got; ++j) {
+		offset o = between(rn, rm, xs[j], ys[j]);
+		u64 h = offset_hash(o);
+		fetch_home(h);
+		b.o[j] = o;
+		b.h[j] = h;
 	}
 	b.size = got;
 }

@@ -1,11 +1,11 @@
 // The few things the program asks of the machine that standard C++17 does
 // not name: counts of trailing zero bits and of one bits, the high half of
-// a 128-bit product, the byte order, and three hints, a rare branch, a
-// prefetch and memory made ready; and the two integer types every file
-// uses.  Each uses what the compiler or the system offers, with a
-// portable fallback that is always right; building with RAYTALLY_PORTABLE
-// defined takes the fallbacks everywhere, so that the tests can run them
-// too.
+// a 128-bit product, the byte order, and four hints, a function always
+// inlined, a rare branch, a prefetch and memory made ready; and the two
+// integer types every file uses.  Each uses what the compiler or the
+// system offers, with a portable fallback that is always right; building
+// with RAYTALLY_PORTABLE defined takes the fallbacks everywhere, so that
+// the tests can run them too.
 
 #pragma once
 
@@ -20,13 +20,26 @@
 #include <unistd.h>
 #endif
 
+// A function that the hot loop counts on inline, at any optimizer level:
+// a judge builds with -O2, where GCC leaves small functions such as the
+// exact test out of line, and drops calls to the prefetching ones, which it
+// takes for pure.  GCC and Clang refuse to build a call they cannot inline
+// so; MSVC does its best.
+#if defined(__GNUC__) || defined(__clang__)
+#define RAYTALLY_INLINE inline __attribute__((always_inline))
+#elif defined(_MSC_VER)
+#define RAYTALLY_INLINE __forceinline
+#else
+#define RAYTALLY_INLINE inline
+#endif
+
 namespace {
 
 using i64 = std::int64_t;
 using u64 = std::uint64_t;
 
 // How many of the low bits of v are 0: 64 when v is 0.
-int ctz(u64 v) {
+RAYTALLY_INLINE int ctz(u64 v) {
 #if !defined(RAYTALLY_PORTABLE) && (defined(__GNUC__) || defined(__clang__))
 	return v != 0 ? __builtin_ctzll(v) : 64;
 #elif !defined(RAYTALLY_PORTABLE) && defined(_MSC_VER) && defined(_M_X64)
@@ -35,10 +48,10 @@ int ctz(u64 v) {
 #else
 	if (v == 0)
 		return 64;
-	int n = 0;
+	int zeros = 0;
 	for (; (v & 1) == 0; v >>= 1)
-		++n;
-	return n;
+		++zeros;
+	return zeros;
 #endif
 }
 
@@ -56,7 +69,7 @@ int ctz(u64 v) {
 }
 
 // The high 64 bits of the 128-bit product of a and b.
-u64 mulhi(u64 a, u64 b) {
+RAYTALLY_INLINE u64 mulhi(u64 a, u64 b) {
 #if !defined(RAYTALLY_PORTABLE) && defined(__SIZEOF_INT128__)
 	__extension__ typedef unsigned __int128 u128;
 	return static_cast<u64>(static_cast<u128>(a) * b >> 64);
@@ -93,8 +106,15 @@ constexpr bool little = false;
 #endif
 
 // Asks for the memory at addr to be brought into the cache; only a hint.
-void prefetch(const void *addr) {
-#if !defined(RAYTALLY_PORTABLE) && (defined(__GNUC__) || defined(__clang__))
+// On x86 with GCC or Clang it is the instruction itself, in asm volatile,
+// which no optimizer may drop: GCC 12 at -O2 deletes a call to a function
+// whose only effect is __builtin_prefetch, as it counts the hint as none,
+// and the pipeline (pipeline.h) is built on these hints.
+RAYTALLY_INLINE void prefetch(const void *addr) {
+#if !defined(RAYTALLY_PORTABLE) && (defined(__GNUC__) || defined(__clang__)) && \
+    (defined(__x86_64__) || defined(__SSE__))
+	__asm__ __volatile__("prefetcht0 %0" : : "m"(*static_cast<const char *>(addr)));
+#elif !defined(RAYTALLY_PORTABLE) && (defined(__GNUC__) || defined(__clang__))
 	__builtin_prefetch(addr);
 #elif !defined(RAYTALLY_PORTABLE) && defined(_MSC_VER) && (defined(_M_X64) || defined(_M_IX86))
 	_mm_prefetch(static_cast<const char *>(addr), _MM_HINT_T0);
@@ -103,21 +123,21 @@ void prefetch(const void *addr) {
 #endif
 }
 
-// Asks the system to give the whole pages in [from, from + n) their memory
+// Asks the system to give the whole pages in [from, from + bytes) their memory
 // now, in one call, where they would otherwise fault in one at a time as
 // they are first written, which costs more.  Linux does (since 5.14); with
 // any other system, or if it refuses, nothing changes.
-void populate(void *from, std::size_t n) {
+void populate(void *from, std::size_t bytes) {
 #if !defined(RAYTALLY_PORTABLE) && defined(__linux__) && defined(MADV_POPULATE_WRITE)
 	static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-	auto start = reinterpret_cast<std::uintptr_t>(from), stop = start + n;
+	auto start = reinterpret_cast<std::uintptr_t>(from), stop = start + bytes;
 	start = (start + page - 1) / page * page;
 	stop = stop / page * page;
 	if (stop > start)
 		(void)madvise(reinterpret_cast<void *>(start), stop - start, MADV_POPULATE_WRITE);
 #else
 	(void)from;
-	(void)n;
+	(void)bytes;
 #endif
 }
 

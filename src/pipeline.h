@@ -31,11 +31,10 @@
 namespace {
 
 // The reference point and the count, which main.cpp reads from the header,
-// and the points as they are read.
+// and how far the points have been read.
 i64 n, m;   // the reference point
 i64 k;      // how many points the input announces
 i64 nread;  // how many points have been read; -2 and -1 in the header
-i64 x, y;   // the point being read
 
 constexpr std::size_t batch_size = 16, stages = 3;
 
@@ -50,22 +49,38 @@ struct batch {
 // ----------
 
 // Reads up to a batch of points into b, and fetches their home slots;
-// counts in `same` the points equal to (n, m).
+// counts in `same` the points equal to (n, m).  The points are first all
+// read, then all keyed: the keys' divisions, each waiting on its operands'
+// conversion, then overlap with one another, where between the reader's
+// steps each would wait alone.  The reference point, the count and the
+// points read are kept in locals, which stay in registers, as the stores
+// into the batch could alias the globals; `nread` is stored back before a
+// read that may refuse the input, whose message names the point
+// (main.cpp), and at the end.
 void read_batch(batch &b, i64 &same) {
+	const i64 rn = n, rm = m, total = k, start = nread;
+	i64 done = start;
+	i64 xs[batch_size], ys[batch_size];
 	std::size_t got = 0;  // kept apart from b.size, which the stores could alias
-	for (; got < batch_size && nread < k; ++nread) {
+	for (; got < batch_size && done < total; ++done) {
+		i64 x, y;
 		if (!take_pair(x, y)) {
+			nread = done;
 			need_number(x);
 			need_number(y);
 		}
-		if (x == n && y == m) {
-			++same;
-			continue;
-		}
-		b.o[got] = between(n, m, x, y);
-		b.h[got] = offset_hash(b.o[got]);
-		fetch_home(b.h[got]);
-		++got;
+		xs[got] = x;
+		ys[got] = y;
+		got += x != rn || y != rm;
+	}
+	same += done - start - static_cast<i64>(got);
+	nread = done;
+	for (std::size_t j = 0; j < got; ++j) {
+		offset o = between(rn, rm, xs[j], ys[j]);
+		u64 h = offset_hash(o);
+		fetch_home(h);
+		b.o[j] = o;
+		b.h[j] = h;
 	}
 	b.size = got;
 }

@@ -65,7 +65,7 @@ namespace {
 constexpr u64 lim = u64{1} << 53;
 
 // |b - a|, exact for any two signed 64-bit values.
-u64 dist(i64 a, i64 b) {
+RAYTALLY_INLINE u64 dist(i64 a, i64 b) {
 	auto ua = static_cast<u64>(a), ub = static_cast<u64>(b);
 	return a < b ? ub - ua : ua - ub;
 }
@@ -91,7 +91,7 @@ u64 gcd(u64 a, u64 b) {
 
 // A magnitude below 2^53 as a double: exact, and through a signed value,
 // which converts in one instruction.
-double as_double(u64 v) { return static_cast<double>(static_cast<i64>(v)); }
+RAYTALLY_INLINE double as_double(u64 v) { return static_cast<double>(static_cast<i64>(v)); }
 
 // A direction, as the tally keeps the rays it looks up as they are: its
 // two components in wrapping unsigned arithmetic.  It is the reduced
@@ -113,7 +113,7 @@ struct offset {
 	bool small;
 };
 
-offset between(i64 n, i64 m, i64 x, i64 y) {
+RAYTALLY_INLINE offset between(i64 n, i64 m, i64 x, i64 y) {
 	u64 a = dist(n, x), b = dist(m, y);
 	if ((a | b) >= lim) {
 		u64 g = gcd(a, b);
@@ -130,7 +130,7 @@ offset reduce(const offset &o) {
 }
 
 // The direction of a reduced offset.
-dir dir_of(const offset &o) { return {o.na ? 0 - o.a : o.a, o.nb ? 0 - o.b : o.b}; }
+RAYTALLY_INLINE dir dir_of(const offset &o) { return {o.na ? 0 - o.a : o.a, o.nb ? 0 - o.b : o.b}; }
 
 // The key
 // -------
@@ -140,9 +140,10 @@ dir dir_of(const offset &o) { return {o.na ? 0 - o.a : o.a, o.nb ? 0 - o.b : o.b
 // each as the bits of a double (on the axes, q is infinity or 0, and q2
 // is 0).
 //
-// The real number b / a is q + D / 2^s, where q = M / 2^s with M an integer
-// of 53 bits (0 <= s <= 105, as 2^-53 <= q < 2^53), and |D| <= 1/2, since q
-// is b / a correctly rounded.  Then R = b 2^s - M a = D a is an integer
+// The real number b / a is q + D / 2^shift, where q = M / 2^shift with M an
+// integer of 53 bits (0 <= shift <= 105, as 2^-53 <= q < 2^53), and
+// |D| <= 1/2, since q is b / a correctly rounded.  Then
+// R = b 2^shift - M a = D a is an integer
 // with |R| <= a / 2 < 2^52, so computing it modulo 2^64 gives it exactly,
 // and q2 = fl(R / a) = fl(D).
 
@@ -160,9 +161,9 @@ dir dir_of(const offset &o) { return {o.na ? 0 - o.a : o.a, o.nb ? 0 - o.b : o.b
 // ---------------------
 //
 // Two rays with the same q and magnitudes below 2^53 differ in b / a by at
-// least 1 / (a a'), so in D by at least 2^s / (a a'), which is more than
-// 2^-54 (for s < 52, a and a' are below about 2^(s+1), as b < 2^53 and
-// b / a >= 2^(52 - s); and a a' < 2^106 always): more than the width of
+// least 1 / (a a'), so in D by at least 2^shift / (a a'), which is more than
+// 2^-54 (for shift < 52, a and a' are below about 2^(shift + 1), as
+// b < 2^53 and b / a >= 2^(52 - shift); and a a' < 2^106 always): more than the width of
 // the reals of magnitude at most 1/2 that round to any one double.
 // So with correctly rounded division no two rays share a key.  Rounded
 // twice, as x87 arithmetic rounds to 64 bits and then to 53, two rays do,
@@ -186,7 +187,7 @@ dir dir_of(const offset &o) { return {o.na ? 0 - o.a : o.a, o.nb ? 0 - o.b : o.b
 bool fine_keys;
 
 // The bits of a double.
-u64 bits_of(double v) {
+RAYTALLY_INLINE u64 bits_of(double v) {
 	u64 w;
 	std::memcpy(&w, &v, sizeof w);
 	return w;
@@ -196,7 +197,7 @@ struct key {
 	u64 q, q2;
 };
 
-key key_of(u64 a, u64 b) {
+RAYTALLY_INLINE key key_of(u64 a, u64 b) {
 	if (a == 0)
 		return {bits_of(std::numeric_limits<double>::infinity()), 0};
 	if (b == 0)
@@ -204,13 +205,13 @@ key key_of(u64 a, u64 b) {
 	u64 q = bits_of(as_double(b) / as_double(a));
 	if (!fine_keys)
 		return {q, 0};
-	auto s = static_cast<unsigned>(1075 - (q >> 52));
+	auto shift = static_cast<unsigned>(1075 - (q >> 52));
 	u64 mq = (q & ((u64{1} << 52) - 1)) | u64{1} << 52;
-	auto r = static_cast<i64>((s < 64 ? b << s : 0) - mq * a);
+	auto r = static_cast<i64>((shift < 64 ? b << shift : 0) - mq * a);
 	return {q, bits_of(static_cast<double>(r) / as_double(a))};
 }
 
-bool operator==(key k, key l) { return k.q == l.q && k.q2 == l.q2; }
+bool operator==(key u, key v) { return u.q == v.q && u.q2 == v.q2; }
 
 // The exact test
 // --------------
@@ -220,7 +221,7 @@ bool operator==(key k, key l) { return k.q == l.q && k.q2 == l.q2; }
 // its two terms have one sign, so it is 0 exactly when the products of the
 // magnitudes are equal, which are compared in full, all 128 bits, in
 // integer arithmetic.
-bool parallel(u64 a, u64 b, u64 c, u64 d) { return a * d == b * c && mulhi(a, d) == mulhi(b, c); }
+RAYTALLY_INLINE bool parallel(u64 a, u64 b, u64 c, u64 d) { return a * d == b * c && mulhi(a, d) == mulhi(b, c); }
 
 }  // namespace
 

@@ -4,17 +4,18 @@
 // the key of their direction: the table holds at most one such ray for each
 // key, stored with the first direction it was met by, and a direction
 // counts there only when it lies on that very ray.  The keys start coarse
-// and are made fine, once, when two rays are first found to share one
-// (count_later).  A ray whose fine key another ray holds, or whose reduced
+// and are made fine once (ray.h, "Coarse keys first"; the switch is
+// count_later's).  A ray whose fine key another ray holds, or whose reduced
 // direction is too large for a key, is looked up by its reduced direction
 // instead.  Either way a lookup passes at most one entry of its own key or
-// direction, so no input can lengthen its search beyond what the seeded
-// hash allows (hash.h).
+// direction, so that its search is as long as the seeded hash makes it
+// (hash.h), whatever the input.
 //
 // The entries sit in chunks that never move, one list for each way of
 // looking up.  The table over them (table.h) holds only where each entry
-// is and some bits of its hash.  Memory grows with the number of distinct
-// rays only.
+// is and some bits of its hash, in slot words the tally never sees: it
+// asks the table for places.  Memory grows with the number of distinct rays
+// only.
 //
 // What the rest of the program calls: start_tally and largest (main.cpp);
 // count_point, look_up and fetch_entry, count_by_look and count_later, and
@@ -25,9 +26,9 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <map>
 #include <memory>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "bits.h"
@@ -52,22 +53,29 @@ struct key_entry {
 };
 constexpr u64 one = u64{1} << 54;  // 1 in a word's top ten bits
 constexpr u64 magnitude = lim - 1;  // a word's low 53 bits
-std::map<std::size_t, i64> carries;  // by the entry's index
 
-u64 pack_field(u64 m, u64 neg) { return m | neg << 53; }
-key_entry pack_entry(const offset &o) { return {pack_field(o.a, o.na), pack_field(o.b, o.nb)}; }
+// The carries, by the entry's index, kept sorted by it.  At most one ray
+// for every 2^20 points has one, and a ray meets the list once in 2^20 of
+// its points, so a sorted list, searched by halves, costs nothing; and it
+// is all this file's own code, which the memory sanitizer's build sees (a
+// std::map would take its balancing from the C++ library, which it does
+// not see).
+std::vector<std::pair<std::size_t, i64>> carries;
+
+RAYTALLY_INLINE u64 pack_field(u64 mag, u64 neg) { return mag | neg << 53; }
+RAYTALLY_INLINE key_entry pack_entry(const offset &o) { return {pack_field(o.a, o.na), pack_field(o.b, o.nb)}; }
 i64 low_count(key_entry e) { return static_cast<i64>(e.a >> 54 | (e.b >> 54) << 10); }
 key entry_key(key_entry e) { return key_of(e.a & magnitude, e.b & magnitude); }
 u64 entry_hash(key_entry e) { return key_hash(entry_key(e), e.a >> 53 & 1, e.b >> 53 & 1); }
 
 // Whether the small offset o and the first direction of entry e have
 // components of the same signs.
-bool same_signs(const offset &o, key_entry e) {
+RAYTALLY_INLINE bool same_signs(const offset &o, key_entry e) {
 	return (((e.a >> 53 ^ o.na) | (e.b >> 53 ^ o.nb)) & 1) == 0;
 }
 
 // Whether the small offset o lies on the ray of entry e.
-bool lies_on(const offset &o, key_entry e) {
+RAYTALLY_INLINE bool lies_on(const offset &o, key_entry e) {
 	return same_signs(o, e) && parallel(o.a, o.b, e.a & magnitude, e.b & magnitude);
 }
 
@@ -84,10 +92,10 @@ struct list {
 	std::vector<std::unique_ptr<entry[]>> chunks;
 	std::size_t size = 0;
 
-	entry &operator[](std::size_t e) { return chunks[e / chunk][e % chunk]; }
+	entry &operator[](std::size_t i) { return chunks[i / chunk][i % chunk]; }
 
 	void add(entry e) {
-		if (size == index_mask)
+		if (size == most_entries)
 			throw std::bad_alloc();  // no more indices
 		if (size % chunk == 0) {
 			chunks.emplace_back(new entry[chunk]);
@@ -99,9 +107,9 @@ struct list {
 	// Calls f on each entry, in order, a chunk at a time.
 	template <class F>
 	void each(F f) const {
-		for (std::size_t e = 0; e < size; e += chunk) {
-			const entry *c = chunks[e / chunk].get();
-			for (std::size_t j = 0, got = std::min(chunk, size - e); j < got; ++j)
+		for (std::size_t i = 0; i < size; i += chunk) {
+			const entry *c = chunks[i / chunk].get();
+			for (std::size_t j = 0, got = std::min(chunk, size - i); j < got; ++j)
 				f(c[j]);
 		}
 	}
@@ -118,19 +126,19 @@ void start_tally() {
 	make_table(least, 0);
 }
 
-// Makes the table 2^k slots, and puts every entry in it anew, by its hash
-// as it is now.
-void rebuild_from_entries(int k) {
-	rebuild(k, bykey.size, bydir.size, [](bool by_dir, std::size_t e) {
-		return by_dir ? dir_hash(bydir[e].d) : entry_hash(bykey[e]);
+// Makes the table 2^new_order slots, and puts every entry in it anew, by
+// its hash as it is now.
+void rebuild_from_entries(int new_order) {
+	rebuild(new_order, bykey.size, bydir.size, [](bool by_dir, std::size_t i) {
+		return by_dir ? dir_hash(bydir[i].d) : entry_hash(bykey[i]);
 	});
 }
 
-// Puts the newest entry of a list, its `size`-th, with hash h into the
-// table, at the free slot j its search ended on, and grows the table if it
-// is then more than three quarters full.
-void index_entry(bool by_dir, std::size_t size, u64 h, std::size_t j) {
-	slots[j] = slot_word(h, by_dir, size);
+// Puts the newest entry of a list, with hash h, into the table at the free
+// place `at` its search ended on, and grows the table if it is then more than
+// three quarters full.
+void index_entry(const place &at, u64 h, bool by_dir) {
+	take(at, h, by_dir, (by_dir ? bydir.size : bykey.size) - 1);
 	if (crowded(bykey.size + bydir.size))
 		grow(rebuild_from_entries);
 }
@@ -140,19 +148,22 @@ void index_entry(bool by_dir, std::size_t size, u64 h, std::size_t j) {
 
 // Counts one more point on the ray with reduced direction d and hash h.
 void count_dir(dir d, u64 h) {
-	bool met = false;
-	std::size_t j = search(h, true, [&](std::size_t i) {
-		dir_entry &e = bydir[i];
-		if (e.d.a == d.a && e.d.b == d.b) {
-			++e.count;
-			met = true;
-		}
-		return met;
-	});
-	if (met)
+	place at = search(h, true, [&](std::size_t i) { return bydir[i].d.a == d.a && bydir[i].d.b == d.b; });
+	if (at.entry != 0) {
+		++bydir[at.entry - 1].count;
 		return;
+	}
 	bydir.add({d, 1});
-	index_entry(true, bydir.size, h, j);
+	index_entry(at, h, true);
+}
+
+// Adds 2^20 to the carry of entry i.
+void add_carry(std::size_t i) {
+	auto at = std::lower_bound(carries.begin(), carries.end(), std::pair<std::size_t, i64>{i, 0},
+	    [](const auto &u, const auto &v) { return u.first < v.first; });
+	if (at == carries.end() || at->first != i)
+		at = carries.insert(at, {i, 0});
+	at->second += i64{1} << 20;
 }
 
 // Carries the count of entry i past 2^20, once its low half has wrapped.
@@ -160,23 +171,23 @@ void carry(std::size_t i) {
 	key_entry &e = bykey[i];
 	e.b += one;
 	if (e.b < one)
-		carries[i] += i64{1} << 20;
+		add_carry(i);
 }
 
 // Counts one more point on the ray of entry e, the i-th.
-inline void count_on(key_entry &e, std::size_t i) {
+RAYTALLY_INLINE void count_on(key_entry &e, std::size_t i) {
 	e.a += one;
 	if (e.a < one)  // the low half of the count wrapped
 		carry(i);
 }
 
 // Puts a new ray, of the small offset o with hash h, into the table at the
-// free slot j.
-inline void add_ray(const offset &o, u64 h, std::size_t j) {
+// free place `at`.
+inline void add_ray(const offset &o, u64 h, const place &at) {
 	key_entry e = pack_entry(o);
 	e.a += one;
 	bykey.add(e);
-	index_entry(false, bykey.size, h, j);
+	index_entry(at, h, false);
 }
 
 // Whether two rays have been found to share a coarse key: the keys are to
@@ -195,19 +206,17 @@ bool count_by_search(offset &o, u64 &h) {
 		count_dir(dir_of(o), h);
 		return true;
 	}
-	bool counted = false, shared = false;
-	std::size_t j = search(h, false, [&](std::size_t i) {
-		key_entry &e = bykey[i];
-		if (lies_on(o, e)) {
-			count_on(e, i);
-			return counted = true;
-		}
-		return shared = same_signs(o, e) && key_of(o.a, o.b) == entry_key(e);
+	bool shared = false;
+	place at = search(h, false, [&](std::size_t i) {
+		const key_entry &e = bykey[i];
+		return lies_on(o, e) || (shared = same_signs(o, e) && key_of(o.a, o.b) == entry_key(e));
 	});
-	if (counted)
+	if (at.entry == 0) {
+		add_ray(o, h, at);
 		return true;
+	}
 	if (!shared) {
-		add_ray(o, h, j);
+		count_on(bykey[at.entry - 1], at.entry - 1);
 		return true;
 	}
 #ifndef RAYTALLY_COARSE_KEY
@@ -224,23 +233,18 @@ bool count_by_search(offset &o, u64 &h) {
 
 // The same, with the two common cases first and inline, both for rays
 // looked up by key: a ray met before whose entry's slot is its home, and a
-// new ray whose home is free.  An empty slot can hold what a key's slot
-// holds above its index, 0, so it is ruled out first.
-inline bool count_point(offset &o, u64 &h) {
-	if (o.small) {
-		std::size_t j = home(h);
-		u64 s = slots[j];
-		if (s == 0) {
-			add_ray(o, h, j);
+// new ray whose home is free.
+RAYTALLY_INLINE bool count_point(offset &o, u64 &h) {
+	place at;
+	if (o.small && at_home(h, at)) {
+		if (at.entry == 0) {
+			add_ray(o, h, at);
 			return true;
 		}
-		if ((s & ~index_mask) == slot_word(h, false, 0)) {
-			std::size_t i = (s & index_mask) - 1;
-			key_entry &e = bykey[i];
-			if (lies_on(o, e)) {
-				count_on(e, i);
-				return true;
-			}
+		key_entry &e = bykey[at.entry - 1];
+		if (lies_on(o, e)) {
+			count_on(e, at.entry - 1);
+			return true;
 		}
 	}
 	return count_by_search(o, h);
@@ -249,25 +253,18 @@ inline bool count_point(offset &o, u64 &h) {
 // Looks
 // -----
 
-// Where the lookup of a ray by key will go, found ahead of counting its
-// point (look_up): the first entry from the ray's home with the bits of
-// its hash, or none, and then the free slot where the search ends.  The
-// entry found is fetched meanwhile (fetch_entry), and the point counted
-// later (count_by_look), trusting its look only as far as the table cannot
-// have changed since.
-struct look {
-	std::size_t entry;  // the entry's index + 1, or 0 for none
-	std::size_t free_at;  // with none, the free slot
-	unsigned stamp;  // the table's stamp when the look was taken
-};
+// A look is where the lookup of a ray by key will go, found ahead of
+// counting its point (look_up): the place of the first entry from the
+// ray's home with the bits of its hash, or, with none, the free slot where
+// the search ends.  The entry found is fetched meanwhile (fetch_entry), and
+// the point counted later (count_by_look), trusting its look only as far as
+// the table cannot have changed since.
+using look = place;
 
-inline look look_up(u64 h) {
-	std::size_t j = search(h, false, [](std::size_t) { return true; });
-	return {static_cast<std::size_t>(slots[j] & index_mask), j, stamp};
-}
+RAYTALLY_INLINE look look_up(u64 h) { return search(h, false, [](std::size_t) { return true; }); }
 
 // Asks for the entry a look found, if any, to be brought into the cache.
-void fetch_entry(const look &l) {
+RAYTALLY_INLINE void fetch_entry(const look &l) {
 	if (l.entry != 0)
 		prefetch(&bykey[l.entry - 1]);
 }
@@ -275,12 +272,11 @@ void fetch_entry(const look &l) {
 // Counts a point, as count_point does, whose ray was looked up ahead, by
 // look l.  The entry it found, if it lies on the ray, is the ray's: an
 // entry of another ray with the same key lies further on, if at all.  With
-// no entry found, the ray is new if the free slot where the look ended is
-// still free in the same table: a table only fills free slots, so the
-// slots before that one still hold other keys, and a new entry of this key
+// no entry found, the ray is new if the place is still free in the same
+// table (table.h: a place stays true so long), as a new entry of this key
 // could only have gone there.  Anything else is looked up again.
-inline bool count_by_look(offset &o, u64 &h, const look &l) {
-	if (!o.small || l.stamp != stamp)
+RAYTALLY_INLINE bool count_by_look(offset &o, u64 &h, const look &l) {
+	if (!o.small || !still_current(l))
 		return count_point(o, h);
 	if (l.entry != 0) {
 		key_entry &e = bykey[l.entry - 1];
@@ -288,8 +284,8 @@ inline bool count_by_look(offset &o, u64 &h, const look &l) {
 			count_on(e, l.entry - 1);
 			return true;
 		}
-	} else if (slots[l.free_at] == 0) {
-		add_ray(o, h, l.free_at);
+	} else if (still_free(l)) {
+		add_ray(o, h, l);
 		return true;
 	}
 	return count_by_search(o, h);
@@ -298,7 +294,7 @@ inline bool count_by_look(offset &o, u64 &h, const look &l) {
 // Points left for later
 // ---------------------
 
-// Counts the n points at o, with hashes h, that count_point() or
+// Counts the `waiting` points at o, with hashes h, that count_point() or
 // count_by_look() left for later, and returns whether the keys turned fine
 // meanwhile.  If two rays were found to share a coarse key, the keys are
 // made fine first and the table rebuilt with them, so that each ray is
@@ -308,18 +304,18 @@ inline bool count_by_look(offset &o, u64 &h, const look &l) {
 // points are then hashed again; so must be any others whose hashes were
 // taken with the coarse keys.  A point may still meet a ray with its fine
 // key and go on to its reduced direction, a second call.
-bool count_later(offset *o, u64 *h, std::size_t n) {
+bool count_later(offset *o, u64 *h, std::size_t waiting) {
 	bool turned = tied;
 	if (tied) {
 		tied = false;
 		fine_keys = true;
 		rebuild_from_entries(order);
-		for (std::size_t j = 0; j < n; ++j) {
+		for (std::size_t j = 0; j < waiting; ++j) {
 			h[j] = offset_hash(o[j]);
 			fetch_home(h[j]);
 		}
 	}
-	for (std::size_t j = 0; j < n; ++j)
+	for (std::size_t j = 0; j < waiting; ++j)
 		while (!count_point(o[j], h[j])) {
 		}
 	return turned;

@@ -14,7 +14,7 @@ def options(description):
     ap.add_argument("--crlf", action="store_true",
                     help="the binary writes CR LF line ends (Windows)")
     ap.add_argument("--sanitized", action="store_true",
-                    help="the binary runs under AddressSanitizer, which needs "
+                    help="the binary runs under a sanitizer (address or memory), which needs "
                          "more address space than a memory limit allows")
     ap.add_argument("--trusting", action="store_true",
                     help="the program trusts its input, as docs/simple.cpp "

@@ -51,6 +51,19 @@ BAD_FLAGS = [
 ]
 
 
+# raytally-validate --bounds: the flags, a test, and the line it must
+# print on a valid one (None: refused, with nothing on standard output).
+BOUNDS = [
+    ("--max 5 --max-k 2 --bounds", b"5 -5\n2\n-5 1\n3 3\n", b"bounds: -C C corner k=max"),
+    ("--bounds", b"0 0\n0\n", b"bounds: k=min"),
+    ("--max 5 --min-k 1 --bounds", b"0 5\n1\n1 1\n", b"bounds: C k=min"),
+    ("--bounds --max 0", b"0 0\n1\n0 0\n", b"bounds: -C C corner"),
+    ("--max 5 --bounds", b"1 1\n2\n1 2\n-2 3\n", b"bounds: none"),
+    ("--max 5 --bounds", b"1 1\n2\n1 2\n-5 -3\n", b"bounds: -C"),
+    ("--max 5 --bounds", b"6 0\n0\n", None),
+]
+
+
 def refused(prog, name, args, phrase, data):
     """What went wrong, or None, when `name` is run with bad arguments: it
     must exit 2, write nothing on standard output and one line that begins
@@ -71,6 +84,13 @@ def validate(prog, table):
         if wrong:
             failed += 1
             print("FAIL: " + wrong)
+    for flags, data, line in BOUNDS:
+        status, out, _ = prog.run(data, flags.split())
+        want = (43, b"") if line is None else (42, prog.line(line.decode()))
+        total += 1
+        if (status, out) != want:
+            failed += 1
+            print(f"FAIL: raytally-validate {flags} on {data!r}: expected {want}, got {(status, out)}")
     for no, name, data, expect in cases(table):
         flags = re.search(r"\[(.*)\]", name)
         args = flags.group(1).split() if flags else []

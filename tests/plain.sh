@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Builds the program as a judge or a reader would, with the compiler alone
 # and no build system: src/main.cpp with g++ and no flags at all (GCC's
-# default is C++17), and as C++17 and C++20 with g++ and clang++; the single file with -Wall -Wextra; both with
-# MinGW-w64 as C++17 where it is installed; a build that takes the
-# portable fallbacks of src/bits.h; the floating-point modes below; and the
-# fast floating-point flags, each refused or shown to change nothing; and
-# the setters' tools, the generator both as one file and from kit/, and
-# the wrong answers, with the generator's bytes checked in a 32-bit build.
-# Any
-# word from a compiler fails, and the table of cases runs on every Linux
-# build, the randomized test too on the portable and floating-point ones.
+# default is C++17), and as C++17 and C++20 with g++ and clang++; the
+# single file with -Wall -Wextra; both with MinGW-w64 as C++17 where it is
+# installed; a build that takes the portable fallbacks of src/bits.h; the
+# floating-point modes below; and the fast floating-point flags, each
+# refused or shown to change nothing; and the setters' tools, the
+# generator both as one file and from kit/, and the wrong answers, with
+# the generator's bytes checked in a 32-bit build.  The single file built
+# as a judge builds it (g++ -O2 and -O3, Clang, MinGW-w64, 32-bit x86 with
+# SSE2) must keep the pipeline's prefetches and its inline helpers, read
+# from its disassembly.  Any word from a compiler fails, and the table of
+# cases runs on every Linux build, the randomized test too on the portable
+# and floating-point ones.
 #
 #     bash tests/plain.sh
 set -euo pipefail
@@ -39,6 +42,35 @@ for cxx in g++ clang++; do
     bins+=("$out/$name-main" "$out/$name-single")
   done
 done
+# What a judge's build keeps of the design, read from its disassembly: the
+# pipeline's loop (run_pipeline, or main where the compiler took that in)
+# holds the three prefetches of pipeline.h, the two of a batch's home slots
+# and the one of an entry found, and the functions the loop counts on inline
+# left no copy out of line.  GCC 12 at -O2 once dropped the prefetching
+# calls, taking them for pure, and the pipeline then waited on every miss.
+kept() {  # kept BINARY [OBJDUMP]
+  local bin=$1 objdump=${2:-objdump} dis loop out
+  dis=$($objdump -d -C --no-show-raw-insn "$bin")
+  loop='run_pipeline()'
+  grep -q "<(anonymous namespace)::$loop>:" <<<"$dis" || loop=main
+  local n
+  n=$(awk -v f="$loop" '/^[0-9a-f]+ <.*>:$/ { on = index($0, "<" f ">:") || index($0, "::" f ">:") }
+    on && /prefetcht0/ { n++ } END { print n + 0 }' <<<"$dis")
+  if [ "$n" -lt 3 ]; then
+    echo "FAIL: $bin: $n prefetches in $loop, not the pipeline's 3"
+    exit 1
+  fi
+  out=$(grep -E '^[0-9a-f]+ <\(anonymous namespace\)::(prefetch|fetch_home|fetch_entry|home|search<.*>|look_up|count_point|count_by_look|count_on|lies_on|same_signs|parallel|mulhi|between|key_of|offset_hash|key_hash|pair_hash|word_share)\(' <<<"$dis" || true)
+  if [ -n "$out" ]; then
+    echo "FAIL: $bin: out of line: $out"
+    exit 1
+  fi
+  echo "kept: $bin: $n prefetches in $loop, the hot loop's helpers inline"
+}
+build g++-O3-single g++ -std=c++17 -O3 single/raytally.cpp
+kept $out/g++-c++17-single
+kept $out/g++-O3-single
+kept $out/clang++-c++17-single
 build portable g++ -std=c++17 -O2 -Wall -Wextra -DRAYTALLY_PORTABLE src/main.cpp
 # The floating-point builds a judge may use: 32-bit x86 with x87 arithmetic
 # in a GNU dialect (excess precision, double rounding), and contraction into
@@ -48,6 +80,8 @@ build fma-g++ g++ -std=gnu++17 -O2 -march=haswell -ffp-contract=fast src/main.cp
 build fma-clang++ clang++ -std=c++17 -O2 -march=haswell -ffp-contract=fast src/main.cpp
 if echo 'int main() {}' | g++ -m32 -x c++ - -o $out/m32 2>/dev/null; then
   build x87 g++ -std=gnu++17 -O2 -m32 -mfpmath=387 src/main.cpp
+  build m32-sse2 g++ -std=c++17 -O2 -m32 -msse2 single/raytally.cpp
+  kept $out/m32-sse2
   m32=yes
   exact+=(x87)
 else
@@ -93,6 +127,7 @@ tools=(single/raytally-gen.cpp kit/raytally-gen.cpp kit/raytally-validate.cpp)
 if command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
   build mingw-main.exe x86_64-w64-mingw32-g++-posix -std=c++17 -O2 src/main.cpp
   build mingw-single.exe x86_64-w64-mingw32-g++-posix -std=c++17 -O2 -Wall -Wextra single/raytally.cpp
+  kept $out/mingw-single.exe x86_64-w64-mingw32-objdump
   for tool in "${tools[@]}"; do
     build "mingw-$(basename "$(dirname "$tool")")-$(basename "$tool" .cpp).exe" \
       x86_64-w64-mingw32-g++-posix -std=c++17 -O2 -Wall -Wextra "$tool"
