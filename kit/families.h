@@ -570,6 +570,8 @@ void hashed(gen &g) {
 		alpha = g.r.in(1, p);
 		beta = g.r.in(1, p);
 		r = g.r.in(0, p - 1);
+		if (alpha == p && beta == p)
+			beta = 1;  // else p would divide every a and b, and no ray of the third be reduced
 	} else {
 		third = 0;
 	}

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "families.h"
+#include "draw.h"
 
 namespace {
 
@@ -376,6 +377,8 @@ struct layout {
 	std::string (*args)(const std::string &c, const std::string &k);  // the line of the arguments
 	std::string (*described)(const std::string &desc, const char *indent);  // a description, as its file holds it
 	std::string (*metadata)(const request &q, const std::string &limit);   // problem.yaml
+	const char *visualizer;  // generators.yaml's line that has bt generate draw the pictures, or "" when it
+	                         // runs input_visualizer/ of itself
 };
 
 const char *const title = "Ray Tally";  // the problem's name, as its statement gives it
@@ -430,12 +433,13 @@ const layout layouts[] = {
         "`.desc`",
         "It is in `.timelimit`, which BAPCtools and DOMjudge read; problemtools sets its own from the accepted "
         "answers, five times the slower one.",
-        legacy_args, legacy_described, legacy_metadata},
+        legacy_args, legacy_described, legacy_metadata,
+        "visualizer: /input_visualizer/raytally-draw.cpp testcase.in testcase.ans\n"},
     {"2025-09", "statement", "test_group.yaml", "input_validator_args", true, {"sample", "secret", "invalid_input"},
         "invalid_input", ".yaml", "", true,
         "- `problem.yaml` (format version 2025-09), and the statement in `statement/problem.en.tex`.\n",
         "`.yaml` (its `description`)", "It is `limits.time_limit` in `problem.yaml`.", modern_args, modern_described,
-        modern_metadata},
+        modern_metadata, ""},
 };
 
 const layout *layout_named(const std::string &format) {
@@ -582,8 +586,24 @@ std::vector<test> generated(const request &q) {
 	return made;
 }
 
-// Writes one test's files; a generated one is written as it is made, and
-// its answer kept.
+// What a file holds.
+std::string contents(const fs::path &path) {
+	std::FILE *f = std::fopen(path.string().c_str(), "rb");
+	if (!f)
+		die(1, "cannot open %s: %s", path.string().c_str(), std::strerror(errno));
+	std::string s;
+	char buf[1 << 16];
+	for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
+		s.append(buf, n);
+	bool bad = std::ferror(f) != 0;
+	std::fclose(f);
+	if (bad)
+		die(1, "read error: %s", path.string().c_str());
+	return s;
+}
+
+// Writes one test's files, and beside a valid one its picture; a
+// generated one is written as it is made, and its answer kept.
 void save_test(const request &q, const fs::path &root, test &t) {
 	fs::path base = root / "data" / t.folder / t.name, in = base.string() + ".in";
 	if (t.f) {
@@ -596,8 +616,10 @@ void save_test(const request &q, const fs::path &root, test &t) {
 	} else {
 		save(in, t.in);
 	}
-	if (t.folder != q.form->refused)
+	if (t.folder != q.form->refused) {
 		save(base.string() + ".ans", t.ans);
+		save(base.string() + ".svg", draw_svg(t.f ? contents(in) : t.in));
+	}
 	save(base.string() + q.form->note, q.form->described(t.desc, ""));
 }
 
@@ -613,9 +635,10 @@ std::string bounds(const request &q) { return q.form->args(std::to_string(q.c), 
 std::string generators(const request &q, const std::vector<test> &tests) {
 	std::string s =
 	    "# The tests of this package, for BAPCtools' `bt generate`: each generated test is written by\n"
-	    "# generators/raytally-gen.cpp, with the command of its description, and answered by the\n"
-	    "# model answer.\n"
-	    "solution: /submissions/accepted/raytally.cpp\n"
+	    "# generators/raytally-gen.cpp, with the command of its description, answered by the\n"
+	    "# model answer, and drawn beside it (NAME.svg) by input_visualizer/raytally-draw.cpp.\n"
+	    "solution: /submissions/accepted/raytally.cpp\n" +
+	    std::string(q.form->visualizer) +
 	    "generators:\n"
 	    "  raytally-gen:\n"
 	    "    - raytally-gen.cpp\n";
@@ -654,6 +677,19 @@ std::vector<test> data(const request &q, const fs::path &root) {
 		save(root / "data" / q.form->settings, bounds(q));
 	save(root / "generators" / "generators.yaml", generators(q, tests));
 	save(root / "generators" / "raytally-gen.cpp", text("generators/raytally-gen.cpp"));
+	save(root / "input_visualizer" / "raytally-draw.cpp", text("input_visualizer/raytally-draw.cpp"));
+	save(root / "input_visualizer" / "README.md",
+	    "# The input visualizer\n\n"
+	    "`raytally-draw.cpp` drew the picture beside each test, `data/*/NAME.svg`: the reference point, the points, "
+	    "each ray as a spoke as wide as its count, the answer's ray (or rays) in red with its count, and, where "
+	    "the rays nearest the answer's are too close in angle to tell apart, a fan that spreads them out. It is "
+	    "the command `raytally-gen draw` as one file.\n\n"
+	    "    g++ -std=c++17 -O2 raytally-draw.cpp -o raytally-draw\n"
+	    "    ./raytally-draw data/secret/NAME.in data/secret/NAME.ans    # writes data/secret/NAME.svg\n\n"
+	    "It is called as the format calls an input visualizer, `raytally-draw INPUT ANSWER [ARGS...]`, and writes "
+	    "INPUT's name with `.svg` in place of `.in`; it needs neither the answer nor arguments. BAPCtools' `bt "
+	    "generate` runs it on every test" +
+	    std::string(*q.form->visualizer ? ", as `visualizer` in `generators/generators.yaml` says" : "") + ".\n");
 	return tests;
 }
 
@@ -711,7 +747,9 @@ std::string readme(const request &q, const std::string &wrong_lines) {
 	    "one screen.\n" +
 	    (l.rules ? "- `submissions/submissions.yaml`: what each folder's submissions must do.\n" : "") +
 	    "- `generators/`: `generators.yaml` and the generator, `raytally-gen.cpp`, from which BAPCtools' `bt "
-	    "generate` writes every test again.\n\n"
+	    "generate` writes every test again.\n"
+	    "- `data/*/NAME.svg`: a picture of each test, for the judges, drawn by `input_visualizer/raytally-draw.cpp`; "
+	    "the statement's figure, `" + std::string(l.statement) + "/sample.png`, is the first sample's.\n\n"
 	    "The time limit is " + tl + " s: a second for each 10^5 points of the largest test, and at least one, "
 	    "set by that rule rather than from timing the accepted answers, so that it does not move from one run to "
 	    "the next. At K = 2 * 10^5, on the machine where the rule was set, `simple.cpp`, the method at its "
@@ -735,6 +773,7 @@ void package(request q) {
 	save(root / l.statement / "problem.en.tex",
 	    fill(text("kit/problem.en.tex"),
 	        {{"@NAME@", title}, {"@MAX@", tex_number(q.c)}, {"@MAXK@", tex_number(static_cast<u64>(q.kmax))}}));
+	save(root / l.statement / "sample.png", draw_png(samples[0].in, 400, 2));
 	save(root / "input_validators" / "raytally-validate.cpp", text("kit/raytally-validate.cpp"));
 	data(q, root);
 	save(root / "README.md", readme(q, submissions(q, root)));

@@ -6,11 +6,15 @@
 //     raytally-gen package DIR [--max C] [--max-k K] [--format F] [--author NAME]...
 //                  [--license L] [--rights-owner NAME] [--uuid U]
 //     raytally-gen check DIR [--cxx CXX] [--work DIR]
+//     raytally-gen stress SOLUTION [--cxx CXX] [--seconds S] [--seed N] [--max C] [--out FILE]
+//     raytally-gen draw [FILE] [-o OUT]       a test's picture, as an SVG
 //
 // The tests (families.h) are written in the strict layout that
 // raytally-validate checks, the same bytes for the same arguments on every
 // platform; the package (package.h) holds them with everything a judge
-// imports; the check (check.h) judges a package as a judge would.
+// imports; the check (check.h) judges a package as a judge would; the
+// picture (draw.h) shows a test; the stress (stress.h) finds the smallest
+// test an answer fails.
 //
 //     g++ -std=c++17 -O2 single/raytally-gen.cpp -o raytally-gen
 
@@ -23,8 +27,10 @@
 #endif
 
 #include "families.h"
+#include "draw.h"
 #include "package.h"
 #include "check.h"
+#include "stress.h"
 
 namespace {
 
@@ -33,11 +39,13 @@ const char *const usage_text =
     "       raytally-gen --list\n"
     "       raytally-gen package DIR [--max C] [--max-k K] [--format legacy|2025-09] [--author NAME]...\n"
     "                    [--license L] [--rights-owner NAME] [--uuid U]\n"
-    "       raytally-gen check DIR [--cxx CXX] [--work DIR]\n";
+    "       raytally-gen check DIR [--cxx CXX] [--work DIR]\n"
+    "       raytally-gen stress SOLUTION [--cxx CXX] [--seconds S] [--seed N] [--max C] [--out FILE]\n"
+    "       raytally-gen draw [FILE] [-o OUT]\n";
 
 [[noreturn]] void usage() {
 	die(2, "usage: raytally-gen FAMILY K SEED [--max C] | --list | --help | package DIR [options] | check DIR "
-	       "[options]; raytally-gen --help says more");
+	       "[options] | stress SOLUTION [options]; raytally-gen --help says more");
 }
 
 // A number from the command line, all digits, from lo to hi.
@@ -59,7 +67,7 @@ u64 number(const char *what, const std::string &s, u64 lo, u64 hi) {
 // The options, each with its value, and which of the commands takes it.
 struct option {
 	const char *name;
-	const char *commands;  // "t" one test, "p" package, "c" check
+	const char *commands;  // "t" one test, "p" package, "c" check, "s" stress
 	std::vector<std::string> values;
 };
 
@@ -67,8 +75,9 @@ struct option {
 // of each option.
 struct line {
 	std::vector<std::string> pos;
-	std::vector<option> options{{"--max", "tp", {}}, {"--max-k", "p", {}}, {"--format", "p", {}}, {"--author", "p", {}},
-	    {"--license", "p", {}}, {"--rights-owner", "p", {}}, {"--uuid", "p", {}}, {"--cxx", "c", {}}, {"--work", "c", {}}};
+	std::vector<option> options{{"--max", "tps", {}}, {"--max-k", "p", {}}, {"--format", "p", {}}, {"--author", "p", {}},
+	    {"--license", "p", {}}, {"--rights-owner", "p", {}}, {"--uuid", "p", {}}, {"--cxx", "cs", {}}, {"--work", "c", {}},
+	    {"--seconds", "s", {}}, {"--seed", "s", {}}, {"--out", "s", {}}};
 
 	// Every value of an option.
 	const std::vector<std::string> &all(const std::string &name) const {
@@ -124,15 +133,25 @@ int list() {
 	return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
+// The compiler that builds a judged program, unless --cxx names another.
+#ifdef _WIN32
+const char *const cxx = "g++";
+#else
+const char *const cxx = "c++";
+#endif
+
 int check_command(const line &l) {
 	if (l.pos.size() != 2)
 		usage();
-#ifdef _WIN32
-	const char *cxx = "g++";
-#else
-	const char *cxx = "c++";
-#endif
 	return check(l.pos[1], l.one("--cxx", cxx), l.one("--work", ""));
+}
+
+int stress_command(const line &l) {
+	if (l.pos.size() != 2)
+		usage();
+	u64 seconds = number("--seconds", l.one("--seconds", "60"), 1, 86400);
+	u64 seed = number("--seed", l.one("--seed", "1"), 0, UINT64_MAX);
+	return stress(l.pos[1], l.one("--cxx", cxx), seconds, seed, static_cast<i64>(l.c()), l.one("--out", ""));
 }
 
 int package_command(const line &l) {
@@ -175,15 +194,63 @@ int test_command(const line &l) {
 	return 0;
 }
 
+// raytally-gen draw [FILE] [-o OUT]: the test in FILE, or on standard
+// input, drawn as an SVG on OUT, or standard output.
+int draw_command(const std::vector<std::string> &args) {
+	std::string in, out;
+	for (std::size_t a = 1; a < args.size(); ++a) {
+		if (args[a] == "-o") {
+			if (a + 1 == args.size())
+				die(2, "draw: -o needs a file");
+			if (!out.empty())
+				die(2, "draw: -o is given twice");
+			out = args[++a];
+		} else if (args[a].size() > 1 && args[a][0] == '-') {
+			die(2, "draw: unknown option \"%s\"", args[a].c_str());
+		} else if (!in.empty()) {
+			die(2, "usage: raytally-gen draw [FILE] [-o OUT]");
+		} else {
+			in = args[a];
+		}
+	}
+	std::string text;
+	std::FILE *f = stdin;
+#ifdef _WIN32
+	_setmode(_fileno(stdin), _O_BINARY);
+	_setmode(_fileno(stdout), _O_BINARY);
+#endif
+	if (!in.empty() && in != "-" && !(f = std::fopen(in.c_str(), "rb")))
+		die(1, "draw: cannot open %s: %s", in.c_str(), std::strerror(errno));
+	char buf[1 << 16];
+	for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
+		text.append(buf, n);
+	if (std::ferror(f))
+		die(1, "draw: read error: %s: %s", in.empty() ? "standard input" : in.c_str(), std::strerror(errno));
+	if (f != stdin)
+		std::fclose(f);
+	std::string svg = draw_svg(text);
+	std::FILE *to = out.empty() ? stdout : std::fopen(out.c_str(), "wb");
+	if (!to)
+		die(1, "draw: cannot create %s: %s", out.c_str(), std::strerror(errno));
+	const char *name = out.empty() ? "standard output" : out.c_str();
+	if (std::fwrite(svg.data(), 1, svg.size(), to) != svg.size() || (to == stdout ? std::fflush(to) : std::fclose(to)) != 0)
+		die(1, "write error: %s: %s", name, std::strerror(errno));
+	return 0;
+}
+
 // The commands named by their first word, each with the letter of the
 // options it takes; any other first word is a family, for one test.
 struct command {
 	const char *name, *letter;
 	int (*run)(const line &);
 };
-const command commands[] = {{"package", "p", package_command}, {"check", "c", check_command}};
+const command commands[] = {
+    {"package", "p", package_command}, {"check", "c", check_command}, {"stress", "s", stress_command}};
 
 int run_command(const std::vector<std::string> &args) {
+	// draw reads its own arguments, which are not options of the others.
+	if (!args.empty() && args[0] == "draw")
+		return draw_command(args);
 	if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h"))
 		return help();
 	if (args.size() == 1 && args[0] == "--list")

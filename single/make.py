@@ -8,9 +8,9 @@ change them.
   wants one file to compile.
 - single/raytally-gen.cpp: the setters' generator, from kit/, carrying
   copies of the sources a problem package holds (the statement, the
-  validator, the accepted answers, the wrong ones, and the generator
-  itself without them), so that it writes a whole package wherever it is
-  built.
+  validator, the accepted answers, the wrong ones, the generator itself
+  without them, and the drawer of its pictures, the package's input
+  visualizer), so that it writes a whole package wherever it is built.
 
 With --check, writes nothing and fails if a file is not what this script
 makes now.  With --sources FILE, writes only the sources a package holds,
@@ -27,10 +27,11 @@ import sys
 import textwrap
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-PROGRAM = ["src/bits.h", "src/die.h", "src/input.h", "src/refuse.h", "src/numbers.h",
+PROGRAM = ["src/bits.h", "src/die.h", "src/input.h", "src/refuse.h", "src/tokens.h", "src/values.h", "src/numbers.h",
            "src/ray.h", "src/hash.h", "src/table.h", "src/tally.h", "src/pipeline.h",
            "src/main.cpp"]
-GENERATOR = ["kit/families.h", "kit/package.h", "kit/check.h", "kit/raytally-gen.cpp"]
+GENERATOR = ["kit/families.h", "kit/draw.h", "kit/package.h", "kit/check.h", "kit/stress.h", "kit/raytally-gen.cpp"]
+DRAWER = ["kit/draw.h", "kit/raytally-draw.cpp"]
 OWN = re.compile(r'#\s*include\s*"[^"]*"\s*$|#\s*pragma\s+once\s*$')
 # The line of kit/raytally-gen.cpp where the sources a package holds go.
 SOURCES = '#include "raytally-sources.h"'
@@ -106,13 +107,23 @@ def generator(sources):
     """The generator as one file; with the sources a package holds, when
     `sources` is not None."""
     text = header(f"raytally-gen {version()}, as one file: it writes tests for raytally, a\n"
-                  "// problem package that holds them, and judges a package." +
+                  "// problem package that holds them, judges a package, and finds the smallest\n"
+                  "// test an answer fails." +
                   ("" if sources is not None else
                    "\n// This copy holds no sources: it writes tests, but no package."), GENERATOR,
                   "g++ -std=c++17 -O2 raytally-gen.cpp -o raytally-gen", "./raytally-gen --help")
     if sources is None:
         return text + joined(GENERATOR, "// (this copy holds none)")
     return text + "\n#define RAYTALLY_SOURCES 1\n" + joined(GENERATOR, embedded(sources))
+
+
+def drawer():
+    """The input visualizer of a package, as one file: the picture of a
+    test (kit/draw.h) and its main."""
+    return header(f"raytally-draw {version()}, as one file: the input visualizer of a raytally\n"
+                  "// package, which draws a test as an SVG beside it.", DRAWER,
+                  "g++ -std=c++17 -O2 raytally-draw.cpp -o raytally-draw",
+                  "./raytally-draw testcase.in testcase.ans   (writes testcase.svg)") + joined(DRAWER)
 
 
 def package_sources(single):
@@ -122,7 +133,8 @@ def package_sources(single):
     sources = [(name, read(name)) for name in ["kit/problem.en.tex", "kit/raytally-validate.cpp"]]
     sources += [("single/raytally.cpp", single), ("docs/simple.cpp", read("docs/simple.cpp"))]
     sources += [(name, read(name)) for name in wrong]
-    return sources + [("generators/raytally-gen.cpp", generator(None))]
+    return sources + [("generators/raytally-gen.cpp", generator(None)),
+                      ("input_visualizer/raytally-draw.cpp", drawer())]
 
 
 def outputs():
