@@ -143,6 +143,16 @@ const wrong wrongs[] = {
     {"unordered-xor.cpp", "time_limit_exceeded", "hash", 1000000000, 200000,
         "an unordered_map hashed by h(a) ^ h(b), which the test makes quadratic"},
     {"quadratic.cpp", "time_limit_exceeded", "random", 1, 100000, "every point compared with every other"},
+    {"packed-yfirst.cpp", "wrong_answer", "ypacked", 500000004, 100,
+        "the direction packed y first, as b * (10^9 + 7) + a, in an unordered_map with reserve(k)"},
+    {"string-key.cpp", "wrong_answer", "digits", 1000, 8, "the direction as its two numbers' digits, with nothing between"},
+    {"half-plane-y.cpp", "wrong_answer", "halves", 1, 1, "an angular sort whose half-plane test is y < 0 alone"},
+    {"hash-combine.cpp", "time_limit_exceeded", "combine", 1000000000, 200000,
+        "an unordered_map hashed by boost's hash_combine written by hand, which the test makes quadratic"},
+    {"fold-reserve.cpp", "time_limit_exceeded", "fold", 1000000000, 200000,
+        "a * 4000000007 + b in an unordered_map with reserve(k) and the fold hash x ^ (x >> 32), made quadratic"},
+    {"gp-identity.cpp", "time_limit_exceeded", "mask", 1000000000, 200000,
+        "a * 4000000007 + b in pb_ds's gp_hash_table with its identity hash, made quadratic"},
 };
 
 // The time limit: a second for each 10^5 points of the largest test, and
@@ -556,12 +566,14 @@ std::vector<test> written_out(const request &q) {
 	return tests;
 }
 
-// The tests of the families: every family at every size from 8 up to K,
-// in name order.
+// The tests of the families: every family at every size from 8 up to K
+// (those that fill one bucket from 10^4, and at K), in name order.
 std::vector<test> generated(const request &q) {
 	std::vector<test> made;
 	for (i64 k : sizes_up_to(q.kmax))
 		for (const family &f : families) {
+			if (k < f.least && k < q.kmax)
+				continue;  // a family aimed at time alone, below the sizes where it can take any
 			u64 seed = seed_of(f, k, q.c);
 			std::string command =
 			    std::string(f.name) + " " + std::to_string(k) + " " + std::to_string(seed) + " --max " + std::to_string(q.c);
@@ -721,7 +733,8 @@ std::string readme(const request &q, const std::string &wrong_lines) {
 	    " in magnitude, and 0 <= k <= " + ks + ".\n\n" + l.top +
 	    "- `data/sample`: the worked examples.\n"
 	    "- `data/secret`: three edge cases, then every family of `raytally-gen` at sizes from 8 points up to " + ks +
-	    ", named by size; each test's " + l.note_is +
+	    " (those that fill one bucket of a hash table from 10^4 points, and at " + ks + "), named by size; each test's " +
+	    l.note_is +
 	    " names its family, what it breaks, and the command that makes it again.\n" +
 	    (*l.refused ? "- `data/" + std::string(l.refused) +
 	                    "`: inputs the validator must refuse, each a valid test but for one slip of the strict layout or "

@@ -33,7 +33,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <numeric>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -136,6 +138,7 @@ struct sink {
 	std::string name;
 	i64 c;      // the bound on coordinates, checked for every one written
 	bool keep;  // whether to keep the rays, for the answer
+	bool swap = false;  // whether to write every point, the reference point too, as (y, x)
 	pt ref{0, 0};
 	std::vector<std::tuple<bool, u64, bool, u64>> rays;
 	i64 same = 0;
@@ -170,12 +173,16 @@ struct sink {
 		buf[len++] = '\n';
 	}
 	void start(pt r, i64 k) {
+		if (swap)
+			std::swap(r.x, r.y);
 		ref = r;
 		put(r, false);
 		num(k);
 		buf[len++] = '\n';
 	}
 	void put(pt p, bool point = true) {
+		if (swap && point)
+			std::swap(p.x, p.y);
 		if (p.x < -c || p.x > c || p.y < -c || p.y > c)
 			die(1, "internal error: (%lld, %lld) is outside the box", static_cast<long long>(p.x),
 			    static_cast<long long>(p.y));
@@ -697,11 +704,447 @@ void repeat(gen &g) {
 		g.out.put(g.r.one_in(2) ? p : g.any());
 }
 
+// ---- Tests that leave a merge nowhere to hide -------------------------------
+//
+// A wrong key merges two rays into one.  In these tests every ray holds as
+// many points as any other, or as many as the answer, so that any two rays
+// a key merges outweigh the answer, whichever two they are.
+
+// The list in a random order, drawn from r alone (Fisher and Yates).
+template <class T>
+void shuffle(std::vector<T> &v, rng &r) {
+	for (std::size_t j = v.size(); j > 1; --j)
+		std::swap(v[j - 1], v[static_cast<std::size_t>(r.in(0, static_cast<i64>(j) - 1))]);
+}
+
+// Writes the points, already drawn, in a random order.
+void shuffled(gen &g, pt ref, std::vector<pt> points) {
+	shuffle(points, g.r);
+	g.out.start(ref, g.k);
+	for (pt p : points)
+		g.out.put(p);
+}
+
+// Directions of every kind, no two the same: small ones, large ones, the
+// four along the axes, and the opposites of those drawn before; two points
+// on each, one more ray with one point when k is odd.  A box too small for
+// k / 2 directions gives some rays more.
+void even(gen &g) {
+	pt ref = g.middle();
+	i64 lim = std::max<i64>(1, g.c - g.c / 2), rays = std::max<i64>(1, g.k / 2);
+	std::vector<pt> dirs;
+	std::set<std::pair<i64, i64>> seen;
+	auto fresh = [&](pt d) {
+		if (seen.insert({d.x, d.y}).second)
+			dirs.push_back(d);
+	};
+	for (pt d : {pt{1, 0}, pt{-1, 0}, pt{0, 1}, pt{0, -1}})
+		if (static_cast<i64>(dirs.size()) < rays)
+			fresh(d);
+	for (i64 tries = 0; static_cast<i64>(dirs.size()) < rays && tries < 8 * rays; ++tries) {
+		int kind = static_cast<int>(g.r.in(0, 2));
+		pt d = kind == 0 ? g.direction(g.small()) : g.direction(lim);
+		if (kind == 2) {
+			pt e = dirs[static_cast<std::size_t>(g.r.in(0, static_cast<i64>(dirs.size()) - 1))];
+			d = {-e.x, -e.y};
+		}
+		fresh(d);
+	}
+	std::vector<pt> points;
+	for (i64 i = 0; i < g.k; ++i)
+		points.push_back(g.along(ref, dirs[static_cast<std::size_t>(i / 2 % static_cast<i64>(dirs.size()))]));
+	shuffled(g, ref, points);
+}
+
+// Every reduced direction of the box |x|, |y| <= s, each once, for the
+// largest s that k points hold, then the ring outside it, in a random
+// order, as far as the points go: every ray holds one point.  A box too
+// small for k directions gives them each more, in turn.
+void box(gen &g) {
+	pt ref = g.middle();
+	i64 lim = std::max<i64>(1, g.c - g.c / 2);
+	std::vector<pt> dirs;
+	for (i64 s = 1; s <= lim && static_cast<i64>(dirs.size()) < g.k; ++s) {
+		std::vector<pt> ring;
+		for (i64 t = -s; t < s; ++t)
+			for (pt d : {pt{t, -s}, pt{s, t}, pt{-t, s}, pt{-s, -t}})
+				if (std::gcd(d.x, d.y) == 1)
+					ring.push_back(d);
+		shuffle(ring, g.r);
+		for (pt d : ring)
+			if (static_cast<i64>(dirs.size()) < g.k)
+				dirs.push_back(d);
+	}
+	std::vector<pt> points;
+	for (i64 i = 0; i < g.k; ++i)
+		points.push_back(g.along(ref, dirs[static_cast<std::size_t>(i % static_cast<i64>(dirs.size()))]));
+	shuffled(g, ref, points);
+}
+
+// Pairs of rays whose components written out one after the other are the
+// same digits, (1, 25) and (12, 5), (-3, 14) and (-31, 4): a key made of
+// the two numbers' digits with nothing between them merges them.  One ray
+// of a pair holds two points and the other one, and no ray more than two,
+// so the merged key counts three where the answer is two.  Half the pairs
+// have their components swapped, for a key that writes y first.
+void digits(gen &g) {
+	pt ref = g.middle();
+	i64 lim = std::max<i64>(1, g.c - g.c / 2);
+	std::string most_digits = std::to_string(lim);
+	auto part = [&](const std::string &s) -> i64 {
+		if (s.empty() || s[0] == '0' || s.size() > most_digits.size() ||
+		    (s.size() == most_digits.size() && s > most_digits))
+			return 0;
+		return std::stoll(s);
+	};
+	std::vector<pt> points;
+	while (static_cast<i64>(points.size()) + 3 <= g.k) {
+		pt one{0, 0}, two{0, 0};
+		for (int tries = 0; tries < 100 && most_digits.size() >= 2; ++tries) {
+			auto len = static_cast<std::size_t>(g.r.in(3, static_cast<i64>(2 * most_digits.size())));
+			std::string s;
+			for (std::size_t j = 0; j < len; ++j)
+				s += static_cast<char>('0' + g.r.in(j == 0 ? 1 : 0, 9));
+			auto i = static_cast<std::size_t>(g.r.in(1, static_cast<i64>(len) - 2)),
+			     j = static_cast<std::size_t>(g.r.in(static_cast<i64>(i) + 1, static_cast<i64>(len) - 1));
+			i64 a = part(s.substr(0, i)), b = part(s.substr(i)), c = part(s.substr(0, j)), d = part(s.substr(j));
+			if (a > 0 && b > 0 && c > 0 && d > 0 && std::gcd(a, b) == 1 && std::gcd(c, d) == 1) {
+				i64 sign = g.r.one_in(2) ? -1 : 1;
+				one = {sign * a, b}, two = {sign * c, d};
+				break;
+			}
+		}
+		if (one == pt{0, 0}) {  // a box too small for such digits
+			one = g.direction(lim);
+			two = g.direction(lim);
+		}
+		if (g.r.one_in(2))
+			std::swap(one, two);
+		if (g.r.one_in(2)) {
+			std::swap(one.x, one.y);
+			std::swap(two.x, two.y);
+		}
+		points.push_back(g.along(ref, one));
+		points.push_back(g.along(ref, one));
+		points.push_back(g.along(ref, two));
+	}
+	while (static_cast<i64>(points.size()) < g.k)
+		points.push_back(g.any());
+	shuffled(g, ref, points);
+}
+
+// The family `packed` with x and y swapped, for a key packed y first, as
+// b * P + a.
+void ypacked(gen &g) {
+	g.out.swap = true;
+	packed(g);
+	g.out.swap = false;
+}
+
+// The two rays along one axis and rays in one open half-plane beside it
+// only, two points on each: a sort whose half-plane test is y < 0 alone, or
+// y > 0, or x < 0 or x > 0, finds the two axis rays alone in one half, where
+// its cross products call them equal, and next to each other in whatever
+// order the sort leaves them.  The axis and the half turn with the seed:
+// horizontal with rays below, then above; vertical with rays left, then
+// right.
+void halves(gen &g) {
+	pt ref = g.middle();
+	int way = g.turn();
+	pt axis = way < 2 ? pt{1, 0} : pt{0, 1};
+	i64 side = way % 2 == 0 ? -1 : 1, lim = std::max<i64>(1, g.c - g.c / 2), rays = std::max<i64>(2, g.k / 2);
+	std::vector<pt> dirs{axis, {-axis.x, -axis.y}};
+	std::set<std::pair<i64, i64>> seen;
+	for (i64 tries = 0; static_cast<i64>(dirs.size()) < rays && tries < 8 * rays; ++tries) {
+		pt d = g.direction(g.r.one_in(2) ? g.small() : lim);
+		i64 &across = way < 2 ? d.y : d.x;  // the component that says the half
+		if (across == 0)
+			continue;
+		if ((across < 0) != (side < 0))
+			d = {-d.x, -d.y};
+		if (seen.insert({d.x, d.y}).second)
+			dirs.push_back(d);
+	}
+	std::vector<pt> points;
+	for (i64 i = 0; i < g.k; ++i)
+		points.push_back(g.along(ref, dirs[static_cast<std::size_t>(i / 2 % static_cast<i64>(dirs.size()))]));
+	shuffled(g, ref, points);
+}
+
+// ---- Tests that fill one bucket ---------------------------------------------
+//
+// A contestant's table puts a key into the bucket of its hash modulo the
+// bucket count: a prime from libstdc++'s list for unordered_map, a power of
+// two for pb_ds.  These tests hold rays whose keys share one bucket under
+// one kind of hash, found by solving the hash's last step for the bucket,
+// so that each new ray walks past all the rays before it: quadratic time.
+
+// libstdc++'s bucket counts from 17 up: unordered_map takes the least of
+// them that holds what it needs (reserve(n) the least at least n; a table
+// that grows the least at least twice its count), the fast table below
+// for fewer than 14 keys.
+const i64 primes[] = {17, 19, 23, 29, 31, 37, 41, 43, 47, 53, 59, 61, 67, 71, 73, 79, 83, 89, 97, 103, 109, 113,
+    127, 137, 139, 149, 157, 167, 179, 193, 199, 211, 227, 241, 257, 277, 293, 313, 337, 359, 383, 409, 439, 467,
+    503, 541, 577, 619, 661, 709, 761, 823, 887, 953, 1031, 1109, 1193, 1289, 1381, 1493, 1613, 1741, 1879, 2029,
+    2179, 2357, 2549, 2753, 2971, 3209, 3469, 3739, 4027, 4349, 4703, 5087, 5503, 5953, 6427, 6949, 7517, 8123,
+    8783, 9497, 10273, 11113, 12011, 12983, 14033, 15173, 16411, 17749, 19183, 20753, 22447, 24281, 26267, 28411,
+    30727, 33223, 35933, 38873, 42043, 45481, 49201, 53201, 57557, 62233, 67307, 72817, 78779, 85229, 92203, 99733,
+    107897, 116731, 126271, 136607, 147793, 159871, 172933, 187091, 202409, 218971, 236897, 256279, 277261, 299951,
+    324503, 351061, 379787, 410857, 444487, 480881, 520241, 562841, 608903, 658753, 712697, 771049, 834181, 902483,
+    976369, 1056323, 1142821, 1236397, 1337629, 1447153, 1565659, 1693859, 1832561, 1982627, 2144977, 2320627,
+    2510653, 2716249, 2938679, 3179303, 3439651, 3721303, 4026031, 4355707, 4712381, 5098259, 5515729, 5967347,
+    6456007, 6984629, 7556579, 8175383, 8844859, 9569143, 10352717, 11200489, 12117689, 13109983, 14183539,
+    15345007, 16601593, 17961079, 19431899, 21023161, 22744717, 24607243, 26622317, 28802401, 31160981, 33712729,
+    36473443, 39460231, 42691603, 46187573, 49969847, 54061849, 58488943, 63278561, 68460391, 74066549, 80131819,
+    86693767, 93793069, 101473717, 109783337, 118773397, 128499677, 139022417, 150406843, 162723577, 176048909,
+    190465427, 206062531, 222936881, 241193053, 260944219, 282312799, 305431229, 330442829, 357502601, 386778277,
+    418451333, 452718089, 489790921, 529899637, 573292817, 620239453, 671030513, 725980837, 785430967, 849749479,
+    919334987, 994618837, 1076067617, 1164186217, 1259520799, 1362662261, 1474249943, 1594975441, 1725587117,
+    1866894511, 2019773507, 2185171673};
+
+// The bucket count of unordered_map::reserve(n).
+i64 reserved(i64 n) {
+	static const i64 few[] = {2, 2, 2, 3, 5, 5, 7, 7, 11, 11, 11, 11, 13, 13};
+	if (n < 14)
+		return few[std::max<i64>(n, 0)];
+	for (i64 p : primes)
+		if (p >= n)
+			return p;
+	return primes[std::size(primes) - 1];
+}
+
+// The largest bucket count an unordered_map that grows from empty passes
+// through with at most k keys (from the list `buckets`), or 0.
+i64 grown(i64 k) {
+	i64 p = 0;
+	for (i64 b : buckets)
+		if (b <= k)
+			p = b;
+	return p;
+}
+
+// A value v from lo to hi (lo <= hi < 2^63) whose hash, v ^ mask(B) for v in
+// the aligned block B it lies in, is r modulo m, drawn at random among
+// them, or 0 when there is none.  An aligned block of 2^j values, its mask
+// fixed, is a block of 2^j hashes, in which those r modulo m are spaced m
+// apart: so the solutions are found block by block, without a search.
+// Blocks of fewer than 2^20 values, which hold few solutions, are passed
+// over when the range is long enough to hold others.
+template <class masks>
+u64 solve(rng &r, u64 lo, u64 hi, u64 m, u64 res, masks mask) {
+	u64 found = 0, ways = 0, least = hi - lo >= u64{1} << 26 ? u64{1} << 20 : 1;
+	if (lo >= least) {  // from the first block of `least` values
+		lo = (lo + least - 1) / least * least;
+		hi = lo > hi ? lo - 1 : hi;
+	}
+	for (u64 at = lo; at <= hi;) {
+		u64 size = at & (~at + 1);  // the lowest bit of at, to which at is aligned
+		if (size == 0 || size > u64{1} << 32)
+			size = u64{1} << 32;
+		while (size - 1 > hi - at)
+			size >>= 1;
+		u64 s = mask(at), base = (at ^ s) & ~(size - 1);
+		u64 first = size < least ? base + size : base + (res + m - base % m) % m;  // the least hash from base that is r mod m
+		if (first < base + size) {
+			u64 n = (base + size - 1 - first) / m + 1;
+			// One of the solutions seen so far, each as likely: this block's
+			// n of them take the place of the one before with chance n / all.
+			ways += n;
+			if (static_cast<u64>(r.in(1, static_cast<i64>(std::min<u64>(ways, u64{1} << 62)))) <= n)
+				found = (first + m * static_cast<u64>(r.in(0, static_cast<i64>(n) - 1))) ^ s;
+		}
+		if (at + size - 1 >= hi)
+			break;
+		at += size;
+	}
+	return found;
+}
+
+// k points from the corner (-C, -C): n rays (a, b), 1 <= a, b <= lim, each
+// from make(), which gives 0 when the box is too small for its kind, and
+// the other points on rays met before, drawn as the family `hash` draws
+// them.  A box too small gets rays anywhere.
+template <class maker>
+void chained(gen &g, i64 n, maker make) {
+	i64 lim = std::min<i64>(2 * g.c, maxk);
+	n = std::max<i64>(std::min(n, g.k), 0);
+	auto anyway = [&] {
+		for (;;) {
+			i64 a = g.r.in(1, lim), b = g.r.in(1, lim);
+			if (std::gcd(a, b) == 1)
+				return pt{a, b};
+		}
+	};
+	constexpr std::size_t kept = 4096;
+	std::vector<pt> met;
+	i64 rays = 0;
+	deck d({n, g.k - n});
+	pt ref{-g.c, -g.c};
+	g.out.start(ref, g.k);
+	for (i64 i = 0; i < g.k; ++i) {
+		std::size_t heap = d.deal(g.r);
+		if (heap == 1 && met.empty()) {
+			++d.left[1];
+			--d.left[0];
+			heap = 0;
+		}
+		pt dir{0, 0};
+		if (heap == 0) {
+			for (int tries = 0; tries < 1000 && dir == pt{0, 0}; ++tries) {
+				pt e = make(lim, rays);
+				if (e.x >= 1 && e.x <= lim && e.y >= 1 && e.y <= lim && std::gcd(e.x, e.y) == 1)
+					dir = e;
+			}
+			if (dir == pt{0, 0})
+				dir = anyway();
+			if (met.size() < kept)
+				met.push_back(dir);
+			else if (i64 j = g.r.in(0, rays); j < static_cast<i64>(kept))
+				met[static_cast<std::size_t>(j)] = dir;
+			++rays;
+		} else {
+			dir = met[static_cast<std::size_t>(g.r.in(0, static_cast<i64>(met.size()) - 1))];
+		}
+		g.out.put(gen::step(ref, dir, 1));
+	}
+}
+
+// Rays with a and b fixed modulo m: every hash that adds multiples of them
+// (h(a) + h(b), 31 * a + b, a * P + b or b * P + a for any P, (a << s) + b)
+// is fixed modulo m too.
+pt residues(gen &g, i64 lim, i64 m, i64 alpha, i64 beta) {
+	if (lim / m < 2)
+		return {0, 0};
+	return {alpha + m * g.r.in(0, (lim - alpha) / m), beta + m * g.r.in(0, (lim - beta) / m)};
+}
+
+// For the table that grows from empty: as many rays as the largest bucket
+// count p it reaches, fixed modulo p, so that from half of them on, when
+// it has p buckets, all fall into one.
+void grow(gen &g) {
+	i64 p = std::max<i64>(1, grown(g.k)), alpha = g.r.in(1, p), beta = g.r.in(1, p);
+	chained(g, grown(g.k) > 0 ? p : g.k, [&](i64 lim, i64) { return residues(g, lim, p, alpha, beta); });
+}
+
+// For the table of reserve(k): k rays fixed modulo the count it gives.
+void reserve(gen &g) {
+	i64 p = reserved(g.k), alpha = g.r.in(1, p), beta = g.r.in(1, p);
+	chained(g, g.k, [&](i64 lim, i64) { return residues(g, lim, p, alpha, beta); });
+}
+
+// For pb_ds, whose tables take a hash modulo a power of two, 2^j, at least
+// four times the keys: a and b fixed modulo the largest such 2^j, so that
+// every key falls into one bucket, or probes from one slot, at every size.
+void mask(gen &g) {
+	i64 m = 8;
+	while (m < 4 * g.k)
+		m *= 2;
+	i64 alpha = g.r.in(1, m), beta = g.r.in(1, m);
+	chained(g, g.k, [&](i64 lim, i64) { return residues(g, lim, m, alpha, beta); });
+}
+
+// The highest power of two at most lim.
+i64 top_bit(i64 lim) {
+	i64 t = 1;
+	while (t <= lim / 2)
+		t *= 2;
+	return t;
+}
+
+// h(a) ^ h(b), with the identity hash of libstdc++: k rays with a ^ b the
+// same, which share their whole hash and so a bucket at every count.
+void xored(gen &g) {
+	i64 top = top_bit(std::min<i64>(2 * g.c, maxk)), h = g.r.in(top / 2, top - 1);
+	chained(g, g.k, [&](i64, i64) {
+		i64 a = g.r.in(1, top - 1);
+		return pt{a, a ^ h};
+	});
+}
+
+// h(a) ^ (h(b) << 1): k rays with a ^ (b << 1) the same, or for a key
+// written y first, b ^ (a << 1).
+void shifted(gen &g, bool yfirst) {
+	i64 top = top_bit(std::min<i64>(2 * g.c, maxk)), h = g.r.in(top / 2, top - 1);
+	chained(g, g.k, [&](i64, i64) {
+		if (top < 4)  // a box too small
+			return pt{0, 0};
+		i64 b = g.r.in(1, top / 2 - 1), a = (b << 1) ^ h;
+		return yfirst ? pt{b, a} : pt{a, b};
+	});
+}
+void shift(gen &g) { shifted(g, false); }
+void yshift(gen &g) { shifted(g, true); }
+
+// The bucket counts of a growing table and of reserve(k) together: keys
+// whose hashes are fixed modulo both (their least common multiple) share a
+// bucket in either table.
+u64 both_counts(i64 k) {
+	u64 p = static_cast<u64>(std::max<i64>(1, grown(k))), q = static_cast<u64>(reserved(k));
+	return p / std::gcd(p, q) * q;
+}
+
+// boost's hash_combine, as contestants write it by hand, over libstdc++'s
+// identity hash, seed = a + 0x9e3779b9, then seed ^ (b + 0x9e3779b9 +
+// (seed << 6) + (seed >> 2)), for a key written x first or y first: as
+// many rays as the largest count p a growing table reaches, their hashes
+// r modulo both bucket counts.  For a drawn, b is solved from the last
+// step, seed ^ (b + t): b + t over b's range is a run of values, each
+// XORed with seed.  About one a in M / (2C) has such a b, for M the
+// modulus; where both counts together make M past 32 times 2C (K from
+// about 4 * 10^5 at C = 10^9), the rays fill one bucket of the growing
+// table alone, so that a test takes no longer to write.
+void combined(gen &g, bool yfirst) {
+	u64 m = both_counts(g.k), span = static_cast<u64>(std::min<i64>(2 * g.c, maxk));
+	if (m / 32 > span && grown(g.k) > 0)
+		m = static_cast<u64>(grown(g.k));
+	u64 res = static_cast<u64>(g.r.in(0, static_cast<i64>(m) - 1));
+	chained(g, grown(g.k) > 0 ? grown(g.k) : g.k, [&](i64 lim, i64) {
+		auto a = static_cast<u64>(g.r.in(1, lim));
+		u64 s = a + 0x9e3779b9, t = 0x9e3779b9 + (s << 6) + (s >> 2);
+		u64 v = solve(g.r, t + 1, t + static_cast<u64>(lim), m, res, [&](u64) { return s; });
+		pt d{static_cast<i64>(a), static_cast<i64>(v - t)};
+		return v == 0 ? pt{0, 0} : yfirst ? pt{d.y, d.x} : d;
+	});
+}
+void combine(gen &g) { combined(g, false); }
+void ycombine(gen &g) { combined(g, true); }
+
+// The fold x ^ (x >> 32) of a key packed as a * P + b, or y first, b * P +
+// a: as many rays as the largest count a growing table reaches, their
+// folds r modulo both bucket counts.  The fold keeps the high half of x and
+// so is its own inverse: a fold h drawn r modulo both counts gives x = h ^
+// (h >> 32), and so a and b, kept when both are in the box.
+void folded(gen &g, u64 p, bool yfirst) {
+	u64 m = both_counts(g.k), res = static_cast<u64>(g.r.in(0, static_cast<i64>(m) - 1));
+	chained(g, grown(g.k) > 0 ? grown(g.k) : g.k, [&](i64 lim, i64) {
+		auto ul = static_cast<u64>(lim);
+		if (ul >= p || ul > (~u64{0} - ul) / p)
+			return pt{0, 0};
+		u64 lo = p + 1, hi = ul * p + ul;  // the keys of the box
+		if (hi - lo < m)
+			return pt{0, 0};
+		u64 first = (lo + m - 1 - res) / m, last = (hi - res) / m;
+		u64 h = res + m * static_cast<u64>(g.r.in(static_cast<i64>(first), static_cast<i64>(last)));
+		u64 x = h ^ (h >> 32);
+		pt d{static_cast<i64>(x / p), static_cast<i64>(x % p)};
+		return yfirst ? pt{d.y, d.x} : d;
+	});
+}
+void fold(gen &g) { folded(g, 4000000007, false); }
+void yfold(gen &g) { folded(g, 4000000007, true); }
+void fold3(gen &g) { folded(g, 3000000007, false); }
+void yfold3(gen &g) { folded(g, 3000000007, true); }
+void fold31(gen &g) { folded(g, u64{1} << 31, false); }
+void yfold31(gen &g) { folded(g, u64{1} << 31, true); }
+void fold32(gen &g) { folded(g, u64{1} << 32, false); }
+void yfold32(gen &g) { folded(g, u64{1} << 32, true); }
+
 struct family {
 	const char *name;
 	void (*make)(gen &);
 	const char *what;    // what the test holds
 	const char *breaks;  // the wrong answers it breaks
+	i64 least = 0;       // the least size of its tests in a package, but for K: those aimed at time alone
 };
 
 const family families[] = {
@@ -735,6 +1178,48 @@ const family families[] = {
         "32-bit reads, and cross products or comparisons that overflow 64 bits"},
     {"repeat", repeat, "one point given for half of the points",
         "answers that count each distinct point once"},
+    {"even", even, "rays of every kind, no two the same, two points on each",
+        "any key that merges two rays, whichever two: every merge outweighs the answer"},
+    {"box", box, "every reduced direction of a small box around the reference point, each once, one point a ray",
+        "any key that merges two rays of a small box: a packed key whose parts overlap, a ^ b, (a << s) | b with b < 0"},
+    {"digits", digits, "pairs of rays whose components written one after the other are the same digits, (1, 25) and (12, 5)",
+        "a key of the two numbers' digits with nothing between them, x or y first"},
+    {"ypacked", ypacked, "the family packed with x and y swapped",
+        "a direction packed y first, as b*P + a or (b << s) + a"},
+    {"halves", halves, "the two rays along one axis and rays in one half-plane beside it; the axis and the half turn",
+        "an angular sort whose half-plane test is y < 0 (or x < 0) alone, which sorts the two axis rays together as one"},
+    {"grow", grow, "rays that fall into one bucket of an unordered_map grown from empty, under any hash adding multiples of a and b",
+        "unordered_map with a*P + b, b*P + a, h(a) + h(b) or 31*a + b: quadratic time, at large K", 10000},
+    {"reserve", reserve, "rays that fall into one bucket of an unordered_map after reserve(k), under any hash adding multiples of a and b",
+        "unordered_map with reserve(k) and a*P + b, b*P + a, h(a) + h(b) or 31*a + b: quadratic time, at large K", 10000},
+    {"mask", mask, "rays whose keys are the same modulo every power of two a pb_ds table takes, under any hash adding multiples of a and b",
+        "pb_ds gp_hash_table (one run of probes) and cc_hash_table with the identity hash: quadratic time, at large K", 10000},
+    {"xor", xored, "rays with a ^ b the same: one whole hash h(a) ^ h(b)",
+        "unordered_map with h(a) ^ h(b), grown or reserved: quadratic time, at large K", 10000},
+    {"shift", shift, "rays with a ^ (b << 1) the same: one whole hash h(a) ^ (h(b) << 1)",
+        "unordered_map with h(a) ^ (h(b) << 1), grown or reserved: quadratic time, at large K", 10000},
+    {"yshift", yshift, "rays with b ^ (a << 1) the same: one whole hash for a key written y first",
+        "unordered_map with h(b) ^ (h(a) << 1), y first, grown or reserved: quadratic time, at large K", 10000},
+    {"combine", combine, "rays whose hash_combine(h(a), h(b)) falls into one bucket, grown or after reserve(k)",
+        "unordered_map with boost's hash_combine written by hand: quadratic time, at large K", 10000},
+    {"ycombine", ycombine, "rays whose hash_combine(h(b), h(a)), y first, falls into one bucket, grown or after reserve(k)",
+        "unordered_map with hash_combine over a key written y first: quadratic time, at large K", 10000},
+    {"fold", fold, "rays whose key a*4000000007 + b, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
+        "unordered_map of a*4000000007 + b with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
+    {"yfold", yfold, "rays whose key b*4000000007 + a, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
+        "unordered_map of b*4000000007 + a with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
+    {"fold3", fold3, "rays whose key a*3000000007 + b, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
+        "unordered_map of a*3000000007 + b with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
+    {"yfold3", yfold3, "rays whose key b*3000000007 + a, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
+        "unordered_map of b*3000000007 + a with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
+    {"fold31", fold31, "rays whose key (a << 31) + b, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
+        "unordered_map of (a << 31) + b with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
+    {"yfold31", yfold31, "rays whose key (b << 31) + a, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
+        "unordered_map of (b << 31) + a with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
+    {"fold32", fold32, "rays whose key (a << 32) + b, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
+        "unordered_map of (a << 32) + b with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
+    {"yfold32", yfold32, "rays whose key (b << 32) + a, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
+        "unordered_map of (b << 32) + a with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
 };
 
 const family *find(const std::string &name) {
@@ -1878,6 +2363,16 @@ const wrong wrongs[] = {
     {"unordered-xor.cpp", "time_limit_exceeded", "hash", 1000000000, 200000,
         "an unordered_map hashed by h(a) ^ h(b), which the test makes quadratic"},
     {"quadratic.cpp", "time_limit_exceeded", "random", 1, 100000, "every point compared with every other"},
+    {"packed-yfirst.cpp", "wrong_answer", "ypacked", 500000004, 100,
+        "the direction packed y first, as b * (10^9 + 7) + a, in an unordered_map with reserve(k)"},
+    {"string-key.cpp", "wrong_answer", "digits", 1000, 8, "the direction as its two numbers' digits, with nothing between"},
+    {"half-plane-y.cpp", "wrong_answer", "halves", 1, 1, "an angular sort whose half-plane test is y < 0 alone"},
+    {"hash-combine.cpp", "time_limit_exceeded", "combine", 1000000000, 200000,
+        "an unordered_map hashed by boost's hash_combine written by hand, which the test makes quadratic"},
+    {"fold-reserve.cpp", "time_limit_exceeded", "fold", 1000000000, 200000,
+        "a * 4000000007 + b in an unordered_map with reserve(k) and the fold hash x ^ (x >> 32), made quadratic"},
+    {"gp-identity.cpp", "time_limit_exceeded", "mask", 1000000000, 200000,
+        "a * 4000000007 + b in pb_ds's gp_hash_table with its identity hash, made quadratic"},
 };
 
 // The time limit: a second for each 10^5 points of the largest test, and
@@ -2291,12 +2786,14 @@ std::vector<test> written_out(const request &q) {
 	return tests;
 }
 
-// The tests of the families: every family at every size from 8 up to K,
-// in name order.
+// The tests of the families: every family at every size from 8 up to K
+// (those that fill one bucket from 10^4, and at K), in name order.
 std::vector<test> generated(const request &q) {
 	std::vector<test> made;
 	for (i64 k : sizes_up_to(q.kmax))
 		for (const family &f : families) {
+			if (k < f.least && k < q.kmax)
+				continue;  // a family aimed at time alone, below the sizes where it can take any
 			u64 seed = seed_of(f, k, q.c);
 			std::string command =
 			    std::string(f.name) + " " + std::to_string(k) + " " + std::to_string(seed) + " --max " + std::to_string(q.c);
@@ -2456,7 +2953,8 @@ std::string readme(const request &q, const std::string &wrong_lines) {
 	    " in magnitude, and 0 <= k <= " + ks + ".\n\n" + l.top +
 	    "- `data/sample`: the worked examples.\n"
 	    "- `data/secret`: three edge cases, then every family of `raytally-gen` at sizes from 8 points up to " + ks +
-	    ", named by size; each test's " + l.note_is +
+	    " (those that fill one bucket of a hash table from 10^4 points, and at " + ks + "), named by size; each test's " +
+	    l.note_is +
 	    " names its family, what it breaks, and the command that makes it again.\n" +
 	    (*l.refused ? "- `data/" + std::string(l.refused) +
 	                    "`: inputs the validator must refuse, each a valid test but for one slip of the strict layout or "
@@ -6726,6 +7224,175 @@ int main() {
 	std::printf("%lld\n", same + best);
 }
 )raytally"}},
+	    {"kit/wrong/fold-reserve.cpp",
+	        {R"raytally(// Too slow: the reduced direction packed as a * 4000000007 + b, which is
+// one key a direction at C = 10^9, in an unordered_map given reserve(k),
+// hashed by the fold x ^ (x >> 32).  The fold keeps the high half of x and
+// so undoes itself: a test picks folds that share one bucket of the count
+// reserve(k) gives, and unfolds them into rays; each new ray walks past
+// all of them, quadratic time.  Broken by the family `fold`.
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <numeric>
+#include <utility>
+#include <unordered_map>
+
+struct fold {
+	std::size_t operator()(long long v) const {
+		unsigned long long x = static_cast<unsigned long long>(v);
+		return static_cast<std::size_t>(x ^ (x >> 32));
+	}
+};
+
+int main() {
+	long long n, m, k, x, y;
+	std::cin >> n >> m >> k;
+	std::unordered_map<long long, long long, fold> rays;
+	rays.reserve(k > 0 ? k : 0);
+	std::map<std::pair<long long, long long>, long long> far;
+	long long same = 0, best = 0;
+	for (long long i = 0; i < k; i++) {
+		std::cin >> x >> y;
+		long long dx = x - n, dy = y - m;
+		if (dx == 0 && dy == 0) {
+			same++;
+			continue;
+		}
+		long long g = std::gcd(dx, dy), a = dx / g, b = dy / g;
+		if (std::abs(a) <= 2000000000 && std::abs(b) <= 2000000000)
+			best = std::max(best, ++rays[a * 4000000007LL + b]);
+		else  // a component past 2 * 10^9 packs into no one key: kept apart, so that the fault is time alone
+			best = std::max(best, ++far[{a, b}]);
+	}
+	std::printf("%lld\n", same + best);
+}
+)raytally"}},
+	    {"kit/wrong/gp-identity.cpp",
+	        {R"raytally(// Too slow: the reduced direction packed as a * 4000000007 + b in pb_ds's
+// gp_hash_table, with its default hash, the identity, and its slots a
+// power of two: a key's first slot is its low bits.  Rays whose keys agree
+// in their low bits, for the largest table the test needs, start probing
+// at one slot at every size, and each new ray probes past all the rays
+// before it, quadratic time.  Broken by the family `mask`.
+#include <ext/pb_ds/assoc_container.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <numeric>
+#include <utility>
+
+int main() {
+	long long n, m, k, x, y;
+	std::cin >> n >> m >> k;
+	__gnu_pbds::gp_hash_table<long long, long long> rays;
+	std::map<std::pair<long long, long long>, long long> far;
+	long long same = 0, best = 0;
+	for (long long i = 0; i < k; i++) {
+		std::cin >> x >> y;
+		long long dx = x - n, dy = y - m;
+		if (dx == 0 && dy == 0) {
+			same++;
+			continue;
+		}
+		long long g = std::gcd(dx, dy), a = dx / g, b = dy / g;
+		if (std::abs(a) <= 2000000000 && std::abs(b) <= 2000000000)
+			best = std::max(best, ++rays[a * 4000000007LL + b]);
+		else  // a component past 2 * 10^9 packs into no one key: kept apart, so that the fault is time alone
+			best = std::max(best, ++far[{a, b}]);
+	}
+	std::printf("%lld\n", same + best);
+}
+)raytally"}},
+	    {"kit/wrong/half-plane-y.cpp",
+	        {R"raytally(// Wrong answer: an angular sort whose half-plane test is y < 0 alone,
+// then runs of equal directions counted.  Straight right and straight left
+// both have y = 0 and a cross product of 0, so the sort calls them equal,
+// and where it leaves them next to each other they are counted as one
+// run.  Broken by the family `halves`, which puts the two rays of one axis
+// alone in one half, where every sort leaves them next to each other.
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <vector>
+
+struct pt {
+	long long x, y;
+};
+
+bool upper(pt p) { return !(p.y < 0); }
+
+bool before(pt a, pt b) {
+	if (upper(a) != upper(b))
+		return upper(a);
+	return a.x * b.y - a.y * b.x > 0;
+}
+
+int main() {
+	long long n, m, k, x, y;
+	std::cin >> n >> m >> k;
+	std::vector<pt> v;
+	long long same = 0;
+	for (long long i = 0; i < k; i++) {
+		std::cin >> x >> y;
+		if (x == n && y == m)
+			same++;
+		else
+			v.push_back({x - n, y - m});
+	}
+	std::sort(v.begin(), v.end(), before);
+	long long best = 0, run = 0;
+	for (std::size_t i = 0; i < v.size(); i++) {
+		run = i > 0 && !before(v[i - 1], v[i]) && !before(v[i], v[i - 1]) ? run + 1 : 1;
+		best = std::max(best, run);
+	}
+	std::printf("%lld\n", same + best);
+}
+)raytally"}},
+	    {"kit/wrong/hash-combine.cpp",
+	        {R"raytally(// Too slow: the reduced directions counted in an unordered_map whose hash
+// is boost's hash_combine written by hand over std::hash, the identity in
+// libstdc++.  Its last step, seed ^ (h(b) + t), can be solved for b, so a
+// test finds rays whose hashes share one bucket for the bucket counts of
+// a table that grows and of one given reserve(k) alike: each new ray walks
+// past all of them, quadratic time.  Broken by the family `combine`.
+#include <cstdio>
+#include <functional>
+#include <iostream>
+#include <numeric>
+#include <unordered_map>
+#include <utility>
+
+struct pairhash {
+	std::size_t operator()(const std::pair<long long, long long> &p) const {
+		std::size_t seed = 0;
+		seed ^= std::hash<long long>()(p.first) + 0x9e3779b9 + (seed << 6) + (seed >> 2);
+		seed ^= std::hash<long long>()(p.second) + 0x9e3779b9 + (seed << 6) + (seed >> 2);
+		return seed;
+	}
+};
+
+int main() {
+	long long n, m, k, x, y;
+	std::cin >> n >> m >> k;
+	std::unordered_map<std::pair<long long, long long>, long long, pairhash> rays;
+	long long same = 0, best = 0;
+	for (long long i = 0; i < k; i++) {
+		std::cin >> x >> y;
+		long long dx = x - n, dy = y - m;
+		if (dx == 0 && dy == 0) {
+			same++;
+			continue;
+		}
+		long long g = std::gcd(dx, dy);
+		best = std::max(best, ++rays[{dx / g, dy / g}]);
+	}
+	std::printf("%lld\n", same + best);
+}
+)raytally"}},
 	    {"kit/wrong/horizontal-line.cpp",
 	        {R"raytally(// Wrong answer: a ray named by its inverse slope dx / dy as a fraction in
 // lowest terms, with a positive denominator, and by which side of the
@@ -6885,6 +7552,38 @@ int main() {
 	std::printf("%lld\n", same + best);
 }
 )raytally"}},
+	    {"kit/wrong/packed-yfirst.cpp",
+	        {R"raytally(// Wrong answer: the reduced direction packed y first, as b * P + a with
+// P = 10^9 + 7, in an unordered_map given reserve(k).  As with packed-key.cpp,
+// a spans 2C + 1 values in a test, so once C reaches P / 2 the rays (a, b)
+// and (a + P, b - 1) share a key.  The family `packed` plants only pairs
+// that share a key packed x first; broken by the family `ypacked`, its
+// mirror.
+#include <cstdio>
+#include <iostream>
+#include <numeric>
+#include <unordered_map>
+
+int main() {
+	const long long P = 1000000007;
+	long long n, m, k, x, y;
+	std::cin >> n >> m >> k;
+	std::unordered_map<long long, long long> rays;
+	rays.reserve(k > 0 ? k : 0);
+	long long same = 0, best = 0;
+	for (long long i = 0; i < k; i++) {
+		std::cin >> x >> y;
+		long long dx = x - n, dy = y - m;
+		if (dx == 0 && dy == 0) {
+			same++;
+			continue;
+		}
+		long long g = std::gcd(dx, dy);
+		best = std::max(best, ++rays[dy / g * P + dx / g]);
+	}
+	std::printf("%lld\n", same + best);
+}
+)raytally"}},
 	    {"kit/wrong/quadratic.cpp",
 	        {R"raytally(// Too slow, but exact: for each point, the points on its ray are counted
 // by comparing it with every other point, K^2 comparisons.  Two offsets lie
@@ -7021,6 +7720,35 @@ int main() {
 	std::printf("%lld\n", same + best);
 }
 )raytally"}},
+	    {"kit/wrong/string-key.cpp",
+	        {R"raytally(// Wrong answer: the reduced direction as text, the two numbers written one
+// after the other with nothing between them.  (1, 25) and (12, 5) both
+// read "125", so two rays share a key.  Broken by the family `digits`,
+// which plants such pairs.
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <numeric>
+#include <string>
+
+int main() {
+	long long n, m, k, x, y;
+	std::cin >> n >> m >> k;
+	std::map<std::string, long long> rays;
+	long long same = 0, best = 0;
+	for (long long i = 0; i < k; i++) {
+		std::cin >> x >> y;
+		long long dx = x - n, dy = y - m;
+		if (dx == 0 && dy == 0) {
+			same++;
+			continue;
+		}
+		long long g = std::gcd(dx, dy);
+		best = std::max(best, ++rays[std::to_string(dx / g) + std::to_string(dy / g)]);
+	}
+	std::printf("%lld\n", same + best);
+}
+)raytally"}},
 	    {"kit/wrong/unordered-xor.cpp",
 	        {R"raytally(// Too slow: the reduced directions counted in an unordered_map, hashed by
 // the usual h(a) ^ h(b).  libstdc++ hashes an integer to itself and takes
@@ -7131,7 +7859,9 @@ int main() {
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <numeric>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -7234,6 +7964,7 @@ struct sink {
 	std::string name;
 	i64 c;      // the bound on coordinates, checked for every one written
 	bool keep;  // whether to keep the rays, for the answer
+	bool swap = false;  // whether to write every point, the reference point too, as (y, x)
 	pt ref{0, 0};
 	std::vector<std::tuple<bool, u64, bool, u64>> rays;
 	i64 same = 0;
@@ -7268,12 +7999,16 @@ struct sink {
 		buf[len++] = '\n';
 	}
 	void start(pt r, i64 k) {
+		if (swap)
+			std::swap(r.x, r.y);
 		ref = r;
 		put(r, false);
 		num(k);
 		buf[len++] = '\n';
 	}
 	void put(pt p, bool point = true) {
+		if (swap && point)
+			std::swap(p.x, p.y);
 		if (p.x < -c || p.x > c || p.y < -c || p.y > c)
 			die(1, "internal error: (%lld, %lld) is outside the box", static_cast<long long>(p.x),
 			    static_cast<long long>(p.y));
@@ -7551,13 +8286,13 @@ constexpr i64 least_p = 1000000000;
 
 void packed(gen &g) {
 	i64 c = g.c;
-	// The reference point; -C - m is odd, so that P = 2C has its pair.
+)raytally",
+	            R"raytally(	// The reference point; -C - m is odd, so that P = 2C has its pair.
 	pt ref{g.r.in(-c / 2, std::max<i64>(-c / 2, c - 2)), g.r.in(-c / 2, c / 2)};
 	if ((c + ref.y) % 2 == 0)
 		ref.y += ref.y < c ? 1 : -1;
 	i64 lo = -c - ref.y, hi = c - ref.y;  // the range of b
-)raytally",
-	            R"raytally(	i64 top = 2 * c;                      // the largest P that collides
+	i64 top = 2 * c;                      // the largest P that collides
 	bool room = top >= least_p && ref.x <= c - 2;
 
 	// The round numbers, in the order a contestant picks them.
@@ -7796,11 +8531,448 @@ void repeat(gen &g) {
 		g.out.put(g.r.one_in(2) ? p : g.any());
 }
 
+// ---- Tests that leave a merge nowhere to hide -------------------------------
+//
+// A wrong key merges two rays into one.  In these tests every ray holds as
+// many points as any other, or as many as the answer, so that any two rays
+// a key merges outweigh the answer, whichever two they are.
+
+// The list in a random order, drawn from r alone (Fisher and Yates).
+template <class T>
+void shuffle(std::vector<T> &v, rng &r) {
+	for (std::size_t j = v.size(); j > 1; --j)
+		std::swap(v[j - 1], v[static_cast<std::size_t>(r.in(0, static_cast<i64>(j) - 1))]);
+}
+
+// Writes the points, already drawn, in a random order.
+void shuffled(gen &g, pt ref, std::vector<pt> points) {
+	shuffle(points, g.r);
+	g.out.start(ref, g.k);
+	for (pt p : points)
+		g.out.put(p);
+}
+
+// Directions of every kind, no two the same: small ones, large ones, the
+// four along the axes, and the opposites of those drawn before; two points
+// on each, one more ray with one point when k is odd.  A box too small for
+// k / 2 directions gives some rays more.
+void even(gen &g) {
+	pt ref = g.middle();
+	i64 lim = std::max<i64>(1, g.c - g.c / 2), rays = std::max<i64>(1, g.k / 2);
+	std::vector<pt> dirs;
+	std::set<std::pair<i64, i64>> seen;
+	auto fresh = [&](pt d) {
+		if (seen.insert({d.x, d.y}).second)
+			dirs.push_back(d);
+	};
+	for (pt d : {pt{1, 0}, pt{-1, 0}, pt{0, 1}, pt{0, -1}})
+		if (static_cast<i64>(dirs.size()) < rays)
+			fresh(d);
+	for (i64 tries = 0; static_cast<i64>(dirs.size()) < rays && tries < 8 * rays; ++tries) {
+		int kind = static_cast<int>(g.r.in(0, 2));
+		pt d = kind == 0 ? g.direction(g.small()) : g.direction(lim);
+		if (kind == 2) {
+			pt e = dirs[static_cast<std::size_t>(g.r.in(0, static_cast<i64>(dirs.size()) - 1))];
+			d = {-e.x, -e.y};
+		}
+		fresh(d);
+	}
+	std::vector<pt> points;
+	for (i64 i = 0; i < g.k; ++i)
+		points.push_back(g.along(ref, dirs[static_cast<std::size_t>(i / 2 % static_cast<i64>(dirs.size()))]));
+	shuffled(g, ref, points);
+}
+
+// Every reduced direction of the box |x|, |y| <= s, each once, for the
+// largest s that k points hold, then the ring outside it, in a random
+// order, as far as the points go: every ray holds one point.  A box too
+// small for k directions gives them each more, in turn.
+void box(gen &g) {
+	pt ref = g.middle();
+	i64 lim = std::max<i64>(1, g.c - g.c / 2);
+	std::vector<pt> dirs;
+	for (i64 s = 1; s <= lim && static_cast<i64>(dirs.size()) < g.k; ++s) {
+		std::vector<pt> ring;
+		for (i64 t = -s; t < s; ++t)
+			for (pt d : {pt{t, -s}, pt{s, t}, pt{-t, s}, pt{-s, -t}})
+				if (std::gcd(d.x, d.y) == 1)
+					ring.push_back(d);
+		shuffle(ring, g.r);
+		for (pt d : ring)
+			if (static_cast<i64>(dirs.size()) < g.k)
+				dirs.push_back(d);
+	}
+	std::vector<pt> points;
+	for (i64 i = 0; i < g.k; ++i)
+		points.push_back(g.along(ref, dirs[static_cast<std::size_t>(i % static_cast<i64>(dirs.size()))]));
+	shuffled(g, ref, points);
+}
+
+// Pairs of rays whose components written out one after the other are the
+// same digits, (1, 25) and (12, 5), (-3, 14) and (-31, 4): a key made of
+// the two numbers' digits with nothing between them merges them.  One ray
+// of a pair holds two points and the other one, and no ray more than two,
+// so the merged key counts three where the answer is two.  Half the pairs
+// have their components swapped, for a key that writes y first.
+void digits(gen &g) {
+	pt ref = g.middle();
+	i64 lim = std::max<i64>(1, g.c - g.c / 2);
+	std::string most_digits = std::to_string(lim);
+	auto part = [&](const std::string &s) -> i64 {
+		if (s.empty() || s[0] == '0' || s.size() > most_digits.size() ||
+		    (s.size() == most_digits.size() && s > most_digits))
+			return 0;
+		return std::stoll(s);
+	};
+	std::vector<pt> points;
+	while (static_cast<i64>(points.size()) + 3 <= g.k) {
+		pt one{0, 0}, two{0, 0};
+		for (int tries = 0; tries < 100 && most_digits.size() >= 2; ++tries) {
+			auto len = static_cast<std::size_t>(g.r.in(3, static_cast<i64>(2 * most_digits.size())));
+			std::string s;
+			for (std::size_t j = 0; j < len; ++j)
+				s += static_cast<char>('0' + g.r.in(j == 0 ? 1 : 0, 9));
+			auto i = static_cast<std::size_t>(g.r.in(1, static_cast<i64>(len) - 2)),
+			     j = static_cast<std::size_t>(g.r.in(static_cast<i64>(i) + 1, static_cast<i64>(len) - 1));
+			i64 a = part(s.substr(0, i)), b = part(s.substr(i)), c = part(s.substr(0, j)), d = part(s.substr(j));
+			if (a > 0 && b > 0 && c > 0 && d > 0 && std::gcd(a, b) == 1 && std::gcd(c, d) == 1) {
+				i64 sign = g.r.one_in(2) ? -1 : 1;
+				one = {sign * a, b}, two = {sign * c, d};
+				break;
+			}
+		}
+		if (one == pt{0, 0}) {  // a box too small for such digits
+			one = g.direction(lim);
+			two = g.direction(lim);
+		}
+		if (g.r.one_in(2))
+			std::swap(one, two);
+		if (g.r.one_in(2)) {
+			std::swap(one.x, one.y);
+			std::swap(two.x, two.y);
+		}
+		points.push_back(g.along(ref, one));
+		points.push_back(g.along(ref, one));
+		points.push_back(g.along(ref, two));
+	}
+	while (static_cast<i64>(points.size()) < g.k)
+		points.push_back(g.any());
+	shuffled(g, ref, points);
+}
+
+// The family `packed` with x and y swapped, for a key packed y first, as
+// b * P + a.
+void ypacked(gen &g) {
+	g.out.swap = true;
+	packed(g);
+	g.out.swap = false;
+}
+
+// The two rays along one axis and rays in one open half-plane beside it
+// only, two points on each: a sort whose half-plane test is y < 0 alone, or
+// y > 0, or x < 0 or x > 0, finds the two axis rays alone in one half, where
+// its cross products call them equal, and next to each other in whatever
+// order the sort leaves them.  The axis and the half turn with the seed:
+// horizontal with rays below, then above; vertical with rays left, then
+// right.
+void halves(gen &g) {
+	pt ref = g.middle();
+	int way = g.turn();
+	pt axis = way < 2 ? pt{1, 0} : pt{0, 1};
+	i64 side = way % 2 == 0 ? -1 : 1, lim = std::max<i64>(1, g.c - g.c / 2), rays = std::max<i64>(2, g.k / 2);
+	std::vector<pt> dirs{axis, {-axis.x, -axis.y}};
+	std::set<std::pair<i64, i64>> seen;
+	for (i64 tries = 0; static_cast<i64>(dirs.size()) < rays && tries < 8 * rays; ++tries) {
+		pt d = g.direction(g.r.one_in(2) ? g.small() : lim);
+		i64 &across = way < 2 ? d.y : d.x;  // the component that says the half
+		if (across == 0)
+			continue;
+		if ((across < 0) != (side < 0))
+			d = {-d.x, -d.y};
+		if (seen.insert({d.x, d.y}).second)
+			dirs.push_back(d);
+	}
+	std::vector<pt> points;
+	for (i64 i = 0; i < g.k; ++i)
+		points.push_back(g.along(ref, dirs[static_cast<std::size_t>(i / 2 % static_cast<i64>(dirs.size()))]));
+	shuffled(g, ref, points);
+}
+
+// ---- Tests that fill one bucket ---------------------------------------------
+//
+// A contestant's table puts a key into the bucket of its hash modulo the
+// bucket count: a prime from libstdc++'s list for unordered_map, a power of
+// two for pb_ds.  These tests hold rays whose keys share one bucket under
+// one kind of hash, found by solving the hash's last step for the bucket,
+// so that each new ray walks past all the rays before it: quadratic time.
+
+// libstdc++'s bucket counts from 17 up: unordered_map takes the least of
+// them that holds what it needs (reserve(n) the least at least n; a table
+// that grows the least at least twice its count), the fast table below
+// for fewer than 14 keys.
+const i64 primes[] = {17, 19, 23, 29, 31, 37, 41, 43, 47, 53, 59, 61, 67, 71, 73, 79, 83, 89, 97, 103, 109, 113,
+)raytally",
+	            R"raytally(    127, 137, 139, 149, 157, 167, 179, 193, 199, 211, 227, 241, 257, 277, 293, 313, 337, 359, 383, 409, 439, 467,
+    503, 541, 577, 619, 661, 709, 761, 823, 887, 953, 1031, 1109, 1193, 1289, 1381, 1493, 1613, 1741, 1879, 2029,
+    2179, 2357, 2549, 2753, 2971, 3209, 3469, 3739, 4027, 4349, 4703, 5087, 5503, 5953, 6427, 6949, 7517, 8123,
+    8783, 9497, 10273, 11113, 12011, 12983, 14033, 15173, 16411, 17749, 19183, 20753, 22447, 24281, 26267, 28411,
+    30727, 33223, 35933, 38873, 42043, 45481, 49201, 53201, 57557, 62233, 67307, 72817, 78779, 85229, 92203, 99733,
+    107897, 116731, 126271, 136607, 147793, 159871, 172933, 187091, 202409, 218971, 236897, 256279, 277261, 299951,
+    324503, 351061, 379787, 410857, 444487, 480881, 520241, 562841, 608903, 658753, 712697, 771049, 834181, 902483,
+    976369, 1056323, 1142821, 1236397, 1337629, 1447153, 1565659, 1693859, 1832561, 1982627, 2144977, 2320627,
+    2510653, 2716249, 2938679, 3179303, 3439651, 3721303, 4026031, 4355707, 4712381, 5098259, 5515729, 5967347,
+    6456007, 6984629, 7556579, 8175383, 8844859, 9569143, 10352717, 11200489, 12117689, 13109983, 14183539,
+    15345007, 16601593, 17961079, 19431899, 21023161, 22744717, 24607243, 26622317, 28802401, 31160981, 33712729,
+    36473443, 39460231, 42691603, 46187573, 49969847, 54061849, 58488943, 63278561, 68460391, 74066549, 80131819,
+    86693767, 93793069, 101473717, 109783337, 118773397, 128499677, 139022417, 150406843, 162723577, 176048909,
+    190465427, 206062531, 222936881, 241193053, 260944219, 282312799, 305431229, 330442829, 357502601, 386778277,
+    418451333, 452718089, 489790921, 529899637, 573292817, 620239453, 671030513, 725980837, 785430967, 849749479,
+    919334987, 994618837, 1076067617, 1164186217, 1259520799, 1362662261, 1474249943, 1594975441, 1725587117,
+    1866894511, 2019773507, 2185171673};
+
+// The bucket count of unordered_map::reserve(n).
+i64 reserved(i64 n) {
+	static const i64 few[] = {2, 2, 2, 3, 5, 5, 7, 7, 11, 11, 11, 11, 13, 13};
+	if (n < 14)
+		return few[std::max<i64>(n, 0)];
+	for (i64 p : primes)
+		if (p >= n)
+			return p;
+	return primes[std::size(primes) - 1];
+}
+
+// The largest bucket count an unordered_map that grows from empty passes
+// through with at most k keys (from the list `buckets`), or 0.
+i64 grown(i64 k) {
+	i64 p = 0;
+	for (i64 b : buckets)
+		if (b <= k)
+			p = b;
+	return p;
+}
+
+// A value v from lo to hi (lo <= hi < 2^63) whose hash, v ^ mask(B) for v in
+// the aligned block B it lies in, is r modulo m, drawn at random among
+// them, or 0 when there is none.  An aligned block of 2^j values, its mask
+// fixed, is a block of 2^j hashes, in which those r modulo m are spaced m
+// apart: so the solutions are found block by block, without a search.
+// Blocks of fewer than 2^20 values, which hold few solutions, are passed
+// over when the range is long enough to hold others.
+template <class masks>
+u64 solve(rng &r, u64 lo, u64 hi, u64 m, u64 res, masks mask) {
+	u64 found = 0, ways = 0, least = hi - lo >= u64{1} << 26 ? u64{1} << 20 : 1;
+	if (lo >= least) {  // from the first block of `least` values
+		lo = (lo + least - 1) / least * least;
+		hi = lo > hi ? lo - 1 : hi;
+	}
+	for (u64 at = lo; at <= hi;) {
+		u64 size = at & (~at + 1);  // the lowest bit of at, to which at is aligned
+		if (size == 0 || size > u64{1} << 32)
+			size = u64{1} << 32;
+		while (size - 1 > hi - at)
+			size >>= 1;
+		u64 s = mask(at), base = (at ^ s) & ~(size - 1);
+		u64 first = size < least ? base + size : base + (res + m - base % m) % m;  // the least hash from base that is r mod m
+		if (first < base + size) {
+			u64 n = (base + size - 1 - first) / m + 1;
+			// One of the solutions seen so far, each as likely: this block's
+			// n of them take the place of the one before with chance n / all.
+			ways += n;
+			if (static_cast<u64>(r.in(1, static_cast<i64>(std::min<u64>(ways, u64{1} << 62)))) <= n)
+				found = (first + m * static_cast<u64>(r.in(0, static_cast<i64>(n) - 1))) ^ s;
+		}
+		if (at + size - 1 >= hi)
+			break;
+		at += size;
+	}
+	return found;
+}
+
+// k points from the corner (-C, -C): n rays (a, b), 1 <= a, b <= lim, each
+// from make(), which gives 0 when the box is too small for its kind, and
+// the other points on rays met before, drawn as the family `hash` draws
+// them.  A box too small gets rays anywhere.
+template <class maker>
+void chained(gen &g, i64 n, maker make) {
+	i64 lim = std::min<i64>(2 * g.c, maxk);
+	n = std::max<i64>(std::min(n, g.k), 0);
+	auto anyway = [&] {
+		for (;;) {
+			i64 a = g.r.in(1, lim), b = g.r.in(1, lim);
+			if (std::gcd(a, b) == 1)
+				return pt{a, b};
+		}
+	};
+	constexpr std::size_t kept = 4096;
+	std::vector<pt> met;
+	i64 rays = 0;
+	deck d({n, g.k - n});
+	pt ref{-g.c, -g.c};
+	g.out.start(ref, g.k);
+	for (i64 i = 0; i < g.k; ++i) {
+		std::size_t heap = d.deal(g.r);
+		if (heap == 1 && met.empty()) {
+			++d.left[1];
+			--d.left[0];
+			heap = 0;
+		}
+		pt dir{0, 0};
+		if (heap == 0) {
+			for (int tries = 0; tries < 1000 && dir == pt{0, 0}; ++tries) {
+				pt e = make(lim, rays);
+				if (e.x >= 1 && e.x <= lim && e.y >= 1 && e.y <= lim && std::gcd(e.x, e.y) == 1)
+					dir = e;
+			}
+			if (dir == pt{0, 0})
+				dir = anyway();
+			if (met.size() < kept)
+				met.push_back(dir);
+			else if (i64 j = g.r.in(0, rays); j < static_cast<i64>(kept))
+				met[static_cast<std::size_t>(j)] = dir;
+			++rays;
+		} else {
+			dir = met[static_cast<std::size_t>(g.r.in(0, static_cast<i64>(met.size()) - 1))];
+		}
+		g.out.put(gen::step(ref, dir, 1));
+	}
+}
+
+// Rays with a and b fixed modulo m: every hash that adds multiples of them
+// (h(a) + h(b), 31 * a + b, a * P + b or b * P + a for any P, (a << s) + b)
+// is fixed modulo m too.
+pt residues(gen &g, i64 lim, i64 m, i64 alpha, i64 beta) {
+	if (lim / m < 2)
+		return {0, 0};
+	return {alpha + m * g.r.in(0, (lim - alpha) / m), beta + m * g.r.in(0, (lim - beta) / m)};
+}
+
+// For the table that grows from empty: as many rays as the largest bucket
+// count p it reaches, fixed modulo p, so that from half of them on, when
+// it has p buckets, all fall into one.
+void grow(gen &g) {
+	i64 p = std::max<i64>(1, grown(g.k)), alpha = g.r.in(1, p), beta = g.r.in(1, p);
+	chained(g, grown(g.k) > 0 ? p : g.k, [&](i64 lim, i64) { return residues(g, lim, p, alpha, beta); });
+}
+
+// For the table of reserve(k): k rays fixed modulo the count it gives.
+void reserve(gen &g) {
+	i64 p = reserved(g.k), alpha = g.r.in(1, p), beta = g.r.in(1, p);
+	chained(g, g.k, [&](i64 lim, i64) { return residues(g, lim, p, alpha, beta); });
+}
+
+// For pb_ds, whose tables take a hash modulo a power of two, 2^j, at least
+// four times the keys: a and b fixed modulo the largest such 2^j, so that
+// every key falls into one bucket, or probes from one slot, at every size.
+void mask(gen &g) {
+	i64 m = 8;
+	while (m < 4 * g.k)
+		m *= 2;
+	i64 alpha = g.r.in(1, m), beta = g.r.in(1, m);
+	chained(g, g.k, [&](i64 lim, i64) { return residues(g, lim, m, alpha, beta); });
+}
+
+// The highest power of two at most lim.
+i64 top_bit(i64 lim) {
+	i64 t = 1;
+	while (t <= lim / 2)
+		t *= 2;
+	return t;
+}
+
+// h(a) ^ h(b), with the identity hash of libstdc++: k rays with a ^ b the
+// same, which share their whole hash and so a bucket at every count.
+void xored(gen &g) {
+	i64 top = top_bit(std::min<i64>(2 * g.c, maxk)), h = g.r.in(top / 2, top - 1);
+	chained(g, g.k, [&](i64, i64) {
+		i64 a = g.r.in(1, top - 1);
+		return pt{a, a ^ h};
+	});
+}
+
+// h(a) ^ (h(b) << 1): k rays with a ^ (b << 1) the same, or for a key
+// written y first, b ^ (a << 1).
+void shifted(gen &g, bool yfirst) {
+	i64 top = top_bit(std::min<i64>(2 * g.c, maxk)), h = g.r.in(top / 2, top - 1);
+	chained(g, g.k, [&](i64, i64) {
+		if (top < 4)  // a box too small
+			return pt{0, 0};
+		i64 b = g.r.in(1, top / 2 - 1), a = (b << 1) ^ h;
+		return yfirst ? pt{b, a} : pt{a, b};
+	});
+}
+void shift(gen &g) { shifted(g, false); }
+void yshift(gen &g) { shifted(g, true); }
+
+// The bucket counts of a growing table and of reserve(k) together: keys
+// whose hashes are fixed modulo both (their least common multiple) share a
+// bucket in either table.
+u64 both_counts(i64 k) {
+	u64 p = static_cast<u64>(std::max<i64>(1, grown(k))), q = static_cast<u64>(reserved(k));
+	return p / std::gcd(p, q) * q;
+}
+
+// boost's hash_combine, as contestants write it by hand, over libstdc++'s
+// identity hash, seed = a + 0x9e3779b9, then seed ^ (b + 0x9e3779b9 +
+// (seed << 6) + (seed >> 2)), for a key written x first or y first: as
+// many rays as the largest count p a growing table reaches, their hashes
+// r modulo both bucket counts.  For a drawn, b is solved from the last
+// step, seed ^ (b + t): b + t over b's range is a run of values, each
+// XORed with seed.  About one a in M / (2C) has such a b, for M the
+// modulus; where both counts together make M past 32 times 2C (K from
+// about 4 * 10^5 at C = 10^9), the rays fill one bucket of the growing
+// table alone, so that a test takes no longer to write.
+void combined(gen &g, bool yfirst) {
+	u64 m = both_counts(g.k), span = static_cast<u64>(std::min<i64>(2 * g.c, maxk));
+	if (m / 32 > span && grown(g.k) > 0)
+		m = static_cast<u64>(grown(g.k));
+	u64 res = static_cast<u64>(g.r.in(0, static_cast<i64>(m) - 1));
+	chained(g, grown(g.k) > 0 ? grown(g.k) : g.k, [&](i64 lim, i64) {
+		auto a = static_cast<u64>(g.r.in(1, lim));
+		u64 s = a + 0x9e3779b9, t = 0x9e3779b9 + (s << 6) + (s >> 2);
+		u64 v = solve(g.r, t + 1, t + static_cast<u64>(lim), m, res, [&](u64) { return s; });
+		pt d{static_cast<i64>(a), static_cast<i64>(v - t)};
+		return v == 0 ? pt{0, 0} : yfirst ? pt{d.y, d.x} : d;
+	});
+}
+void combine(gen &g) { combined(g, false); }
+void ycombine(gen &g) { combined(g, true); }
+
+// The fold x ^ (x >> 32) of a key packed as a * P + b, or y first, b * P +
+// a: as many rays as the largest count a growing table reaches, their
+// folds r modulo both bucket counts.  The fold keeps the high half of x and
+// so is its own inverse: a fold h drawn r modulo both counts gives x = h ^
+// (h >> 32), and so a and b, kept when both are in the box.
+void folded(gen &g, u64 p, bool yfirst) {
+	u64 m = both_counts(g.k), res = static_cast<u64>(g.r.in(0, static_cast<i64>(m) - 1));
+	chained(g, grown(g.k) > 0 ? grown(g.k) : g.k, [&](i64 lim, i64) {
+		auto ul = static_cast<u64>(lim);
+		if (ul >= p || ul > (~u64{0} - ul) / p)
+			return pt{0, 0};
+		u64 lo = p + 1, hi = ul * p + ul;  // the keys of the box
+		if (hi - lo < m)
+			return pt{0, 0};
+		u64 first = (lo + m - 1 - res) / m, last = (hi - res) / m;
+		u64 h = res + m * static_cast<u64>(g.r.in(static_cast<i64>(first), static_cast<i64>(last)));
+		u64 x = h ^ (h >> 32);
+		pt d{static_cast<i64>(x / p), static_cast<i64>(x % p)};
+		return yfirst ? pt{d.y, d.x} : d;
+	});
+}
+void fold(gen &g) { folded(g, 4000000007, false); }
+void yfold(gen &g) { folded(g, 4000000007, true); }
+void fold3(gen &g) { folded(g, 3000000007, false); }
+void yfold3(gen &g) { folded(g, 3000000007, true); }
+void fold31(gen &g) { folded(g, u64{1} << 31, false); }
+void yfold31(gen &g) { folded(g, u64{1} << 31, true); }
+void fold32(gen &g) { folded(g, u64{1} << 32, false); }
+void yfold32(gen &g) { folded(g, u64{1} << 32, true); }
+
 struct family {
 	const char *name;
 	void (*make)(gen &);
 	const char *what;    // what the test holds
 	const char *breaks;  // the wrong answers it breaks
+	i64 least = 0;       // the least size of its tests in a package, but for K: those aimed at time alone
 };
 
 const family families[] = {
@@ -7834,6 +9006,49 @@ const family families[] = {
         "32-bit reads, and cross products or comparisons that overflow 64 bits"},
     {"repeat", repeat, "one point given for half of the points",
         "answers that count each distinct point once"},
+    {"even", even, "rays of every kind, no two the same, two points on each",
+        "any key that merges two rays, whichever two: every merge outweighs the answer"},
+    {"box", box, "every reduced direction of a small box around the reference point, each once, one point a ray",
+        "any key that merges two rays of a small box: a packed key whose parts overlap, a ^ b, (a << s) | b with b < 0"},
+    {"digits", digits, "pairs of rays whose components written one after the other are the same digits, (1, 25) and (12, 5)",
+        "a key of the two numbers' digits with nothing between them, x or y first"},
+    {"ypacked", ypacked, "the family packed with x and y swapped",
+        "a direction packed y first, as b*P + a or (b << s) + a"},
+    {"halves", halves, "the two rays along one axis and rays in one half-plane beside it; the axis and the half turn",
+        "an angular sort whose half-plane test is y < 0 (or x < 0) alone, which sorts the two axis rays together as one"},
+    {"grow", grow, "rays that fall into one bucket of an unordered_map grown from empty, under any hash adding multiples of a and b",
+        "unordered_map with a*P + b, b*P + a, h(a) + h(b) or 31*a + b: quadratic time, at large K", 10000},
+    {"reserve", reserve, "rays that fall into one bucket of an unordered_map after reserve(k), under any hash adding multiples of a and b",
+        "unordered_map with reserve(k) and a*P + b, b*P + a, h(a) + h(b) or 31*a + b: quadratic time, at large K", 10000},
+    {"mask", mask, "rays whose keys are the same modulo every power of two a pb_ds table takes, under any hash adding multiples of a and b",
+        "pb_ds gp_hash_table (one run of probes) and cc_hash_table with the identity hash: quadratic time, at large K", 10000},
+    {"xor", xored, "rays with a ^ b the same: one whole hash h(a) ^ h(b)",
+        "unordered_map with h(a) ^ h(b), grown or reserved: quadratic time, at large K", 10000},
+    {"shift", shift, "rays with a ^ (b << 1) the same: one whole hash h(a) ^ (h(b) << 1)",
+)raytally",
+	            R"raytally(        "unordered_map with h(a) ^ (h(b) << 1), grown or reserved: quadratic time, at large K", 10000},
+    {"yshift", yshift, "rays with b ^ (a << 1) the same: one whole hash for a key written y first",
+        "unordered_map with h(b) ^ (h(a) << 1), y first, grown or reserved: quadratic time, at large K", 10000},
+    {"combine", combine, "rays whose hash_combine(h(a), h(b)) falls into one bucket, grown or after reserve(k)",
+        "unordered_map with boost's hash_combine written by hand: quadratic time, at large K", 10000},
+    {"ycombine", ycombine, "rays whose hash_combine(h(b), h(a)), y first, falls into one bucket, grown or after reserve(k)",
+        "unordered_map with hash_combine over a key written y first: quadratic time, at large K", 10000},
+    {"fold", fold, "rays whose key a*4000000007 + b, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
+        "unordered_map of a*4000000007 + b with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
+    {"yfold", yfold, "rays whose key b*4000000007 + a, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
+        "unordered_map of b*4000000007 + a with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
+    {"fold3", fold3, "rays whose key a*3000000007 + b, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
+        "unordered_map of a*3000000007 + b with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
+    {"yfold3", yfold3, "rays whose key b*3000000007 + a, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
+        "unordered_map of b*3000000007 + a with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
+    {"fold31", fold31, "rays whose key (a << 31) + b, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
+        "unordered_map of (a << 31) + b with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
+    {"yfold31", yfold31, "rays whose key (b << 31) + a, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
+        "unordered_map of (b << 31) + a with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
+    {"fold32", fold32, "rays whose key (a << 32) + b, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
+        "unordered_map of (a << 32) + b with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
+    {"yfold32", yfold32, "rays whose key (b << 32) + a, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
+        "unordered_map of (b << 32) + a with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
 };
 
 const family *find(const std::string &name) {
@@ -7976,8 +9191,7 @@ u128v cross_mag(i64 ux, i64 uy, i64 vx, i64 vy) {
 	return q < p ? sub(p, q) : sub(q, p);
 }
 
-)raytally",
-	            R"raytally(// ---- Rough numbers ----------------------------------------------------------
+// ---- Rough numbers ----------------------------------------------------------
 
 // A positive number as m * 2^e with m from 2^31 to 2^32 - 1, or zero (m
 // 0): enough to say how far apart two rays are, and the same everywhere,
@@ -8228,7 +9442,8 @@ struct layout {
 	std::vector<dot> dots, top_dots;
 	std::vector<label> labels;
 	std::vector<segment> frames;  // thin lines: the plot's frame
-	i64 plot_x = 0, plot_y = 0, plot_side = 0;  // the plot's square
+)raytally",
+	            R"raytally(	i64 plot_x = 0, plot_y = 0, plot_side = 0;  // the plot's square
 };
 
 const char *const ink = "#222222";
@@ -8392,8 +9607,7 @@ layout lay_out(const test_points &t, const tally &c) {
 		i64 keep = std::min(places, most_points);
 		for (i64 j = 0; j < keep; ++j)
 			at.push_back(t.pts[first[static_cast<std::size_t>(j * places / keep)]]);
-)raytally",
-	            R"raytally(		i64 r = places <= 100 ? 40 : places <= 1000 ? 22 : 12;
+		i64 r = places <= 100 ? 40 : places <= 1000 ? 22 : 12;
 		std::vector<std::array<i64, 4>> boxes;  // the labels placed: left, top, right, bottom
 		for (pt p : at) {
 			if (on_best(p))
@@ -8575,7 +9789,8 @@ std::string escape(const std::string &s) {
 
 std::string svg(const layout &l) {
 	std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-	                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + num(l.width / 10) + "\" height=\"" +
+)raytally",
+	            R"raytally(	                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + num(l.width / 10) + "\" height=\"" +
 	    num(l.height / 10) + "\" viewBox=\"0 0 " + num(l.width) + " " + num(l.height) + "\">\n" +
 	    "<rect width=\"" + num(l.width) + "\" height=\"" + num(l.height) + "\" fill=\"#ffffff\"/>\n";
 	// Lines of one width and colour in one path, in the order drawn.
@@ -8775,8 +9990,7 @@ std::uint32_t crc32(const std::string &s) {
 
 std::string be32(std::uint32_t v) {
 	return {static_cast<char>(v >> 24), static_cast<char>(v >> 16 & 0xff), static_cast<char>(v >> 8 & 0xff),
-)raytally",
-	            R"raytally(	    static_cast<char>(v & 0xff)};
+	    static_cast<char>(v & 0xff)};
 }
 
 std::string png(const raster &r) {
@@ -8969,7 +10183,8 @@ const wrong wrongs[] = {
     {"horizontal-line.cpp", "wrong_answer", "opposite", 1, 100,
         "straight left and straight right counted as one ray"},
     {"signed-euclid.cpp", "wrong_answer", "euclid", 1, 1, "Euclid's loop on a signed component"},
-    {"int32.cpp", "wrong_answer", "axes", 3000000000, 1, "coordinates read and subtracted as 32-bit ints"},
+)raytally",
+	            R"raytally(    {"int32.cpp", "wrong_answer", "axes", 3000000000, 1, "coordinates read and subtracted as 32-bit ints"},
     {"packed-key.cpp", "wrong_answer", "packed", 500000004, 100,
         "the direction packed into one integer as a * (10^9 + 7) + b"},
     {"cross-overflow.cpp", "wrong_answer", "large", u64{1} << 32, 1,
@@ -8980,6 +10195,16 @@ const wrong wrongs[] = {
     {"unordered-xor.cpp", "time_limit_exceeded", "hash", 1000000000, 200000,
         "an unordered_map hashed by h(a) ^ h(b), which the test makes quadratic"},
     {"quadratic.cpp", "time_limit_exceeded", "random", 1, 100000, "every point compared with every other"},
+    {"packed-yfirst.cpp", "wrong_answer", "ypacked", 500000004, 100,
+        "the direction packed y first, as b * (10^9 + 7) + a, in an unordered_map with reserve(k)"},
+    {"string-key.cpp", "wrong_answer", "digits", 1000, 8, "the direction as its two numbers' digits, with nothing between"},
+    {"half-plane-y.cpp", "wrong_answer", "halves", 1, 1, "an angular sort whose half-plane test is y < 0 alone"},
+    {"hash-combine.cpp", "time_limit_exceeded", "combine", 1000000000, 200000,
+        "an unordered_map hashed by boost's hash_combine written by hand, which the test makes quadratic"},
+    {"fold-reserve.cpp", "time_limit_exceeded", "fold", 1000000000, 200000,
+        "a * 4000000007 + b in an unordered_map with reserve(k) and the fold hash x ^ (x >> 32), made quadratic"},
+    {"gp-identity.cpp", "time_limit_exceeded", "mask", 1000000000, 200000,
+        "a * 4000000007 + b in pb_ds's gp_hash_table with its identity hash, made quadratic"},
 };
 
 // The time limit: a second for each 10^5 points of the largest test, and
@@ -9165,8 +10390,7 @@ std::string tex_number(u64 v) {
 // submissions/submissions.yaml (its defaults, and that only the accepted
 // ones bound the time limit).
 struct folder {
-)raytally",
-	            R"raytally(	const char *name, *verdict, *rule;
+	const char *name, *verdict, *rule;
 };
 const folder folders[] = {
     {"accepted", "AC", "  permitted: [AC]\n"},
@@ -9309,7 +10533,8 @@ void settle_metadata(const request &q) {
 	if (q.license == "public domain" && !q.rights_owner.empty())
 		die(2, "package: a problem in the public domain has no rights owner");
 	if (q.license != "unknown" && q.license != "public domain" && q.authors.empty() && q.rights_owner.empty())
-		die(2, "package: --license %s needs an --author or a --rights-owner", q.license.c_str());
+)raytally",
+	            R"raytally(		die(2, "package: --license %s needs an --author or a --rights-owner", q.license.c_str());
 	for (char ch : q.rights_owner)
 		if (static_cast<unsigned char>(ch) < 0x20)
 			die(2, "package: --rights-owner is one line of text");
@@ -9394,12 +10619,14 @@ std::vector<test> written_out(const request &q) {
 	return tests;
 }
 
-// The tests of the families: every family at every size from 8 up to K,
-// in name order.
+// The tests of the families: every family at every size from 8 up to K
+// (those that fill one bucket from 10^4, and at K), in name order.
 std::vector<test> generated(const request &q) {
 	std::vector<test> made;
 	for (i64 k : sizes_up_to(q.kmax))
 		for (const family &f : families) {
+			if (k < f.least && k < q.kmax)
+				continue;  // a family aimed at time alone, below the sizes where it can take any
 			u64 seed = seed_of(f, k, q.c);
 			std::string command =
 			    std::string(f.name) + " " + std::to_string(k) + " " + std::to_string(seed) + " --max " + std::to_string(q.c);
@@ -9511,8 +10738,7 @@ std::vector<test> data(const request &q, const fs::path &root) {
 	    "the rays nearest the answer's are too close in angle to tell apart, a fan that spreads them out. It is "
 	    "the command `raytally-gen draw` as one file.\n\n"
 	    "    g++ -std=c++17 -O2 raytally-draw.cpp -o raytally-draw\n"
-)raytally",
-	            R"raytally(	    "    ./raytally-draw data/secret/NAME.in data/secret/NAME.ans    # writes data/secret/NAME.svg\n\n"
+	    "    ./raytally-draw data/secret/NAME.in data/secret/NAME.ans    # writes data/secret/NAME.svg\n\n"
 	    "It is called as the format calls an input visualizer, `raytally-draw INPUT ANSWER [ARGS...]`, and writes "
 	    "INPUT's name with `.svg` in place of `.in`; it needs neither the answer nor arguments. BAPCtools' `bt "
 	    "generate` runs it on every test" +
@@ -9560,7 +10786,8 @@ std::string readme(const request &q, const std::string &wrong_lines) {
 	    " in magnitude, and 0 <= k <= " + ks + ".\n\n" + l.top +
 	    "- `data/sample`: the worked examples.\n"
 	    "- `data/secret`: three edge cases, then every family of `raytally-gen` at sizes from 8 points up to " + ks +
-	    ", named by size; each test's " + l.note_is +
+	    " (those that fill one bucket of a hash table from 10^4 points, and at " + ks + "), named by size; each test's " +
+	    l.note_is +
 	    " names its family, what it breaks, and the command that makes it again.\n" +
 	    (*l.refused ? "- `data/" + std::string(l.refused) +
 	                    "`: inputs the validator must refuse, each a valid test but for one slip of the strict layout or "
@@ -9648,7 +10875,8 @@ namespace fs = std::filesystem;
 // ---- Running a program ------------------------------------------------------
 
 // How a run ended: its exit status, or that it was killed at its deadline
-// or for its memory, the time it took, in seconds, and its peak memory.
+)raytally",
+	            R"raytally(// or for its memory, the time it took, in seconds, and its peak memory.
 // The time is its processor time, or the time by the clock where that is
 // less, as under Wine, which reports the processor time of another process
 // than the one asked about.
@@ -9886,8 +11114,7 @@ std::vector<std::string> words(const std::string &s) {
 	}
 }
 
-)raytally",
-	            R"raytally(// The value after "key:" on the first line that starts with it (after
+// The value after "key:" on the first line that starts with it (after
 // indentation), without quotes around it, or "".
 std::string value(const std::string &text, const std::string &key) {
 	for (std::size_t at = 0; at < text.size();) {
@@ -10076,7 +11303,8 @@ const bound bounds_reached[] = {
 };
 
 // Runs a validator on every test, which it must accept, and on every input
-// to refuse, which it must not; with raytally-validate, which tells, it
+)raytally",
+	            R"raytally(// to refuse, which it must not; with raytally-validate, which tells, it
 // also prints which tests reach each bound.  Returns whether all went so.
 bool validate(const program &v, const std::string &name, const judged &pkg, const fs::path &work) {
 	bool tells = false;
@@ -10299,8 +11527,7 @@ int check(const std::string &dir, const std::string &cxx, const std::string &wor
 #include <filesystem>
 #include <map>
 #include <string>
-)raytally",
-	            R"raytally(#include <system_error>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -10520,7 +11747,8 @@ struct answer {
 			o.what = fault::crash;
 		else if (words(printed) != std::vector<std::string>{std::to_string(right_answer(t))}) {
 			o.what = fault::wrong;
-			std::vector<std::string> w = words(printed);
+)raytally",
+	            R"raytally(			std::vector<std::string> w = words(printed);
 			for (std::size_t j = 0; j < w.size() && j < 8; ++j)
 				o.printed += (j ? " " : "") + w[j];
 			if (w.size() > 8)
@@ -10769,8 +11997,7 @@ int stress(const std::string &solution, const std::string &cxx, u64 seconds, u64
 		for (int s = 0; s < 3; ++s)
 			if (ran[s] > 0)
 				std::printf("%s %lld %s (up to %lld points, coordinates up to %lld)", s ? ";" : "",
-)raytally",
-	            R"raytally(				    static_cast<long long>(ran[s]), stage_names[s], static_cast<long long>(most_k[s]),
+				    static_cast<long long>(ran[s]), stage_names[s], static_cast<long long>(most_k[s]),
 				    static_cast<long long>(most_c[s]));
 		std::printf("; seed %llu\n", static_cast<unsigned long long>(seed));
 		fs::remove_all(work, ec);
@@ -10938,7 +12165,8 @@ line parse(const std::vector<std::string> &args) {
 
 int help() {
 	std::fputs(usage_text, stdout);
-	std::fputs("\nThe families (raytally-gen --list says what each breaks):", stdout);
+)raytally",
+	            R"raytally(	std::fputs("\nThe families (raytally-gen --list says what each breaks):", stdout);
 	for (const family &f : families)
 		std::printf(" %s", f.name);
 	std::fputs("\nSee raytally-gen(1).\n", stdout);

@@ -23,11 +23,12 @@ def options(description):
     return ap.parse_intermixed_args()
 
 
-def emulated_run(cmd, data, emulated):
-    """Runs cmd on data as Program.run does; returns (status, out, err)."""
+def emulated_run(cmd, data, emulated, patience=120):
+    """Runs cmd on data as Program.run does; returns (status, out, err).
+    Under an emulator, a run is given up after `patience` seconds."""
     for _ in range(3 if emulated else 1):
         try:
-            p = subprocess.run(cmd, input=data, capture_output=True, timeout=120 if emulated else None)
+            p = subprocess.run(cmd, input=data, capture_output=True, timeout=patience if emulated else None)
         except subprocess.TimeoutExpired as e:
             p = subprocess.CompletedProcess(cmd, -1, e.stdout or b"", e.stderr or b"")
             continue

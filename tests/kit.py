@@ -193,16 +193,23 @@ def gen(prog, validator, table, update):
         if wrong:
             fail(wrong)
 
-    for f in families:
-        for c in [1, 2, 13, 10**9, 2**62 - 1]:
-            for k in [0, 1, 7, 300]:
-                total += 1
-                status, out, err = prog.run(b"", [f, str(k), "5", "--max", str(c)])
-                bounds = ["--max", str(c), "--min-k", str(k), "--max-k", str(k)]
-                vs, _, verr = validator.run(out, bounds)
-                if status != 0 or err or vs != 42:
-                    fail(f"raytally-gen {f} {k} 5 --max {c} exits {status} ({err!r}), "
-                         f"and the validator with {' '.join(bounds)} exits {vs}: {verr!r}")
+    # Each family at each bound and size, the runs side by side, as there
+    # are some hundreds of them (slow under an emulator).
+    def valid(f, c, k):
+        status, out, err = prog.run(b"", [f, str(k), "5", "--max", str(c)])
+        bounds = ["--max", str(c), "--min-k", str(k), "--max-k", str(k)]
+        vs, _, verr = validator.run(out, bounds)
+        if status != 0 or err or vs != 42:
+            return (f"raytally-gen {f} {k} 5 --max {c} exits {status} ({err!r}), "
+                    f"and the validator with {' '.join(bounds)} exits {vs}: {verr!r}")
+        return None
+
+    runs = [(f, c, k) for f in families for c in [1, 2, 13, 10**9, 2**62 - 1] for k in [0, 1, 7, 300]]
+    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
+        for wrong in pool.map(lambda run: valid(*run), runs):
+            total += 1
+            if wrong:
+                fail(wrong)
 
     with open(table) as t:
         rows = [line.split() for line in t if line.strip() and not line.startswith("#")]

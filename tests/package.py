@@ -106,10 +106,10 @@ class Judge:
             print("FAIL: " + what)
         return ok
 
-    def run(self, exe, data, args=()):
+    def run(self, exe, data, args=(), patience=120):
         """Runs a built program; returns (status, stdout). Under an emulator,
         a run that Wine ends badly is tried again, as in harness.py."""
-        status, out, _ = emulated_run(self.run_cmd + [exe] + list(args), data, bool(self.run_cmd))
+        status, out, _ = emulated_run(self.run_cmd + [exe] + list(args), data, bool(self.run_cmd), patience)
         return status, out
 
     def build(self, source, exe):
@@ -255,7 +255,7 @@ def wrong_answers(judge, pkg, readme):
     return family, submissions
 
 
-def generators(judge, pkg, tests, gens, modern):
+def generators(judge, pkg, tests, gens, modern, pool):
     """Checks that generators/generators.yaml writes every test again, with
     each generator in `gens`: literal tests are the files' text, and a
     generated test's command gives the .in's bytes."""
@@ -269,6 +269,8 @@ def generators(judge, pkg, tests, gens, modern):
                 judge.check(re.search(r'^        yaml:\n          description: ".*"$', rest, re.M),
                             f"generators.yaml gives no description for {folder}/{name}")
     judge.check(sorted(entries) == sorted(tests), "generators.yaml does not hold every test of the package")
+    commands = [(gen, tuple(e["generate"].split()[1:])) for e in entries.values() if "generate" in e for gen in gens]
+    made = dict(zip(commands, pool.map(lambda c: judge.run(c[0], b"", c[1]), commands)))
     for (folder, name), e in sorted(entries.items()):
         base = os.path.join(pkg, "data", folder, name)
         if "generate" in e:
@@ -276,7 +278,7 @@ def generators(judge, pkg, tests, gens, modern):
             if not judge.check(words[0] == "raytally-gen", f"{folder}/{name} is not made by raytally-gen"):
                 continue
             for gen in gens:
-                status, out = judge.run(gen, b"", words[1:])
+                status, out = made[(gen, tuple(words[1:]))]
                 judge.check(status == 0 and out == read(base + ".in", "rb"),
                             f"{os.path.basename(gen)} {' '.join(words[1:])} does not write {folder}/{name}.in")
         else:
@@ -377,12 +379,13 @@ def main():
         sys.exit(1)
 
     # The judge: the validator on every test, every submission in order,
-    # with a Python answer and a file check does not judge added.
+    # with a Python answer and a file check does not judge added.  check
+    # runs some hundreds of programs, each slow to start under Wine.
     with open(os.path.join(pkg, "submissions", "accepted", "dict.py"), "w", newline="\n") as f:
         f.write(PYTHON_ANSWER)
     with open(os.path.join(pkg, "submissions", "accepted", "notes.txt"), "w") as f:
         f.write("not a submission\n")
-    status, out = judge.run(opts.gen, b"", ["check", pkg, "--cxx", opts.cxx, "--work", bins])
+    status, out = judge.run(opts.gen, b"", ["check", pkg, "--cxx", opts.cxx, "--work", bins], patience=1800)
     table = out.decode(errors="replace")
     print(table, end="")
     judge.check(status == 0, f"raytally-gen check exited with {status}")
@@ -415,9 +418,14 @@ def main():
             status, _ = judge.run(validator, bad, flags)
             judge.check(status == 43, f"the validator exits {status} on data/{t[0]}/{t[1]}.in with {what}")
 
+    # The runs below, some thousands under an emulator, side by side.
+    pool = concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2)
+
+    def runs(exe, which):
+        return zip(which, pool.map(lambda t: judge.run(exe, data[t]), which))
+
     # The answers.
-    for t in tests:
-        status, out = judge.run(opts.raytally, data[t])
+    for t, (status, out) in runs(opts.raytally, tests):
         judge.check(status == 0 and tokens(out) == tokens(ans[t]),
                     f"raytally prints {out!r}, not the .ans {ans[t]!r}, on data/{t[0]}/{t[1]}.in")
 
@@ -429,22 +437,21 @@ def main():
         own = family[f"{v}/{f}"]
         exe = os.path.join(bins, f"{v}-{f[:-4]}{ext}")
         fails = False
-        for t in tests:
-            if t[0] == "secret" and re.fullmatch(rf"\d+-{own}", t[1]):
-                status, out = judge.run(exe, data[t])
-                fails = fails or status != 0 or tokens(out) != tokens(ans[t])
+        for t, (status, out) in runs(exe, [t for t in tests if t[0] == "secret" and re.fullmatch(rf"\d+-{own}", t[1])]):
+            fails = fails or status != 0 or tokens(out) != tokens(ans[t])
         judge.check(fails, f"{v}/{f} passes every test of its family, {own}")
 
     # The answers too slow for these bounds, left out of the package, are
     # right on every test: their fault is time alone.
-    for f in sorted(os.listdir(os.path.join(ROOT, "kit", "wrong"))):
-        if family.get(f"time_limit_exceeded/{f}") and ("time_limit_exceeded", f) not in submissions:
-            exe = os.path.join(bins, f"slow-{f[:-4]}.exe")
-            if judge.check(judge.build(os.path.join(ROOT, "kit", "wrong", f), exe)[0], f"kit/wrong/{f} does not build"):
-                for t in tests:
-                    status, out = judge.run(exe, data[t])
-                    judge.check(status == 0 and tokens(out) == tokens(ans[t]),
-                                f"kit/wrong/{f}, too slow, is also wrong on data/{t[0]}/{t[1]}.in: {out!r}")
+    slow = [f for f in sorted(os.listdir(os.path.join(ROOT, "kit", "wrong")))
+            if family.get(f"time_limit_exceeded/{f}") and ("time_limit_exceeded", f) not in submissions]
+    exes = [os.path.join(bins, f"slow-{f[:-4]}.exe") for f in slow]
+    built = pool.map(lambda fe: judge.build(os.path.join(ROOT, "kit", "wrong", fe[0]), fe[1])[0], zip(slow, exes))
+    for f, exe, ok in zip(slow, exes, built):
+        if judge.check(ok, f"kit/wrong/{f} does not build"):
+            for t, (status, out) in runs(exe, tests):
+                judge.check(status == 0 and tokens(out) == tokens(ans[t]),
+                            f"kit/wrong/{f}, too slow, is also wrong on data/{t[0]}/{t[1]}.in: {out!r}")
 
     # Each invalid input that passes a bound by one is valid at the bound
     # one larger, so that it is refused for that bound alone.
@@ -460,7 +467,7 @@ def main():
         judge.check(re.search(rf"^input_validators/raytally-validate.cpp refuses all {len(refusals)} invalid inputs\r?$",
                               table, re.M), "check does not find the validator refuses every invalid input")
 
-    generators(judge, pkg, every, [opts.gen, os.path.join(bins, "generator.exe")], modern)
+    generators(judge, pkg, every, [opts.gen, os.path.join(bins, "generator.exe")], modern, pool)
     memory(judge, opts, pkg, bins)
     uuids(judge, opts, os.path.join(opts.work, "uuid"))
 
