@@ -7,20 +7,14 @@
 
 #include "../src/numbers.h"
 
-namespace {
-
-// The hook that the refusals call (refuse.h).
-void name_reading(char *to, std::size_t size) { std::snprintf(to, size, "a number"); }
-
-}  // namespace
-
 int main() {
-	i64 n, m, k;
-	need_number(n);
-	need_number(m);
-	need_number(k);
-	u64 sum = static_cast<u64>(n) + static_cast<u64>(m);
-	for (i64 i = 0; i < k; ++i) {
+	input.nread = -2;
+	need_number(input.n);
+	need_number(input.m);
+	input.nread = -1;
+	need_number(input.k);
+	u64 sum = static_cast<u64>(input.n) + static_cast<u64>(input.m);
+	for (input.nread = 0; input.nread < input.k; ++input.nread) {
 		i64 x, y;
 		if (!take_pair(x, y)) {
 			need_number(x);

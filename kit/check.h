@@ -1,8 +1,10 @@
-// Judging a package as a judge would: every program built from its source,
-// the validator run on every input, and every submission on the tests in
-// the judge's order, samples first, until its first failure, each run
-// timed and held to the package's time limit.  It prints one line a
-// submission and says whether each got the verdict of its folder.
+// Judging a package as a judge would: every program built from its source
+// (C++) or checked and run by the interpreter (Python 3), the validator run
+// on every input and on every input it must refuse, and every submission on
+// the tests in the judge's order, samples first, until its first failure,
+// each run timed and held to the package's time limit and memory limit.
+// It prints which tests reach each bound, one line a submission, whether
+// each got the verdict of its folder, and what it did not judge and why.
 //
 // Programs are started directly, never through a shell, so no path or
 // name in the package can change what is run.
@@ -20,6 +22,7 @@
 #define NOMINMAX 1  // no macros min and max, which would hide std::min and std::max
 #endif
 #include <windows.h>
+#include <psapi.h>
 #else
 #include <fcntl.h>
 #include <signal.h>
@@ -30,6 +33,7 @@
 #endif
 
 #include "families.h"
+#include "package.h"
 
 namespace {
 
@@ -37,15 +41,19 @@ namespace fs = std::filesystem;
 
 // ---- Running a program ------------------------------------------------------
 
-// How a run ended: its exit status, or that it was killed at its deadline,
-// and the time it took, in seconds: its processor time, or the time by the
-// clock where that is less, as under Wine, which reports the processor
-// time of another process than the one asked about.
+// How a run ended: its exit status, or that it was killed at its deadline
+// or for its memory, the time it took, in seconds, and its peak memory.
+// The time is its processor time, or the time by the clock where that is
+// less, as under Wine, which reports the processor time of another process
+// than the one asked about.
 struct ended {
-	bool started = false, killed = false;
+	bool started = false, killed = false, swollen = false;  // killed at the deadline; past the memory limit
 	int status = 0;  // the exit status; on Unix, 128 + the signal that ended it
 	double seconds = 0;
+	u64 peak = 0;  // the most memory it held at once, in bytes, as the system counts it (0 where it cannot)
 };
+
+constexpr u64 mib = u64{1} << 20;
 
 double since(std::chrono::steady_clock::time_point t) {
 	return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
@@ -77,11 +85,38 @@ HANDLE open_for(const std::string &path, bool writing) {
 	    writing ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
+// A job that holds a process to `memory` bytes of committed memory (0 for
+// no limit), past which its allocations fail, as a judge's limit makes
+// them; and it keeps the process's peak when it has ended.
+HANDLE memory_job(u64 memory) {
+	HANDLE job = CreateJobObjectA(nullptr, nullptr);
+	if (job && memory > 0) {
+		JOBOBJECT_EXTENDED_LIMIT_INFORMATION li{};
+		li.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_PROCESS_MEMORY;
+		li.ProcessMemoryLimit = static_cast<SIZE_T>(memory);
+		SetInformationJobObject(job, JobObjectExtendedLimitInformation, &li, sizeof li);
+	}
+	return job;
+}
+
+// The most memory an ended process held: the job's peak of committed
+// memory, or else the process's peak working set; 0 where the system (as
+// Wine) gives neither.
+u64 peak_of(HANDLE job, HANDLE process) {
+	JOBOBJECT_EXTENDED_LIMIT_INFORMATION li{};
+	if (job && QueryInformationJobObject(job, JobObjectExtendedLimitInformation, &li, sizeof li, nullptr) &&
+	    li.PeakProcessMemoryUsed > 0)
+		return li.PeakProcessMemoryUsed;
+	PROCESS_MEMORY_COUNTERS pmc{};
+	return K32GetProcessMemoryInfo(process, &pmc, sizeof pmc) ? pmc.PeakWorkingSetSize : 0;
+}
+
 // Runs argv with standard input from `in`, standard output to `out` and
 // standard error to `err` (files; "" for none), and kills it after `limit`
-// seconds of wall-clock time.
+// seconds of wall-clock time.  It is held to `memory` bytes (0 for no
+// limit) by a job, and its peak memory is read once it ends.
 ended run(const std::vector<std::string> &argv, const std::string &in, const std::string &out, const std::string &err,
-    double limit) {
+    double limit, u64 memory = 0) {
 	ended e;
 	std::string line;
 	for (const std::string &a : argv)
@@ -98,9 +133,14 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 	std::vector<char> cmd(line.begin(), line.end());
 	cmd.push_back('\0');
 	auto start = std::chrono::steady_clock::now();
+	HANDLE job = memory_job(memory);
 	if (hin != INVALID_HANDLE_VALUE && hout != INVALID_HANDLE_VALUE && herr != INVALID_HANDLE_VALUE &&
-	    CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, nullptr, &si, &pi)) {
+	    CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW | CREATE_SUSPENDED, nullptr,
+	        nullptr, &si, &pi)) {
 		e.started = true;
+		if (job)
+			AssignProcessToJobObject(job, pi.hProcess);
+		ResumeThread(pi.hThread);
 		if (WaitForSingleObject(pi.hProcess, static_cast<DWORD>(limit * 1000)) == WAIT_TIMEOUT) {
 			TerminateProcess(pi.hProcess, 1);
 			WaitForSingleObject(pi.hProcess, INFINITE);
@@ -115,23 +155,61 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 			auto ticks = [](FILETIME t) { return (static_cast<u64>(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
 			e.seconds = std::min(e.seconds, static_cast<double>(ticks(kernel) + ticks(user)) / 1e7);
 		}
+		e.peak = peak_of(job, pi.hProcess);
+		e.swollen = memory > 0 && e.peak > memory;
 		CloseHandle(pi.hProcess);
 		CloseHandle(pi.hThread);
 	}
 	for (HANDLE h : {hin, hout, herr})
 		if (h != INVALID_HANDLE_VALUE)
 			CloseHandle(h);
+	if (job)
+		CloseHandle(job);
 	return e;
 }
 #else
+// The memory a running process holds now, in bytes, where the system says
+// (Linux's /proc), else 0.
+u64 resident(pid_t pid) {
+	char path[64];
+	std::snprintf(path, sizeof path, "/proc/%ld/statm", static_cast<long>(pid));
+	unsigned long long size = 0, pages = 0;
+	if (std::FILE *f = std::fopen(path, "r")) {
+		if (std::fscanf(f, "%llu %llu", &size, &pages) != 2)
+			pages = 0;
+		std::fclose(f);
+	}
+	return static_cast<u64>(pages) * static_cast<u64>(sysconf(_SC_PAGESIZE));
+}
+
+// The largest resident set of a usage, in bytes.
+u64 maxrss(const rusage &ru) {
+#ifdef __APPLE__
+	return static_cast<u64>(ru.ru_maxrss);  // in bytes there
+#else
+	return static_cast<u64>(ru.ru_maxrss) * 1024;  // in KiB
+#endif
+}
+
+// Runs argv with standard input from `in`, standard output to `out` and
+// standard error to `err` (files; "" for none), and kills it after `limit`
+// seconds of wall-clock time, or as soon as it is seen to hold more than
+// `memory` bytes (0 for no limit).  Its peak memory is its largest
+// resident set, as wait4 reports it, or as seen while it ran.
 ended run(const std::vector<std::string> &argv, const std::string &in, const std::string &out, const std::string &err,
-    double limit) {
+    double limit, u64 memory = 0) {
 	ended e;
 	std::vector<char *> args;
 	for (const std::string &a : argv)
 		args.push_back(const_cast<char *>(a.c_str()));
 	args.push_back(nullptr);
 	std::fflush(nullptr);
+	// The child's largest resident set, as wait4 reports it, starts at
+	// what it held when forked, a copy of this process: past this process's
+	// own peak it is the program's, and below it, it says nothing.
+	rusage self{};
+	getrusage(RUSAGE_SELF, &self);
+	u64 inherited = maxrss(self);
 	pid_t pid = fork();
 	if (pid < 0)
 		return e;
@@ -155,11 +233,13 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 		pid_t got = wait4(pid, &st, WNOHANG, &ru);
 		if (got == pid || (got < 0 && errno != EINTR))
 			break;
-		if (std::chrono::steady_clock::now() > deadline) {
+		e.peak = std::max(e.peak, resident(pid));
+		bool late = std::chrono::steady_clock::now() > deadline;
+		if (late || (memory > 0 && e.peak > memory)) {
 			kill(pid, SIGKILL);
 			while (wait4(pid, &st, 0, &ru) < 0 && errno == EINTR) {
 			}
-			e.killed = true;
+			e.killed = late;
 			break;
 		}
 		std::this_thread::sleep_for(nap);
@@ -167,6 +247,9 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 	e.status = WIFEXITED(st) ? WEXITSTATUS(st) : WIFSIGNALED(st) ? 128 + WTERMSIG(st) : 1;
 	auto secs = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
 	e.seconds = std::min(secs(ru.ru_utime) + secs(ru.ru_stime), since(start));
+	if (maxrss(ru) > inherited)
+		e.peak = std::max(e.peak, maxrss(ru));
+	e.swollen = memory > 0 && e.peak > memory;
 	return e;
 }
 #endif
@@ -217,55 +300,111 @@ std::string value(const std::string &text, const std::string &key) {
 	return "";
 }
 
-// What a package says about how to judge it: the time limit, the
-// validator's arguments and the tests, samples first, each folder in name
-// order.
-struct judged {
-	double limit = 1;
+// One input of a package: its name ("sample/01"), its path without .in,
+// and the validator's arguments for it.
+struct input {
+	std::string name;
+	fs::path base;
 	std::vector<std::string> flags;
-	std::vector<std::pair<std::string, fs::path>> tests;  // "sample/01", and the path without .in
 };
+
+// What a package says about how to judge it, read by the table of
+// layouts: the time and memory limits, the tests, samples first, each
+// folder in name order, and the inputs the validator must refuse.
+struct judged {
+	const layout *form = nullptr;
+	double limit = 1;  // seconds
+	u64 memory = 0;    // bytes; 0 when problem.yaml gives none
+	std::vector<input> tests, refused;
+};
+
+// The validator's arguments for the tests of a folder: those of its own
+// settings file, or else of data/'s.
+std::vector<std::string> flags_for(const fs::path &root, const layout &l, const std::string &folder) {
+	fs::path own = root / "data" / folder / l.settings;
+	std::string v = value(slurp(fs::is_regular_file(own) ? own : root / "data" / l.settings), l.args_key);
+	for (char &ch : v)
+		if (ch == '[' || ch == ']' || ch == ',' || ch == '"' || ch == '\'')
+			ch = ' ';
+	return words(v);
+}
+
+std::vector<input> inputs(const fs::path &root, const layout &l, const std::string &folder) {
+	std::vector<std::string> names;
+	std::error_code ec;
+	for (const auto &e : fs::directory_iterator(root / "data" / folder, ec))
+		if (e.path().extension() == ".in")
+			names.push_back(e.path().stem().string());
+	std::sort(names.begin(), names.end());
+	std::vector<input> out;
+	for (const std::string &n : names)
+		out.push_back({folder + "/" + n, root / "data" / folder / n, flags_for(root, l, folder)});
+	return out;
+}
 
 judged read_package(const fs::path &root) {
 	judged j;
 	std::string yml = slurp(root / "problem.yaml");
-	bool modern = !value(yml, "problem_format_version").empty();
-	std::string limit = modern ? value(yml, "time_limit") : slurp(root / ".timelimit");
+	j.form = layout_named(value(yml, "problem_format_version"));
+	if (!j.form)
+		j.form = &layouts[0];  // no version: the legacy layout
+	std::string limit = *j.form->limit_file ? slurp(root / j.form->limit_file) : value(yml, "time_limit");
 	if (!words(limit).empty())
 		j.limit = std::atof(words(limit)[0].c_str());
-	if (modern) {
-		// input_validator_args: ["--max", "100", ...]
-		std::string v = value(slurp(root / "data" / "test_group.yaml"), "input_validator_args");
-		for (char &ch : v)
-			if (ch == '[' || ch == ']' || ch == ',' || ch == '"' || ch == '\'')
-				ch = ' ';
-		j.flags = words(v);
-	} else {
-		j.flags = words(value(slurp(root / "data" / "testdata.yaml"), "input_validator_flags"));
-	}
-	for (const char *folder : {"sample", "secret"}) {
-		std::vector<std::string> names;
-		std::error_code ec;
-		for (const auto &e : fs::directory_iterator(root / "data" / folder, ec))
-			if (e.path().extension() == ".in")
-				names.push_back(e.path().stem().string());
-		std::sort(names.begin(), names.end());
-		for (const std::string &n : names)
-			j.tests.push_back({std::string(folder) + "/" + n, root / "data" / folder / n});
+	if (std::string m = value(yml, "memory"); !m.empty())
+		j.memory = static_cast<u64>(std::atof(m.c_str()) * static_cast<double>(mib));
+	for (const char *folder : j.form->data) {
+		std::vector<input> &to = folder == std::string(j.form->refused) ? j.refused : j.tests, got = inputs(root, *j.form, folder);
+		to.insert(to.end(), got.begin(), got.end());
 	}
 	return j;
 }
 
-// ---- The judge ----------------------------------------------------------------
+// ---- Building and running a program -------------------------------------------
 
-struct verdicts {
-	const char *folder, *verdict;
+// How a program is run: the file it was built to, or the interpreter
+// and its source.
+struct program {
+	std::vector<std::string> argv;
+	bool ok = false;
 };
-const verdicts expected[] = {
-    {"accepted", "AC"}, {"wrong_answer", "WA"}, {"time_limit_exceeded", "TLE"}, {"run_time_error", "RTE"}};
 
-// Builds a program from its one source file as a judge would, unless the
-// work folder holds it built since the source last changed.  Paths are
+// The path of a program on the PATH, or "".
+std::string on_path(const std::string &name) {
+	const char *path = std::getenv("PATH");
+#ifdef _WIN32
+	const char sep = ';';
+	const std::string ext = ".exe";
+#else
+	const char sep = ':';
+	const std::string ext;
+#endif
+	std::string all = path ? path : "";
+	for (std::size_t at = 0; at <= all.size();) {
+		std::size_t to = all.find(sep, at);
+		if (to == std::string::npos)
+			to = all.size();
+		fs::path p = fs::path(all.substr(at, to - at)) / (name + ext);
+		std::error_code ec;
+		if (to > at && fs::is_regular_file(p, ec))
+			return p.string();
+		at = to + 1;
+	}
+	return "";
+}
+
+// The interpreter of Python 3 answers: pypy3 where it is installed, as
+// problemtools runs them, else python3.
+const std::string &python() {
+	static const std::string found = [] {
+		std::string p = on_path("pypy3");
+		return p.empty() ? on_path("python3") : p;
+	}();
+	return found;
+}
+
+// Builds a C++ program from its one source file as a judge would, unless
+// the work folder holds it built since the source last changed.  Paths are
 // given with forward slashes, which every compiler reads.
 bool build(const std::string &cxx, const fs::path &src, const fs::path &exe, const fs::path &log) {
 	std::error_code ec;
@@ -279,9 +418,197 @@ bool build(const std::string &cxx, const fs::path &src, const fs::path &exe, con
 	return e.started && !e.killed && e.status == 0;
 }
 
+// A program from its source, named `stem` in the work folder: a C++ file
+// built, a Python file compiled without writing beside it (as
+// problemtools compiles it, but with no __pycache__ in the package).
+// Returns no argv for a source that check does not judge, and says why in
+// `why`.
+program prepare(const std::string &cxx, const fs::path &src, const fs::path &work, const std::string &stem,
+    std::string &why) {
+	program p;
+	std::string ext = src.extension().string();
+	fs::path log = work / (stem + ".log");
+	if (ext == ".cpp" || ext == ".cc" || ext == ".cxx") {
+#ifdef _WIN32
+		fs::path exe = work / (stem + ".exe");
+#else
+		fs::path exe = work / stem;
+#endif
+		p.argv = {exe.string()};
+		p.ok = build(cxx, src, exe, log);
+	} else if (ext == ".py" || ext == ".py3") {
+		if (python().empty()) {
+			why = "no pypy3 or python3 on the PATH";
+			return p;
+		}
+		p.argv = {python(), src.string()};
+		ended e = run({python(), "-c", "import sys; compile(open(sys.argv[1], 'rb').read(), sys.argv[1], 'exec')",
+		                  src.string()},
+		    "", log.string(), log.string(), 60);
+		p.ok = e.started && !e.killed && e.status == 0;
+	} else {
+		why = fs::is_directory(src) ? "a program in a folder, which check does not build"
+		                            : "check builds C++ (.cpp) and runs Python 3 (.py) only";
+	}
+	return p;
+}
+
+// ---- The validator ------------------------------------------------------------
+
+// The bounds a test can reach, as raytally-validate --bounds names them,
+// and in words.
+struct bound {
+	const char *name, *words;
+};
+const bound bounds_reached[] = {
+    {"-C", "a coordinate at -C"},
+    {"C", "a coordinate at C"},
+    {"corner", "the reference point at a corner of the box"},
+    {"k=min", "k at its least"},
+    {"k=max", "k = K"},
+};
+
+// Runs a validator on every test, which it must accept, and on every input
+// to refuse, which it must not; with raytally-validate, which tells, it
+// also prints which tests reach each bound.  Returns whether all went so.
+bool validate(const program &v, const std::string &name, const judged &pkg, const fs::path &work) {
+	bool tells = false;
+	std::vector<std::vector<std::string>> reached(std::size(bounds_reached));
+	if (!pkg.tests.empty()) {
+		std::vector<std::string> argv = v.argv;
+		argv.push_back("--bounds");
+		argv.insert(argv.end(), pkg.tests[0].flags.begin(), pkg.tests[0].flags.end());
+		tells = run(argv, pkg.tests[0].base.string() + ".in", "", "", 60).status == 42;
+	}
+	fs::path said = work / "bounds.out";
+	std::size_t refused = 0;
+	for (const input &t : pkg.tests) {
+		std::vector<std::string> argv = v.argv;
+		if (tells)
+			argv.push_back("--bounds");
+		argv.insert(argv.end(), t.flags.begin(), t.flags.end());
+		ended e = run(argv, t.base.string() + ".in", tells ? said.string() : "", "", 60);
+		if (e.status != 42) {
+			std::printf("%s exits %d on %s\n", name.c_str(), e.status, t.name.c_str());
+			++refused;
+		}
+		std::vector<std::string> w = tells ? words(slurp(said)) : std::vector<std::string>{};
+		for (std::size_t b = 0; b < std::size(bounds_reached); ++b)
+			if (std::find(w.begin(), w.end(), bounds_reached[b].name) != w.end())
+				reached[b].push_back(t.name);
+	}
+	std::error_code ec;
+	fs::remove(said, ec);
+	if (refused == 0)
+		std::printf("%s accepts all %zu tests\n", name.c_str(), pkg.tests.size());
+	std::size_t let = 0;
+	for (const input &t : pkg.refused) {
+		std::vector<std::string> argv = v.argv;
+		argv.insert(argv.end(), t.flags.begin(), t.flags.end());
+		if (run(argv, t.base.string() + ".in", "", "", 60).status == 42) {
+			std::printf("%s accepts %s, an input it must refuse\n", name.c_str(), t.name.c_str());
+			++let;
+		}
+	}
+	if (!pkg.refused.empty() && let == 0)
+		std::printf("%s refuses all %zu invalid inputs\n", name.c_str(), pkg.refused.size());
+	if (tells) {
+		std::printf("the bounds the tests reach:\n");
+		for (std::size_t b = 0; b < std::size(bounds_reached); ++b)
+			if (reached[b].empty())
+				std::printf("  %-44s no test\n", bounds_reached[b].words);
+			else
+				std::printf("  %-44s %zu test%s, the first %s\n", bounds_reached[b].words, reached[b].size(),
+				    reached[b].size() == 1 ? "" : "s", reached[b][0].c_str());
+	}
+	return refused == 0 && let == 0;
+}
+
+// ---- The judge ----------------------------------------------------------------
+
+// One submission judged: its verdict, the first test it failed, and its
+// slowest run and most memory.
+struct row {
+	std::string file, folder, verdict, failure = "-", slowest = "-", memory = "-";
+	bool matches = false;
+};
+
+// The judge's verdict on one run, or "" when the run is right.
+std::string verdict_of(const ended &e, const judged &pkg, const input &t, const fs::path &out) {
+	if (!e.started || e.swollen || (!e.killed && e.status != 0))
+		return "RTE";
+	if (e.killed || e.seconds > pkg.limit)
+		return "TLE";
+	return words(slurp(out)) != words(slurp(t.base.string() + ".ans")) ? "WA" : "";
+}
+
+// Runs a submission on the tests in order until its first failure.
+row judge(const program &p, const judged &pkg, const fs::path &out) {
+	row r;
+	r.verdict = "AC";
+	double slowest = 0;
+	u64 peak = 0;
+	for (const input &t : pkg.tests) {
+		ended e = run(p.argv, t.base.string() + ".in", out.string(), "", 2 * pkg.limit + 1, pkg.memory);
+		slowest = std::max(slowest, e.seconds);
+		peak = std::max(peak, e.peak);
+		if (std::string v = verdict_of(e, pkg, t, out); !v.empty()) {
+			r.verdict = v;
+			r.failure = t.name + (e.swollen ? " (memory)" : "");
+			break;
+		}
+	}
+	char t[32];
+	std::snprintf(t, sizeof t, "%.2f s", slowest);
+	r.slowest = t;
+	if (peak > 0) {
+		std::snprintf(t, sizeof t, "%llu MiB", static_cast<unsigned long long>((peak + mib - 1) / mib));
+		r.memory = t;
+	}
+	return r;
+}
+
+void print_table(const std::vector<row> &rows, const judged &pkg, std::size_t skipped) {
+	std::size_t w[5] = {10, 6, 7, 13, 7};
+	for (const row &r : rows) {
+		w[0] = std::max(w[0], r.file.size());
+		w[1] = std::max(w[1], r.folder.size());
+		w[3] = std::max(w[3], r.failure.size());
+	}
+	auto line = [&](const std::string &a, const std::string &b, const std::string &c, const std::string &d,
+	                const std::string &e, const std::string &f, const char *note) {
+		std::printf("%-*s  %-*s  %-*s  %-*s  %-*s  %s%s\n", static_cast<int>(w[0]), a.c_str(), static_cast<int>(w[1]),
+		    b.c_str(), static_cast<int>(w[2]), c.c_str(), static_cast<int>(w[3]), d.c_str(), static_cast<int>(w[4]),
+		    e.c_str(), f.c_str(), note);
+	};
+	line("submission", "folder", "verdict", "first failure", "slowest", "memory", "");
+	std::size_t matched = 0;
+	for (const row &r : rows) {
+		line(r.file, r.folder, r.verdict, r.failure, r.slowest, r.memory, r.matches ? "" : "  (not its folder's verdict)");
+		matched += r.matches;
+	}
+	std::printf("time limit %g s, memory limit %llu MiB; %zu of %zu submissions got their folder's verdict", pkg.limit,
+	    static_cast<unsigned long long>(pkg.memory / mib), matched, rows.size());
+	if (skipped > 0)
+		std::printf("; %zu not judged, above", skipped);
+	std::printf("\n");
+}
+
+// The sources of a folder, in name order.
+std::vector<fs::path> listed(const fs::path &dir) {
+	std::vector<fs::path> all;
+	std::error_code ec;
+	for (const auto &e : fs::directory_iterator(dir, ec))
+		if (e.path().filename().string()[0] != '.')
+			all.push_back(e.path());
+	std::sort(all.begin(), all.end());
+	return all;
+}
+
 // Judges the package at `dir`, building with `cxx` in the folder `work`;
-// returns the exit status: 0 when every submission got its folder's
-// verdict and the validator accepted every test.
+// returns the exit status: 0 when every submission judged got its folder's
+// verdict and the validators accepted every test and refused every input
+// to refuse.
 int check(const std::string &dir, const std::string &cxx, const std::string &work_dir) {
 	fs::path root(dir);
 	if (!fs::is_regular_file(root / "problem.yaml"))
@@ -295,101 +622,42 @@ int check(const std::string &dir, const std::string &cxx, const std::string &wor
 		}
 	}
 	fs::create_directories(work);
-	const char *ext =
-#ifdef _WIN32
-	    ".exe";
-#else
-	    "";
-#endif
 	bool fine = true;
-
-	// The validators, on every input.
-	std::error_code ec;
-	std::vector<fs::path> validators;
-	for (const auto &e : fs::directory_iterator(root / "input_validators", ec))
-		if (e.path().extension() == ".cpp")
-			validators.push_back(e.path());
-	std::sort(validators.begin(), validators.end());
-	for (const fs::path &v : validators) {
-		fs::path exe = work / ("validator-" + v.stem().string() + ext), log = work / ("validator-" + v.stem().string() + ".log");
-		if (!build(cxx, v, exe, log)) {
-			std::printf("input_validators/%s does not build: see %s\n", v.filename().string().c_str(), log.string().c_str());
+	std::size_t skipped = 0;
+	for (const fs::path &v : listed(root / "input_validators")) {
+		std::string why, name = "input_validators/" + v.filename().string();
+		program p = prepare(cxx, v, work, "validator-" + v.stem().string(), why);
+		if (p.argv.empty()) {
+			std::printf("%s not run: %s\n", name.c_str(), why.c_str());
+			++skipped;
+		} else if (!p.ok) {
+			std::printf("%s does not build: see %s\n", name.c_str(), (work / ("validator-" + v.stem().string() + ".log")).string().c_str());
 			fine = false;
-			continue;
+		} else {
+			fine = validate(p, name, pkg, work) && fine;
 		}
-		int refused = 0;
-		for (const auto &[name, base] : pkg.tests) {
-			std::vector<std::string> argv{exe.string()};
-			argv.insert(argv.end(), pkg.flags.begin(), pkg.flags.end());
-			ended e = run(argv, base.string() + ".in", "", "", 60);
-			if (e.status != 42) {
-				std::printf("input_validators/%s exits %d on %s\n", v.filename().string().c_str(), e.status, name.c_str());
-				++refused;
-			}
-		}
-		if (refused > 0)
-			fine = false;
-		else
-			std::printf("input_validators/%s accepts all %zu tests\n", v.filename().string().c_str(), pkg.tests.size());
 	}
-
-	// The submissions, folder by folder.
-	struct row {
-		std::string file, folder, verdict, failure, slowest;
-		bool matches;
-	};
 	std::vector<row> rows;
-	for (const verdicts &x : expected) {
-		std::vector<fs::path> subs;
-		for (const auto &e : fs::directory_iterator(root / "submissions" / x.folder, ec))
-			if (e.path().extension() == ".cpp")
-				subs.push_back(e.path());
-		std::sort(subs.begin(), subs.end());
-		for (const fs::path &s : subs) {
-			std::string stem = std::string(x.folder) + "-" + s.stem().string();
-			fs::path exe = work / (stem + ext), log = work / (stem + ".log"), out = work / (stem + ".out");
-			row r{s.filename().string(), x.folder, "CE", "-", "-", false};
-			if (build(cxx, s, exe, log)) {
-				r.verdict = "AC";
-				double slowest = 0;
-				for (const auto &[name, base] : pkg.tests) {
-					ended e = run({exe.string()}, base.string() + ".in", out.string(), "", 2 * pkg.limit + 1);
-					slowest = std::max(slowest, e.seconds);
-					const char *v = !e.started || (!e.killed && e.status != 0) ? "RTE"
-					    : e.killed || e.seconds > pkg.limit                  ? "TLE"
-					    : words(slurp(out)) != words(slurp(base.string() + ".ans")) ? "WA"
-					                                                               : nullptr;
-					if (v) {
-						r.verdict = v;
-						r.failure = name;
-						break;
-					}
-				}
-				char t[32];
-				std::snprintf(t, sizeof t, "%.2f s", slowest);
-				r.slowest = t;
+	for (const folder &x : folders)
+		for (const fs::path &s : listed(root / "submissions" / x.name)) {
+			std::string why, stem = std::string(x.name) + "-" + s.stem().string();
+			program p = prepare(cxx, s, work, stem, why);
+			if (p.argv.empty()) {
+				std::printf("submissions/%s/%s not judged: %s\n", x.name, s.filename().string().c_str(), why.c_str());
+				++skipped;
+				continue;
 			}
+			row r = p.ok ? judge(p, pkg, work / (stem + ".out")) : row{};
+			if (!p.ok)
+				r.verdict = "CE";
+			r.file = s.filename().string();
+			r.folder = x.name;
 			r.matches = r.verdict == x.verdict;
 			fine = fine && r.matches;
 			rows.push_back(r);
 		}
-	}
-	std::size_t w[4] = {10, 6, 7, 13};
-	for (const row &r : rows) {
-		w[0] = std::max(w[0], r.file.size());
-		w[1] = std::max(w[1], r.folder.size());
-		w[3] = std::max(w[3], r.failure.size());
-	}
-	std::printf("%-*s  %-*s  %-*s  %-*s  %s\n", static_cast<int>(w[0]), "submission", static_cast<int>(w[1]), "folder",
-	    static_cast<int>(w[2]), "verdict", static_cast<int>(w[3]), "first failure", "slowest");
-	std::size_t matched = 0;
-	for (const row &r : rows) {
-		std::printf("%-*s  %-*s  %-*s  %-*s  %s%s\n", static_cast<int>(w[0]), r.file.c_str(), static_cast<int>(w[1]),
-		    r.folder.c_str(), static_cast<int>(w[2]), r.verdict.c_str(), static_cast<int>(w[3]), r.failure.c_str(),
-		    r.slowest.c_str(), r.matches ? "" : "  (not its folder's verdict)");
-		matched += r.matches;
-	}
-	std::printf("time limit %g s; %zu of %zu submissions got their folder's verdict\n", pkg.limit, matched, rows.size());
+	print_table(rows, pkg, skipped);
+	std::error_code ec;
 	if (own)
 		fs::remove_all(work, ec);
 	return fine ? 0 : 1;

@@ -40,7 +40,7 @@ using u64 = std::uint64_t;
 	std::exit(status);
 }
 
-constexpr u64 most = (u64{1} << 62) - 1;  // the largest C
+constexpr u64 max_c = (u64{1} << 62) - 1;  // the largest C
 constexpr i64 maxk = (i64{1} << 31) - 1;  // the largest K
 
 // ---- Random numbers -------------------------------------------------------
@@ -222,7 +222,7 @@ struct gen {
 	}
 	// How many steps d can take from p and stay in the box.
 	i64 reach(pt p, pt d) const {
-		i64 s = most;
+		i64 s = max_c;
 		if (d.x > 0)
 			s = std::min(s, (c - p.x) / d.x);
 		if (d.x < 0)
@@ -266,7 +266,7 @@ pt on(gen &g, pt ref, const std::vector<pt> &dirs, bool both) {
 	return g.along(ref, d);
 }
 
-void rays(gen &g) {
+void few_rays(gen &g) {
 	pt ref = g.middle();
 	std::vector<pt> dirs(static_cast<std::size_t>(g.r.in(1, 8)));
 	for (pt &d : dirs)
@@ -356,13 +356,13 @@ void opposite(gen &g) {
 	}
 	// Parts of k / parts points each; what they leave, a point a ray from
 	// the heaviest on.
-	auto rays = static_cast<i64>(dirs.size()), parts = 4 * rays + 1, part = g.k / parts;
+	auto count = static_cast<i64>(dirs.size()), parts = 4 * count + 1, part = g.k / parts;
 	auto heavy = static_cast<std::size_t>(g.turn());
 	std::vector<i64> sizes(dirs.size());
 	for (std::size_t j = 0; j < dirs.size(); ++j) {
 		i64 after = static_cast<i64>((j + dirs.size() - heavy) % dirs.size());  // 0 for the heaviest
 		i64 left = g.k - parts * part;
-		sizes[j] = (j == heavy ? 5 : 4) * part + left / rays + (after < left % rays);
+		sizes[j] = (j == heavy ? 5 : 4) * part + left / count + (after < left % count);
 	}
 	deck d(sizes);
 	g.out.start(ref, g.k);
@@ -563,6 +563,8 @@ void hashed(gen &g) {
 		alpha = g.r.in(1, p);
 		beta = g.r.in(1, p);
 		r = g.r.in(0, p - 1);
+		if (alpha == p && beta == p)
+			beta = 1;  // else p would divide every a and b, and no ray of the third be reduced
 	} else {
 		third = 0;
 	}
@@ -691,7 +693,7 @@ struct family {
 const family families[] = {
     {"random", anywhere, "random points in the box, most rays holding one point",
         "answers that assume a ray holds two points; slow answers, at large K"},
-    {"rays", rays, "a few rays with many points each, at many distances, in random order",
+    {"rays", few_rays, "a few rays with many points each, at many distances, in random order",
         "answers that key a ray by its offset unreduced, or count only neighbours in the input"},
     {"double", doubles, "neighbouring rays (t, t+1) whose slopes are equal as doubles, and their opposites",
         "slopes or angles kept as double, and atan2"},

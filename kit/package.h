@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "families.h"
+#include "draw.h"
 
 namespace {
 
@@ -48,7 +49,8 @@ std::string text(const std::string &path) {
 				t += p;
 			return t;
 		}
-	die(1, "package: this raytally-gen holds no copy of %s: build single/raytally-gen.cpp", path.c_str());
+	die(1, "package: this raytally-gen holds no copy of %s: build it with CMake, or from single/raytally-gen.cpp",
+	    path.c_str());
 }
 
 // ---- What a package holds -------------------------------------------------
@@ -79,12 +81,43 @@ const edge edges[] = {
         "one point, equal to the reference point, which lies on every ray: the answer is 1", 1},
 };
 
-// The wrong answers a package holds, the family that breaks each, and the
-// least C, and the least K, at which it does: below them, the answer is
-// right (or fast enough) on every test within the bounds, and it is left
-// out.
+// The inputs that the validator must refuse, for the format's
+// data/invalid_input/: each slip of the strict layout, and each bound
+// passed by one (@C1@ is C + 1); each is a valid test but for its one
+// fault.  The one with k = K + 1 is written by the family `random`, as
+// its K + 1 points are too many to write out.  No input lacks its last
+// line end: BAPCtools' `bt generate` adds one to every input that
+// generators.yaml writes out, and would find it valid.
+struct refusal {
+	const char *name, *in, *desc;
+};
+const refusal refusals[] = {
+    {"coordinate-above-max", "@C1@ 0\n1\n1 1\n", "the reference point's x is C + 1, one above the bound"},
+    {"coordinate-below-min", "0 0\n1\n1 -@C1@\n", "a point's y is -(C + 1), one below the bound"},
+    {"k-above-max", nullptr, "k = K + 1 points, one more than the bound, each within the box"},
+    {"k-negative", "0 0\n-1\n", "k = -1, below 0"},
+    {"leading-zero", "0 0\n1\n01 1\n", "a coordinate written with a leading zero"},
+    {"minus-zero", "0 -0\n1\n1 1\n", "a coordinate written -0"},
+    {"plus-sign", "0 0\n1\n+1 1\n", "a coordinate written with a plus sign"},
+    {"not-an-integer", "0 0\n1\n1.5 1\n", "a coordinate that is not an integer"},
+    {"two-spaces", "0 0\n1\n1  1\n", "two spaces between the coordinates of a point"},
+    {"tab", "0 0\n1\n1\t1\n", "a tab between the coordinates of a point"},
+    {"leading-space", " 0 0\n1\n1 1\n", "a space before the reference point"},
+    {"trailing-space", "0 0 \n1\n1 1\n", "a space at the end of a line"},
+    {"crlf", "0 0\r\n1\r\n1 1\r\n", "lines that end in CR LF"},
+    {"blank-line-at-end", "0 0\n1\n1 1\n\n", "an empty line after the last point"},
+    {"reference-on-two-lines", "0\n0\n1\n1 1\n", "the reference point's coordinates on two lines"},
+    {"three-numbers", "0 0\n1\n1 1 1\n", "three numbers on the line of a point"},
+    {"too-few-points", "0 0\n2\n1 1\n", "k = 2 and one point"},
+    {"too-many-points", "0 0\n1\n1 1\n2 2\n", "k = 1 and two points"},
+};
+
+// The wrong answers a package holds, the folder of each, the family that
+// breaks it, and the least C, and the least K, at which it does: below
+// them, the answer is right (or fast enough) on every test within the
+// bounds, and it is left out.
 struct wrong {
-	const char *file, *verdict, *family;
+	const char *file, *folder, *family;
 	u64 from;
 	i64 kfrom;
 	const char *fault;
@@ -249,9 +282,10 @@ std::string fill(std::string s, const std::vector<std::pair<std::string, std::st
 	return s;
 }
 
-// A text as a YAML scalar in double quotes: quotes, backslashes and line
-// ends escaped, so that no name or description can change the file's
-// structure.
+// A text as a YAML scalar in double quotes: quotes and backslashes
+// escaped, and every control character, which YAML would fold or refuse,
+// so that no name, description or input to refuse can change the file's
+// structure or its bytes.
 std::string yaml(const std::string &s) {
 	std::string q = "\"";
 	for (char c : s) {
@@ -259,7 +293,15 @@ std::string yaml(const std::string &s) {
 			q += '\\', q += c;
 		else if (c == '\n')
 			q += "\\n";
-		else
+		else if (c == '\r')
+			q += "\\r";
+		else if (c == '\t')
+			q += "\\t";
+		else if (static_cast<unsigned char>(c) < 0x20) {
+			char hex[8];
+			std::snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned>(c));
+			q += hex;
+		} else
 			q += c;
 	}
 	return q + "\"";
@@ -279,40 +321,146 @@ std::string tex_number(u64 v) {
 	return std::to_string(v);
 }
 
-// ---- The package ------------------------------------------------------------
+// ---- The two layouts --------------------------------------------------------
+
+// The folders of submissions, each with the verdict its submissions must
+// get and the rule for them that the format's version 2025-09 writes in
+// submissions/submissions.yaml (its defaults, and that only the accepted
+// ones bound the time limit).
+struct folder {
+	const char *name, *verdict, *rule;
+};
+const folder folders[] = {
+    {"accepted", "AC", "  permitted: [AC]\n"},
+    {"wrong_answer", "WA", "  permitted: [AC, WA]\n  required: [WA]\n  use_for_time_limit: false\n"},
+    {"time_limit_exceeded", "TLE", "  permitted: [AC, TLE]\n  required: [TLE]\n"},
+    {"run_time_error", "RTE", "  permitted: [AC, RTE]\n  required: [RTE]\n  use_for_time_limit: false\n"},
+};
 
 // What the setter asks of a package.
+struct layout;
 struct request {
 	std::string dir;
 	u64 c = 1000000000;
 	i64 kmax = 200000;
 	std::vector<std::string> authors;
 	std::string license = "unknown", rights_owner, uuid;
-	bool modern = false;  // the format's version 2025-09, not the legacy one
+	const layout *form = nullptr;  // the legacy layout or the format's version 2025-09
 };
 
-const char *const licenses[] = {"unknown", "public domain", "cc0", "cc by", "cc by-sa", "educational", "permission"};
+// Where a layout keeps each thing and how it writes it: `package` writes a
+// package from this table, and `check` reads one by it.
+struct layout {
+	const char *format;     // as --format names it; problem.yaml's problem_format_version, or "" in legacy
+	const char *statement;  // the folder of the statement
+	const char *settings;   // the file of the settings of the tests below it: the validator's arguments
+	const char *args_key;   // the key of those arguments in it
+	bool settled_each;      // whether each folder of tests holds that file, or data/ alone
+	std::vector<const char *> data;  // the folders of tests under data/, in the judge's order
+	const char *refused;    // the folder of inputs that the validator must refuse, or ""
+	const char *note;       // the extension of a test's description
+	const char *limit_file; // the file of the time limit, or "" when problem.yaml holds it
+	bool rules;             // whether submissions/submissions.yaml gives each folder's rule
+	const char *top;        // the README's line on problem.yaml and the statement
+	const char *note_is;    // the README's words on a test's description
+	const char *limit_is;   // the README's words on where the time limit is
+	std::string (*args)(const std::string &c, const std::string &k);  // the line of the arguments
+	std::string (*described)(const std::string &desc, const char *indent);  // a description, as its file holds it
+	std::string (*metadata)(const request &q, const std::string &limit);   // problem.yaml
+	const char *visualizer;  // generators.yaml's line that has bt generate draw the pictures, or "" when it
+	                         // runs input_visualizer/ of itself
+};
 
 const char *const title = "Ray Tally";  // the problem's name, as its statement gives it
 
-// Checks what the setter asked for as the format's checkers would, and
-// fills in the uuid; a package they would refuse is not written.
-void settle(request &q) {
-	std::string shortname = fs::path(q.dir).lexically_normal().filename().string();
-	if (shortname.empty())
-		shortname = fs::path(q.dir).lexically_normal().parent_path().filename().string();
-	bool fine = !shortname.empty();
-	for (char ch : shortname)
+std::string legacy_args(const std::string &c, const std::string &k) {
+	return "input_validator_flags: --max " + c + " --max-k " + k + "\n";
+}
+
+// Line for line as BAPCtools writes it from generators.yaml.
+std::string modern_args(const std::string &c, const std::string &k) {
+	return "input_validator_args: [\"--max\", \"" + c + "\", \"--max-k\", \"" + k + "\"]\n";
+}
+
+// A .desc is the text; generators.yaml gives it as `desc`.
+std::string legacy_described(const std::string &desc, const char *indent) {
+	return *indent ? std::string(indent) + "desc: " + yaml(desc) + "\n" : desc + "\n";
+}
+
+// A test's .yaml gives it as `description`; generators.yaml under `yaml`.
+std::string modern_described(const std::string &desc, const char *indent) {
+	std::string in(indent);
+	return (in.empty() ? "" : in + "yaml:\n" + in + "  ") + "description: " + yaml(desc) + "\n";
+}
+
+std::string legacy_metadata(const request &q, const std::string &) {
+	std::string authors;
+	for (const std::string &a : q.authors)
+		authors += (authors.empty() ? "" : " and ") + a;
+	return "name: " + yaml(title) + "\n" + "uuid: " + yaml(q.uuid) + "\n" +
+	    (q.authors.empty() ? "" : "author: " + yaml(authors) + "\n") +
+	    (q.rights_owner.empty() ? "" : "rights_owner: " + yaml(q.rights_owner) + "\n") + "license: " + yaml(q.license) +
+	    "\n" + "validation: default\n" + "limits:\n" + "  time_multiplier: 5\n" + "  time_safety_margin: 2\n" +
+	    "  memory: 1024\n";
+}
+
+std::string modern_metadata(const request &q, const std::string &limit) {
+	std::string credits;
+	for (const std::string &a : q.authors)
+		credits += (credits.empty() ? "credits:\n  authors:\n" : "") + std::string("    - ") + yaml(a) + "\n";
+	return "problem_format_version: \"2025-09\"\n" + std::string("type: pass-fail\n") + "name: " + yaml(title) +
+	    "\n" + "uuid: " + yaml(q.uuid) + "\n" + credits +
+	    (q.rights_owner.empty() ? "" : "rights_owner: " + yaml(q.rights_owner) + "\n") + "license: " + yaml(q.license) +
+	    "\n" + "limits:\n" + "  time_limit: " + limit + "\n" + "  time_multipliers:\n" + "    ac_to_time_limit: 5\n" +
+	    "    time_limit_to_tle: 2\n" + "  memory: 1024\n";
+}
+
+const layout layouts[] = {
+    {"legacy", "problem_statement", "testdata.yaml", "input_validator_flags", false, {"sample", "secret"}, "", ".desc",
+        ".timelimit", false,
+        "- `problem.yaml` (the legacy format), the time limit in `.timelimit`, and the statement in "
+        "`problem_statement/problem.en.tex`.\n",
+        "`.desc`",
+        "It is in `.timelimit`, which BAPCtools and DOMjudge read; problemtools sets its own from the accepted "
+        "answers, five times the slower one.",
+        legacy_args, legacy_described, legacy_metadata,
+        "visualizer: /input_visualizer/raytally-draw.cpp testcase.in testcase.ans\n"},
+    {"2025-09", "statement", "test_group.yaml", "input_validator_args", true, {"sample", "secret", "invalid_input"},
+        "invalid_input", ".yaml", "", true,
+        "- `problem.yaml` (format version 2025-09), and the statement in `statement/problem.en.tex`.\n",
+        "`.yaml` (its `description`)", "It is `limits.time_limit` in `problem.yaml`.", modern_args, modern_described,
+        modern_metadata, ""},
+};
+
+const layout *layout_named(const std::string &format) {
+	for (const layout &l : layouts)
+		if (format == l.format)
+			return &l;
+	return nullptr;
+}
+
+// ---- The package ------------------------------------------------------------
+
+const char *const licenses[] = {"unknown", "public domain", "cc0", "cc by", "cc by-sa", "educational", "permission"};
+
+// The problem's short name: the name of the package's folder.
+std::string shortname(const request &q) {
+	fs::path dir = fs::path(q.dir).lexically_normal();
+	std::string s = dir.filename().string();
+	return s.empty() ? dir.parent_path().filename().string() : s;
+}
+
+// Checks the metadata the setter asked for as the format's checkers
+// would; a package they would refuse is not written.
+void settle_metadata(const request &q) {
+	std::string name = shortname(q);
+	bool fine = !name.empty();
+	for (char ch : name)
 		fine = fine && ((ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9'));
 	if (!fine)
 		die(2, "package: the folder's name, \"%s\", is the problem's short name, and must be lower-case letters and "
 		       "digits only",
-		    shortname.c_str());
-	if (q.c < static_cast<u64>(sample_c))
-		die(2, "package: --max must be at least %lld, the largest coordinate of the samples",
-		    static_cast<long long>(sample_c));
-	if (q.kmax < sample_k)
-		die(2, "package: --max-k must be at least %lld, the most points of a sample", static_cast<long long>(sample_k));
+		    name.c_str());
 	bool known = false;
 	for (const char *l : licenses)
 		known = known || q.license == l;
@@ -336,11 +484,24 @@ void settle(request &q) {
 			die(2, "package: an --author is one name on one line, with no \",\", \"&\" or \" and \": give "
 			       "--author once for each author");
 	}
+}
+
+// Checks the bounds and the metadata, and fills in the uuid: by default
+// one made from the short name, the authors and the bounds, so that the
+// package written again keeps its identity, and the problem written at
+// other bounds, which is another problem to a judge, gets another.
+void settle(request &q) {
+	if (q.c < static_cast<u64>(sample_c))
+		die(2, "package: --max must be at least %lld, the largest coordinate of the samples",
+		    static_cast<long long>(sample_c));
+	if (q.kmax < sample_k)
+		die(2, "package: --max-k must be at least %lld, the most points of a sample", static_cast<long long>(sample_k));
+	settle_metadata(q);
 	if (q.uuid.empty()) {
-		std::string who = shortname;
+		std::string who = shortname(q);
 		for (const std::string &a : q.authors)
 			who += "\n" + a;
-		q.uuid = uuid_of(who);
+		q.uuid = uuid_of(who + "\n--max " + std::to_string(q.c) + " --max-k " + std::to_string(q.kmax));
 	} else if (!is_uuid(q.uuid)) {
 		die(2, "package: --uuid must be 32 hexadecimal digits in groups of 8-4-4-4-12, not \"%s\"", q.uuid.c_str());
 	}
@@ -349,8 +510,9 @@ void settle(request &q) {
 // The wrong answers that the bounds break, and those they leave out.
 bool breaks(const wrong &w, const request &q) { return q.c >= w.from && q.kmax >= w.kfrom; }
 
-// One test of a package: its folder and name, its input, answer and
-// description, and, for a generated one, the command that writes it.
+// One test of a package: its folder and name, its input, answer (none for
+// an input to refuse) and description, and, for a generated one, the
+// command that writes it.
 struct test {
 	std::string folder, name, in, ans, desc, command;
 	const family *f = nullptr;
@@ -358,10 +520,16 @@ struct test {
 	u64 seed = 0;
 };
 
-// Writes the data of the package and returns its tests, in order.
-std::vector<test> data(const request &q, const fs::path &root) {
-	const char *note = q.modern ? ".yaml" : ".desc";
-	auto describe = [&](const test &t) { return q.modern ? "description: " + yaml(t.desc) + "\n" : t.desc + "\n"; };
+// The tests written out: the samples, the edge cases, and the inputs to
+// refuse, if the layout has them.  The secret tests are named by their
+// size, so that a judge meets them from the smallest and a wrong answer's
+// failure early, and so that a test keeps its name when a family is added.
+std::string sized(const request &q, i64 k, const std::string &what) {
+	std::string s = std::to_string(k), width = std::to_string(q.kmax);
+	return std::string(width.size() - s.size(), '0') + s + "-" + what;
+}
+
+std::vector<test> written_out(const request &q) {
 	std::vector<test> tests;
 	int no = 0;
 	for (const sample &s : samples) {
@@ -369,88 +537,213 @@ std::vector<test> data(const request &q, const fs::path &root) {
 		std::snprintf(nm, sizeof nm, "%02d", ++no);
 		tests.push_back({"sample", nm, s.in, s.ans, s.desc, ""});
 	}
-	// The secret tests, named by their size, so that a judge meets them
-	// from the smallest and a wrong answer's failure early, and so that a
-	// test keeps its name when a family is added: the edge cases, then
-	// every family at every size from 8 up to K.
-	auto width = static_cast<std::size_t>(std::to_string(q.kmax).size());
-	auto sized = [&](i64 k, const std::string &what) {
-		std::string s = std::to_string(k);
-		return std::string(width - s.size(), '0') + s + "-" + what;
-	};
 	for (const edge &e : edges)
-		tests.push_back({"secret", sized(e.k, e.name), e.in, e.ans, e.desc, ""});
-	for (test &t : tests) {
-		fs::path base = root / "data" / t.folder / t.name;
-		save(base.string() + ".in", t.in);
-		save(base.string() + ".ans", t.ans);
-		save(base.string() + note, describe(t));
-	}
-	std::vector<test> made;
-	auto cs = std::to_string(q.c);
-	for (i64 k : sizes_up_to(q.kmax))
-		for (const family &f : families) {
-			u64 seed = seed_of(f, k, q.c);
-			std::string command = std::string(f.name) + " " + std::to_string(k) + " " + std::to_string(seed) + " --max " + cs;
-			made.push_back({"secret", sized(k, f.name), "", "",
-			    std::string("family ") + f.name + ": " + f.what + ".\nBreaks " + f.breaks + ".\nMade by: raytally-gen " +
-			        command,
-			    command, &f, k, seed});
+		tests.push_back({"secret", sized(q, e.k, e.name), e.in, e.ans, e.desc, ""});
+	if (!*q.form->refused)
+		return tests;
+	std::string c1 = std::to_string(q.c + 1);
+	for (const refusal &r : refusals) {
+		test t{q.form->refused, r.name, r.in ? fill(r.in, {{"@C1@", c1}}) : "", "", r.desc, ""};
+		if (!r.in) {
+			t.f = find("random");
+			t.k = q.kmax + 1;
+			t.seed = seed_of(*t.f, t.k, q.c);
+			t.command = "random " + std::to_string(t.k) + " " + std::to_string(t.seed) + " --max " + std::to_string(q.c);
+			t.desc += ".\nMade by: raytally-gen " + t.command;
 		}
-	std::sort(made.begin(), made.end(), [](const test &a, const test &b) { return a.name < b.name; });
-
-	for (test &t : made) {
-		fs::path base = root / "data" / t.folder / t.name, in = base.string() + ".in";
-		std::FILE *file = create(in);
-		sink out(file, in.string(), static_cast<i64>(q.c), true);
-		t.ans = std::to_string(write(*t.f, t.k, t.seed, static_cast<i64>(q.c), out)) + "\n";
-		close(file, in);
-		save(base.string() + ".ans", t.ans);
-		save(base.string() + note, describe(t));
 		tests.push_back(std::move(t));
 	}
 	return tests;
 }
 
-// The validator's bounds, as the file of the data's settings holds them,
-// line for line as BAPCtools writes that file from generators.yaml.
-std::string bounds(const request &q) {
-	auto cs = std::to_string(q.c), ks = std::to_string(q.kmax);
-	if (q.modern)
-		return "input_validator_args: [\"--max\", \"" + cs + "\", \"--max-k\", \"" + ks + "\"]\n";
-	return "input_validator_flags: --max " + cs + " --max-k " + ks + "\n";
+// The tests of the families: every family at every size from 8 up to K,
+// in name order.
+std::vector<test> generated(const request &q) {
+	std::vector<test> made;
+	for (i64 k : sizes_up_to(q.kmax))
+		for (const family &f : families) {
+			u64 seed = seed_of(f, k, q.c);
+			std::string command =
+			    std::string(f.name) + " " + std::to_string(k) + " " + std::to_string(seed) + " --max " + std::to_string(q.c);
+			made.push_back({"secret", sized(q, k, f.name), "", "",
+			    std::string("family ") + f.name + ": " + f.what + ".\nBreaks " + f.breaks + ".\nMade by: raytally-gen " +
+			        command,
+			    command, &f, k, seed});
+		}
+	std::sort(made.begin(), made.end(), [](const test &a, const test &b) { return a.name < b.name; });
+	return made;
 }
 
-// generators/generators.yaml: every test again, the samples and edge cases
-// written out, the others by the command of their description, so that a
+// What a file holds.
+std::string contents(const fs::path &path) {
+	std::FILE *f = std::fopen(path.string().c_str(), "rb");
+	if (!f)
+		die(1, "cannot open %s: %s", path.string().c_str(), std::strerror(errno));
+	std::string s;
+	char buf[1 << 16];
+	for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
+		s.append(buf, n);
+	bool bad = std::ferror(f) != 0;
+	std::fclose(f);
+	if (bad)
+		die(1, "read error: %s", path.string().c_str());
+	return s;
+}
+
+// Writes one test's files, and beside a valid one its picture; a
+// generated one is written as it is made, and its answer kept.
+void save_test(const request &q, const fs::path &root, test &t) {
+	fs::path base = root / "data" / t.folder / t.name, in = base.string() + ".in";
+	if (t.f) {
+		std::FILE *file = create(in);
+		sink out(file, in.string(), static_cast<i64>(q.c), t.folder == "secret");
+		i64 answer = write(*t.f, t.k, t.seed, static_cast<i64>(q.c), out);
+		close(file, in);
+		if (t.folder == "secret")
+			t.ans = std::to_string(answer) + "\n";
+	} else {
+		save(in, t.in);
+	}
+	if (t.folder != q.form->refused) {
+		save(base.string() + ".ans", t.ans);
+		save(base.string() + ".svg", draw_svg(t.f ? contents(in) : t.in));
+	}
+	save(base.string() + q.form->note, q.form->described(t.desc, ""));
+}
+
+// The validator's bounds, as the file of the data's settings holds them.
+std::string bounds(const request &q) { return q.form->args(std::to_string(q.c), std::to_string(q.kmax)); }
+
+// generators/generators.yaml: every test again, those written out as
+// they are, the others by the command of their description, so that a
 // setter who keeps the package's sources can write its data again with
-// BAPCtools' `bt generate`.  The generator is generators/raytally-gen.cpp,
-// which holds no randomness but its own.
+// BAPCtools' `bt generate`, which also removes what it does not list.  The
+// generator is generators/raytally-gen.cpp, which holds no randomness but
+// its own.
 std::string generators(const request &q, const std::vector<test> &tests) {
 	std::string s =
 	    "# The tests of this package, for BAPCtools' `bt generate`: each generated test is written by\n"
-	    "# generators/raytally-gen.cpp, with the command of its description, and answered by the\n"
-	    "# model answer.\n"
-	    "solution: /submissions/accepted/raytally.cpp\n"
+	    "# generators/raytally-gen.cpp, with the command of its description, answered by the\n"
+	    "# model answer, and drawn beside it (NAME.svg) by input_visualizer/raytally-draw.cpp.\n"
+	    "solution: /submissions/accepted/raytally.cpp\n" +
+	    std::string(q.form->visualizer) +
 	    "generators:\n"
 	    "  raytally-gen:\n"
 	    "    - raytally-gen.cpp\n";
-	s += (q.modern ? "test_group.yaml:\n  " : "testdata.yaml:\n  ") + bounds(q);
+	if (!q.form->settled_each)
+		s += std::string(q.form->settings) + ":\n  " + bounds(q);
 	s += "data:\n";
-	std::string folder;
-	for (const test &t : tests) {
-		if (t.folder != folder) {
-			folder = t.folder;
-			s += "  " + folder + ":\n    data:\n";
+	for (const char *folder : q.form->data) {
+		s += "  " + std::string(folder) + ":\n";
+		if (q.form->settled_each)
+			s += "    " + std::string(q.form->settings) + ":\n      " + bounds(q);
+		s += "    data:\n";
+		for (const test &t : tests) {
+			if (t.folder != folder)
+				continue;
+			s += "      " + yaml(t.name) + ":\n";
+			if (t.command.empty())
+				s += "        in: " + yaml(t.in) + "\n" + (t.folder == q.form->refused ? "" : "        ans: " + yaml(t.ans) + "\n");
+			else
+				s += "        generate: raytally-gen " + t.command + "\n";
+			s += q.form->described(t.desc, "        ");
 		}
-		s += "      " + yaml(t.name) + ":\n";
-		if (t.command.empty())
-			s += "        in: " + yaml(t.in) + "\n        ans: " + yaml(t.ans) + "\n";
-		else
-			s += "        generate: raytally-gen " + t.command + "\n";
-		s += q.modern ? "        yaml:\n          description: " + yaml(t.desc) + "\n" : "        desc: " + yaml(t.desc) + "\n";
 	}
 	return s;
+}
+
+// Writes the data and generators/, and returns the tests, in order.
+std::vector<test> data(const request &q, const fs::path &root) {
+	std::vector<test> tests = written_out(q), made = generated(q);
+	tests.insert(tests.end(), made.begin(), made.end());
+	for (test &t : tests)
+		save_test(q, root, t);
+	if (q.form->settled_each)
+		for (const char *folder : q.form->data)
+			save(root / "data" / folder / q.form->settings, bounds(q));
+	else
+		save(root / "data" / q.form->settings, bounds(q));
+	save(root / "generators" / "generators.yaml", generators(q, tests));
+	save(root / "generators" / "raytally-gen.cpp", text("generators/raytally-gen.cpp"));
+	save(root / "input_visualizer" / "raytally-draw.cpp", text("input_visualizer/raytally-draw.cpp"));
+	save(root / "input_visualizer" / "README.md",
+	    "# The input visualizer\n\n"
+	    "`raytally-draw.cpp` drew the picture beside each test, `data/*/NAME.svg`: the reference point, the points, "
+	    "each ray as a spoke as wide as its count, the answer's ray (or rays) in red with its count, and, where "
+	    "the rays nearest the answer's are too close in angle to tell apart, a fan that spreads them out. It is "
+	    "the command `raytally-gen draw` as one file.\n\n"
+	    "    g++ -std=c++17 -O2 raytally-draw.cpp -o raytally-draw\n"
+	    "    ./raytally-draw data/secret/NAME.in data/secret/NAME.ans    # writes data/secret/NAME.svg\n\n"
+	    "It is called as the format calls an input visualizer, `raytally-draw INPUT ANSWER [ARGS...]`, and writes "
+	    "INPUT's name with `.svg` in place of `.in`; it needs neither the answer nor arguments. BAPCtools' `bt "
+	    "generate` runs it on every test" +
+	    std::string(*q.form->visualizer ? ", as `visualizer` in `generators/generators.yaml` says" : "") + ".\n");
+	return tests;
+}
+
+// Writes the submissions: the model answers, and the wrong answers the
+// bounds break.  Returns the README's lines on the wrong answers.
+std::string submissions(const request &q, const fs::path &root) {
+	save(root / "submissions" / "accepted" / "raytally.cpp", text("single/raytally.cpp"));
+	save(root / "submissions" / "accepted" / "simple.cpp", text("docs/simple.cpp"));
+	std::string in, out;
+	for (const wrong &w : wrongs) {
+		std::string line = "- `" + std::string(w.folder) + "/" + w.file + "`: " + w.fault + "; broken by `" + w.family + "`";
+		if (breaks(w, q)) {
+			save(root / "submissions" / w.folder / w.file, text(std::string("kit/wrong/") + w.file));
+			in += line + ".\n";
+		} else {
+			out += line + " once C is at least " + std::to_string(w.from) +
+			    (w.kfrom > 1 ? " and K at least " + std::to_string(w.kfrom) : std::string()) + ".\n";
+		}
+	}
+	if (q.form->rules) {
+		std::string rules = "# What each folder's submissions must do on the tests (the format's defaults), and\n"
+		                    "# that only the accepted ones bound the time limit, which problem.yaml sets.\n";
+		for (const folder &f : folders)
+			rules += std::string(f.name) + ":\n" + f.rule;
+		save(root / "submissions" / "submissions.yaml", rules);
+	}
+	return "\n\nThe wrong answers, each with its fault named in its opening comment:\n\n" + in +
+	    (out.empty() ? std::string() : "\nLeft out, as they are right, or fast enough, on every test within these bounds:\n\n" + out);
+}
+
+// The package's README: what it holds, where, and why its time limit is
+// what it is.
+std::string readme(const request &q, const std::string &wrong_lines) {
+	const layout &l = *q.form;
+	auto cs = std::to_string(q.c), ks = std::to_string(q.kmax), tl = std::to_string(time_limit(q.kmax));
+	std::string settings = l.settled_each ? "`data/sample/" + std::string(l.settings) + "`, `data/secret/" + l.settings +
+	        "` and `data/" + l.refused + "/" + l.settings + "`"
+	                                      : "`data/" + std::string(l.settings) + "`";
+	return "# Ray Tally: a problem package\n\n"
+	       "Made by `raytally-gen package` with `--max " + cs + " --max-k " + ks + "`: every coordinate is at most " + cs +
+	    " in magnitude, and 0 <= k <= " + ks + ".\n\n" + l.top +
+	    "- `data/sample`: the worked examples.\n"
+	    "- `data/secret`: three edge cases, then every family of `raytally-gen` at sizes from 8 points up to " + ks +
+	    ", named by size; each test's " + l.note_is +
+	    " names its family, what it breaks, and the command that makes it again.\n" +
+	    (*l.refused ? "- `data/" + std::string(l.refused) +
+	                    "`: inputs the validator must refuse, each a valid test but for one slip of the strict layout or "
+	                    "one bound passed by one.\n"
+	                : "") +
+	    "- " + settings + ": the bounds, passed to the input validator as its arguments.\n"
+	    "- `input_validators/raytally-validate.cpp`: accepts (exit 42) exactly the tests in the strict layout "
+	    "within the bounds, and rejects (exit 43) anything else.\n"
+	    "- `submissions/accepted`: `raytally.cpp`, the model answer as one file, and `simple.cpp`, the method on "
+	    "one screen.\n" +
+	    (l.rules ? "- `submissions/submissions.yaml`: what each folder's submissions must do.\n" : "") +
+	    "- `generators/`: `generators.yaml` and the generator, `raytally-gen.cpp`, from which BAPCtools' `bt "
+	    "generate` writes every test again.\n"
+	    "- `data/*/NAME.svg`: a picture of each test, for the judges, drawn by `input_visualizer/raytally-draw.cpp`; "
+	    "the statement's figure, `" + std::string(l.statement) + "/sample.png`, is the first sample's.\n\n"
+	    "The time limit is " + tl + " s: a second for each 10^5 points of the largest test, and at least one, "
+	    "set by that rule rather than from timing the accepted answers, so that it does not move from one run to "
+	    "the next. At K = 2 * 10^5, on the machine where the rule was set, `simple.cpp`, the method at its "
+	    "plainest, took 0.22 s, an `unordered_map` whose hash the family `hash` defeats 15 to 20 s, and the exact "
+	    "quadratic answer 98 to 103 s. " + l.limit_is + wrong_lines +
+	    (q.license == "unknown" ? "\nThe license in `problem.yaml` is `unknown`: set it before the problem is published.\n"
+	                            : std::string());
 }
 
 void package(request q) {
@@ -459,115 +752,18 @@ void package(request q) {
 	std::error_code ec;
 	if (fs::exists(root, ec) && !fs::is_empty(root, ec))
 		die(2, "package: %s exists and is not empty", q.dir.c_str());
-	auto cs = std::to_string(q.c), ks = std::to_string(q.kmax), tl = std::to_string(time_limit(q.kmax));
-
-	std::string authors;
-	for (const std::string &a : q.authors)
-		authors += (authors.empty() ? "" : " and ") + a;
-	std::string yml;
-	if (q.modern) {
-		yml = "problem_format_version: \"2025-09\"\n"
-		      "type: pass-fail\n"
-		      "name: " + yaml(title) + "\n"
-		      "uuid: " + yaml(q.uuid) + "\n";
-		if (!q.authors.empty()) {
-			yml += "credits:\n  authors:\n";
-			for (const std::string &a : q.authors)
-				yml += "    - " + yaml(a) + "\n";
-		}
-	} else {
-		yml = "name: " + yaml(title) + "\n"
-		      "uuid: " + yaml(q.uuid) + "\n";
-		if (!q.authors.empty())
-			yml += "author: " + yaml(authors) + "\n";
-	}
-	if (!q.rights_owner.empty())
-		yml += "rights_owner: " + yaml(q.rights_owner) + "\n";
-	yml += "license: " + yaml(q.license) + "\n";
-	if (q.modern)
-		yml += "limits:\n"
-		       "  time_limit: " + tl + "\n"
-		       "  time_multipliers:\n"
-		       "    ac_to_time_limit: 5\n"
-		       "    time_limit_to_tle: 2\n"
-		       "  memory: 1024\n";
-	else
-		yml += "validation: default\n"
-		       "limits:\n"
-		       "  time_multiplier: 5\n"
-		       "  time_safety_margin: 2\n"
-		       "  memory: 1024\n";
-	save(root / "problem.yaml", yml);
-	if (!q.modern)
-		save(root / ".timelimit", tl + "\n");
-
-	std::string statement = q.modern ? "statement" : "problem_statement";
-	save(root / statement / "problem.en.tex",
-	    fill(text("kit/problem.en.tex"), {{"@NAME@", title}, {"@MAX@", tex_number(q.c)}, {"@MAXK@", tex_number(static_cast<u64>(q.kmax))}}));
-	save(root / "data" / (q.modern ? "test_group.yaml" : "testdata.yaml"), bounds(q));
+	const layout &l = *q.form;
+	std::string tl = std::to_string(time_limit(q.kmax));
+	save(root / "problem.yaml", l.metadata(q, tl));
+	if (*l.limit_file)
+		save(root / l.limit_file, tl + "\n");
+	save(root / l.statement / "problem.en.tex",
+	    fill(text("kit/problem.en.tex"),
+	        {{"@NAME@", title}, {"@MAX@", tex_number(q.c)}, {"@MAXK@", tex_number(static_cast<u64>(q.kmax))}}));
+	save(root / l.statement / "sample.png", draw_png(samples[0].in, 400, 2));
 	save(root / "input_validators" / "raytally-validate.cpp", text("kit/raytally-validate.cpp"));
-	save(root / "submissions" / "accepted" / "raytally.cpp", text("single/raytally.cpp"));
-	save(root / "submissions" / "accepted" / "simple.cpp", text("docs/simple.cpp"));
-
-	std::vector<test> tests = data(q, root);
-	save(root / "generators" / "generators.yaml", generators(q, tests));
-	save(root / "generators" / "raytally-gen.cpp", text("generators/raytally-gen.cpp"));
-
-	std::string in, out, expect;
-	for (const wrong &w : wrongs) {
-		std::string line = "- `" + std::string(w.verdict) + "/" + w.file + "`: " + w.fault + "; broken by `" +
-		    w.family + "`";
-		if (breaks(w, q)) {
-			save(root / "submissions" / w.verdict / w.file, text(std::string("kit/wrong/") + w.file));
-			in += line + ".\n";
-		} else {
-			out += line + " once C is at least " + std::to_string(w.from) +
-			    (w.kfrom > 1 ? " and K at least " + std::to_string(w.kfrom) : std::string()) + ".\n";
-		}
-	}
-	if (q.modern)
-		save(root / "submissions" / "submissions.yaml",
-		    "# What each folder's submissions must do on the tests (the format's defaults), and\n"
-		    "# that only the accepted ones bound the time limit, which problem.yaml sets.\n"
-		    "accepted:\n  permitted: [AC]\n"
-		    "wrong_answer:\n  permitted: [AC, WA]\n  required: [WA]\n  use_for_time_limit: false\n"
-		    "run_time_error:\n  permitted: [AC, RTE]\n  required: [RTE]\n  use_for_time_limit: false\n"
-		    "time_limit_exceeded:\n  permitted: [AC, TLE]\n  required: [TLE]\n");
-
-	std::string layout = q.modern
-	    ? "- `problem.yaml` (format version 2025-09), and the statement in `statement/problem.en.tex`.\n"
-	    : "- `problem.yaml` (the legacy format), the time limit in `.timelimit`, and the statement in "
-	      "`problem_statement/problem.en.tex`.\n";
-	std::string about = q.modern ? "`.yaml` (its `description`)" : "`.desc`";
-	save(root / "README.md",
-	    "# Ray Tally: a problem package\n\n"
-	    "Made by `raytally-gen package` with `--max " + cs + " --max-k " + ks + "`: every coordinate is at most " +
-	        cs + " in magnitude, and 0 <= k <= " + ks + ".\n\n" + layout +
-	    "- `data/sample`: the worked examples.\n"
-	    "- `data/secret`: three edge cases, then every family of `raytally-gen` at sizes from 8 points up to " + ks +
-	        ", named by size; each test's " + about + " names its family, what it breaks, and the command that "
-	        "makes it again.\n" +
-	    (q.modern ? "- `data/test_group.yaml`: the bounds, passed to the input validator as its arguments.\n"
-	              : "- `data/testdata.yaml`: the bounds, passed to the input validator as its flags.\n") +
-	    "- `input_validators/raytally-validate.cpp`: accepts (exit 42) exactly the tests in the strict layout "
-	    "within the bounds, and rejects (exit 43) anything else.\n"
-	    "- `submissions/accepted`: `raytally.cpp`, the model answer as one file, and `simple.cpp`, the method on "
-	    "one screen.\n" +
-	    (q.modern ? "- `submissions/submissions.yaml`: what each folder's submissions must do.\n" : "") +
-	    "- `generators/`: `generators.yaml` and the generator, `raytally-gen.cpp`, from which BAPCtools' `bt "
-	    "generate` writes every test again.\n\n"
-	    "The time limit is " + tl + " s: a second for each 10^5 points of the largest test, and at least one, "
-	    "set by that rule rather than from timing the accepted answers, so that it does not move from one run to "
-	    "the next. At K = 2 * 10^5, on the machine where the rule was set, `simple.cpp`, the method at its "
-	    "plainest, took 0.22 s, an `unordered_map` whose hash the family `hash` defeats 15 to 20 s, and the exact "
-	    "quadratic answer 98 to 103 s. " +
-	    (q.modern ? "It is `limits.time_limit` in `problem.yaml`."
-	              : "It is in `.timelimit`, which BAPCtools and DOMjudge read; problemtools sets its own from the "
-	                "accepted answers, five times the slower one.") +
-	    "\n\nThe wrong answers, each with its fault named in its opening comment:\n\n" + in +
-	    (out.empty() ? std::string() : "\nLeft out, as they are right, or fast enough, on every test within these bounds:\n\n" + out) +
-	    (q.license == "unknown" ? "\nThe license in `problem.yaml` is `unknown`: set it before the problem is published.\n"
-	                            : std::string()));
+	data(q, root);
+	save(root / "README.md", readme(q, submissions(q, root)));
 }
 
 }  // namespace

@@ -6,11 +6,15 @@
 //     raytally-gen package DIR [--max C] [--max-k K] [--format F] [--author NAME]...
 //                  [--license L] [--rights-owner NAME] [--uuid U]
 //     raytally-gen check DIR [--cxx CXX] [--work DIR]
+//     raytally-gen stress SOLUTION [--cxx CXX] [--seconds S] [--seed N] [--max C] [--out FILE]
+//     raytally-gen draw [FILE] [-o OUT]       a test's picture, as an SVG
 //
 // The tests (families.h) are written in the strict layout that
 // raytally-validate checks, the same bytes for the same arguments on every
 // platform; the package (package.h) holds them with everything a judge
-// imports; the check (check.h) judges a package as a judge would.
+// imports; the check (check.h) judges a package as a judge would; the
+// picture (draw.h) shows a test; the stress (stress.h) finds the smallest
+// test an answer fails.
 //
 //     g++ -std=c++17 -O2 single/raytally-gen.cpp -o raytally-gen
 
@@ -23,8 +27,10 @@
 #endif
 
 #include "families.h"
+#include "draw.h"
 #include "package.h"
 #include "check.h"
+#include "stress.h"
 
 namespace {
 
@@ -33,11 +39,13 @@ const char *const usage_text =
     "       raytally-gen --list\n"
     "       raytally-gen package DIR [--max C] [--max-k K] [--format legacy|2025-09] [--author NAME]...\n"
     "                    [--license L] [--rights-owner NAME] [--uuid U]\n"
-    "       raytally-gen check DIR [--cxx CXX] [--work DIR]\n";
+    "       raytally-gen check DIR [--cxx CXX] [--work DIR]\n"
+    "       raytally-gen stress SOLUTION [--cxx CXX] [--seconds S] [--seed N] [--max C] [--out FILE]\n"
+    "       raytally-gen draw [FILE] [-o OUT]\n";
 
 [[noreturn]] void usage() {
 	die(2, "usage: raytally-gen FAMILY K SEED [--max C] | --list | --help | package DIR [options] | check DIR "
-	       "[options]; raytally-gen --help says more");
+	       "[options] | stress SOLUTION [options]; raytally-gen --help says more");
 }
 
 // A number from the command line, all digits, from lo to hi.
@@ -59,34 +67,44 @@ u64 number(const char *what, const std::string &s, u64 lo, u64 hi) {
 // The options, each with its value, and which of the commands takes it.
 struct option {
 	const char *name;
-	const char *commands;  // "t" one test, "p" package, "c" check
+	const char *commands;  // "t" one test, "p" package, "c" check, "s" stress
 	std::vector<std::string> values;
 };
 
-int run_command(const std::vector<std::string> &args) {
-	if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-		std::fputs(usage_text, stdout);
-		std::fputs("\nThe families (raytally-gen --list says what each breaks):", stdout);
-		for (const family &f : families)
-			std::printf(" %s", f.name);
-		std::fputs("\nSee raytally-gen(1).\n", stdout);
-		return std::fflush(stdout) == 0 ? 0 : 1;
-	}
-	if (args.size() == 1 && args[0] == "--list") {
-		for (const family &f : families)
-			std::printf("%-10s %s: breaks %s\n", f.name, f.what, f.breaks);
-		return std::fflush(stdout) == 0 ? 0 : 1;
-	}
-	option options[] = {{"--max", "tp", {}}, {"--max-k", "p", {}}, {"--format", "p", {}}, {"--author", "p", {}},
-	    {"--license", "p", {}}, {"--rights-owner", "p", {}}, {"--uuid", "p", {}}, {"--cxx", "c", {}}, {"--work", "c", {}}};
+// The command line, read: the words that are not options, and the values
+// of each option.
+struct line {
 	std::vector<std::string> pos;
+	std::vector<option> options{{"--max", "tps", {}}, {"--max-k", "p", {}}, {"--format", "p", {}}, {"--author", "p", {}},
+	    {"--license", "p", {}}, {"--rights-owner", "p", {}}, {"--uuid", "p", {}}, {"--cxx", "cs", {}}, {"--work", "c", {}},
+	    {"--seconds", "s", {}}, {"--seed", "s", {}}, {"--out", "s", {}}};
+
+	// Every value of an option.
+	const std::vector<std::string> &all(const std::string &name) const {
+		for (const option &o : options)
+			if (name == o.name)
+				return o.values;
+		die(1, "internal error: no option %s", name.c_str());
+	}
+	// Its one value, or `otherwise`.
+	std::string one(const char *name, const std::string &otherwise) const {
+		return all(name).empty() ? otherwise : all(name)[0];
+	}
+	// The bound on coordinates.
+	u64 c() const { return all("--max").empty() ? 1000000000 : number("--max", one("--max", ""), 1, max_c); }
+};
+
+// Reads the options, each given once but --author, and refuses one that
+// the command (the letter of `commands`) does not take.
+line parse(const std::vector<std::string> &args) {
+	line l;
 	for (std::size_t a = 0; a < args.size(); ++a) {
 		if (args[a].compare(0, 2, "--") != 0) {
-			pos.push_back(args[a]);
+			l.pos.push_back(args[a]);
 			continue;
 		}
 		option *o = nullptr;
-		for (option &x : options)
+		for (option &x : l.options)
 			if (args[a] == x.name)
 				o = &x;
 		if (!o)
@@ -97,66 +115,156 @@ int run_command(const std::vector<std::string> &args) {
 			die(2, "%s is given twice", o->name);
 		o->values.push_back(args[++a]);
 	}
-	const char *command = pos.empty() ? "t" : pos[0] == "package" ? "p" : pos[0] == "check" ? "c" : "t";
-	for (const option &o : options)
-		if (!o.values.empty() && !std::strchr(o.commands, *command))
-			usage();
-	// Every value of an option, and its one value or `otherwise`.
-	auto all = [&](const std::string &name) -> const std::vector<std::string> & {
-		for (const option &o : options)
-			if (name == o.name)
-				return o.values;
-		die(1, "internal error: no option %s", name.c_str());
-	};
-	auto one = [&](const char *name, const std::string &otherwise) {
-		return all(name).empty() ? otherwise : all(name)[0];
-	};
-	u64 c = all("--max").empty() ? 1000000000 : number("--max", one("--max", ""), 1, most);
+	return l;
+}
 
-	if (*command == 'c') {
-		if (pos.size() != 2)
-			usage();
+int help() {
+	std::fputs(usage_text, stdout);
+	std::fputs("\nThe families (raytally-gen --list says what each breaks):", stdout);
+	for (const family &f : families)
+		std::printf(" %s", f.name);
+	std::fputs("\nSee raytally-gen(1).\n", stdout);
+	return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+int list() {
+	for (const family &f : families)
+		std::printf("%-10s %s: breaks %s\n", f.name, f.what, f.breaks);
+	return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+// The compiler that builds a judged program, unless --cxx names another.
 #ifdef _WIN32
-		const char *cxx = "g++";
+const char *const cxx = "g++";
 #else
-		const char *cxx = "c++";
+const char *const cxx = "c++";
 #endif
-		return check(pos[1], one("--cxx", cxx), one("--work", ""));
-	}
-	if (*command == 'p') {
-		if (pos.size() != 2)
-			usage();
-		request q;
-		q.dir = pos[1];
-		q.c = c;
-		if (!all("--max-k").empty())
-			q.kmax = static_cast<i64>(number("--max-k", one("--max-k", ""), 1, 10000000));
-		std::string format = one("--format", "legacy");
-		if (format != "legacy" && format != "2025-09")
-			die(2, "--format must be legacy or 2025-09, not \"%s\"", format.c_str());
-		q.modern = format == "2025-09";
-		q.authors = all("--author");
-		q.license = one("--license", q.license);
-		q.rights_owner = one("--rights-owner", "");
-		q.uuid = one("--uuid", "");
-		package(q);
-		return 0;
-	}
-	if (pos.size() != 3)
+
+int check_command(const line &l) {
+	if (l.pos.size() != 2)
 		usage();
-	const family *f = find(pos[0]);
+	return check(l.pos[1], l.one("--cxx", cxx), l.one("--work", ""));
+}
+
+int stress_command(const line &l) {
+	if (l.pos.size() != 2)
+		usage();
+	u64 seconds = number("--seconds", l.one("--seconds", "60"), 1, 86400);
+	u64 seed = number("--seed", l.one("--seed", "1"), 0, UINT64_MAX);
+	return stress(l.pos[1], l.one("--cxx", cxx), seconds, seed, static_cast<i64>(l.c()), l.one("--out", ""));
+}
+
+int package_command(const line &l) {
+	if (l.pos.size() != 2)
+		usage();
+	request q;
+	q.dir = l.pos[1];
+	q.c = l.c();
+	if (!l.all("--max-k").empty())
+		q.kmax = static_cast<i64>(number("--max-k", l.one("--max-k", ""), 1, 10000000));
+	std::string format = l.one("--format", "legacy");
+	q.form = layout_named(format);
+	if (!q.form)
+		die(2, "--format must be legacy or 2025-09, not \"%s\"", format.c_str());
+	q.authors = l.all("--author");
+	q.license = l.one("--license", q.license);
+	q.rights_owner = l.one("--rights-owner", "");
+	q.uuid = l.one("--uuid", "");
+	package(q);
+	return 0;
+}
+
+// One test, FAMILY K SEED, on standard output.
+int test_command(const line &l) {
+	if (l.pos.size() != 3)
+		usage();
+	const family *f = find(l.pos[0]);
 	if (!f)
-		die(2, "unknown family \"%s\"; raytally-gen --list names them", pos[0].c_str());
-	auto k = static_cast<i64>(number("K", pos[1], 0, static_cast<u64>(maxk)));
-	u64 seed = number("SEED", pos[2], 0, UINT64_MAX);
+		die(2, "unknown family \"%s\"; raytally-gen --list names them", l.pos[0].c_str());
+	auto k = static_cast<i64>(number("K", l.pos[1], 0, static_cast<u64>(maxk)));
+	u64 seed = number("SEED", l.pos[2], 0, UINT64_MAX);
+	auto c = static_cast<i64>(l.c());
 #ifdef _WIN32
 	_setmode(_fileno(stdout), _O_BINARY);
 #endif
-	sink out(stdout, "standard output", static_cast<i64>(c), false);
-	write(*f, k, seed, static_cast<i64>(c), out);
+	sink out(stdout, "standard output", c, false);
+	write(*f, k, seed, c, out);
 	if (std::fflush(stdout) != 0)
 		die(1, "write error: standard output: %s", std::strerror(errno));
 	return 0;
+}
+
+// raytally-gen draw [FILE] [-o OUT]: the test in FILE, or on standard
+// input, drawn as an SVG on OUT, or standard output.
+int draw_command(const std::vector<std::string> &args) {
+	std::string in, out;
+	for (std::size_t a = 1; a < args.size(); ++a) {
+		if (args[a] == "-o") {
+			if (a + 1 == args.size())
+				die(2, "draw: -o needs a file");
+			if (!out.empty())
+				die(2, "draw: -o is given twice");
+			out = args[++a];
+		} else if (args[a].size() > 1 && args[a][0] == '-') {
+			die(2, "draw: unknown option \"%s\"", args[a].c_str());
+		} else if (!in.empty()) {
+			die(2, "usage: raytally-gen draw [FILE] [-o OUT]");
+		} else {
+			in = args[a];
+		}
+	}
+	std::string text;
+	std::FILE *f = stdin;
+#ifdef _WIN32
+	_setmode(_fileno(stdin), _O_BINARY);
+	_setmode(_fileno(stdout), _O_BINARY);
+#endif
+	if (!in.empty() && in != "-" && !(f = std::fopen(in.c_str(), "rb")))
+		die(1, "draw: cannot open %s: %s", in.c_str(), std::strerror(errno));
+	char buf[1 << 16];
+	for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
+		text.append(buf, n);
+	if (std::ferror(f))
+		die(1, "draw: read error: %s: %s", in.empty() ? "standard input" : in.c_str(), std::strerror(errno));
+	if (f != stdin)
+		std::fclose(f);
+	std::string svg = draw_svg(text);
+	std::FILE *to = out.empty() ? stdout : std::fopen(out.c_str(), "wb");
+	if (!to)
+		die(1, "draw: cannot create %s: %s", out.c_str(), std::strerror(errno));
+	const char *name = out.empty() ? "standard output" : out.c_str();
+	if (std::fwrite(svg.data(), 1, svg.size(), to) != svg.size() || (to == stdout ? std::fflush(to) : std::fclose(to)) != 0)
+		die(1, "write error: %s: %s", name, std::strerror(errno));
+	return 0;
+}
+
+// The commands named by their first word, each with the letter of the
+// options it takes; any other first word is a family, for one test.
+struct command {
+	const char *name, *letter;
+	int (*run)(const line &);
+};
+const command commands[] = {
+    {"package", "p", package_command}, {"check", "c", check_command}, {"stress", "s", stress_command}};
+
+int run_command(const std::vector<std::string> &args) {
+	// draw reads its own arguments, which are not options of the others.
+	if (!args.empty() && args[0] == "draw")
+		return draw_command(args);
+	if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h"))
+		return help();
+	if (args.size() == 1 && args[0] == "--list")
+		return list();
+	line l = parse(args);
+	command one_test{"", "t", test_command};
+	const command *chosen = &one_test;
+	for (const command &c : commands)
+		if (!l.pos.empty() && l.pos[0] == c.name)
+			chosen = &c;
+	for (const option &o : l.options)
+		if (!o.values.empty() && !std::strchr(o.commands, *chosen->letter))
+			usage();
+	return chosen->run(l);
 }
 
 }  // namespace
@@ -168,3 +276,13 @@ int main(int argc, char **argv) {
 		die(1, "%s", e.what());
 	}
 }
+
+// ---- The sources a package holds ------------------------------------------
+
+// Built with CMake, raytally-gen holds them: the build has single/make.py
+// write them into its own folder as raytally-sources.h, anew whenever a
+// file they come from changes.  single/raytally-gen.cpp carries them here.
+// Built from kit/ alone, it holds none, and writes tests but no package.
+#ifdef RAYTALLY_SOURCES
+#include "raytally-sources.h"
+#endif

@@ -10,12 +10,17 @@
 // LF, and nothing follows the last one.  Every coordinate is at most C in
 // magnitude and A <= k <= B.
 //
-//     raytally-validate [--max C] [--min-k A] [--max-k B] < test.in
+//     raytally-validate [--max C] [--min-k A] [--max-k B] [--bounds] < test.in
 //
 // It exits 42 for a valid test and 43 for any other input, after one line
 // "raytally-validate: line L: ..." on standard error: the exit codes of the
 // problem package format's input validators.  A bad argument or a read
-// error exits 2, and --help prints the usage and exits 0.
+// error exits 2, and --help prints the usage and exits 0.  With --bounds,
+// a valid test also gets one line on standard output that names the
+// bounds it reaches, as testlib's validators report them, so that a setter
+// sees which tests reach each: "bounds:" and any of -C and C (a
+// coordinate there), corner (the reference point at a corner of the box),
+// k=min and k=max (k = A, k = B), or "none".
 //
 //     g++ -std=c++17 -O2 raytally-validate.cpp -o raytally-validate
 
@@ -139,6 +144,20 @@ i64 integer(u64 lim, char field) {
 	return neg ? -static_cast<i64>(v) : static_cast<i64>(v);
 }
 
+u64 magnitude(i64 v) { return v < 0 ? 0 - static_cast<u64>(v) : static_cast<u64>(v); }
+
+// The bounds the test reaches, for --bounds: a coordinate at -C, one at C.
+bool at_low, at_high;
+
+// Reads a coordinate, of magnitude at most lim, and notes whether it is at
+// a bound.
+i64 coordinate(u64 lim, char field) {
+	i64 v = integer(lim, field);
+	at_low = at_low || (magnitude(v) == lim && v <= 0);
+	at_high = at_high || (magnitude(v) == lim && v >= 0);
+	return v;
+}
+
 // One space between the two numbers of a line.
 void space() {
 	if (peek() != ' ')
@@ -169,40 +188,53 @@ u64 arg(const char *name, const char *text, u64 lo, u64 hi) {
 
 }  // namespace
 
+// What the arguments ask for: the bound C on coordinates, A <= k <= B, and
+// whether to name the bounds a valid test reaches.
+struct asked {
+	u64 c = 1000000000, lo = 0, hi = (u64{1} << 31) - 1;
+	bool tell = false;
+};
+
+asked read_args(int argc, char **argv) {
+	asked q;
+	for (int a = 1; a < argc; ++a) {
+		std::string flag = argv[a];
+		if (flag == "--bounds") {
+			q.tell = true;
+			continue;
+		}
+		if (flag != "--max" && flag != "--min-k" && flag != "--max-k")
+			quit(usage, "unknown argument \"%s\"; usage: raytally-validate [--max C] [--min-k A] [--max-k B] [--bounds] < FILE", argv[a]);
+		if (++a == argc)
+			quit(usage, "%s needs a value", argv[a - 1]);
+		u64 v = arg(argv[a - 1], argv[a], 0, flag == "--max" ? (u64{1} << 62) - 1 : (u64{1} << 31) - 1);
+		(flag == "--max" ? q.c : flag == "--min-k" ? q.lo : q.hi) = v;
+	}
+	if (q.lo > q.hi)
+		quit(usage, "--min-k %llu is above --max-k %llu", static_cast<unsigned long long>(q.lo),
+		    static_cast<unsigned long long>(q.hi));
+	return q;
+}
+
 int main(int argc, char **argv) {
 #ifdef _WIN32
 	_setmode(_fileno(stdin), _O_BINARY);
 #endif
-	u64 lim = 1000000000, lo = 0, hi = (u64{1} << 31) - 1;
 	if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
-		std::fputs("usage: raytally-validate [--max C] [--min-k A] [--max-k B] < FILE\n"
+		std::fputs("usage: raytally-validate [--max C] [--min-k A] [--max-k B] [--bounds] < FILE\n"
 		           "Exits 42 when FILE is a valid test for raytally in the strict layout, every coordinate at most\n"
 		           "C in magnitude (10^9 by default) and A <= k <= B, and 43 otherwise, after one line that says\n"
-		           "why.  See raytally-validate(1).\n",
+		           "why.  --bounds prints the bounds a valid test reaches.  See raytally-validate(1).\n",
 		    stdout);
 		return std::fflush(stdout) == 0 ? 0 : usage;
 	}
-	for (int a = 1; a < argc; a += 2) {
-		std::string flag = argv[a];
-		if (flag != "--max" && flag != "--min-k" && flag != "--max-k")
-			quit(usage, "unknown argument \"%s\"; usage: raytally-validate [--max C] [--min-k A] [--max-k B] < FILE", argv[a]);
-		if (a + 1 == argc)
-			quit(usage, "%s needs a value", argv[a]);
-		if (flag == "--max")
-			lim = arg(argv[a], argv[a + 1], 0, (u64{1} << 62) - 1);
-		else if (flag == "--min-k")
-			lo = arg(argv[a], argv[a + 1], 0, (u64{1} << 31) - 1);
-		else
-			hi = arg(argv[a], argv[a + 1], 0, (u64{1} << 31) - 1);
-	}
-	if (lo > hi)
-		quit(usage, "--min-k %llu is above --max-k %llu", static_cast<unsigned long long>(lo),
-		    static_cast<unsigned long long>(hi));
-
-	integer(lim, 'x');
+	asked q = read_args(argc, argv);
+	u64 lim = q.c, lo = q.lo, hi = q.hi;
+	i64 n = coordinate(lim, 'x');
 	space();
-	integer(lim, 'y');
+	i64 m = coordinate(lim, 'y');
 	end();
+	bool corner = magnitude(n) == lim && magnitude(m) == lim;
 	at = 0;
 	k = integer((u64{1} << 63) - 1, 'k');
 	if (k < static_cast<i64>(lo) || k > static_cast<i64>(hi))
@@ -210,12 +242,18 @@ int main(int argc, char **argv) {
 		    static_cast<unsigned long long>(lo), static_cast<unsigned long long>(hi));
 	end();
 	for (at = 1; at <= k; ++at) {
-		integer(lim, 'x');
+		coordinate(lim, 'x');
 		space();
-		integer(lim, 'y');
+		coordinate(lim, 'y');
 		end();
 	}
 	if (peek() != -1)
 		bad("expected the end of the input after the last point, found %s", found(peek()).c_str());
+	if (q.tell) {
+		std::string said = std::string(at_low ? " -C" : "") + (at_high ? " C" : "") + (corner ? " corner" : "") +
+		    (k == static_cast<i64>(lo) ? " k=min" : "") + (k == static_cast<i64>(hi) ? " k=max" : "");
+		if (std::printf("bounds:%s\n", said.empty() ? " none" : said.c_str()) < 0 || std::fflush(stdout) != 0)
+			quit(usage, "write error: %s", std::strerror(errno));
+	}
 	return valid;
 }

@@ -8,14 +8,16 @@ change them.
   wants one file to compile.
 - single/raytally-gen.cpp: the setters' generator, from kit/, carrying
   copies of the sources a problem package holds (the statement, the
-  validator, the accepted answers, the wrong ones, and the generator
-  itself without them), so that it writes a whole package wherever it is
-  built.
+  validator, the accepted answers, the wrong ones, the generator itself
+  without them, and the drawer of its pictures, the package's input
+  visualizer), so that it writes a whole package wherever it is built.
 
 With --check, writes nothing and fails if a file is not what this script
-makes now.
+makes now.  With --sources FILE, writes only the sources a package holds,
+as the header that a build of raytally-gen from kit/ includes (CMake runs
+this at build time, so that an edit in kit/ shows at the next build).
 
-    python3 single/make.py [--check]
+    python3 single/make.py [--check | --sources FILE]
 """
 
 import glob
@@ -25,11 +27,14 @@ import sys
 import textwrap
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-PROGRAM = ["src/bits.h", "src/die.h", "src/input.h", "src/refuse.h", "src/numbers.h",
+PROGRAM = ["src/bits.h", "src/die.h", "src/input.h", "src/refuse.h", "src/tokens.h", "src/values.h", "src/numbers.h",
            "src/ray.h", "src/hash.h", "src/table.h", "src/tally.h", "src/pipeline.h",
            "src/main.cpp"]
-GENERATOR = ["kit/families.h", "kit/package.h", "kit/check.h", "kit/raytally-gen.cpp"]
+GENERATOR = ["kit/families.h", "kit/draw.h", "kit/package.h", "kit/check.h", "kit/stress.h", "kit/raytally-gen.cpp"]
+DRAWER = ["kit/draw.h", "kit/raytally-draw.cpp"]
 OWN = re.compile(r'#\s*include\s*"[^"]*"\s*$|#\s*pragma\s+once\s*$')
+# The line of kit/raytally-gen.cpp where the sources a package holds go.
+SOURCES = '#include "raytally-sources.h"'
 FENCE = "raytally"
 
 
@@ -42,11 +47,13 @@ def version():
     return re.search(r"project\(raytally VERSION ([0-9.]+)", read("CMakeLists.txt")).group(1)
 
 
-def joined(files):
-    """The files, in order, without their own includes and #pragma once."""
+def joined(files, sources=""):
+    """The files, in order, without their own includes and #pragma once,
+    and with `sources` where kit/raytally-gen.cpp includes them."""
     out = []
     for name in files:
-        lines = [line for line in read(name).split("\n") if not OWN.match(line.strip())]
+        lines = [sources.rstrip("\n") if line.strip() == SOURCES else line
+                 for line in read(name).split("\n") if line.strip() == SOURCES or not OWN.match(line.strip())]
         text = re.sub(r"\n{3,}", "\n\n", "\n".join(lines)).strip("\n")
         out += ["", f"// ---- {name} " + "-" * (70 - len(name)), "", text]
     return "\n".join(out) + "\n"
@@ -72,31 +79,22 @@ def program():
                   "g++ -std=c++17 -O2 raytally.cpp -o raytally", "./raytally < points.txt") + joined(PROGRAM)
 
 
-def pieces(body, most=16000):
-    """The text in pieces of whole lines, each shorter than `most` bytes,
+def pieces(body, longest=16000):
+    """The text in pieces of whole lines, each shorter than `longest` bytes,
     the longest string literal some compilers take."""
     out, piece = [], ""
     for line in body.splitlines(keepends=True):
-        if piece and len(piece.encode()) + len(line.encode()) >= most:
+        if piece and len(piece.encode()) + len(line.encode()) >= longest:
             out.append(piece)
             piece = ""
         piece += line
     return out + [piece]
 
 
-def generator(sources):
-    """The generator as one file; with the sources a package holds, when
-    `sources` is not None."""
-    text = header(f"raytally-gen {version()}, as one file: it writes tests for raytally, a\n"
-                  "// problem package that holds them, and judges a package." +
-                  ("" if sources is not None else
-                   "\n// This copy holds no sources: it writes tests, but no package."), GENERATOR,
-                  "g++ -std=c++17 -O2 raytally-gen.cpp -o raytally-gen", "./raytally-gen --help")
-    if sources is None:
-        return text + joined(GENERATOR)
-    text += "\n#define RAYTALLY_SOURCES 1\n" + joined(GENERATOR)
-    text += ("\n// ---- the sources a package holds " + "-" * 43 + "\n\nnamespace {\n\n"
-             "const std::vector<source> &sources() {\n\tstatic const std::vector<source> all{\n")
+def embedded(sources):
+    """The definition of sources(), which gives the package's sources."""
+    text = ("namespace {\n\n"
+            "const std::vector<source> &sources() {\n\tstatic const std::vector<source> all{\n")
     for name, body in sources:
         if f'){FENCE}"' in body:
             sys.exit(f"{name} holds ){FENCE}\", which would end its literal")
@@ -105,18 +103,56 @@ def generator(sources):
     return text + "\t};\n\treturn all;\n}\n\n}  // namespace\n"
 
 
-def outputs():
-    single = program()
+def generator(sources):
+    """The generator as one file; with the sources a package holds, when
+    `sources` is not None."""
+    text = header(f"raytally-gen {version()}, as one file: it writes tests for raytally, a\n"
+                  "// problem package that holds them, judges a package, and finds the smallest\n"
+                  "// test an answer fails." +
+                  ("" if sources is not None else
+                   "\n// This copy holds no sources: it writes tests, but no package."), GENERATOR,
+                  "g++ -std=c++17 -O2 raytally-gen.cpp -o raytally-gen", "./raytally-gen --help")
+    if sources is None:
+        return text + joined(GENERATOR, "// (this copy holds none)")
+    return text + "\n#define RAYTALLY_SOURCES 1\n" + joined(GENERATOR, embedded(sources))
+
+
+def drawer():
+    """The input visualizer of a package, as one file: the picture of a
+    test (kit/draw.h) and its main."""
+    return header(f"raytally-draw {version()}, as one file: the input visualizer of a raytally\n"
+                  "// package, which draws a test as an SVG beside it.", DRAWER,
+                  "g++ -std=c++17 -O2 raytally-draw.cpp -o raytally-draw",
+                  "./raytally-draw testcase.in testcase.ans   (writes testcase.svg)") + joined(DRAWER)
+
+
+def package_sources(single):
+    """The sources a package holds: their paths and their text."""
     wrong = sorted(os.path.relpath(p, ROOT).replace(os.sep, "/")
                    for p in glob.glob(os.path.join(ROOT, "kit", "wrong", "*.cpp")))
     sources = [(name, read(name)) for name in ["kit/problem.en.tex", "kit/raytally-validate.cpp"]]
     sources += [("single/raytally.cpp", single), ("docs/simple.cpp", read("docs/simple.cpp"))]
     sources += [(name, read(name)) for name in wrong]
-    sources += [("generators/raytally-gen.cpp", generator(None))]
-    return {"single/raytally.cpp": single, "single/raytally-gen.cpp": generator(sources)}
+    return sources + [("generators/raytally-gen.cpp", generator(None)),
+                      ("input_visualizer/raytally-draw.cpp", drawer())]
+
+
+def outputs():
+    single = program()
+    return {"single/raytally.cpp": single, "single/raytally-gen.cpp": generator(package_sources(single))}
 
 
 def main():
+    if sys.argv[1:2] == ["--sources"] and len(sys.argv) == 3:
+        text = ("// The sources a package holds, written by single/make.py: build output, not to edit.\n\n" +
+                embedded(package_sources(program())))
+        # Rewritten only when it changes, so that an unchanged tree builds nothing again.
+        if not os.path.exists(sys.argv[2]) or open(sys.argv[2], encoding="utf-8", newline="").read() != text:
+            with open(sys.argv[2], "w", encoding="utf-8", newline="\n") as f:
+                f.write(text)
+        return
+    if sys.argv[1:] not in ([], ["--check"]):
+        sys.exit("usage: python3 single/make.py [--check | --sources FILE]")
     made = outputs()
     if sys.argv[1:] == ["--check"]:
         stale = [name for name, text in made.items()

@@ -1,8 +1,8 @@
-// Standard input, a block at a time, and the position in it: the byte read
-// next and the line of the last token read.  The readers of numbers
-// (numbers.h) move the position; the refusals (refuse.h) read what the
-// buffer keeps for them, the first bytes of the token being read and of
-// the input.
+// Standard input, a block at a time, the position in it (the byte read
+// next), and the state of reading: what is being read and on which line.
+// The readers of numbers (numbers.h) move the position and the line; the
+// refusals (refuse.h) name what is being read, and look at the first bytes
+// of the input.
 //
 // The input is read in blocks into a fixed buffer, so memory does not grow
 // with it, by single reads that take what the input has ready, so that the
@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 
 #ifdef _WIN32
@@ -30,47 +31,62 @@ namespace {
 // ---------
 //
 // The block being read is buf[0, end - buf), and `p` is the next byte.  The
-// bytes from `end` on are NULs, which are neither white space nor digits:
-// the scanning loops stop there without a bounds check of their own and then
-// look whether they stopped at the end of the block.  There are `pad` of
-// them, so that the fast paths can load eight bytes at a time anywhere in a
-// token, and a window of 64 from anywhere up to the end.  The byte before
-// `buf` is the last one of the block before, so that a line end can look
-// back at the byte before it.
-constexpr std::size_t block = 1 << 16, pad = 64;
-char store[1 + block + pad];
-char *const buf = store + 1;
+// `pad` bytes from `end` on are NULs, which are neither white space nor
+// digits: the scanning loops stop there without a bounds check of their own
+// and then look whether they stopped at the end of the block; and a window
+// of the reader's first stage (tokens.h) may start at any byte of the block.
+// The `before` bytes in front of `buf` may be read too, by the second stage,
+// which loads each token as the bytes that end where it ends (values.h):
+// they are blanks, so that a token at the start of the input has white
+// space before it, but for the last one, which is the last byte of the
+// block before, so that a line end can look back at the byte before it.
+//
+// A test build may read smaller blocks (RAYTALLY_BLOCK, in bytes), so that
+// small inputs put tokens across blocks, as large ones do.
+#ifdef RAYTALLY_BLOCK
+constexpr std::size_t block = RAYTALLY_BLOCK;
+#else
+constexpr std::size_t block = std::size_t{1} << 16;
+#endif
+constexpr std::size_t before = 64, pad = 64;
+static_assert(block >= 1, "a block holds a byte at least");
+alignas(64) char store[before + block + pad];
+char *const buf = store + before;
 const char *p = buf, *end = buf;
 bool eof;
 bool any_token;  // whether a whole token has been read
 
-// The line of the last token read, or 1 before any.  No token holds a line
-// end, and the white space after one is counted only once the next token is
-// found, so that the end of the input names the line where the last token
-// is, not a blank one after it.
-i64 line = 1;
-
-// What the block keeps for the refusals
-// -------------------------------------
+// What is being read
+// -------------------
 //
-// The first bytes of the token being read, for error messages.  They are
-// copied here only by the careful reader, when a refill is about to
-// overwrite them; `token` marks where the token's bytes that are still in
-// `buf` begin, or is null.
-constexpr std::size_t shown = 32;
-char head[shown];
-std::size_t nhead;
-bool head_cut;  // the token is longer than `head`
-const char *token;
+// The state of reading, in one place: the header as far as it is read,
+// which point is being read, and on which line.  main.cpp and the pipeline
+// (pipeline.h) move on the point, the readers of numbers (numbers.h) the
+// line; the refusals (refuse.h) name them.
+struct reading_state {
+	i64 n = 0, m = 0;  // the reference point
+	i64 k = 0;         // how many points the input announces
+	i64 nread = -2;    // how many points have been read; -2 and -1 in the header
+	// The line of the last token read, or 1 before any.  No token holds a
+	// line end, and the white space after one is counted only once the next
+	// token is found, so that the end of the input names the line where the
+	// last token is, not a blank one after it.
+	i64 line = 1;
 
-// Copies the bytes [from, to) to the token's head, as far as it has room.
-void copy_head(const char *from, const char *to) {
-	while (from < to && nhead < shown)
-		head[nhead++] = *from++;
-	head_cut |= from < to;
-}
+	// Writes what is being read into `to`, as "the count" or "point 2 of 4".
+	void name(char *to, std::size_t size) const {
+		if (nread < 0)
+			std::snprintf(to, size, "the %s", nread == -2 ? "reference point" : "count");
+		else
+			std::snprintf(to, size, "point %lld of %lld", static_cast<long long>(nread) + 1,
+			    static_cast<long long>(k));
+	}
+};
 
-// The first bytes of the input, kept for the check of its encoding.
+reading_state input;
+
+// The first bytes of the input, kept for the check of its encoding
+// (refuse.h).
 constexpr std::size_t opened = 64;
 char opening[opened];
 std::size_t nopening;
@@ -78,11 +94,11 @@ std::size_t nopening;
 // Reading
 // -------
 
-// Reads at most n bytes into `to`, as many as the input has ready: one
+// Reads at most `most` bytes into `to`, as many as the input has ready: one
 // read of the file, which waits for the input only while it has nothing at
 // all, so that the answer never waits for bytes the program does not need.
 // Returns 0 at the end of the input.
-std::size_t read_some(char *to, std::size_t n) {
+std::size_t read_some(char *to, std::size_t most) {
 #ifdef _WIN32
 	// Read bytes as they are: no CR LF folding, no end at a Ctrl-Z.
 	static bool binary = _setmode(0, _O_BINARY) != -1;
@@ -90,9 +106,9 @@ std::size_t read_some(char *to, std::size_t n) {
 #endif
 	for (;;) {
 #ifdef _WIN32
-		int r = _read(0, to, static_cast<unsigned>(n));
+		int r = _read(0, to, static_cast<unsigned>(most));
 #else
-		ssize_t r = ::read(0, to, n);
+		ssize_t r = ::read(0, to, most);
 #endif
 		if (r >= 0)
 			return static_cast<std::size_t>(r);
@@ -103,14 +119,12 @@ std::size_t read_some(char *to, std::size_t n) {
 
 // Reads the next block.  Returns false at the end of the input.
 bool refill() {
-	if (token != nullptr) {
-		copy_head(token, end);
-		token = end;
-	}
 	if (eof)
 		return false;
 	if (end > buf)
 		buf[-1] = end[-1];
+	else
+		std::memset(store, ' ', before);
 	std::size_t r = read_some(buf, block);
 	if (r == 0) {
 		eof = true;
@@ -121,8 +135,6 @@ bool refill() {
 	std::memset(buf + r, 0, pad);
 	for (std::size_t j = 0; j < r && nopening < opened; ++j)
 		opening[nopening++] = buf[j];
-	if (token != nullptr)
-		token = buf;
 	return true;
 }
 

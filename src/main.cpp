@@ -23,23 +23,13 @@
 
 namespace {
 
-// The hook that the refusals call (refuse.h): writes what is being read
-// into `to`, for messages.
-void name_reading(char *to, std::size_t size) {
-	if (nread < 0)
-		std::snprintf(to, size, "the %s", nread == -2 ? "reference point" : "count");
-	else
-		std::snprintf(to, size, "point %lld of %lld", static_cast<long long>(nread) + 1,
-		    static_cast<long long>(k));
-}
-
 // Reads the reference point and the count of points.
 void read_header() {
-	nread = -2;
-	need_number(n);
-	need_number(m);
-	nread = -1;
-	need_number(k);
+	input.nread = -2;
+	need_number(input.n);
+	need_number(input.m);
+	input.nread = -1;
+	need_number(input.k);
 }
 
 // Writes the answer, one line.

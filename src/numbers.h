@@ -3,9 +3,13 @@
 // optional sign and one or more ASCII digits, with white space (or the end
 // of the input) on both sides; the careful reader, byte by byte, defines
 // that grammar and refuses anything else (refuse.h).  The fast readers
-// take the common tokens, eight digits at a time, and leave to the careful
-// one whatever they cannot vouch for: a token across a block, 20 digits or
-// more, out of range, or not an integer.
+// take the common tokens and leave to the careful one whatever they cannot
+// vouch for: a token across a block, 20 digits or more, out of range, or
+// not an integer.  On x86-64 that is two stages over a sub-block at a time
+// (tokens.h, values.h); elsewhere, a token at a time, eight bytes at once.
+//
+// A test build with RAYTALLY_CAREFUL defined reads every token with the
+// careful reader alone, so that the tests can hold the fast readers to it.
 
 #pragma once
 
@@ -13,18 +17,11 @@
 #include <cstdint>
 #include <cstring>
 
-// On x86-64 the reader classifies the input with SSE2, which every x86-64
-// has; elsewhere, or with RAYTALLY_SWAR or RAYTALLY_PORTABLE defined, it
-// reads eight bytes at a time in portable C++ (SWAR).
-#if !defined(RAYTALLY_PORTABLE) && !defined(RAYTALLY_SWAR) && \
-    (defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2))
-#define RAYTALLY_SSE2 1
-#include <emmintrin.h>
-#endif
-
 #include "bits.h"
 #include "input.h"
 #include "refuse.h"
+#include "tokens.h"
+#include "values.h"
 
 namespace {
 
@@ -33,19 +30,20 @@ namespace {
 
 // Reads the token at `p` byte by byte, across blocks, with every check.
 i64 read_careful() {
-	token = p;
-	nhead = 0;
-	head_cut = false;
+	start_head();
 	int c = peek_byte();
 	bool neg = c == '-';
-	if (c == '-' || c == '+')
+	if (c == '-' || c == '+') {
+		keep_byte(static_cast<char>(c));
 		c = (++p, peek_byte());
+	}
 	// The magnitude is gathered in 64 unsigned bits.  Once it passes
 	// (2^64 - 1 - 9) / 10 the next digit could wrap it, so `big` remembers
 	// that, and the remaining digits are read only to find the token's end.
 	u64 v = 0;
 	bool big = false, digits = false;
 	for (; is_digit(c); c = (++p, peek_byte())) {
+		keep_byte(static_cast<char>(c));
 		big |= v > (UINT64_MAX - 9) / 10;
 		v = v * 10 + static_cast<unsigned>(c - '0');
 		digits = true;
@@ -54,7 +52,6 @@ i64 read_careful() {
 		refuse_token("not an integer");
 	if (big || v > static_cast<u64>(INT64_MAX) + neg)
 		refuse_token("out of range");
-	token = nullptr;
 	return static_cast<i64>(neg ? 0 - v : v);
 }
 
@@ -103,106 +100,51 @@ u64 word_value(u64 w, int len) {
 constexpr u64 tens[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
 
 #ifdef RAYTALLY_SSE2
-// The SSE2 reader
-// ---------------
+// The two stages
+// --------------
 //
-// The SSE2 reader, on x86-64, where SSE2 is always there.  It classifies
-// the 64 bytes from `p` into bitmaps, one bit a byte: white space, digits,
-// signs and line ends.  A token starts at a byte that is not white space
-// after one that is, and ends at the white space after it, so that the
-// starts and the ends of the tokens are two more bitmaps, taken in step
-// with a count of trailing zeros each.  The tokens before the first byte
-// that is neither white space, nor a digit, nor a sign that starts a
-// token, and that end inside the window, are read, each combined eight
-// digits at a time, up to the first that is empty, longer than 19 digits
-// or out of range.  Their values wait in `found` for next_number(), while
-// `p` and `line` move on to the last of them at once: nothing else looks at
-// either before all are taken.  Whatever stops the reader is left to the one
-// below, and so to the careful reader, which defines the grammar.
+// On x86-64 the reader takes a sub-block at a time through its two stages
+// (tokens.h, values.h), and its values wait in `found` for next_number()
+// and take_pair().  Nothing looks at `p` or `line` while they wait, so the
+// two are moved on only once all are taken, to the end of the last one and
+// its line.  Where the second stage stopped short of the sub-block's end,
+// the token it stopped at is read next by the reader below, and so by the
+// careful one if need be, which says what is wrong with it; after it, the
+// second stage goes on with the same sub-block.
 
-// The value of the `len` digits at s, 1 to 19 of them, eight at a time.
-u64 value_at(const char *s, int len) {
-	if (len <= 8)
-		return word_value(load_word(s), len);
-	u64 u = word_value(load_word(s), 8);
-	if (len == 9)  // the usual length of a coordinate below 10^9, so taken apart
-		return u * 10 + static_cast<unsigned>(s[8] - '0');
-	if (len <= 16)
-		return u * tens[len - 8] + word_value(load_word(s + 8), len - 8);
-	return (u * tens[8] + word_value(load_word(s + 8), 8)) * tens[len - 16] +
-	    word_value(load_word(s + 16), len - 16);
-}
+i64 found[sub_block / 2 + 1];  // a value for each token, and room for one more
+std::size_t nfound, taken;     // how many are found, and taken
+std::size_t next_token;        // the sub-block's first token not yet converted
+bool stopped;                  // whether the second stage stopped there
 
-i64 found[32];           // a window holds at most 32 tokens
-unsigned nfound, taken;  // how many are found, and taken
-
-u64 mask16(__m128i m) { return static_cast<unsigned>(_mm_movemask_epi8(m)); }
-
-// The bitmap of the bytes c in the 64 from w.
-u64 byte_map(const char *w, char c) {
-	u64 m = 0;
-	for (int j = 0; j < 64; j += 16) {
-		__m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(w + j));
-		m |= mask16(_mm_cmpeq_epi8(v, _mm_set1_epi8(c))) << j;
+// Finds the next values, once all those found before are taken.  Returns
+// false, with `p` and `line` where the last one taken ends, if there are
+// none: the reader below is to read the next token.
+bool find_values() {
+	if (nfound > 0) {
+		std::size_t e = sub.ends[next_token - 1];
+		p = sub.base + e;
+		input.line = sub.line_at(e);
+		nfound = taken = 0;
+		if (stopped)
+			return false;
+	} else if (stopped && next_token < sub.nends && p == sub.base + sub.ends[next_token]) {
+		++next_token;  // the token the second stage stopped at, read below
+		stopped = false;
+	} else {
+		next_token = sub.nends = 0;
 	}
-	return m;
-}
-
-bool scan_window() {
-	const char *w = p;
-	u64 sp = 0, dg = 0, mi = 0, cr = 0, lf = 0;
-	for (int j = 0; j < 64; j += 16) {
-		__m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(w + j));
-		// Blank, or tab to carriage return: c - '\t' <= 4 as unsigned bytes.
-		__m128i t = _mm_sub_epi8(c, _mm_set1_epi8('\t'));
-		__m128i s = _mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(t, _mm_set1_epi8(4)), t),
-		    _mm_cmpeq_epi8(c, _mm_set1_epi8(' ')));
-		__m128i d = _mm_sub_epi8(c, _mm_set1_epi8('0'));
-		sp |= mask16(s) << j;
-		dg |= mask16(_mm_cmpeq_epi8(_mm_min_epu8(d, _mm_set1_epi8(9)), d)) << j;
-		mi |= mask16(_mm_cmpeq_epi8(c, _mm_set1_epi8('-'))) << j;
-		cr |= mask16(_mm_cmpeq_epi8(c, _mm_set1_epi8('\r'))) << j;
-		lf |= mask16(_mm_cmpeq_epi8(c, _mm_set1_epi8('\n'))) << j;
+	if (next_token == sub.nends) {
+		if (p == end)
+			return false;
+		find_tokens();
+		next_token = 0;
 	}
-	// `p` is where a token ended, or the start of the input (next_number), so the
-	// byte before the window counts as white space: a token there has
-	// ended.
-	u64 starts = ~sp & (sp << 1 | 1), ends = sp & ~(sp << 1 | 1);
-	u64 sg = mi & starts;
-	u64 bad = ~(sp | dg | sg);
-	// Plus signs are rare, so they are looked for only in a window with a
-	// byte that none of the bitmaps above takes.
-	if (RAYTALLY_RARE(bad != 0)) {
-		sg |= byte_map(w, '+') & starts;
-		bad = ~(sp | dg | sg);
-	}
-	ends &= (bad - 1) & ~bad;  // the tokens that end before the first bad byte
-	// Where each token's digits begin, after its sign if it has one, and
-	// the negative ones, marked there.
-	u64 digs = (starts & ~sg) | sg << 1, neg = (mi & starts) << 1;
-	// An LF just after a CR ends no line of its own (ends_line); the byte before
-	// the window ends a token, so it is no CR.
-	u64 el = cr | (lf & ~(cr << 1));
-	nfound = taken = 0;
-	unsigned last = 0;  // where the last token read ends
-	for (; digs != 0 && ends != 0; digs &= digs - 1, ends &= ends - 1) {
-		auto ds = static_cast<unsigned>(ctz(digs)), en = static_cast<unsigned>(ctz(ends));
-		unsigned len = en - ds;
-		u64 minus = neg >> ds & 1;
-		if (len - 1 > 18)
-			break;
-		u64 u = value_at(w + ds, static_cast<int>(len));
-		if (len == 19 && u > static_cast<u64>(INT64_MAX) + minus)  // 18 digits always fit
-			break;
-		found[nfound++] = static_cast<i64>(minus ? 0 - u : u);
-		last = en;
-	}
-	if (nfound == 0)
-		return false;
-	line += popcount(el & ((u64{1} << last) - 1));
-	p = w + last;
-	any_token = true;
-	return true;
+	nfound = values(next_token, found);
+	next_token += nfound;
+	stopped = next_token < sub.nends;
+	any_token |= nfound > 0;
+	return nfound > 0;
 }
 #endif
 
@@ -229,7 +171,7 @@ bool take_pair(i64 &u, i64 &v) {
 // Every way through leaves `p` where the token read ends.
 bool next_number(i64 &v) {
 #ifdef RAYTALLY_SSE2
-	if (taken < nfound || scan_window()) {
+	if (taken < nfound || find_values()) {
 		v = found[taken++];
 		return true;
 	}
@@ -237,7 +179,7 @@ bool next_number(i64 &v) {
 	// The scanning works on copies of `p` and `line`, which the compiler
 	// can keep in registers; `line` moves on only when a token is found.
 	const char *q = p;
-	i64 ln = line;
+	i64 ln = input.line;
 	for (;;) {
 		for (; is_space(*q); ++q)
 			ln += ends_line(q);
@@ -248,7 +190,8 @@ bool next_number(i64 &v) {
 			return false;
 		q = p;
 	}
-	line = ln;
+	input.line = ln;
+#ifndef RAYTALLY_CAREFUL
 	// Most tokens have at most 19 digits, which cannot wrap 64 unsigned
 	// bits, end inside the block and are in range.  They are read eight
 	// digits at a time; anything else goes to the careful reader, which
@@ -275,7 +218,9 @@ bool next_number(i64 &v) {
 			return true;
 		}
 	}
-	p = s;
+	q = s;
+#endif
+	p = q;
 	v = read_careful();
 	any_token = true;
 	return true;

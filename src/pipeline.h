@@ -30,12 +30,6 @@
 
 namespace {
 
-// The reference point and the count, which main.cpp reads from the header,
-// and how far the points have been read.
-i64 n, m;   // the reference point
-i64 k;      // how many points the input announces
-i64 nread;  // how many points have been read; -2 and -1 in the header
-
 constexpr std::size_t batch_size = 16, stages = 3;
 
 struct batch {
@@ -54,18 +48,18 @@ struct batch {
 // conversion, then overlap with one another, where between the reader's
 // steps each would wait alone.  The reference point, the count and the
 // points read are kept in locals, which stay in registers, as the stores
-// into the batch could alias the globals; `nread` is stored back before a
-// read that may refuse the input, whose message names the point
-// (main.cpp), and at the end.
+// into the batch could alias the state of reading; `input.nread` is stored
+// back before a read that may refuse the input, whose message names the
+// point (input.h), and at the end.
 void read_batch(batch &b, i64 &same) {
-	const i64 rn = n, rm = m, total = k, start = nread;
+	const i64 rn = input.n, rm = input.m, total = input.k, start = input.nread;
 	i64 done = start;
 	i64 xs[batch_size], ys[batch_size];
 	std::size_t got = 0;  // kept apart from b.size, which the stores could alias
 	for (; got < batch_size && done < total; ++done) {
 		i64 x, y;
 		if (!take_pair(x, y)) {
-			nread = done;
+			input.nread = done;
 			need_number(x);
 			need_number(y);
 		}
@@ -74,7 +68,7 @@ void read_batch(batch &b, i64 &same) {
 		got += x != rn || y != rm;
 	}
 	same += done - start - static_cast<i64>(got);
-	nread = done;
+	input.nread = done;
 	for (std::size_t j = 0; j < got; ++j) {
 		offset o = between(rn, rm, xs[j], ys[j]);
 		b.o[j] = o;
@@ -139,7 +133,7 @@ i64 run_pipeline() {
 	batch ring[stages];
 	for (batch &b : ring)
 		b.size = 0;
-	nread = 0;
+	input.nread = 0;
 	// Round t reads batch t, looks up batch t - 1 and counts batch t - 2.
 	std::size_t t = 0;
 	batch *reading, *looking, *counting;
@@ -149,7 +143,7 @@ i64 run_pipeline() {
 		counting = &ring[(t + 1) % stages];
 	};
 	turn();
-	while (nread < k || looking->size + counting->size > 0) {
+	while (input.nread < input.k || looking->size + counting->size > 0) {
 		read_batch(*reading, same);
 		bool became_fine;
 		// While the first table lasts, a batch is counted as soon as it is

@@ -16,14 +16,30 @@
 
 namespace {
 
-// The hook
-// --------
+// The record
+// ----------
 //
-// Writes what is being read into `to`, as "the count" or "point 2 of 4",
-// for the messages below.  Only the program above the reader knows it, so
-// the program defines this hook (main.cpp): the one call from the reader up
-// into the program.
-void name_reading(char *to, std::size_t size);
+// The first bytes of the token being read, for the message that refuses
+// it: the careful reader (numbers.h) keeps each byte it takes here, and
+// a refusal the rest, as far as there is room.
+constexpr std::size_t shown = 32;
+char head[shown];
+std::size_t nhead;
+bool head_cut;  // the token is longer than `head`
+
+// Starts the record of a token.
+void start_head() {
+	nhead = 0;
+	head_cut = false;
+}
+
+// Keeps the byte c of the token being read.
+void keep_byte(char c) {
+	if (nhead < shown)
+		head[nhead++] = c;
+	else
+		head_cut = true;
+}
 
 // The end of the input
 // --------------------
@@ -33,14 +49,14 @@ void name_reading(char *to, std::size_t size);
 // look.
 [[noreturn]] void refuse_end() {
 	char what[64];
-	name_reading(what, sizeof what);  // the hook, up into main.cpp
-	die("line %lld: unexpected end of input, expected %s", static_cast<long long>(line), what);
+	input.name(what, sizeof what);
+	die("line %lld: unexpected end of input, expected %s", static_cast<long long>(input.line), what);
 }
 
 // Files in another encoding
 // -------------------------
 
-// How the opening bytes o[0, n) read as text in units of w bytes, each an
+// How the opening bytes o[0, len) read as text in units of w bytes, each an
 // ASCII byte and w - 1 NULs, with the ASCII byte first (little-endian) or
 // last: as white space, then a token of digits and signs with at least one
 // digit, then white space or their end.  The verdict is `unsure` while all of
@@ -48,12 +64,12 @@ void name_reading(char *to, std::size_t size);
 // will come.  `ln` is set to the line the token is on.
 enum class verdict { no, yes, unsure };
 
-verdict read_as_utf(const char *o, std::size_t n, std::size_t w, bool le, bool all, i64 &ln) {
+verdict read_as_utf(const char *o, std::size_t len, std::size_t w, bool le, bool all, i64 &ln) {
 	std::size_t at = le ? 0 : w - 1;
 	bool in = false, digits = false;
 	int last = 0;
 	ln = 1;
-	for (std::size_t j = 0; j < n; ++j) {
+	for (std::size_t j = 0; j < len; ++j) {
 		int c = static_cast<unsigned char>(o[j]);
 		if (j % w != at) {
 			if (c != 0)
@@ -120,10 +136,8 @@ void refuse_encoding() {
 // and a long one is cut short.  Control bytes, non-ASCII bytes, quotes and
 // backslashes are escaped, so the message stays one plain line.
 [[noreturn]] void refuse_token(const char *why) {
-	copy_head(token, p);
-	token = nullptr;
 	for (int c; !head_cut && (c = peek_byte()) >= 0 && !is_space(c); ++p)
-		copy_head(p, p + 1);
+		keep_byte(static_cast<char>(c));
 	char text[4 * shown + 1], *t = text;
 	for (std::size_t j = 0; j < nhead; ++j) {
 		auto b = static_cast<unsigned char>(head[j]);
@@ -138,8 +152,8 @@ void refuse_encoding() {
 	if (!any_token)
 		refuse_encoding();
 	char what[64];
-	name_reading(what, sizeof what);  // the hook, up into main.cpp
-	die("line %lld: %s: \"%s%s\" (reading %s)", static_cast<long long>(line), why, text,
+	input.name(what, sizeof what);
+	die("line %lld: %s: \"%s%s\" (reading %s)", static_cast<long long>(input.line), why, text,
 	    head_cut ? "..." : "", what);
 }
 

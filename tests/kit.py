@@ -3,8 +3,9 @@ raytally-gen's arguments, the validity of what it writes, its bytes, and
 what its families break.
 
     python3 tests/kit.py VALIDATOR validate tests/validate.txt
-    python3 tests/kit.py GEN gen VALIDATOR tests/gen.txt [update]
+    python3 tests/kit.py GEN gen VALIDATOR tests/gen.txt [update]     (and tests/draw.txt)
     python3 tests/kit.py GEN hash BUCKETS
+    python3 tests/kit.py GEN stress VALIDATOR RAYTALLY CXX
 
 The validator's table is in the form of cases.txt: a name, the input and
 "valid" or the message expected after "raytally-validate: ", separated by
@@ -17,20 +18,34 @@ bounds and exactly K points; bad arguments must be refused with one line
 and status 2; and the tests named in gen.txt must have the digests written
 there, which were taken from the 64-bit Linux build: the same arguments
 give the same bytes in every build, and every family must have a line
-there.  With update, gen.txt is written anew from this build.
+there.  So must the pictures that `raytally-gen draw` makes of the tests
+named in draw.txt, beside gen.txt, which are laid out in integers for
+that.  With update, gen.txt and draw.txt are written anew from this build.
 
 The family `packed` must break a direction packed into one integer as
 a * P + b for every P a contestant might pick up to 2C, and with 10^5
 points every P from 10^9 to 2C; the family `hash` must make
 libstdc++'s unordered_map walk past hundreds of keys a point under each
 obvious hash of a direction, as the program BUCKETS (tests/buckets.cpp)
-counts, where a fair hash walks past about one."""
+counts, where a fair hash walks past about one.
 
+`raytally-gen stress` must find, for a few wrong answers of kit/wrong and
+one in Python, a test of at most 8 points, valid, on which the answer
+(built here with CXX) really differs from RAYTALLY or crashes, with its
+picture beside it, and exit 1;
+and find none for docs/simple.cpp in its seconds, and exit 0."""
+
+import concurrent.futures
 import copy
 import hashlib
 import math
+import os
 import re
+import shutil
+import subprocess
 import sys
+import tempfile
+import xml.etree.ElementTree
 from collections import Counter
 
 from cases import cases
@@ -46,6 +61,19 @@ BAD_FLAGS = [
     (["--max-k", "2147483648"], "--max-k takes a whole number from 0 to 2147483647"),
     (["--min-k", "5", "--max-k", "4"], "--min-k 5 is above --max-k 4"),
     (["--strict"], 'unknown argument "--strict"'),
+]
+
+
+# raytally-validate --bounds: the flags, a test, and the line it must
+# print on a valid one (None: refused, with nothing on standard output).
+BOUNDS = [
+    ("--max 5 --max-k 2 --bounds", b"5 -5\n2\n-5 1\n3 3\n", b"bounds: -C C corner k=max"),
+    ("--bounds", b"0 0\n0\n", b"bounds: k=min"),
+    ("--max 5 --min-k 1 --bounds", b"0 5\n1\n1 1\n", b"bounds: C k=min"),
+    ("--bounds --max 0", b"0 0\n1\n0 0\n", b"bounds: -C C corner"),
+    ("--max 5 --bounds", b"1 1\n2\n1 2\n-2 3\n", b"bounds: none"),
+    ("--max 5 --bounds", b"1 1\n2\n1 2\n-5 -3\n", b"bounds: -C"),
+    ("--max 5 --bounds", b"6 0\n0\n", None),
 ]
 
 
@@ -69,6 +97,13 @@ def validate(prog, table):
         if wrong:
             failed += 1
             print("FAIL: " + wrong)
+    for flags, data, line in BOUNDS:
+        status, out, _ = prog.run(data, flags.split())
+        want = (43, b"") if line is None else (42, prog.line(line.decode()))
+        total += 1
+        if (status, out) != want:
+            failed += 1
+            print(f"FAIL: raytally-validate {flags} on {data!r}: expected {want}, got {(status, out)}")
     for no, name, data, expect in cases(table):
         flags = re.search(r"\[(.*)\]", name)
         args = flags.group(1).split() if flags else []
@@ -99,7 +134,8 @@ REFUSED = [
     (["random", "10", "1", "--max", "1e9"], 'not "1e9"'),
     (["random", "10", "1", "--max"], "--max needs a value"),
     (["random", "10", "1", "--max-k", "5"], "usage:"),
-    (["random", "10", "1", "--seed", "5"], 'unknown option "--seed"'),
+    (["random", "10", "1", "--size", "5"], 'unknown option "--size"'),
+    (["random", "10", "1", "--seed", "5"], "usage:"),
     (["random", "10", "1", "--max", "5", "--max", "6"], "--max is given twice"),
     (["random", "10", "1", "--cxx", "g++"], "usage:"),
     (["package"], "usage:"),
@@ -117,6 +153,19 @@ REFUSED = [
     (["package", "dir", "--work", "w"], "usage:"),
     (["check"], "usage:"),
     (["check", "no-such-package"], "check: no-such-package holds no problem.yaml"),
+    (["stress"], "usage:"),
+    (["stress", "a.cpp", "b.cpp"], "usage:"),
+    (["stress", "a.cpp", "--work", "w"], "usage:"),
+    (["stress", "a.cpp", "--seconds", "0"], '--seconds must be a whole number from 1 to 86400, not "0"'),
+    (["stress", "a.cpp", "--seconds", "1.5"], 'not "1.5"'),
+    (["stress", "a.cpp", "--seed", "-1"], "--seed must be a whole number from 0 to 18446744073709551615"),
+    (["stress", "a.cpp", "--max", "0"], "--max must be a whole number from 1 to 4611686018427387903"),
+    (["stress", "answer.java"], "stress: answer.java is neither C++ (.cpp, .cc, .cxx) nor Python 3 (.py)"),
+    (["stress", "no-such-answer.cpp"], "stress: no such file: no-such-answer.cpp"),
+    (["draw", "-x"], 'draw: unknown option "-x"'),
+    (["draw", "a.in", "b.in"], "usage: raytally-gen draw [FILE] [-o OUT]"),
+    (["draw", "-o"], "draw: -o needs a file"),
+    (["draw", "-o", "a.svg", "-o", "b.svg"], "draw: -o is given twice"),
 ]
 
 
@@ -171,6 +220,29 @@ def gen(prog, validator, table, update):
             fail(f"raytally-gen {f} {k} {seed} --max {c} writes other bytes than the 64-bit build: {got}")
     if update:
         with open(table, "w") as t:
+            t.writelines(lines)
+
+    # The pictures: the same rows, the digest of the SVG of the test.
+    pictures = os.path.join(os.path.dirname(table), "draw.txt")
+    with open(pictures) as t:
+        rows = [line.split() for line in t if line.strip() and not line.startswith("#")]
+    total += 1
+    missing = sorted(set(families) - {row[0] for row in rows})
+    if missing and not update:
+        fail(f"{pictures} has no line for the families {missing}: add lines for them, then run this with update")
+    lines = ["# family K seed C: the SHA-256 of the SVG that raytally-gen draw makes of the test, "
+             "from the 64-bit Linux build\n"]
+    for f, k, seed, c, digest in rows:
+        total += 1
+        _, test, _ = prog.run(b"", [f, k, seed, "--max", c])
+        status, out, err = prog.run(test, ["draw"])
+        got = hashlib.sha256(out).hexdigest()
+        lines.append(f"{f} {k} {seed} {c} {got}\n")
+        if status != 0 or err or (got != digest and not update):
+            fail(f"raytally-gen {f} {k} {seed} --max {c} | raytally-gen draw exits {status} ({err!r}) "
+                 f"and writes other bytes than the 64-bit build: {got}")
+    if update:
+        with open(pictures, "w") as t:
             t.writelines(lines)
 
     # Within the points, the round numbers plus 0, 1, 7 or 9 at C = 10^9;
@@ -261,6 +333,87 @@ def hashes(prog, probe):
     return total, failed
 
 
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+# An answer in Python that counts lines, not rays: a ray and its opposite
+# are one key.
+LINES_PY = """import sys
+from math import gcd
+v = list(map(int, sys.stdin.read().split()))
+n, m, k = v[:3]
+lines, same = {}, 0
+for i in range(k):
+    dx, dy = v[3 + 2 * i] - n, v[4 + 2 * i] - m
+    if dx == 0 and dy == 0:
+        same += 1
+        continue
+    g = gcd(dx, dy)
+    key = (dx // g, dy // g)
+    if key < (0, 0):
+        key = (-key[0], -key[1])
+    lines[key] = lines.get(key, 0) + 1
+print(same + max(lines.values(), default=0))
+"""
+
+
+def stressed(prog, validator, raytally, cxx):
+    """raytally-gen stress on wrong answers, each of which it must break
+    with a small valid test, and on the method on one screen, which it
+    must not."""
+    work = tempfile.mkdtemp(prefix="raytally-kit-stress-")
+    lines = os.path.join(work, "lines.py")
+    with open(lines, "w") as f:
+        f.write(LINES_PY)
+    wrong = [os.path.join(ROOT, "kit", "wrong", name)
+             for name in ["vertical-line.cpp", "reference-crash.cpp", "distinct-points.cpp"]] + [lines]
+
+    def broken(answer):
+        """What went wrong when stress ran on a wrong answer, or None."""
+        name = os.path.basename(answer)
+        out = os.path.join(work, name + ".in")
+        status, said, err = prog.run(b"", ["stress", answer, "--seconds", "20", "--out", out, "--cxx", cxx])
+        if status != 1 or not os.path.exists(out):
+            return f"stress {name} exits {status}, not 1, or writes no test: {said!r} {err!r}"
+        with open(out, "rb") as f:
+            test = f.read()
+        if validator.run(test, [])[0] != 42 or len(test.split()) > 3 + 2 * 8:
+            return f"stress {name} writes a test that the validator refuses, or of more than 8 points: {test!r}"
+        if answer.endswith(".py"):
+            cmd = [sys.executable, answer]
+        else:
+            cmd = [os.path.join(work, name + ".exe")]
+            subprocess.run([cxx, "-std=c++17", "-O2", answer, "-o", cmd[0]], check=True)
+        got = subprocess.run(cmd, input=test, capture_output=True)
+        want = raytally.run(test)
+        if got.returncode == 0 and got.stdout.split() == want[1].split():
+            return f"{name} gives raytally's answer, {want[1]!r}, on the test that stress found: {test!r}"
+        picture = out[:-3] + ".svg"
+        try:
+            xml.etree.ElementTree.parse(picture)
+        except (OSError, xml.etree.ElementTree.ParseError) as e:
+            return f"stress {name} draws no picture beside its test that parses as XML: {e}"
+        if f"the test is in {out}, its picture in {picture}".encode() not in said or \
+                not said.startswith(answer.encode() + b" fails test "):
+            return f"stress {name} does not say what it found: {said!r}"
+        return None
+
+    def accepted():
+        status, said, err = prog.run(b"", ["stress", os.path.join(ROOT, "docs", "simple.cpp"), "--seconds", "2",
+                                           "--cxx", cxx])
+        if status != 0 or b"passed every test in 2 s" not in said or b"tiny random" not in said or err:
+            return f"stress docs/simple.cpp exits {status}, not 0: {said!r} {err!r}"
+        return None
+
+    with concurrent.futures.ThreadPoolExecutor() as pool:
+        jobs = [pool.submit(broken, answer) for answer in wrong] + [pool.submit(accepted)]
+        results = [job.result() for job in jobs]
+    shutil.rmtree(work, ignore_errors=True)
+    for r in results:
+        if r:
+            print("FAIL: " + r)
+    return len(results), sum(1 for r in results if r)
+
+
 def main():
     opts = options(__doc__)
     what, rest = opts.rest[0], opts.rest[1:]
@@ -270,6 +423,10 @@ def main():
         other = copy.copy(opts)
         other.exe = rest[0]
         total, failed = hashes(Program(opts), Program(other))
+    elif what == "stress":
+        validator, raytally = copy.copy(opts), copy.copy(opts)
+        validator.exe, raytally.exe = rest[0], rest[1]
+        total, failed = stressed(Program(opts), Program(validator), Program(raytally), rest[2])
     else:
         other = copy.copy(opts)
         other.exe = rest[0]

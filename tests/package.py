@@ -38,6 +38,40 @@ import sys
 from harness import emulated_run
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+# Answers that a setter adds to the package, which check must judge, or
+# say why not: one in Python 3, and a file in no language check runs.
+PYTHON_ANSWER = """import sys
+from math import gcd
+
+
+def main():
+    w = sys.stdin.buffer.read().split()
+    n, m, k = int(w[0]), int(w[1]), int(w[2])
+    same, rays = 0, {}
+    for i in range(k):
+        a, b = int(w[3 + 2 * i]) - n, int(w[4 + 2 * i]) - m
+        if a == 0 and b == 0:
+            same += 1
+            continue
+        g = gcd(a, b)
+        rays[a // g, b // g] = rays.get((a // g, b // g), 0) + 1
+    print(same + max(rays.values(), default=0))
+
+
+main()
+"""
+
+# An answer that holds 256 MiB at once, for the memory limit.
+MEMORY_HOG = """#include <cstdio>
+#include <cstring>
+#include <vector>
+int main() {
+    std::vector<char> v(256u << 20);
+    std::memset(v.data(), 1, v.size());
+    std::printf("%d\\n", v[v.size() / 2] - 1);
+}
+"""
 FOLDERS = {"accepted": "AC", "wrong_answer": "WA", "time_limit_exceeded": "TLE", "run_time_error": "RTE"}
 
 
@@ -116,7 +150,9 @@ def unquote(s):
     with backslash escapes."""
     s = s.strip()
     if s.startswith('"'):
-        return re.sub(r'\\(.)', lambda m: "\n" if m.group(1) == "n" else m.group(1), s[1:-1])
+        escapes = {"n": "\n", "r": "\r", "t": "\t"}
+        return re.sub(r'\\(x[0-9a-f]{2}|.)', lambda m: chr(int(m.group(1)[1:], 16)) if len(m.group(1)) == 3
+                      else escapes.get(m.group(1), m.group(1)), s[1:-1])
     return s
 
 
@@ -126,8 +162,9 @@ def layout(judge, pkg, opts):
     modern = opts.format == "2025-09"
     statement = "statement" if modern else "problem_statement"
     note = ".yaml" if modern else ".desc"
-    groups = "data/test_group.yaml" if modern else "data/testdata.yaml"
-    for path in ["problem.yaml", f"{statement}/problem.en.tex", groups, "input_validators/raytally-validate.cpp",
+    folders = ["sample", "secret", "invalid_input"] if modern else ["sample", "secret"]
+    groups = [f"data/{f}/test_group.yaml" for f in folders] if modern else ["data/testdata.yaml"]
+    for path in ["problem.yaml", f"{statement}/problem.en.tex", *groups, "input_validators/raytally-validate.cpp",
                  "submissions/accepted/raytally.cpp", "submissions/accepted/simple.cpp", "README.md",
                  "generators/generators.yaml", "generators/raytally-gen.cpp"] + ([] if modern else [".timelimit"]):
         judge.check(os.path.isfile(os.path.join(pkg, path)), f"the package has no {path}")
@@ -159,16 +196,23 @@ def layout(judge, pkg, opts):
     judge.check(f"${tex_number(opts.c)}$" in tex and tex_number(opts.k) in tex,
                 f"the statement does not give the bounds {tex_number(opts.c)} and {tex_number(opts.k)}")
 
-    flags = read(os.path.join(pkg, groups))
+    # The validator's bounds, in the folder of the tests they are for, as
+    # the format reads them, and nowhere else.
     want = f'input_validator_args: ["--max", "{opts.c}", "--max-k", "{opts.k}"]\n' if modern else \
         f"input_validator_flags: --max {opts.c} --max-k {opts.k}\n"
-    judge.check(flags == want, f"{groups} is {flags!r}, not {want!r}")
+    for group in groups:
+        flags = read(os.path.join(pkg, group))
+        judge.check(flags == want, f"{group} is {flags!r}, not {want!r}")
+    settings = sorted(os.path.relpath(os.path.join(d, f), pkg).replace(os.sep, "/")
+                      for d, _, files in os.walk(os.path.join(pkg, "data")) for f in files if f.endswith(".yaml")
+                      and not os.path.isfile(os.path.join(d, f[:-5] + ".in")))
+    judge.check(settings == sorted(groups), f"the data's settings are {settings}, not {sorted(groups)}")
 
     tests = []
-    for folder in ["sample", "secret"]:
-        names = sorted({f.rsplit(".", 1)[0] for f in os.listdir(os.path.join(pkg, "data", folder))})
+    for folder in folders:
+        names = sorted({f.rsplit(".", 1)[0] for f in os.listdir(os.path.join(pkg, "data", folder))} - {"test_group"})
         for name in names:
-            for ext in [".in", ".ans", note]:
+            for ext in [".in", note] + ([] if folder == "invalid_input" else [".ans"]):
                 judge.check(os.path.isfile(os.path.join(pkg, "data", folder, name + ext)),
                             f"data/{folder}/{name} has no {ext}")
             if modern:
@@ -214,7 +258,8 @@ def generators(judge, pkg, tests, gens, modern):
     generated test's command gives the .in's bytes."""
     text = read(os.path.join(pkg, "generators", "generators.yaml"))
     entries = {}
-    for folder, body in re.findall(r"^  (sample|secret):\n    data:\n((?:      .*\n)+)", text, re.M):
+    for folder, body in re.findall(r"^  (sample|secret|invalid_input):\n(?:    test_group.yaml:\n      .*\n)?"
+                                   r"    data:\n((?:      .*\n)+)", text, re.M):
         for name, rest in re.findall(r'^      "([^"]+)":\n((?:        .*\n)+)', body, re.M):
             entries[(folder, name)] = dict(re.findall(r"^        (in|ans|generate|desc): (.*)$", rest, re.M))
             if modern:
@@ -232,11 +277,64 @@ def generators(judge, pkg, tests, gens, modern):
                 judge.check(status == 0 and out == read(base + ".in", "rb"),
                             f"{os.path.basename(gen)} {' '.join(words[1:])} does not write {folder}/{name}.in")
         else:
-            judge.check(unquote(e.get("in", "")) == read(base + ".in") and unquote(e.get("ans", "")) == read(base + ".ans"),
+            ans = "" if folder == "invalid_input" else read(base + ".ans")
+            judge.check(unquote(e.get("in", "")) == read(base + ".in", "rb").decode() and unquote(e.get("ans", "")) == ans,
                         f"generators.yaml does not hold {folder}/{name} as it is")
         if not modern:
             judge.check(unquote(e.get("desc", "")) + "\n" == read(base + ".desc"),
                         f"generators.yaml does not give {folder}/{name}'s description")
+
+
+def memory(judge, opts, pkg, bins):
+    """A package whose memory limit is 64 MiB, its samples and an answer
+    that holds 256 MiB, then prints 0: check must give it RTE on the first
+    sample, and the model answer AC."""
+    small = os.path.join(opts.work, "memory")
+    shutil.rmtree(small, ignore_errors=True)
+    shutil.copytree(os.path.join(pkg, "data", "sample"), os.path.join(small, "data", "sample"))
+    yml = read(os.path.join(pkg, "problem.yaml"))
+    with open(os.path.join(small, "problem.yaml"), "w") as f:
+        f.write(re.sub(r"^  memory: \d+$", "  memory: 64", yml, flags=re.M))
+    for name in [".timelimit"]:
+        if os.path.exists(os.path.join(pkg, name)):
+            shutil.copy(os.path.join(pkg, name), small)
+    os.makedirs(os.path.join(small, "submissions", "run_time_error"))
+    os.makedirs(os.path.join(small, "submissions", "accepted"))
+    shutil.copy(os.path.join(pkg, "submissions", "accepted", "raytally.cpp"), os.path.join(small, "submissions", "accepted"))
+    with open(os.path.join(small, "submissions", "run_time_error", "hog.cpp"), "w") as f:
+        f.write(MEMORY_HOG)
+    if judge.run_cmd:
+        judge.check(judge.build(os.path.join(small, "submissions", "run_time_error", "hog.cpp"),
+                                os.path.join(bins, "run_time_error-hog.exe"))[0], "the memory hog does not build")
+    status, out = judge.run(opts.gen, b"", ["check", small, "--cxx", opts.cxx, "--work", bins])
+    table = out.decode(errors="replace")
+    if judge.run_cmd:
+        # Wine neither holds a job to its memory nor gives a peak: check
+        # claims no memory, and the hog's answer, 0, is wrong.
+        judge.check(re.search(r"^hog.cpp +run_time_error +WA +sample/01 +\S+ s +-", table, re.M),
+                    f"check claims a memory that Wine does not give:\n{table}")
+        return
+    judge.check(status == 0 and re.search(r"^hog.cpp +run_time_error +RTE +sample/01 \(memory\) ", table, re.M)
+                and re.search(r"^raytally.cpp +accepted +AC ", table, re.M)
+                and re.search(r"memory limit 64 MiB; 2 of 2 submissions", table, re.M),
+                f"check does not hold the answers to a memory limit of 64 MiB:\n{table}")
+
+
+def uuids(judge, opts, work):
+    """The default uuid: the same for the same short name, authors and
+    bounds, wherever the package is written; another for other bounds or
+    authors."""
+    shutil.rmtree(work, ignore_errors=True)
+    got = {}
+    for key, args in [("a", []), ("b", []), ("k", ["--max-k", "4"]), ("c", ["--max", "14"]),
+                      ("who", ["--author", "Alan Turing"])]:
+        pkg = os.path.join(work, key, "raytally")
+        args = ["--author", "Ada Lovelace"] + args + ([] if "--max-k" in args else ["--max-k", "3"])
+        status, _ = judge.run(opts.gen, b"", ["package", pkg] + args)
+        judge.check(status == 0, f"raytally-gen package {' '.join(args)} exited with {status}")
+        got[key] = re.search(r"^uuid: (.*)$", read(os.path.join(pkg, "problem.yaml")), re.M).group(1)
+    judge.check(got["a"] == got["b"], "the same package written twice gets two uuids")
+    judge.check(len({got["a"], got["k"], got["c"], got["who"]}) == 4, f"other bounds or authors, the same uuid: {got}")
 
 
 def main():
@@ -253,8 +351,11 @@ def main():
                                           opts.format, "--author", "Ada Lovelace", "--license", "cc by-sa"])
     if not judge.check(status == 0, f"raytally-gen package exited with {status}"):
         sys.exit(1)
-    tests = layout(judge, pkg, opts)
-    data = {t: read(os.path.join(pkg, "data", t[0], t[1] + ".in"), "rb") for t in tests}
+    every = layout(judge, pkg, opts)
+    tests = [t for t in every if t[0] != "invalid_input"]
+    refusals = [t for t in every if t[0] == "invalid_input"]
+    judge.check(len(refusals) >= (10 if modern else 0), f"the package has {len(refusals)} invalid inputs")
+    data = {t: read(os.path.join(pkg, "data", t[0], t[1] + ".in"), "rb") for t in every}
     ans = {t: read(os.path.join(pkg, "data", t[0], t[1] + ".ans"), "rb") for t in tests}
     family, submissions = wrong_answers(judge, pkg, read(os.path.join(pkg, "README.md")))
 
@@ -272,14 +373,28 @@ def main():
     if judge.failures:
         sys.exit(1)
 
-    # The judge: the validator on every test, every submission in order.
+    # The judge: the validator on every test, every submission in order,
+    # with a Python answer and a file check does not judge added.
+    with open(os.path.join(pkg, "submissions", "accepted", "dict.py"), "w", newline="\n") as f:
+        f.write(PYTHON_ANSWER)
+    with open(os.path.join(pkg, "submissions", "accepted", "notes.txt"), "w") as f:
+        f.write("not a submission\n")
     status, out = judge.run(opts.gen, b"", ["check", pkg, "--cxx", opts.cxx, "--work", bins])
     table = out.decode(errors="replace")
     print(table, end="")
     judge.check(status == 0, f"raytally-gen check exited with {status}")
     judge.check(re.search(rf"^input_validators/raytally-validate.cpp accepts all {len(tests)} tests\r?$", table, re.M),
                 "check does not find the validator accepts every test")
-    rows = {(m[1], m[0]): (m[2], m[3]) for m in re.findall(r"^(\S+\.cpp) +(\w+) +(\w+) +(\S+) ", table, re.M)}
+    rows = {(m[1], m[0]): (m[2], m[3]) for m in re.findall(r"^(\S+\.(?:cpp|py)) +(\w+) +(\w+) +(\S+) ", table, re.M)}
+    judge.check(re.search(r"^submissions/accepted/notes.txt not judged: check builds C\+\+ \(.cpp\) and runs Python 3 "
+                          r"\(.py\) only\r?$", table, re.M), "check does not say it left notes.txt out, and why")
+    if judge.run_cmd:  # no Python for Windows programs under Wine
+        judge.check(re.search(r"^submissions/accepted/dict.py not judged: no pypy3 or python3 on the PATH\r?$", table, re.M),
+                    "check does not say it left the Python answer out, and why")
+    else:
+        submissions.append(("accepted", "dict.py"))
+    judge.check(re.search(r"submissions got their folder's verdict; 1 not judged, above\r?$", table, re.M) or judge.run_cmd,
+                "check does not count what it did not judge")
     for v, f in submissions:
         verdict, first = rows.get((v, f), (None, None))
         judge.check(verdict == FOLDERS[v], f"check gives {v}/{f} the verdict {verdict}, not {FOLDERS[v]}")
@@ -306,7 +421,7 @@ def main():
     # Every wrong answer fails a test of its own family.  A slow one is
     # timed by check only, at bounds where the tests are large enough.
     for v, f in submissions:
-        if v in ("accepted", "time_limit_exceeded"):
+        if v in ("accepted", "time_limit_exceeded") or not f.endswith(".cpp"):
             continue
         own = family[f"{v}/{f}"]
         exe = os.path.join(bins, f"{v}-{f[:-4]}{ext}")
@@ -328,7 +443,23 @@ def main():
                     judge.check(status == 0 and tokens(out) == tokens(ans[t]),
                                 f"kit/wrong/{f}, too slow, is also wrong on data/{t[0]}/{t[1]}.in: {out!r}")
 
-    generators(judge, pkg, tests, [opts.gen, os.path.join(bins, "generator.exe")], modern)
+    # Each invalid input that passes a bound by one is valid at the bound
+    # one larger, so that it is refused for that bound alone.
+    for t, larger in [(("invalid_input", "coordinate-above-max"), ["--max", str(opts.c + 1), "--max-k", str(opts.k)]),
+                      (("invalid_input", "coordinate-below-min"), ["--max", str(opts.c + 1), "--max-k", str(opts.k)]),
+                      (("invalid_input", "k-above-max"), ["--max", str(opts.c), "--max-k", str(opts.k + 1)])]:
+        if modern and judge.check(t in refusals, f"the package has no invalid input {t[1]}"):
+            status, _ = judge.run(validator, data[t], flags)
+            judge.check(status == 43, f"the validator exits {status} on data/invalid_input/{t[1]}.in")
+            status, _ = judge.run(validator, data[t], larger)
+            judge.check(status == 42, f"data/invalid_input/{t[1]}.in is refused at the bound one larger too")
+    if modern:
+        judge.check(re.search(rf"^input_validators/raytally-validate.cpp refuses all {len(refusals)} invalid inputs\r?$",
+                              table, re.M), "check does not find the validator refuses every invalid input")
+
+    generators(judge, pkg, every, [opts.gen, os.path.join(bins, "generator.exe")], modern)
+    memory(judge, opts, pkg, bins)
+    uuids(judge, opts, os.path.join(opts.work, "uuid"))
 
     print(f"{judge.checks - len(judge.failures)} passed, {len(judge.failures)} failed")
     sys.exit(1 if judge.failures else 0)

@@ -1,0 +1,67 @@
+// The fuzz target that holds the reader to the careful one (tests/fuzz.sh):
+// tests/tokens.cpp built twice into this program, as read_fast (the
+// reader as built, with small blocks) and read_careful (RAYTALLY_CAREFUL),
+// each run in a child process on the input, which must print the same
+// numbers, or the same refusal, with the same status; any difference
+// aborts, which the fuzzer keeps as a crash.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+int read_fast();
+int read_careful();
+
+namespace {
+
+// A temporary file holding `data`, or with `data` empty, none yet.
+std::FILE *holding(const std::string &data) {
+	std::FILE *f = std::tmpfile();
+	if (f == nullptr || std::fwrite(data.data(), 1, data.size(), f) != data.size() || std::fflush(f) != 0)
+		std::abort();
+	std::rewind(f);
+	return f;
+}
+
+// Runs `reader` in a child with the input on its standard input; returns
+// what it printed on both outputs and its status.
+std::string run(int (*reader)(), const std::string &input) {
+	std::FILE *in = holding(input), *out = holding("");
+	std::fflush(nullptr);
+	pid_t pid = fork();
+	if (pid < 0)
+		std::abort();
+	if (pid == 0) {
+		dup2(fileno(in), 0);
+		dup2(fileno(out), 1);
+		dup2(fileno(out), 2);
+		std::exit(reader());
+	}
+	int status;
+	if (waitpid(pid, &status, 0) != pid)
+		std::abort();
+	std::string got;
+	std::rewind(out);
+	for (int c; (c = std::fgetc(out)) != EOF;)
+		got += static_cast<char>(c);
+	std::fclose(in);
+	std::fclose(out);
+	return got + "\nstatus " + std::to_string(status);
+}
+
+}  // namespace
+
+int main() {
+	std::string input;
+	for (int c; (c = std::fgetc(stdin)) != EOF;)
+		input += static_cast<char>(c);
+	std::string fast = run(read_fast, input), careful = run(read_careful, input);
+	if (fast != careful) {
+		std::fprintf(stderr, "the reader:\n%s\nthe careful reader:\n%s\n", fast.c_str(), careful.c_str());
+		std::abort();
+	}
+	return 0;
+}

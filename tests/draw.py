@@ -1,0 +1,323 @@
+"""Tests the pictures: `raytally-gen draw`, and the pictures of a package.
+
+    python3 tests/draw.py GEN --cxx CXX --work DIR [--emulator WORD]...
+
+- A test draw cannot read is refused with status 1 and one line that says
+  what is wrong (its bad arguments are in kit.py's table, and the bytes of
+  its pictures, the same in every build, in tests/draw.txt).
+- The default package (`raytally-gen package`: K = 2 * 10^5, C = 10^9), in
+  both layouts, holds a picture beside every test, NAME.svg, the bytes
+  that `raytally-gen draw NAME.in` writes.  Each is an SVG that XML
+  parses, that reaches nothing outside it (no script, no link, no style
+  or font fetched), is under 1 MB, and says the test's answer, the .ans,
+  and, when points equal the reference point, that they count toward it;
+  where it spreads the rays nearest the answer's apart in a fan, they are
+  the test's rays with their counts, in order of angle, and the angles
+  between them are as said;
+  all of them together are at most a tenth of the tests' bytes.  No
+  picture lies beside an input the validator must refuse.  The
+  second layout's pictures are the first's.  Where
+  rsvg-convert (Debian's librsvg2-bin) is installed, each is drawn by it
+  without an error; where it is not, that part is skipped, and said so.
+- The statement's figure is a sound PNG (its chunks' CRCs, its zlib
+  stream, its size), which the statement names in \\illustration.
+- The input visualizer, input_visualizer/raytally-draw.cpp, built with
+  CXX, writes beside a test, as the format calls it, the bytes of draw;
+  BAPCtools' generators.yaml of the legacy layout calls it so too."""
+
+import argparse
+import concurrent.futures
+import glob
+import math
+import os
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import xml.etree.ElementTree as ET
+import zlib
+from fractions import Fraction
+
+from harness import emulated_run
+
+# Tests that draw must refuse, and a phrase of its message.
+UNREADABLE = [
+    (b"", "number 1 (the reference point's x) is missing"),
+    (b"0 0\n2\n1 1\n", "number 6 (a point's x) is missing"),
+    (b"0 0\n1\n1 x\n", "number 5 (a point's y) is missing or not an integer"),
+    (b"0 0\n1\n1 2x\n", "number 5 (a point's y) is not an integer"),
+    (b"0 0\n-1\n", "k is -1, not from 0 to 2147483647"),
+    (b"0 0\n1\n4611686018427387904 0\n", "number 4 (a point's x) is more than 2^62 - 1 in magnitude"),
+    (b"0 0\n1\n1 1\n2 2\n", "more than k points"),
+]
+
+# What no picture may hold: anything that reaches outside it.
+OUTSIDE = re.compile(rb"<script|href|url\(|@import|<style|<image|<foreignObject|<link", re.I)
+
+
+def options():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("gen", help="the raytally-gen binary")
+    ap.add_argument("--cxx", required=True, help="the C++ compiler that builds the input visualizer")
+    ap.add_argument("--emulator", action="append", default=[],
+                    help="command that runs a built program (for a cross build); repeat it for each word")
+    ap.add_argument("--work", required=True, help="a folder for the packages")
+    return ap.parse_args()
+
+
+def png_problem(data):
+    """What is wrong with a PNG file, or None."""
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        return "no PNG signature"
+    at, chunks, idat = 8, [], b""
+    while at < len(data):
+        n, = struct.unpack(">I", data[at:at + 4])
+        kind, body = data[at + 4:at + 8], data[at + 8:at + 8 + n]
+        crc, = struct.unpack(">I", data[at + 8 + n:at + 12 + n])
+        if zlib.crc32(kind + body) != crc:
+            return f"chunk {kind!r}: bad CRC"
+        chunks.append(kind)
+        if kind == b"IDAT":
+            idat += body
+        at += 12 + n
+    if chunks[0] != b"IHDR" or chunks[-1] != b"IEND":
+        return f"chunks {chunks}"
+    w, h, depth, colour = struct.unpack(">IIBB", data[16:26])
+    try:
+        rows = zlib.decompress(idat)
+    except zlib.error as e:
+        return f"zlib: {e}"
+    if (depth, colour) != (8, 2) or len(rows) != h * (1 + 3 * w):
+        return f"{w} x {h}, depth {depth}, colour type {colour}: {len(rows)} bytes of rows"
+    return None
+
+
+def rays(data):
+    """The rays of a test, reduced directions with their counts."""
+    v = list(map(int, data.split()))
+    n, m, k = v[:3]
+    out = {}
+    for i in range(k):
+        dx, dy = v[3 + 2 * i] - n, v[4 + 2 * i] - m
+        if dx or dy:
+            g = math.gcd(dx, dy)
+            out[(dx // g, dy // g)] = out.get((dx // g, dy // g), 0) + 1
+    return out
+
+
+def figures(x):
+    """x in decimal with two figures, as the fan writes it."""
+    if x == 0:
+        return "0"
+    ten = math.floor(math.log10(x))
+    f = round(x / 10 ** ten * 10)
+    if f == 100:
+        f, ten = 10, ten + 1
+    if -2 <= ten <= 2:
+        return f"{f / 10 * 10 ** ten:.{max(0, 1 - ten)}f}"
+    return f"{f // 10}.{f % 10}e{ten}"
+
+
+def between(v, w, u):
+    """Whether w lies strictly inside the counterclockwise sweep from v to u."""
+    def cross(a, b):
+        return a[0] * b[1] - a[1] * b[0]
+    if cross(v, u) > 0 or (cross(v, u) == 0 and v[0] * u[0] + v[1] * u[1] > 0):  # less than pi
+        return cross(v, w) > 0 and cross(w, u) > 0
+    return not (cross(u, w) >= 0 and cross(w, v) >= 0)
+
+
+def fan_problems(data, said):
+    """What is wrong with the fan of a picture, if it has one: its rays, from
+    the left, must be the test's, each with its count, each the next
+    clockwise from the one before, with no ray of the test between them
+    (checked where the test has at most 20000 rays), and the angles
+    between those less than 1/64 of a radian apart as said, within a unit
+    of the second figure (the picture reckons them to some 30 bits)."""
+    if "spread apart" not in said:
+        return []
+    listed = re.findall(r"\((-?\d+), (-?\d+)\): (\d+) points?", said)
+    apart = re.search(r"neighbours (\S+?)(?: to (\S+?))? rad apart(; others wider)?", said)
+    counts = rays(data)
+    wrong = []
+    dirs = [(int(x), int(y)) for x, y, _ in listed]
+    for (x, y, n), d in zip(listed, dirs):
+        if counts.get(d) != int(n):
+            wrong.append(f"the fan's ray {d} holds {counts.get(d)} points, not {n}")
+    gaps, wide = [], False
+    for u, v in zip(dirs, dirs[1:]):
+        if len(counts) <= 20000 and any(between(v, w, u) for w in counts):
+            wrong.append(f"the fan's ray {v} is not the next clockwise from {u}")
+        cross, dot = u[0] * v[1] - u[1] * v[0], u[0] * v[0] + u[1] * v[1]
+        sine = Fraction(abs(cross)) / Fraction(math.isqrt((u[0] ** 2 + u[1] ** 2) * (v[0] ** 2 + v[1] ** 2) * 10**40)) * 10**20
+        if dot > 0 and sine < Fraction(1, 64):
+            gaps.append(sine)
+        else:
+            wide = True
+    if len(dirs) < 2 or not apart or not gaps or bool(apart.group(3)) != wide:
+        return wrong + [f"the fan lists {len(dirs)} rays and says {apart and apart.group(0)!r}"]
+    for said_gap, true in [(apart.group(1), min(gaps)), (apart.group(2) or apart.group(1), max(gaps))]:
+        near = {figures(float(true) * (1 + e)) for e in (-2e-8, 0, 2e-8)}
+        if said_gap not in near:
+            wrong.append(f"the fan says {said_gap} rad, for {figures(float(true))}")
+    return wrong
+
+
+def main():
+    opts = options()
+    failed = total = 0
+
+    def fail(what):
+        nonlocal failed
+        failed += 1
+        print("FAIL: " + what)
+
+    gen = list(opts.emulator) + [opts.gen]
+    emulated = bool(opts.emulator)
+
+    for data, phrase in UNREADABLE:
+        total += 1
+        status, out, err = emulated_run(gen + ["draw"], data, emulated)
+        lines = err.decode(errors="replace").splitlines()
+        if status != 1 or out or len(lines) != 1 or not lines[0].startswith("raytally-gen: draw: ") or \
+                phrase not in lines[0]:
+            fail(f"draw of {data!r}: expected status 1 and one line with {phrase!r}; got {status}, {out[:60]!r}, {err!r}")
+
+    rsvg = shutil.which("rsvg-convert")
+    if not rsvg:
+        print("rsvg-convert is not installed (Debian: librsvg2-bin): the pictures are not drawn by it")
+    shutil.rmtree(opts.work, ignore_errors=True)
+    os.makedirs(opts.work)
+    visualizer = None
+    for layout in ["legacy", "2025-09"]:
+        root = os.path.join(opts.work, layout, "raytally")
+        total += 1
+        status, _, err = emulated_run(gen + ["package", root, "--format", layout], b"", emulated)
+        if status != 0:
+            fail(f"raytally-gen package {root} --format {layout} exits {status}: {err!r}")
+            continue
+        # The tests, and beside each its picture; none beside an input the
+        # validator must refuse.
+        tests = sorted(glob.glob(os.path.join(root, "data", "sample", "*.in")) +
+                       glob.glob(os.path.join(root, "data", "secret", "*.in")))
+        pictures = sorted(glob.glob(os.path.join(root, "data", "*", "*.svg")))
+        total += 1
+        if [p[:-4] for p in pictures] != [t[:-3] for t in tests] or len(tests) < 80:
+            fail(f"{layout}: {len(tests)} tests and {len(pictures)} pictures, not one beside each")
+        test_bytes = sum(os.path.getsize(t) for t in tests)
+        picture_bytes = sum(os.path.getsize(p) for p in pictures)
+        total += 1
+        if picture_bytes * 10 > test_bytes:
+            fail(f"{layout}: the pictures take {picture_bytes} bytes, more than a tenth of the tests' {test_bytes}")
+        print(f"{layout}: {len(pictures)} pictures, {picture_bytes} bytes, for {test_bytes} bytes of tests "
+              f"({100 * picture_bytes / test_bytes:.1f}%); the largest {max(map(os.path.getsize, pictures))} bytes")
+
+        def check(test):
+            """What is wrong with the picture beside a test."""
+            wrong = []
+            with open(test, "rb") as f:
+                data = f.read()
+            with open(test[:-3] + ".svg", "rb") as f:
+                svg = f.read()
+            with open(test[:-3] + ".ans") as f:
+                answer = f.read().strip()
+            # The command draws the same, when it runs natively (under an
+            # emulator, only for the small tests: the layouts hold the same).
+            if not emulated or len(data) < 100000:
+                status, out, err = emulated_run(gen + ["draw", test], b"", emulated)
+                if status != 0 or out != svg:
+                    wrong.append(f"raytally-gen draw {test} exits {status} ({err!r}), not with the package's bytes")
+            if len(svg) >= 1 << 20:
+                wrong.append(f"{len(svg)} bytes")
+            try:
+                top = ET.fromstring(svg)
+                if top.tag != "{http://www.w3.org/2000/svg}svg":
+                    wrong.append(f"its root is {top.tag}")
+                said = " ".join(t.text or "" for t in top.iter("{http://www.w3.org/2000/svg}text"))
+            except ET.ParseError as e:
+                wrong.append(f"not XML: {e}")
+                said = ""
+            if OUTSIDE.search(svg):
+                wrong.append(f"it reaches outside: {OUTSIDE.search(svg).group(0)!r}")
+            if f"the answer is {answer}" not in said or f"answer {answer}" not in said:
+                wrong.append(f"it does not say the answer, {answer}")
+            # The points equal to the reference point: lines after the
+            # second that are the first, in the strict layout.
+            lines = data.split(b"\n")
+            same = lines[2:].count(lines[0])
+            if same and not re.search(rf"\+ {same} points? at the reference point|every point is the reference point|\+{same}\b", said):
+                wrong.append(f"it does not say that {same} points at the reference point count")
+            wrong += fan_problems(data, said)
+            if rsvg:
+                p = subprocess.run([rsvg, "--format", "png"], input=svg, capture_output=True)
+                if p.returncode != 0 or p.stderr or png_problem(p.stdout):
+                    wrong.append(f"rsvg-convert exits {p.returncode}: {p.stderr[:200]!r} {png_problem(p.stdout)}")
+            return [f"{test[:-3]}.svg: {w}" for w in wrong]
+
+        def same(test):
+            """What is wrong with the picture beside a test of the second
+            layout: it must be the first's, beside the test of that name."""
+            first = os.path.join(opts.work, "legacy", os.path.relpath(test, os.path.join(opts.work, layout)))
+            with open(test[:-3] + ".svg", "rb") as f, open(first[:-3] + ".svg", "rb") as g:
+                return [] if f.read() == g.read() else [f"{test[:-3]}.svg: not the legacy layout's picture"]
+
+        with concurrent.futures.ThreadPoolExecutor(max_workers=min(8, os.cpu_count() or 1)) as pool:
+            for test, wrong in zip(tests, pool.map(check if layout == "legacy" else same, tests)):
+                total += 1
+                for w in wrong:
+                    fail(w)
+
+        # The statement's figure.
+        statement = os.path.join(root, "statement" if layout == "2025-09" else "problem_statement")
+        total += 1
+        with open(os.path.join(statement, "problem.en.tex")) as f:
+            tex = f.read()
+        figure = re.search(r"\\illustration\{0?\.\d+\}\{([^}]+)\}\{[^}]+\}", tex)
+        if not figure or not os.path.isfile(os.path.join(statement, figure.group(1))):
+            fail(f"{layout}: the statement shows no figure it holds: {figure and figure.group(1)}")
+        else:
+            with open(os.path.join(statement, figure.group(1)), "rb") as f:
+                wrong = png_problem(f.read())
+            if wrong:
+                fail(f"{layout}: the statement's figure {figure.group(1)}: {wrong}")
+
+        # The input visualizer, built once, called as the format calls it.
+        source = os.path.join(root, "input_visualizer", "raytally-draw.cpp")
+        total += 1
+        if visualizer is None:
+            visualizer = os.path.join(opts.work, "raytally-draw" + (".exe" if emulated else ""))
+            # A Windows build, run under an emulator, is linked statically, so
+            # that it needs none of the compiler's libraries.
+            static = ["-static"] if emulated else []
+            p = subprocess.run([opts.cxx, "-std=c++17", "-O2", source, "-o", visualizer] + static, capture_output=True)
+            if p.returncode != 0:
+                fail(f"{opts.cxx} {source}: {p.stderr[:400]!r}")
+                continue
+        work = os.path.join(opts.work, layout + "-visualized")
+        os.makedirs(work)
+        for test in tests[::9]:
+            shutil.copy(test, os.path.join(work, "testcase.in"))
+            shutil.copy(test[:-3] + ".ans", os.path.join(work, "testcase.ans"))
+            p = subprocess.run(list(opts.emulator) + [os.path.abspath(visualizer), "testcase.in", "testcase.ans"],
+                               cwd=work, capture_output=True)
+            drawn = os.path.join(work, "testcase.svg")
+            with open(test[:-3] + ".svg", "rb") as f:
+                want = f.read()
+            if p.returncode != 0 or not os.path.isfile(drawn) or open(drawn, "rb").read() != want:
+                fail(f"{layout}: raytally-draw testcase.in testcase.ans, for {test}, exits {p.returncode} "
+                     f"({p.stderr[:200]!r}) and does not write the package's picture as testcase.svg")
+                break
+            os.remove(drawn)
+        if layout == "legacy":
+            total += 1
+            with open(os.path.join(root, "generators", "generators.yaml")) as f:
+                if "\nvisualizer: /input_visualizer/raytally-draw.cpp testcase.in testcase.ans\n" not in f.read():
+                    fail("legacy: generators.yaml does not call the input visualizer")
+
+    print(f"{total - failed} passed, {failed} failed")
+    sys.exit(1 if failed else 0)
+
+
+if __name__ == "__main__":
+    main()
