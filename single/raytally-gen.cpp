@@ -6461,7 +6461,8 @@ i64 run_pipeline() {
 	while (input.nread < input.k || looking->size + counting->size > 0) {
 		read_batch(*reading, same);
 		bool became_fine;
-		// While the first table lasts, a batch is counted as soon as it is
+)raytally",
+	            R"raytally(		// While the first table lasts, a batch is counted as soon as it is
 		// read, as there is nothing to fetch; the rounds start once the
 		// table has grown, and never stop.
 		if (first_table() && looking->size + counting->size == 0) {
@@ -6474,8 +6475,7 @@ i64 run_pipeline() {
 		}
 		if (became_fine)
 			for (batch &b : ring)
-)raytally",
-	            R"raytally(				for (std::size_t j = 0; j < b.size; ++j)
+				for (std::size_t j = 0; j < b.size; ++j)
 					b.h[j] = offset_hash(b.o[j]);
 	}
 	return same;
