@@ -6884,11 +6884,16 @@ void read_batch(batch &b, i64 &same) {
 	input.nread = done;
 	for (std::size_t j = 0; j < got; ++j) {
 		offset o = between(rn, rm, xs[j], ys[j]);
-		u64 h = offset_hash(o);
-		fetch_home(h);
 		b.o[j] = o;
-		b.h[j] = h;
+		b.h[j] = offset_hash(o);
 	}
+	// The home slots are fetched last, all in a row.  A profile finds the
+	// time of a table far larger than the caches on the instructions just
+	// after the prefetches, which wait for the memory system: close together
+	// they wait together, where one after each key's division waited nearly
+	// alone (docs/design.md, "Where the time goes").
+	for (std::size_t j = 0; j < got; ++j)
+		fetch_home(b.h[j]);
 	b.size = got;
 }
 
@@ -6954,7 +6959,8 @@ i64 run_pipeline() {
 	while (input.nread < input.k || looking->size + counting->size > 0) {
 		read_batch(*reading, same);
 		bool became_fine;
-		// While the first table lasts, a batch is counted as soon as it is
+)raytally",
+	            R"raytally(		// While the first table lasts, a batch is counted as soon as it is
 		// read, as there is nothing to fetch; the rounds start once the
 		// table has grown, and never stop.
 		if (first_table() && looking->size + counting->size == 0) {
@@ -6967,8 +6973,7 @@ i64 run_pipeline() {
 		}
 		if (became_fine)
 			for (batch &b : ring)
-)raytally",
-	            R"raytally(				for (std::size_t j = 0; j < b.size; ++j)
+				for (std::size_t j = 0; j < b.size; ++j)
 					b.h[j] = offset_hash(b.o[j]);
 	}
 	return same;

@@ -2089,11 +2089,16 @@ void read_batch(batch &b, i64 &same) {
 	input.nread = done;
 	for (std::size_t j = 0; j < got; ++j) {
 		offset o = between(rn, rm, xs[j], ys[j]);
-		u64 h = offset_hash(o);
-		fetch_home(h);
 		b.o[j] = o;
-		b.h[j] = h;
+		b.h[j] = offset_hash(o);
 	}
+	// The home slots are fetched last, all in a row.  A profile finds the
+	// time of a table far larger than the caches on the instructions just
+	// after the prefetches, which wait for the memory system: close together
+	// they wait together, where one after each key's division waited nearly
+	// alone (docs/design.md, "Where the time goes").
+	for (std::size_t j = 0; j < got; ++j)
+		fetch_home(b.h[j]);
 	b.size = got;
 }
 
