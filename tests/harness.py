@@ -23,18 +23,30 @@ def options(description):
     return ap.parse_intermixed_args()
 
 
+def retried(attempt, emulated):
+    """Calls attempt() for a run's (status, out, err).  Under an emulator, a
+    run that ends with status 1 and writes nothing at all is tried again, up
+    to twice: Wine now and then ends a run that way, about once in a
+    thousand runs here, while the program, given pipes it can write to,
+    writes a message whenever it exits with 1.  So is a run that attempt()
+    gave up on, with status None."""
+    for _ in range(3 if emulated else 1):
+        got = attempt()
+        if got[0] is not None and got != (1, b"", b""):
+            break
+    return got
+
+
 def emulated_run(cmd, data, emulated, patience=120):
     """Runs cmd on data as Program.run does; returns (status, out, err).
     Under an emulator, a run is given up after `patience` seconds."""
-    for _ in range(3 if emulated else 1):
+    def attempt():
         try:
             p = subprocess.run(cmd, input=data, capture_output=True, timeout=patience if emulated else None)
         except subprocess.TimeoutExpired as e:
-            p = subprocess.CompletedProcess(cmd, -1, e.stdout or b"", e.stderr or b"")
-            continue
-        if (p.returncode, p.stdout, p.stderr) != (1, b"", b""):
-            break
-    return p.returncode, p.stdout, p.stderr
+            return None, e.stdout or b"", e.stderr or b""
+        return p.returncode, p.stdout, p.stderr
+    return retried(attempt, emulated)
 
 
 class Program:
@@ -47,10 +59,8 @@ class Program:
         """Feeds `data` (bytes) to the program; returns (status, out, err).
 
         Under an emulator, a run that ends with status 1 and writes nothing
-        at all is run again, up to twice: Wine now and then ends a run that
-        way, about once in a thousand runs here, while the program, given
-        pipes it can write to, writes a message whenever it exits with 1.
-        So is a run whose pipes stay open two minutes: a service that Wine
+        at all is run again, up to twice (see retried).  So is a run whose
+        pipes stay open two minutes: a service that Wine
         starts anew during a run can inherit them and keep them open long
         after the program has exited."""
         return emulated_run(self.cmd + list(args), data, self.emulated)

@@ -10,7 +10,7 @@ import sys
 import threading
 import time
 
-from harness import Program, options
+from harness import Program, options, retried
 
 BLOCK = 1 << 16  # the program's input block: padding puts tokens across its end
 
@@ -120,8 +120,7 @@ def main():
     # The answer is written once the last point's last token is over, at
     # the white space after it, whatever the writer does next: here it
     # keeps the pipe open, as an interactive judge does.
-    for data, want in [(b"0 0\n2\n1 1\n2 2\n", "2"), (b"0 0 1 5 5 more points follow", "1"),
-                       (b"0 0\n0\n", "0")]:
+    def held_open(data):
         p = subprocess.Popen(prog.cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                              stderr=subprocess.PIPE)
         p.stdin.write(data)
@@ -129,17 +128,25 @@ def main():
         try:
             p.wait(timeout=60)
             got = (p.returncode, p.stdout.read(), p.stderr.read())
-            wrong = [] if got == (0, prog.line(want), b"") else [f"got {got!r}"]
         except subprocess.TimeoutExpired:
             p.kill()
-            wrong = ["no answer in 60 s while the input stayed open"]
+            got = (None, b"", b"")
         p.stdin.close()
         p.wait()
+        return got
+
+    for data, want in [(b"0 0\n2\n1 1\n2 2\n", "2"), (b"0 0 1 5 5 more points follow", "1"),
+                       (b"0 0\n0\n", "0")]:
+        got = retried(lambda: held_open(data), prog.emulated)
+        if got[0] is None:
+            wrong = ["no answer in 60 s while the input stayed open"]
+        else:
+            wrong = [] if got == (0, prog.line(want), b"") else [f"got {got!r}"]
         expect(f"the answer does not wait for the input to close: {data!r}", wrong)
 
     # Input that arrives a byte at a time, so that every token is split at
     # every offset between the program's reads, gives what it gives at once.
-    def trickle(data):
+    def trickle_once(data):
         p = subprocess.Popen(prog.cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                              stderr=subprocess.PIPE, bufsize=0)
         try:
@@ -152,6 +159,9 @@ def main():
         out, err = p.stdout.read(), p.stderr.read()
         p.wait()
         return p.returncode, out, err
+
+    def trickle(data):
+        return retried(lambda: trickle_once(data), prog.emulated)
 
     pieces = [twice(t) for t in TOKENS] + [
         b"\xef\xbb\xbf0 0 0\n", b"\r\x00\n\x001\x00 \x002\x00", b"\xff\xfe\x00\x000\x00\x00\x00",
