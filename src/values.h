@@ -1,14 +1,21 @@
 // The reader's second stage: the values of the tokens whose ends the first
 // stage found (tokens.h), in order, up to the first it cannot vouch for.
 // Each token is loaded as the 16 bytes that end where it ends, so that its
-// digits are right-aligned with no shift; it is an integer if the bytes
-// after its last non-digit are digits, at least one, and that byte is the
-// white space before the token, or a sign with white space before it.  Two
-// tokens at a time (a point's x and y) are combined in one chain of SSE2
-// multiply-adds, eight digits at a time.  A token of 16 digits or more is
-// read byte by byte; one of 20 or more, or out of range, or not an integer,
-// stops the stage, and is left to the careful reader (numbers.h), which
-// defines the grammar and says what is wrong.
+// digits are right-aligned with no shift, and two tokens at a time (a
+// point's x and y) are combined in one chain of SSE2 multiply-adds, eight
+// digits at a time.
+//
+// Nearly always the tokens are parted by one byte of white space each, so
+// that each is the bytes between the end before it and its own end: the
+// whole sub-block is converted so first, with one check at the end that
+// every token was an optional minus sign and 1 to 16 digits.  Where it was
+// not, the tokens are converted again one at a time: a token is an integer
+// if the bytes after its last non-digit are digits, at least one, and that
+// byte is the white space before the token, or a sign with white space
+// before it.  A token of 16 digits or more is read byte by byte there; one
+// of 20 or more, or out of range, or not an integer, stops the stage, and is
+// left to the careful reader (numbers.h), which defines the grammar and
+// says what is wrong.
 
 #pragma once
 
@@ -47,10 +54,12 @@ RAYTALLY_INLINE int zeros16(unsigned v) {
 #endif
 }
 
-// 16 zeros, then 16 bytes of all ones: the 16 from keep + len keep the last
-// len bytes of a load.
-alignas(16) const unsigned char keep[32] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255,
-    255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+// 16 zeros, then 32 bytes of all ones: the 16 from keep + len keep the last
+// len bytes of a load, for len up to 16, and stay in the array for len up
+// to 32.
+alignas(16) const unsigned char keep[48] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255,
+    255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255,
+    255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
 
 // One token, loaded: its digits' values right-aligned in 16 bytes, zeros
 // before them, and whether it is negative.
@@ -94,8 +103,13 @@ RAYTALLY_INLINE bool load_token(const char *s, loaded &t) {
 RAYTALLY_INLINE void combine(const loaded &a, const loaded &b, i64 *to) {
 	// The first digit of a pair is the low byte of a 16-bit lane: times
 	// 0x0a01 puts ten times it plus the second in the lane's high byte.
-	const __m128i pair = _mm_set1_epi16(0x0a01), four = _mm_set1_epi32(1 << 16 | 100),
-	              eight = _mm_set1_epi32(1 << 16 | 10000);
+	__m128i pair = _mm_set1_epi16(0x0a01);
+	const __m128i four = _mm_set1_epi32(1 << 16 | 100), eight = _mm_set1_epi32(1 << 16 | 10000);
+#if defined(__GNUC__) || defined(__clang__)
+	// GCC makes the multiply by a constant two shifts and two adds, and
+	// copies: more instructions, and no faster.
+	__asm__("" : "+x"(pair));
+#endif
 	__m128i pa = _mm_srli_epi16(_mm_mullo_epi16(a.digits, pair), 8);
 	__m128i pb = _mm_srli_epi16(_mm_mullo_epi16(b.digits, pair), 8);
 	__m128i q = _mm_packs_epi32(_mm_madd_epi16(pa, four), _mm_madd_epi16(pb, four));
@@ -129,9 +143,9 @@ bool long_token(const char *s, i64 &v) {
 }
 
 // Converts the tokens of the sub-block from sub.ends[from] on into to[],
-// up to the first it cannot vouch for; returns how many.  `to` has room for
-// one more value than there are tokens.
-std::size_t values(std::size_t from, i64 *to) {
+// one at a time, up to the first it cannot vouch for; returns how many.
+// `to` has room for one more value than there are tokens.
+std::size_t convert_each(std::size_t from, i64 *to) {
 	std::size_t j = from, got = 0;
 	const char *base = sub.base;
 	const loaded none = {_mm_setzero_si128(), false};
@@ -153,6 +167,67 @@ std::size_t values(std::size_t from, i64 *to) {
 		}
 	}
 	return got;
+}
+
+// Where the tokens are parted by one byte of white space each, as nearly
+// all are, a token is the bytes between the end before it and its own end:
+// its length is known without looking at it.  The token that ends at
+// base + e is then loaded with the one that ended at base + prev before it.
+RAYTALLY_INLINE loaded load_parted(const char *base, std::size_t prev, std::size_t e, __m128i &most,
+    std::size_t &lengths) {
+	__m128i d = _mm_sub_epi8(load16(base + e - 16), _mm_set1_epi8('0'));
+	bool neg = base[prev + 1] == '-';
+	std::size_t len = e - prev - 1 - neg;  // its digits, if it is an integer
+	lengths |= len - 1;
+	// Its digits' values, and zeros before them: a byte of the token that is
+	// no digit is more than 9 less '0'.
+	d = _mm_and_si128(d, _mm_loadu_si128(reinterpret_cast<const __m128i *>(keep + (len & 31))));
+	most = _mm_max_epu8(most, d);
+	return {d, neg};
+}
+
+// Converts the tokens of the sub-block from sub.ends[from] on into to[],
+// all of them, as if each were one byte of white space after the one
+// before it, an optional minus sign and 1 to 16 digits; returns whether
+// they all were.  Nothing is looked at but the bytes between their ends, so
+// that one check at the end covers every token: the largest byte of their
+// digits at most 9 and every length of 1 to 16 digits, which 16 digits,
+// less than 10^16, cannot take out of range.  `to` has room for one more
+// value than there are tokens.
+bool convert_parted(std::size_t from, i64 *to) {
+	const char *base = sub.base;
+	const std::uint16_t *ends = sub.ends;
+	std::size_t j = from, n = sub.nends;
+	// The end before the first token, at `base` if it is the sub-block's first.
+	const std::size_t prev0 = j > 0 ? ends[j - 1] : 0;
+	std::size_t prev = prev0, lengths = 0;
+	__m128i most = _mm_setzero_si128();
+	for (; j + 2 <= n; j += 2, to += 2) {
+		std::size_t e = ends[j], f = ends[j + 1];
+		loaded a = load_parted(base, prev, e, most, lengths);
+		loaded b = load_parted(base, e, f, most, lengths);
+		combine(a, b, to);
+		prev = f;
+	}
+	if (j < n) {
+		const loaded none = {_mm_setzero_si128(), false};
+		combine(load_parted(base, prev, ends[j], most, lengths), none, to);
+	}
+	// The first token's end before it, `base`, is where a token ended: white
+	// space, or the end of the block, where find_tokens() is not called.
+	return lengths < 16 && _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(most, _mm_set1_epi8(9)), most)) == 0xffff &&
+	       white.is[static_cast<unsigned char>(base[prev0])];
+}
+
+// Converts the tokens of the sub-block from sub.ends[from] on into to[],
+// up to the first it cannot vouch for; returns how many.  `to` has room for
+// one more value than there are tokens.  All at once if they are parted by
+// one byte each and short, else one at a time; a sub-block with a CR is
+// taken one at a time straight away, as CR LF is two bytes.
+std::size_t values(std::size_t from, i64 *to) {
+	if (!sub.crs && convert_parted(from, to))
+		return sub.nends - from;
+	return convert_each(from, to);
 }
 
 }  // namespace
