@@ -1,7 +1,9 @@
 // The reader alone: raytally's own reader (src/numbers.h) reads the header
-// and every point, with every check, and only sums them, so that the
-// benchmark can set the reader's time against the memchr floor's.  It
-// prints the sum, so that none of the work can be left out.
+// and every point, with every check, as the pipeline reads them
+// (src/pipeline.h, read_batch: the point being read kept in a local, and
+// stored back before a read that may refuse the input), and only sums
+// them, so that the benchmark can set the reader's time against the memchr
+// floor's.  It prints the sum, so that none of the work can be left out.
 
 #include <cstdio>
 
@@ -14,9 +16,10 @@ int main() {
 	input.nread = -1;
 	need_number(input.k);
 	u64 sum = static_cast<u64>(input.n) + static_cast<u64>(input.m);
-	for (input.nread = 0; input.nread < input.k; ++input.nread) {
+	for (i64 done = 0, total = input.k; done < total; ++done) {
 		i64 x, y;
 		if (!take_pair(x, y)) {
+			input.nread = done;
 			need_number(x);
 			need_number(y);
 		}

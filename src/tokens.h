@@ -27,7 +27,26 @@
 
 #ifdef RAYTALLY_SSE2
 
+// With GCC or Clang on x86-64, the stages also have a copy built for AVX2,
+// BMI and POPCNT, which they take where the processor has all three: a
+// judge's build is for SSE2 alone, and runs on any x86-64.  A test build
+// with RAYTALLY_NARROW defined takes SSE2 everywhere, so that the tests
+// hold that path to the careful reader too.
+#if !defined(RAYTALLY_NARROW) && (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
+#include <immintrin.h>
+#define RAYTALLY_WIDE __attribute__((target("avx2,bmi,popcnt")))
+#endif
+
 namespace {
+
+#ifdef RAYTALLY_WIDE
+// Whether the processor has AVX2, BMI and POPCNT (and the system keeps the
+// AVX registers), asked once.
+const bool wide = [] {
+	__builtin_cpu_init();
+	return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("popcnt");
+}();
+#endif
 
 // The windows
 // -----------
@@ -72,12 +91,37 @@ RAYTALLY_INLINE u64 byte_map(const char *w, char c) {
 	return map;
 }
 
+// The white space of the window at w, whose blanks and LFs are `sep`, where
+// it holds another byte up to the blank.  The CRs of CR LF line ends are
+// most of those bytes, and then all.  `cr` is set if the window holds a CR.
+white_map classify_odd(const char *w, u64 sep, bool &cr) {
+	u64 crs = byte_map(w, '\r'), low = 0;
+	cr |= crs != 0;
+	for (std::size_t j = 0; j < window; j += 16) {
+		__m128i c = load16(w + j);
+		low |= mask16(_mm_cmpeq_epi8(_mm_min_epu8(c, _mm_set1_epi8(' ')), c)) << j;
+	}
+	if ((low & ~sep) == crs)
+		return white_map(sep | crs);
+	// White space is the blank, or tab to CR: c - '\t' <= 4 as unsigned
+	// bytes.
+	u64 white = 0;
+	for (std::size_t j = 0; j < window; j += 16) {
+		__m128i c = load16(w + j);
+		__m128i t = _mm_sub_epi8(c, _mm_set1_epi8('\t'));
+		white |= mask16(_mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(t, _mm_set1_epi8(4)), t),
+		             _mm_cmpeq_epi8(c, _mm_set1_epi8(' '))))
+		    << j;
+	}
+	return white_map(white);
+}
+
 // The bitmap of the white space of the window at w.  Nearly every input
 // holds no white space but blanks and LFs, which two compares find; the
 // bytes up to the blank, which hold all the others, are a third, and only
 // in a window where those are not all blanks and LFs are tabs, CRs and the
-// rest looked for.  `cr` is set if the window holds a CR.  Each byte of
-// `lfs_low` and `lfs_high` counts the LFs at two of the window's places, so
+// rest looked for (classify_odd()).  `cr` is set if the window holds a CR.
+// Each byte of `lfs_low` and `lfs_high` counts the LFs at two of the window's places, so
 // that 127 windows cannot overflow it.
 RAYTALLY_INLINE white_map classify(const char *w, bool &cr, __m128i &lfs_low, __m128i &lfs_high) {
 	__m128i odd = _mm_setzero_si128();
@@ -93,28 +137,8 @@ RAYTALLY_INLINE white_map classify(const char *w, bool &cr, __m128i &lfs_low, __
 	};
 	static_assert(window == 64, "a window is four parts");
 	u64 sep = part(0, lfs_low) | part(16, lfs_low) | part(32, lfs_high) | part(48, lfs_high);
-	if (RAYTALLY_RARE(_mm_movemask_epi8(odd) != 0)) {
-		// The CRs of CR LF line ends are most of those bytes, and then all.
-		u64 crs = byte_map(w, '\r'), low = 0;
-		cr |= crs != 0;
-		for (std::size_t j = 0; j < window; j += 16) {
-			__m128i c = load16(w + j);
-			low |= mask16(_mm_cmpeq_epi8(_mm_min_epu8(c, _mm_set1_epi8(' ')), c)) << j;
-		}
-		if ((low & ~sep) == crs)
-			return white_map(sep | crs);
-		// White space is the blank, or tab to CR: c - '\t' <= 4 as unsigned
-		// bytes.
-		u64 white = 0;
-		for (std::size_t j = 0; j < window; j += 16) {
-			__m128i c = load16(w + j);
-			__m128i t = _mm_sub_epi8(c, _mm_set1_epi8('\t'));
-			white |= mask16(_mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(t, _mm_set1_epi8(4)), t),
-			             _mm_cmpeq_epi8(c, _mm_set1_epi8(' '))))
-			    << j;
-		}
-		return white_map(white);
-	}
+	if (RAYTALLY_RARE(_mm_movemask_epi8(odd) != 0))
+		return classify_odd(w, sep, cr);
 	return white_map(sep);
 }
 
@@ -187,12 +211,11 @@ struct sub_block_map {
 sub_block_map sub;
 
 // Writes down the position of each bit of `ends`, plus `at`, from
-// sub.ends[sub.nends] on.  Eight are written whether there are eight or
-// not (the array has room), so that the common window takes no branch on
-// how many tokens it holds.
-RAYTALLY_INLINE void flatten(u64 ends, std::size_t at) {
+// sub.ends[sub.nends] on; `count` is how many bits it has.  Eight are
+// written whether there are eight or not (the array has room), so that the
+// common window takes no branch on how many tokens it holds.
+RAYTALLY_INLINE void flatten(u64 ends, std::size_t at, std::size_t count) {
 	std::uint16_t *o = sub.ends + sub.nends;
-	auto count = static_cast<std::size_t>(popcount(ends));
 	// Writes the lowest bit's position to o[j], and clears the bit.
 	auto put = [&o, &ends, at](std::size_t j) {
 		o[j] = static_cast<std::uint16_t>(at + low_bit(ends));
@@ -204,10 +227,10 @@ RAYTALLY_INLINE void flatten(u64 ends, std::size_t at) {
 	sub.nends += count;
 }
 
-// Runs the first stage on the sub-block from `p`, whose line is `line`.
-// The byte before `p` ended a token (or is before the input), so that it
-// is taken as white space, and it is no CR.
-void find_tokens() {
+// Starts the sub-block at `p`, where a token ended: white space, taken as
+// the white space before the first window, and no CR.  Returns how many
+// windows it has.
+std::size_t start_sub_block() {
 	sub.base = p;
 	sub.line = input.line;
 	sub.nends = 0;
@@ -216,14 +239,66 @@ void find_tokens() {
 	std::size_t windows = left >= sub_block ? sub_windows : (left + window - 1) / window;
 	sub.size = windows * window;
 	static_assert(sub_windows <= 127, "the counts of LFs hold a sub-block's");
+	return windows;
+}
+
+// Runs the first stage on the sub-block from `p`, with SSE2.
+void find_tokens_narrow() {
+	std::size_t windows = start_sub_block();
 	__m128i lfs_low = _mm_setzero_si128(), lfs_high = _mm_setzero_si128();
 	u64 white_before = 1;
 	for (std::size_t w = 0; w < windows; ++w) {
 		white_map white = classify(p + w * window, sub.crs, lfs_low, lfs_high);
-		flatten(white.token_ends(white_before), w * window);
+		u64 ends = white.token_ends(white_before);
+		flatten(ends, w * window, static_cast<std::size_t>(popcount(ends)));
 		white_before = white.last();
 	}
 	sub.lfs = byte_sum(lfs_low) + byte_sum(lfs_high);
+}
+#ifdef RAYTALLY_WIDE
+
+// The same with AVX2, BMI and POPCNT, where the processor has them: a
+// window is two compares of 32 bytes, and a token's end three instructions.
+RAYTALLY_WIDE white_map classify_wide(const char *w, bool &cr, __m256i &lfs) {
+	__m256i odd = _mm256_setzero_si256();
+	u64 sep = 0;
+	for (std::size_t j = 0; j < window; j += 32) {
+		__m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(w + j));
+		__m256i lf = _mm256_cmpeq_epi8(c, _mm256_set1_epi8('\n'));
+		__m256i s = _mm256_or_si256(lf, _mm256_cmpeq_epi8(c, _mm256_set1_epi8(' ')));
+		lfs = _mm256_sub_epi8(lfs, lf);
+		odd = _mm256_or_si256(odd, _mm256_andnot_si256(s, _mm256_cmpeq_epi8(_mm256_min_epu8(c, _mm256_set1_epi8(' ')), c)));
+		sep |= u64{static_cast<std::uint32_t>(_mm256_movemask_epi8(s))} << j;
+	}
+	if (RAYTALLY_RARE(!_mm256_testz_si256(odd, odd)))
+		return classify_odd(w, sep, cr);
+	return white_map(sep);
+}
+
+RAYTALLY_WIDE void find_tokens_wide() {
+	std::size_t windows = start_sub_block();
+	__m256i lfs = _mm256_setzero_si256();  // each byte counts two places a window
+	u64 white_before = 1;
+	for (std::size_t w = 0; w < windows; ++w) {
+		white_map white = classify_wide(p + w * window, sub.crs, lfs);
+		u64 ends = white.token_ends(white_before);
+		flatten(ends, w * window, static_cast<std::size_t>(__builtin_popcountll(ends)));
+		white_before = white.last();
+	}
+	__m256i t = _mm256_sad_epu8(lfs, _mm256_setzero_si256());
+	__m128i u = _mm_add_epi64(_mm256_castsi256_si128(t), _mm256_extracti128_si256(t, 1));
+	sub.lfs = _mm_cvtsi128_si64(u) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(u, u));
+}
+#endif
+
+// Runs the first stage on the sub-block from `p`: finds where its tokens
+// end.
+void find_tokens() {
+#ifdef RAYTALLY_WIDE
+	if (wide)
+		return find_tokens_wide();
+#endif
+	find_tokens_narrow();
 }
 
 }  // namespace

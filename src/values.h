@@ -224,10 +224,27 @@ bool convert_parted(std::size_t from, i64 *to) {
 // one more value than there are tokens.  All at once if they are parted by
 // one byte each and short, else one at a time; a sub-block with a CR is
 // taken one at a time straight away, as CR LF is two bytes.
-std::size_t values(std::size_t from, i64 *to) {
+RAYTALLY_INLINE std::size_t convert(std::size_t from, i64 *to) {
 	if (!sub.crs && convert_parted(from, to))
 		return sub.nends - from;
 	return convert_each(from, to);
+}
+
+#ifdef RAYTALLY_WIDE
+// The same built for AVX2 (tokens.h): the same SSE2 steps, each with three
+// operands, which spares most of their copies.  `flatten` builds everything
+// it calls into it, so for AVX2 too.
+RAYTALLY_WIDE __attribute__((flatten)) std::size_t convert_wide(std::size_t from, i64 *to) {
+	return convert(from, to);
+}
+#endif
+
+std::size_t values(std::size_t from, i64 *to) {
+#ifdef RAYTALLY_WIDE
+	if (wide)
+		return convert_wide(from, to);
+#endif
+	return convert(from, to);
 }
 
 }  // namespace
