@@ -242,8 +242,16 @@ std::size_t start_sub_block() {
 	return windows;
 }
 
+// GCC would gather flatten()'s eight positions into a vector register, one
+// insert at a time, to store them at once: more instructions, and slower.
+#if defined(__GNUC__) && !defined(__clang__)
+#define RAYTALLY_WHOLE_STORES __attribute__((optimize("no-tree-slp-vectorize")))
+#else
+#define RAYTALLY_WHOLE_STORES
+#endif
+
 // Runs the first stage on the sub-block from `p`, with SSE2.
-void find_tokens_narrow() {
+RAYTALLY_WHOLE_STORES void find_tokens_narrow() {
 	std::size_t windows = start_sub_block();
 	__m128i lfs_low = _mm_setzero_si128(), lfs_high = _mm_setzero_si128();
 	u64 white_before = 1;
@@ -259,23 +267,24 @@ void find_tokens_narrow() {
 
 // The same with AVX2, BMI and POPCNT, where the processor has them: a
 // window is two compares of 32 bytes, and a token's end three instructions.
-RAYTALLY_WIDE white_map classify_wide(const char *w, bool &cr, __m256i &lfs) {
+RAYTALLY_WIDE RAYTALLY_INLINE white_map classify_wide(const char *w, bool &cr, __m256i &lfs) {
 	__m256i odd = _mm256_setzero_si256();
-	u64 sep = 0;
-	for (std::size_t j = 0; j < window; j += 32) {
+	// The blanks and LFs of the 32 bytes from w + j, as in classify().
+	auto part = [w, &odd, &lfs](std::size_t j) RAYTALLY_WIDE {
 		__m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(w + j));
 		__m256i lf = _mm256_cmpeq_epi8(c, _mm256_set1_epi8('\n'));
 		__m256i s = _mm256_or_si256(lf, _mm256_cmpeq_epi8(c, _mm256_set1_epi8(' ')));
 		lfs = _mm256_sub_epi8(lfs, lf);
 		odd = _mm256_or_si256(odd, _mm256_andnot_si256(s, _mm256_cmpeq_epi8(_mm256_min_epu8(c, _mm256_set1_epi8(' ')), c)));
-		sep |= u64{static_cast<std::uint32_t>(_mm256_movemask_epi8(s))} << j;
-	}
+		return u64{static_cast<std::uint32_t>(_mm256_movemask_epi8(s))} << j;
+	};
+	u64 sep = part(0) | part(32);
 	if (RAYTALLY_RARE(!_mm256_testz_si256(odd, odd)))
 		return classify_odd(w, sep, cr);
 	return white_map(sep);
 }
 
-RAYTALLY_WIDE void find_tokens_wide() {
+RAYTALLY_WIDE RAYTALLY_WHOLE_STORES void find_tokens_wide() {
 	std::size_t windows = start_sub_block();
 	__m256i lfs = _mm256_setzero_si256();  // each byte counts two places a window
 	u64 white_before = 1;
