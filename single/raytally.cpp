@@ -525,7 +525,26 @@ void refuse_encoding() {
 
 #ifdef RAYTALLY_SSE2
 
+// With GCC or Clang on x86-64, the stages also have a copy built for AVX2,
+// BMI and POPCNT, which they take where the processor has all three: a
+// judge's build is for SSE2 alone, and runs on any x86-64.  A test build
+// with RAYTALLY_NARROW defined takes SSE2 everywhere, so that the tests
+// hold that path to the careful reader too.
+#if !defined(RAYTALLY_NARROW) && (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
+#include <immintrin.h>
+#define RAYTALLY_WIDE __attribute__((target("avx2,bmi,popcnt")))
+#endif
+
 namespace {
+
+#ifdef RAYTALLY_WIDE
+// Whether the processor has AVX2, BMI and POPCNT (and the system keeps the
+// AVX registers), asked once.
+const bool wide = [] {
+	__builtin_cpu_init();
+	return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("popcnt");
+}();
+#endif
 
 // The windows
 // -----------
@@ -570,12 +589,37 @@ RAYTALLY_INLINE u64 byte_map(const char *w, char c) {
 	return map;
 }
 
+// The white space of the window at w, whose blanks and LFs are `sep`, where
+// it holds another byte up to the blank.  The CRs of CR LF line ends are
+// most of those bytes, and then all.  `cr` is set if the window holds a CR.
+white_map classify_odd(const char *w, u64 sep, bool &cr) {
+	u64 crs = byte_map(w, '\r'), low = 0;
+	cr |= crs != 0;
+	for (std::size_t j = 0; j < window; j += 16) {
+		__m128i c = load16(w + j);
+		low |= mask16(_mm_cmpeq_epi8(_mm_min_epu8(c, _mm_set1_epi8(' ')), c)) << j;
+	}
+	if ((low & ~sep) == crs)
+		return white_map(sep | crs);
+	// White space is the blank, or tab to CR: c - '\t' <= 4 as unsigned
+	// bytes.
+	u64 white = 0;
+	for (std::size_t j = 0; j < window; j += 16) {
+		__m128i c = load16(w + j);
+		__m128i t = _mm_sub_epi8(c, _mm_set1_epi8('\t'));
+		white |= mask16(_mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(t, _mm_set1_epi8(4)), t),
+		             _mm_cmpeq_epi8(c, _mm_set1_epi8(' '))))
+		    << j;
+	}
+	return white_map(white);
+}
+
 // The bitmap of the white space of the window at w.  Nearly every input
 // holds no white space but blanks and LFs, which two compares find; the
 // bytes up to the blank, which hold all the others, are a third, and only
 // in a window where those are not all blanks and LFs are tabs, CRs and the
-// rest looked for.  `cr` is set if the window holds a CR.  Each byte of
-// `lfs_low` and `lfs_high` counts the LFs at two of the window's places, so
+// rest looked for (classify_odd()).  `cr` is set if the window holds a CR.
+// Each byte of `lfs_low` and `lfs_high` counts the LFs at two of the window's places, so
 // that 127 windows cannot overflow it.
 RAYTALLY_INLINE white_map classify(const char *w, bool &cr, __m128i &lfs_low, __m128i &lfs_high) {
 	__m128i odd = _mm_setzero_si128();
@@ -591,28 +635,8 @@ RAYTALLY_INLINE white_map classify(const char *w, bool &cr, __m128i &lfs_low, __
 	};
 	static_assert(window == 64, "a window is four parts");
 	u64 sep = part(0, lfs_low) | part(16, lfs_low) | part(32, lfs_high) | part(48, lfs_high);
-	if (RAYTALLY_RARE(_mm_movemask_epi8(odd) != 0)) {
-		// The CRs of CR LF line ends are most of those bytes, and then all.
-		u64 crs = byte_map(w, '\r'), low = 0;
-		cr |= crs != 0;
-		for (std::size_t j = 0; j < window; j += 16) {
-			__m128i c = load16(w + j);
-			low |= mask16(_mm_cmpeq_epi8(_mm_min_epu8(c, _mm_set1_epi8(' ')), c)) << j;
-		}
-		if ((low & ~sep) == crs)
-			return white_map(sep | crs);
-		// White space is the blank, or tab to CR: c - '\t' <= 4 as unsigned
-		// bytes.
-		u64 white = 0;
-		for (std::size_t j = 0; j < window; j += 16) {
-			__m128i c = load16(w + j);
-			__m128i t = _mm_sub_epi8(c, _mm_set1_epi8('\t'));
-			white |= mask16(_mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(t, _mm_set1_epi8(4)), t),
-			             _mm_cmpeq_epi8(c, _mm_set1_epi8(' '))))
-			    << j;
-		}
-		return white_map(white);
-	}
+	if (RAYTALLY_RARE(_mm_movemask_epi8(odd) != 0))
+		return classify_odd(w, sep, cr);
 	return white_map(sep);
 }
 
@@ -684,12 +708,11 @@ struct sub_block_map {
 sub_block_map sub;
 
 // Writes down the position of each bit of `ends`, plus `at`, from
-// sub.ends[sub.nends] on.  Eight are written whether there are eight or
-// not (the array has room), so that the common window takes no branch on
-// how many tokens it holds.
-RAYTALLY_INLINE void flatten(u64 ends, std::size_t at) {
+// sub.ends[sub.nends] on; `count` is how many bits it has.  Eight are
+// written whether there are eight or not (the array has room), so that the
+// common window takes no branch on how many tokens it holds.
+RAYTALLY_INLINE void flatten(u64 ends, std::size_t at, std::size_t count) {
 	std::uint16_t *o = sub.ends + sub.nends;
-	auto count = static_cast<std::size_t>(popcount(ends));
 	// Writes the lowest bit's position to o[j], and clears the bit.
 	auto put = [&o, &ends, at](std::size_t j) {
 		o[j] = static_cast<std::uint16_t>(at + low_bit(ends));
@@ -701,10 +724,10 @@ RAYTALLY_INLINE void flatten(u64 ends, std::size_t at) {
 	sub.nends += count;
 }
 
-// Runs the first stage on the sub-block from `p`, whose line is `line`.
-// The byte before `p` ended a token (or is before the input), so that it
-// is taken as white space, and it is no CR.
-void find_tokens() {
+// Starts the sub-block at `p`, where a token ended: white space, taken as
+// the white space before the first window, and no CR.  Returns how many
+// windows it has.
+std::size_t start_sub_block() {
 	sub.base = p;
 	sub.line = input.line;
 	sub.nends = 0;
@@ -713,14 +736,75 @@ void find_tokens() {
 	std::size_t windows = left >= sub_block ? sub_windows : (left + window - 1) / window;
 	sub.size = windows * window;
 	static_assert(sub_windows <= 127, "the counts of LFs hold a sub-block's");
+	return windows;
+}
+
+// GCC would gather flatten()'s eight positions into a vector register, one
+// insert at a time, to store them at once: more instructions, and slower.
+#if defined(__GNUC__) && !defined(__clang__)
+#define RAYTALLY_WHOLE_STORES __attribute__((optimize("no-tree-slp-vectorize")))
+#else
+#define RAYTALLY_WHOLE_STORES
+#endif
+
+// Runs the first stage on the sub-block from `p`, with SSE2.
+RAYTALLY_WHOLE_STORES void find_tokens_narrow() {
+	std::size_t windows = start_sub_block();
 	__m128i lfs_low = _mm_setzero_si128(), lfs_high = _mm_setzero_si128();
 	u64 white_before = 1;
 	for (std::size_t w = 0; w < windows; ++w) {
 		white_map white = classify(p + w * window, sub.crs, lfs_low, lfs_high);
-		flatten(white.token_ends(white_before), w * window);
+		u64 ends = white.token_ends(white_before);
+		flatten(ends, w * window, static_cast<std::size_t>(popcount(ends)));
 		white_before = white.last();
 	}
 	sub.lfs = byte_sum(lfs_low) + byte_sum(lfs_high);
+}
+#ifdef RAYTALLY_WIDE
+
+// The same with AVX2, BMI and POPCNT, where the processor has them: a
+// window is two compares of 32 bytes, and a token's end three instructions.
+RAYTALLY_WIDE RAYTALLY_INLINE white_map classify_wide(const char *w, bool &cr, __m256i &lfs) {
+	__m256i odd = _mm256_setzero_si256();
+	// The blanks and LFs of the 32 bytes from w + j, as in classify().
+	auto part = [w, &odd, &lfs](std::size_t j) RAYTALLY_WIDE {
+		__m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(w + j));
+		__m256i lf = _mm256_cmpeq_epi8(c, _mm256_set1_epi8('\n'));
+		__m256i s = _mm256_or_si256(lf, _mm256_cmpeq_epi8(c, _mm256_set1_epi8(' ')));
+		lfs = _mm256_sub_epi8(lfs, lf);
+		odd = _mm256_or_si256(odd, _mm256_andnot_si256(s, _mm256_cmpeq_epi8(_mm256_min_epu8(c, _mm256_set1_epi8(' ')), c)));
+		return u64{static_cast<std::uint32_t>(_mm256_movemask_epi8(s))} << j;
+	};
+	u64 sep = part(0) | part(32);
+	if (RAYTALLY_RARE(!_mm256_testz_si256(odd, odd)))
+		return classify_odd(w, sep, cr);
+	return white_map(sep);
+}
+
+RAYTALLY_WIDE RAYTALLY_WHOLE_STORES void find_tokens_wide() {
+	std::size_t windows = start_sub_block();
+	__m256i lfs = _mm256_setzero_si256();  // each byte counts two places a window
+	u64 white_before = 1;
+	for (std::size_t w = 0; w < windows; ++w) {
+		white_map white = classify_wide(p + w * window, sub.crs, lfs);
+		u64 ends = white.token_ends(white_before);
+		flatten(ends, w * window, static_cast<std::size_t>(__builtin_popcountll(ends)));
+		white_before = white.last();
+	}
+	__m256i t = _mm256_sad_epu8(lfs, _mm256_setzero_si256());
+	__m128i u = _mm_add_epi64(_mm256_castsi256_si128(t), _mm256_extracti128_si256(t, 1));
+	sub.lfs = _mm_cvtsi128_si64(u) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(u, u));
+}
+#endif
+
+// Runs the first stage on the sub-block from `p`: finds where its tokens
+// end.
+void find_tokens() {
+#ifdef RAYTALLY_WIDE
+	if (wide)
+		return find_tokens_wide();
+#endif
+	find_tokens_narrow();
 }
 
 }  // namespace
@@ -731,14 +815,21 @@ void find_tokens() {
 // The reader's second stage: the values of the tokens whose ends the first
 // stage found (tokens.h), in order, up to the first it cannot vouch for.
 // Each token is loaded as the 16 bytes that end where it ends, so that its
-// digits are right-aligned with no shift; it is an integer if the bytes
-// after its last non-digit are digits, at least one, and that byte is the
-// white space before the token, or a sign with white space before it.  Two
-// tokens at a time (a point's x and y) are combined in one chain of SSE2
-// multiply-adds, eight digits at a time.  A token of 16 digits or more is
-// read byte by byte; one of 20 or more, or out of range, or not an integer,
-// stops the stage, and is left to the careful reader (numbers.h), which
-// defines the grammar and says what is wrong.
+// digits are right-aligned with no shift, and two tokens at a time (a
+// point's x and y) are combined in one chain of SSE2 multiply-adds, eight
+// digits at a time.
+//
+// Nearly always the tokens are parted by one byte of white space each, so
+// that each is the bytes between the end before it and its own end: the
+// whole sub-block is converted so first, with one check at the end that
+// every token was an optional minus sign and 1 to 16 digits.  Where it was
+// not, the tokens are converted again one at a time: a token is an integer
+// if the bytes after its last non-digit are digits, at least one, and that
+// byte is the white space before the token, or a sign with white space
+// before it.  A token of 16 digits or more is read byte by byte there; one
+// of 20 or more, or out of range, or not an integer, stops the stage, and is
+// left to the careful reader (numbers.h), which defines the grammar and
+// says what is wrong.
 
 #include <cstddef>
 #include <cstdint>
@@ -771,10 +862,12 @@ RAYTALLY_INLINE int zeros16(unsigned v) {
 #endif
 }
 
-// 16 zeros, then 16 bytes of all ones: the 16 from keep + len keep the last
-// len bytes of a load.
-alignas(16) const unsigned char keep[32] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255,
-    255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+// 16 zeros, then 32 bytes of all ones: the 16 from keep + len keep the last
+// len bytes of a load, for len up to 16, and stay in the array for len up
+// to 32.
+alignas(16) const unsigned char keep[48] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255,
+    255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255,
+    255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
 
 // One token, loaded: its digits' values right-aligned in 16 bytes, zeros
 // before them, and whether it is negative.
@@ -818,8 +911,13 @@ RAYTALLY_INLINE bool load_token(const char *s, loaded &t) {
 RAYTALLY_INLINE void combine(const loaded &a, const loaded &b, i64 *to) {
 	// The first digit of a pair is the low byte of a 16-bit lane: times
 	// 0x0a01 puts ten times it plus the second in the lane's high byte.
-	const __m128i pair = _mm_set1_epi16(0x0a01), four = _mm_set1_epi32(1 << 16 | 100),
-	              eight = _mm_set1_epi32(1 << 16 | 10000);
+	__m128i pair = _mm_set1_epi16(0x0a01);
+	const __m128i four = _mm_set1_epi32(1 << 16 | 100), eight = _mm_set1_epi32(1 << 16 | 10000);
+#if defined(__GNUC__) || defined(__clang__)
+	// GCC makes the multiply by a constant two shifts and two adds, and
+	// copies: more instructions, and no faster.
+	__asm__("" : "+x"(pair));
+#endif
 	__m128i pa = _mm_srli_epi16(_mm_mullo_epi16(a.digits, pair), 8);
 	__m128i pb = _mm_srli_epi16(_mm_mullo_epi16(b.digits, pair), 8);
 	__m128i q = _mm_packs_epi32(_mm_madd_epi16(pa, four), _mm_madd_epi16(pb, four));
@@ -853,9 +951,9 @@ bool long_token(const char *s, i64 &v) {
 }
 
 // Converts the tokens of the sub-block from sub.ends[from] on into to[],
-// up to the first it cannot vouch for; returns how many.  `to` has room for
-// one more value than there are tokens.
-std::size_t values(std::size_t from, i64 *to) {
+// one at a time, up to the first it cannot vouch for; returns how many.
+// `to` has room for one more value than there are tokens.
+std::size_t convert_each(std::size_t from, i64 *to) {
 	std::size_t j = from, got = 0;
 	const char *base = sub.base;
 	const loaded none = {_mm_setzero_si128(), false};
@@ -877,6 +975,84 @@ std::size_t values(std::size_t from, i64 *to) {
 		}
 	}
 	return got;
+}
+
+// Where the tokens are parted by one byte of white space each, as nearly
+// all are, a token is the bytes between the end before it and its own end:
+// its length is known without looking at it.  The token that ends at
+// base + e is then loaded with the one that ended at base + prev before it.
+RAYTALLY_INLINE loaded load_parted(const char *base, std::size_t prev, std::size_t e, __m128i &most,
+    std::size_t &lengths) {
+	__m128i d = _mm_sub_epi8(load16(base + e - 16), _mm_set1_epi8('0'));
+	bool neg = base[prev + 1] == '-';
+	std::size_t len = e - prev - 1 - neg;  // its digits, if it is an integer
+	lengths |= len - 1;
+	// Its digits' values, and zeros before them: a byte of the token that is
+	// no digit is more than 9 less '0'.
+	d = _mm_and_si128(d, _mm_loadu_si128(reinterpret_cast<const __m128i *>(keep + (len & 31))));
+	most = _mm_max_epu8(most, d);
+	return {d, neg};
+}
+
+// Converts the tokens of the sub-block from sub.ends[from] on into to[],
+// all of them, as if each were one byte of white space after the one
+// before it, an optional minus sign and 1 to 16 digits; returns whether
+// they all were.  Nothing is looked at but the bytes between their ends, so
+// that one check at the end covers every token: the largest byte of their
+// digits at most 9 and every length of 1 to 16 digits, which 16 digits,
+// less than 10^16, cannot take out of range.  `to` has room for one more
+// value than there are tokens.
+bool convert_parted(std::size_t from, i64 *to) {
+	const char *base = sub.base;
+	const std::uint16_t *ends = sub.ends;
+	std::size_t j = from, n = sub.nends;
+	// The end before the first token, at `base` if it is the sub-block's first.
+	const std::size_t prev0 = j > 0 ? ends[j - 1] : 0;
+	std::size_t prev = prev0, lengths = 0;
+	__m128i most = _mm_setzero_si128();
+	for (; j + 2 <= n; j += 2, to += 2) {
+		std::size_t e = ends[j], f = ends[j + 1];
+		loaded a = load_parted(base, prev, e, most, lengths);
+		loaded b = load_parted(base, e, f, most, lengths);
+		combine(a, b, to);
+		prev = f;
+	}
+	if (j < n) {
+		const loaded none = {_mm_setzero_si128(), false};
+		combine(load_parted(base, prev, ends[j], most, lengths), none, to);
+	}
+	// The first token's end before it, `base`, is where a token ended: white
+	// space, or the end of the block, where find_tokens() is not called.
+	return lengths < 16 && _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(most, _mm_set1_epi8(9)), most)) == 0xffff &&
+	       white.is[static_cast<unsigned char>(base[prev0])];
+}
+
+// Converts the tokens of the sub-block from sub.ends[from] on into to[],
+// up to the first it cannot vouch for; returns how many.  `to` has room for
+// one more value than there are tokens.  All at once if they are parted by
+// one byte each and short, else one at a time; a sub-block with a CR is
+// taken one at a time straight away, as CR LF is two bytes.
+RAYTALLY_INLINE std::size_t convert(std::size_t from, i64 *to) {
+	if (!sub.crs && convert_parted(from, to))
+		return sub.nends - from;
+	return convert_each(from, to);
+}
+
+#ifdef RAYTALLY_WIDE
+// The same built for AVX2 (tokens.h): the same SSE2 steps, each with three
+// operands, which spares most of their copies.  `flatten` builds everything
+// it calls into it, so for AVX2 too.
+RAYTALLY_WIDE __attribute__((flatten)) std::size_t convert_wide(std::size_t from, i64 *to) {
+	return convert(from, to);
+}
+#endif
+
+std::size_t values(std::size_t from, i64 *to) {
+#ifdef RAYTALLY_WIDE
+	if (wide)
+		return convert_wide(from, to);
+#endif
+	return convert(from, to);
 }
 
 }  // namespace
