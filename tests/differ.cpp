@@ -1,9 +1,10 @@
 // The fuzz target that holds the reader to the careful one (tests/fuzz.sh):
-// tests/tokens.cpp built twice into this program, as read_fast (the
-// reader as built, with small blocks) and read_careful (RAYTALLY_CAREFUL),
-// each run in a child process on the input, which must print the same
-// numbers, or the same refusal, with the same status; any difference
-// aborts, which the fuzzer keeps as a crash.
+// tests/tokens.cpp built three times into this program, as read_fast (the
+// reader as built, with small blocks), read_narrow (the same with SSE2
+// alone, RAYTALLY_NARROW) and read_careful (RAYTALLY_CAREFUL), each run in
+// a child process on the input, which must print the same numbers, or the
+// same refusal, with the same status; any difference aborts, which the
+// fuzzer keeps as a crash.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <string>
 
 int read_fast();
+int read_narrow();
 int read_careful();
 
 namespace {
@@ -58,10 +60,14 @@ int main() {
 	std::string input;
 	for (int c; (c = std::fgetc(stdin)) != EOF;)
 		input += static_cast<char>(c);
-	std::string fast = run(read_fast, input), careful = run(read_careful, input);
-	if (fast != careful) {
-		std::fprintf(stderr, "the reader:\n%s\nthe careful reader:\n%s\n", fast.c_str(), careful.c_str());
-		std::abort();
+	std::string careful = run(read_careful, input);
+	for (auto reader : {read_fast, read_narrow}) {
+		std::string fast = run(reader, input);
+		if (fast != careful) {
+			std::fprintf(stderr, "the reader%s:\n%s\nthe careful reader:\n%s\n",
+			    reader == read_narrow ? " with SSE2 alone" : "", fast.c_str(), careful.c_str());
+			std::abort();
+		}
 	}
 	return 0;
 }
