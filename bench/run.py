@@ -23,7 +23,9 @@ same files:
 
 and then, on `rays` and `distinct`, the reading alone against the speed of
 memory, each as a multiple of the memchr floor's time, in the release build
-and in the judge's:
+and in the judge's, and in the judge's with SSE2 alone (-DRAYTALLY_NARROW,
+as on a processor without AVX2, which the reader otherwise takes where it
+finds it):
 
   reader     raytally's reader alone, bench/reader.cpp: the header and
              every point read with every check, and only summed
@@ -69,6 +71,8 @@ PROGRAMS = {
     # The judge's build, made by the compiler alone as a judge makes it,
     # and, with --against, that of an earlier commit's one file.
     "reader -O2": os.path.join(BUILD, "bench", "reader-O2"),
+    # The same with SSE2 alone, as on a processor without AVX2.
+    "reader -O2 narrow": os.path.join(BUILD, "bench", "reader-O2-narrow"),
     "judge": os.path.join(BUILD, "bench", "raytally-O2"),
     "before": os.path.join(BUILD, "bench", "raytally-before"),
 }
@@ -103,6 +107,8 @@ def build():
                     "reader"], cwd=ROOT, check=True, stdout=subprocess.DEVNULL)
     for name, src in [("reader -O2", "bench/reader.cpp"), ("judge", "single/raytally.cpp")]:
         subprocess.run(JUDGE + [src, "-o", PROGRAMS[name]], cwd=ROOT, check=True)
+    subprocess.run(JUDGE + ["-DRAYTALLY_NARROW", "bench/reader.cpp", "-o", PROGRAMS["reader -O2 narrow"]],
+                   cwd=ROOT, check=True)
 
 
 def build_before(commit):
@@ -178,15 +184,15 @@ def against(names, path, runs, base):
 def reading(runs):
     """The reader alone and the whole program, in both builds, as multiples
     of the memchr floor."""
-    names = ["memchr", "reader", "reader -O2", "release", "judge"]
-    print("\n| input | memchr floor | reader / memchr: release, -O2 "
+    names = ["memchr", "reader", "reader -O2", "reader -O2 narrow", "release", "judge"]
+    print("\n| input | memchr floor | reader / memchr: release, -O2, -O2 with SSE2 alone "
           "| raytally / memchr: release, -O2 |")
     print("|---|---|---|---|")
     for kind, count, label in [("rays", 4 * 10**6, "rays: 4·10^6 points on 64 rays"),
                                ("distinct", 10**6, "distinct: 10^6 points in ±10^9")]:
         r = against(names, data(kind, count), runs, "memchr")
         print(f"| {label} | {r['memchr'][0]:.4f} s "
-              f"| {r['reader'][1]:.2f}, {r['reader -O2'][1]:.2f} "
+              f"| {r['reader'][1]:.2f}, {r['reader -O2'][1]:.2f}, {r['reader -O2 narrow'][1]:.2f} "
               f"| {r['release'][1]:.2f}, {r['judge'][1]:.2f} |")
 
 
