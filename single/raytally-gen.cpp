@@ -5412,8 +5412,8 @@ white_map classify_odd(const char *w, u64 sep, bool &cr) {
 // bytes up to the blank, which hold all the others, are a third, and only
 // in a window where those are not all blanks and LFs are tabs, CRs and the
 // rest looked for (classify_odd()).  `cr` is set if the window holds a CR.
-// Each byte of `lfs_low` and `lfs_high` counts the LFs at two of the window's places, so
-// that 127 windows cannot overflow it.
+// Each byte of `lfs_low` and `lfs_high` counts the LFs at two of the
+// window's places, so that 127 windows cannot overflow it.
 RAYTALLY_INLINE white_map classify(const char *w, bool &cr, __m128i &lfs_low, __m128i &lfs_high) {
 	__m128i odd = _mm_setzero_si128();
 	// The blanks and LFs of the 16 bytes from w + j, with their LFs counted
@@ -5556,7 +5556,9 @@ RAYTALLY_WHOLE_STORES void find_tokens_narrow() {
 #ifdef RAYTALLY_WIDE
 
 // The same with AVX2, BMI and POPCNT, where the processor has them: a
-// window is two compares of 32 bytes, and a token's end three instructions.
+// window is two compares of 32 bytes, the lowest token end of a bitmap is
+// found and cleared in one instruction each (tzcnt, blsr), and a window's
+// ends are counted in one (popcnt).
 RAYTALLY_WIDE RAYTALLY_INLINE white_map classify_wide(const char *w, bool &cr, __m256i &lfs) {
 	__m256i odd = _mm256_setzero_si256();
 	// The blanks and LFs of the 32 bytes from w + j, as in classify().
@@ -5565,7 +5567,8 @@ RAYTALLY_WIDE RAYTALLY_INLINE white_map classify_wide(const char *w, bool &cr, _
 		__m256i lf = _mm256_cmpeq_epi8(c, _mm256_set1_epi8('\n'));
 		__m256i s = _mm256_or_si256(lf, _mm256_cmpeq_epi8(c, _mm256_set1_epi8(' ')));
 		lfs = _mm256_sub_epi8(lfs, lf);
-		odd = _mm256_or_si256(odd, _mm256_andnot_si256(s, _mm256_cmpeq_epi8(_mm256_min_epu8(c, _mm256_set1_epi8(' ')), c)));
+		__m256i low = _mm256_cmpeq_epi8(_mm256_min_epu8(c, _mm256_set1_epi8(' ')), c);
+		odd = _mm256_or_si256(odd, _mm256_andnot_si256(s, low));
 		return u64{static_cast<std::uint32_t>(_mm256_movemask_epi8(s))} << j;
 	};
 	u64 sep = part(0) | part(32);
@@ -5634,10 +5637,10 @@ void find_tokens() {
 
 namespace {
 
-// The second stage reads up to 32 bytes before a token's end (and, byte by
-// byte, no further back than the white space before it, which the block or
 )raytally",
-	            R"raytally(// the blanks before it hold).
+	            R"raytally(// The second stage reads up to 32 bytes before a token's end (and, byte by
+// byte, no further back than the white space before it, which the block or
+// the blanks before it hold).
 static_assert(before >= 32, "the loads that end at a token's end stay in front of the block");
 
 // How many of the high bits of the 16-bit v are 0, when v is not 0.
@@ -5773,8 +5776,10 @@ std::size_t convert_each(std::size_t from, i64 *to) {
 
 // Where the tokens are parted by one byte of white space each, as nearly
 // all are, a token is the bytes between the end before it and its own end:
-// its length is known without looking at it.  The token that ends at
-// base + e is then loaded with the one that ended at base + prev before it.
+// its length is known without looking at it.  Loads the token that ends at
+// base + e, the one before it at base + prev, so: its digits kept by that
+// length, their largest byte taken into `most` and its number of digits
+// less 1 or'ed into `lengths`, for the check in convert_parted().
 RAYTALLY_INLINE loaded load_parted(const char *base, std::size_t prev, std::size_t e, __m128i &most,
     std::size_t &lengths) {
 	__m128i d = _mm_sub_epi8(load16(base + e - 16), _mm_set1_epi8('0'));
@@ -5815,10 +5820,10 @@ bool convert_parted(std::size_t from, i64 *to) {
 		const loaded none = {_mm_setzero_si128(), false};
 		combine(load_parted(base, prev, ends[j], most, lengths), none, to);
 	}
-	// The first token's end before it, `base`, is where a token ended: white
-	// space, or the end of the block, where find_tokens() is not called.
-	return lengths < 16 && _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(most, _mm_set1_epi8(9)), most)) == 0xffff &&
-	       white.is[static_cast<unsigned char>(base[prev0])];
+	// The end before the first token is white space too: at `base`, where a
+	// token ended (tokens.h), or one of the ends; it costs nothing to check.
+	bool digits = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(most, _mm_set1_epi8(9)), most)) == 0xffff;
+	return digits && lengths < 16 && white.is[static_cast<unsigned char>(base[prev0])];
 }
 
 // Converts the tokens of the sub-block from sub.ends[from] on into to[],
@@ -5841,6 +5846,8 @@ RAYTALLY_WIDE __attribute__((flatten)) std::size_t convert_wide(std::size_t from
 }
 #endif
 
+// Converts the tokens of the sub-block from sub.ends[from] on into to[], as
+// convert() does, with AVX2 where the processor has it.
 std::size_t values(std::size_t from, i64 *to) {
 #ifdef RAYTALLY_WIDE
 	if (wide)
@@ -6053,7 +6060,8 @@ bool next_number(i64 &v) {
 		q += len;
 		if (len == 8) {
 			len = count_digits(load_word(q));
-			if (len > 0)
+)raytally",
+	            R"raytally(			if (len > 0)
 				u = u * tens[len] + word_value(load_word(q), len);
 			q += len;
 			for (int more = len == 8 ? 3 : 0; more > 0 && is_digit(*q); --more)
@@ -6074,8 +6082,7 @@ bool next_number(i64 &v) {
 	return true;
 }
 
-)raytally",
-	            R"raytally(// Reads the next integer into `v`, which the input must hold: at its end,
+// Reads the next integer into `v`, which the input must hold: at its end,
 // the program stops.
 void need_number(i64 &v) {
 	if (!next_number(v))
@@ -6458,7 +6465,8 @@ constexpr std::size_t most_entries = index_field;
 
 // The table starts with 2^least slots, 32 KiB.  A test build may start it
 // smaller (RAYTALLY_LEAST), so that small inputs reach the doublings and
-// the pipeline (pipeline.h), which starts once the table has grown.
+)raytally",
+	            R"raytally(// the pipeline (pipeline.h), which starts once the table has grown.
 #ifndef RAYTALLY_LEAST
 #define RAYTALLY_LEAST 12
 #endif
@@ -6471,8 +6479,7 @@ struct deleter {
 std::unique_ptr<u64[], deleter> slots;
 int order;  // the table has 2^order slots
 std::size_t mask;  // 2^order - 1
-)raytally",
-	            R"raytally(unsigned stamp;  // how many times the table has been made anew
+unsigned stamp;  // how many times the table has been made anew
 
 // Makes the table 2^new_order slots, the first `kept` of which it had
 // before and keeps; the rest are empty.  It is made larger by realloc,
@@ -6901,7 +6908,8 @@ RAYTALLY_INLINE bool count_point(offset &o, u64 &h) {
 		}
 		key_entry &e = bykey[at.entry - 1];
 		if (lies_on(o, e)) {
-			count_on(e, at.entry - 1);
+)raytally",
+	            R"raytally(			count_on(e, at.entry - 1);
 			return true;
 		}
 	}
@@ -6915,8 +6923,7 @@ RAYTALLY_INLINE bool count_point(offset &o, u64 &h) {
 // counting its point (look_up): the place of the first entry from the
 // ray's home with the bits of its hash, or, with none, the free slot where
 // the search ends.  The entry found is fetched meanwhile (fetch_entry), and
-)raytally",
-	            R"raytally(// the point counted later (count_by_look), trusting its look only as far as
+// the point counted later (count_by_look), trusting its look only as far as
 // the table cannot have changed since.
 using look = place;
 

@@ -121,8 +121,8 @@ white_map classify_odd(const char *w, u64 sep, bool &cr) {
 // bytes up to the blank, which hold all the others, are a third, and only
 // in a window where those are not all blanks and LFs are tabs, CRs and the
 // rest looked for (classify_odd()).  `cr` is set if the window holds a CR.
-// Each byte of `lfs_low` and `lfs_high` counts the LFs at two of the window's places, so
-// that 127 windows cannot overflow it.
+// Each byte of `lfs_low` and `lfs_high` counts the LFs at two of the
+// window's places, so that 127 windows cannot overflow it.
 RAYTALLY_INLINE white_map classify(const char *w, bool &cr, __m128i &lfs_low, __m128i &lfs_high) {
 	__m128i odd = _mm_setzero_si128();
 	// The blanks and LFs of the 16 bytes from w + j, with their LFs counted
@@ -266,7 +266,9 @@ RAYTALLY_WHOLE_STORES void find_tokens_narrow() {
 #ifdef RAYTALLY_WIDE
 
 // The same with AVX2, BMI and POPCNT, where the processor has them: a
-// window is two compares of 32 bytes, and a token's end three instructions.
+// window is two compares of 32 bytes, the lowest token end of a bitmap is
+// found and cleared in one instruction each (tzcnt, blsr), and a window's
+// ends are counted in one (popcnt).
 RAYTALLY_WIDE RAYTALLY_INLINE white_map classify_wide(const char *w, bool &cr, __m256i &lfs) {
 	__m256i odd = _mm256_setzero_si256();
 	// The blanks and LFs of the 32 bytes from w + j, as in classify().
@@ -275,7 +277,8 @@ RAYTALLY_WIDE RAYTALLY_INLINE white_map classify_wide(const char *w, bool &cr, _
 		__m256i lf = _mm256_cmpeq_epi8(c, _mm256_set1_epi8('\n'));
 		__m256i s = _mm256_or_si256(lf, _mm256_cmpeq_epi8(c, _mm256_set1_epi8(' ')));
 		lfs = _mm256_sub_epi8(lfs, lf);
-		odd = _mm256_or_si256(odd, _mm256_andnot_si256(s, _mm256_cmpeq_epi8(_mm256_min_epu8(c, _mm256_set1_epi8(' ')), c)));
+		__m256i low = _mm256_cmpeq_epi8(_mm256_min_epu8(c, _mm256_set1_epi8(' ')), c);
+		odd = _mm256_or_si256(odd, _mm256_andnot_si256(s, low));
 		return u64{static_cast<std::uint32_t>(_mm256_movemask_epi8(s))} << j;
 	};
 	u64 sep = part(0) | part(32);

@@ -171,8 +171,10 @@ std::size_t convert_each(std::size_t from, i64 *to) {
 
 // Where the tokens are parted by one byte of white space each, as nearly
 // all are, a token is the bytes between the end before it and its own end:
-// its length is known without looking at it.  The token that ends at
-// base + e is then loaded with the one that ended at base + prev before it.
+// its length is known without looking at it.  Loads the token that ends at
+// base + e, the one before it at base + prev, so: its digits kept by that
+// length, their largest byte taken into `most` and its number of digits
+// less 1 or'ed into `lengths`, for the check in convert_parted().
 RAYTALLY_INLINE loaded load_parted(const char *base, std::size_t prev, std::size_t e, __m128i &most,
     std::size_t &lengths) {
 	__m128i d = _mm_sub_epi8(load16(base + e - 16), _mm_set1_epi8('0'));
@@ -213,10 +215,10 @@ bool convert_parted(std::size_t from, i64 *to) {
 		const loaded none = {_mm_setzero_si128(), false};
 		combine(load_parted(base, prev, ends[j], most, lengths), none, to);
 	}
-	// The first token's end before it, `base`, is where a token ended: white
-	// space, or the end of the block, where find_tokens() is not called.
-	return lengths < 16 && _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(most, _mm_set1_epi8(9)), most)) == 0xffff &&
-	       white.is[static_cast<unsigned char>(base[prev0])];
+	// The end before the first token is white space too: at `base`, where a
+	// token ended (tokens.h), or one of the ends; it costs nothing to check.
+	bool digits = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(most, _mm_set1_epi8(9)), most)) == 0xffff;
+	return digits && lengths < 16 && white.is[static_cast<unsigned char>(base[prev0])];
 }
 
 // Converts the tokens of the sub-block from sub.ends[from] on into to[],
@@ -239,6 +241,8 @@ RAYTALLY_WIDE __attribute__((flatten)) std::size_t convert_wide(std::size_t from
 }
 #endif
 
+// Converts the tokens of the sub-block from sub.ends[from] on into to[], as
+// convert() does, with AVX2 where the processor has it.
 std::size_t values(std::size_t from, i64 *to) {
 #ifdef RAYTALLY_WIDE
 	if (wide)
