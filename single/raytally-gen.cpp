@@ -5320,10 +5320,13 @@ void refuse_encoding() {
 
 // With GCC or Clang on x86-64, the stages also have a copy built for AVX2,
 // BMI and POPCNT, which they take where the processor has all three: a
-// judge's build is for SSE2 alone, and runs on any x86-64.  A test build
-// with RAYTALLY_NARROW defined takes SSE2 everywhere, so that the tests
-// hold that path to the careful reader too.
-#if !defined(RAYTALLY_NARROW) && (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
+// judge's build is for SSE2 alone, and runs on any x86-64.  (Not with
+// clang-cl, whose libraries may lack the processor's description that
+// __builtin_cpu_supports reads.)  A test build with RAYTALLY_NARROW defined
+// takes SSE2 everywhere, so that the tests hold that path to the careful
+// reader too.
+#if !defined(RAYTALLY_NARROW) && (defined(__GNUC__) || defined(__clang__)) && !defined(_MSC_VER) && \
+    defined(__x86_64__)
 #include <immintrin.h>
 #define RAYTALLY_WIDE __attribute__((target("avx2,bmi,popcnt")))
 #endif
@@ -5630,15 +5633,15 @@ void find_tokens() {
 #include <cstddef>
 #include <cstdint>
 
-#ifdef RAYTALLY_SSE2
+)raytally",
+	            R"raytally(#ifdef RAYTALLY_SSE2
 #if defined(_MSC_VER) && !defined(__clang__)
 #include <intrin.h>
 #endif
 
 namespace {
 
-)raytally",
-	            R"raytally(// The second stage reads up to 32 bytes before a token's end (and, byte by
+// The second stage reads up to 32 bytes before a token's end (and, byte by
 // byte, no further back than the white space before it, which the block or
 // the blanks before it hold).
 static_assert(before >= 32, "the loads that end at a token's end stay in front of the block");
@@ -6056,12 +6059,12 @@ bool next_number(i64 &v) {
 	q += neg || *q == '+';
 	int len = count_digits(load_word(q));
 	if (len > 0) {
-		u64 u = word_value(load_word(q), len);
+)raytally",
+	            R"raytally(		u64 u = word_value(load_word(q), len);
 		q += len;
 		if (len == 8) {
 			len = count_digits(load_word(q));
-)raytally",
-	            R"raytally(			if (len > 0)
+			if (len > 0)
 				u = u * tens[len] + word_value(load_word(q), len);
 			q += len;
 			for (int more = len == 8 ? 3 : 0; more > 0 && is_digit(*q); --more)
@@ -6463,10 +6466,10 @@ constexpr std::size_t most_entries = index_field;
 // The table and a slot's home
 // ---------------------------
 
-// The table starts with 2^least slots, 32 KiB.  A test build may start it
-// smaller (RAYTALLY_LEAST), so that small inputs reach the doublings and
 )raytally",
-	            R"raytally(// the pipeline (pipeline.h), which starts once the table has grown.
+	            R"raytally(// The table starts with 2^least slots, 32 KiB.  A test build may start it
+// smaller (RAYTALLY_LEAST), so that small inputs reach the doublings and
+// the pipeline (pipeline.h), which starts once the table has grown.
 #ifndef RAYTALLY_LEAST
 #define RAYTALLY_LEAST 12
 #endif
@@ -6902,14 +6905,14 @@ bool count_by_search(offset &o, u64 &h) {
 RAYTALLY_INLINE bool count_point(offset &o, u64 &h) {
 	place at;
 	if (o.small && at_home(h, at)) {
-		if (at.entry == 0) {
+)raytally",
+	            R"raytally(		if (at.entry == 0) {
 			add_ray(o, h, at);
 			return true;
 		}
 		key_entry &e = bykey[at.entry - 1];
 		if (lies_on(o, e)) {
-)raytally",
-	            R"raytally(			count_on(e, at.entry - 1);
+			count_on(e, at.entry - 1);
 			return true;
 		}
 	}

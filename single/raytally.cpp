@@ -527,10 +527,13 @@ void refuse_encoding() {
 
 // With GCC or Clang on x86-64, the stages also have a copy built for AVX2,
 // BMI and POPCNT, which they take where the processor has all three: a
-// judge's build is for SSE2 alone, and runs on any x86-64.  A test build
-// with RAYTALLY_NARROW defined takes SSE2 everywhere, so that the tests
-// hold that path to the careful reader too.
-#if !defined(RAYTALLY_NARROW) && (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
+// judge's build is for SSE2 alone, and runs on any x86-64.  (Not with
+// clang-cl, whose libraries may lack the processor's description that
+// __builtin_cpu_supports reads.)  A test build with RAYTALLY_NARROW defined
+// takes SSE2 everywhere, so that the tests hold that path to the careful
+// reader too.
+#if !defined(RAYTALLY_NARROW) && (defined(__GNUC__) || defined(__clang__)) && !defined(_MSC_VER) && \
+    defined(__x86_64__)
 #include <immintrin.h>
 #define RAYTALLY_WIDE __attribute__((target("avx2,bmi,popcnt")))
 #endif
