@@ -6682,8 +6682,7 @@ void rebuild(int new_order, std::size_t nkeys, std::size_t ndirs, F hash_of) {
 	}
 }
 
-)raytally",
-	            R"raytally(}  // namespace
+}  // namespace
 
 // ---- src/tally.h -----------------------------------------------------------
 
@@ -6894,7 +6893,8 @@ bool count_by_search(offset &o, u64 &h) {
 		return lies_on(o, e) || (shared = same_signs(o, e) && key_of(o.a, o.b) == entry_key(e));
 	});
 	if (at.entry == 0) {
-		add_ray(o, h, at);
+)raytally",
+	            R"raytally(		add_ray(o, h, at);
 		return true;
 	}
 	if (!shared) {
@@ -6919,8 +6919,7 @@ bool count_by_search(offset &o, u64 &h) {
 RAYTALLY_INLINE bool count_point(offset &o, u64 &h) {
 	place at;
 	if (o.small && at_home(h, at)) {
-)raytally",
-	            R"raytally(		if (at.entry == 0) {
+		if (at.entry == 0) {
 			add_ray(o, h, at);
 			return true;
 		}
@@ -7145,8 +7144,7 @@ i64 run_pipeline() {
 	i64 same = 0;
 	// The batches are local, so that the compiler knows that storing into
 	// them changes none of the reader's state.
-)raytally",
-	            R"raytally(	batch ring[stages];
+	batch ring[stages];
 	for (batch &b : ring)
 		b.size = 0;
 	input.nread = 0;
