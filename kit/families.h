@@ -544,6 +544,36 @@ const i64 buckets[] = {13, 29, 59, 127, 257, 541, 1109, 2357, 5087, 10273, 20753
     351061, 712697, 1447153, 2938679, 5967347, 12117689, 24607243, 49969847, 101473717, 206062531,
     418451333, 849749479, 1725587117};
 
+// A ray (a, b) with 1 <= a, b <= lim, reduced, drawn uniformly: the rays
+// of the families below that fall back to rays anywhere.
+pt any_ray(rng &r, i64 lim) {
+	for (;;) {
+		i64 a = r.in(1, lim), b = r.in(1, lim);
+		if (std::gcd(a, b) == 1)
+			return pt{a, b};
+	}
+}
+
+// The rays a family has met so far, and a uniform sample of up to 4096 of
+// them, kept as reservoir sampling keeps one, for the points that meet a
+// ray again.
+struct met_rays {
+	static constexpr std::size_t kept = 4096;
+	std::vector<pt> sample;
+	i64 count = 0;  // how many rays were met
+
+	bool empty() const { return sample.empty(); }
+	void add(pt dir, rng &r) {
+		if (sample.size() < kept)
+			sample.push_back(dir);
+		else if (i64 j = r.in(0, count); j < static_cast<i64>(kept))
+			sample[static_cast<std::size_t>(j)] = dir;
+		++count;
+	}
+	// One of the sample, drawn uniformly.
+	pt again(rng &r) const { return sample[static_cast<std::size_t>(r.in(0, static_cast<i64>(sample.size()) - 1))]; }
+};
+
 // Rays that an unordered_map keyed by the direction (a, b), with the
 // obvious hash, puts into one bucket.  The test holds as many rays as the
 // largest bucket count p it reaches, so that the table has p buckets from
@@ -598,18 +628,7 @@ void hashed(gen &g) {
 				return pt{a, b};
 		}
 	};
-	auto anyway = [&] {
-		for (;;) {
-			i64 a = g.r.in(1, lim), b = g.r.in(1, lim);
-			if (std::gcd(a, b) == 1)
-				return pt{a, b};
-		}
-	};
-	// The rays met so far, a uniform sample of them for the points beyond
-	// the p rays, kept as reservoir sampling keeps one.
-	constexpr std::size_t kept = 4096;
-	std::vector<pt> met;
-	i64 rays = 0;
+	met_rays met;  // for the points beyond the p rays
 	deck d({third, third, third, n - 3 * third, g.k - n});
 	pt ref{-g.c, -g.c};
 	g.out.start(ref, g.k);
@@ -628,16 +647,11 @@ void hashed(gen &g) {
 		case 0: dir = fixed(); break;
 		case 1: dir = xored(0); break;
 		case 2: dir = xored(1); break;
-		case 3: dir = anyway(); break;
-		default: dir = met[static_cast<std::size_t>(g.r.in(0, static_cast<i64>(met.size()) - 1))]; break;
+		case 3: dir = any_ray(g.r, lim); break;
+		default: dir = met.again(g.r); break;
 		}
-		if (heap != 4) {
-			if (met.size() < kept)
-				met.push_back(dir);
-			else if (i64 j = g.r.in(0, rays); j < static_cast<i64>(kept))
-				met[static_cast<std::size_t>(j)] = dir;
-			++rays;
-		}
+		if (heap != 4)
+			met.add(dir, g.r);
 		g.out.put(gen::step(ref, dir, 1));
 	}
 }
@@ -954,16 +968,7 @@ template <class maker>
 void chained(gen &g, i64 n, maker make) {
 	i64 lim = std::min<i64>(2 * g.c, maxk);
 	n = std::max<i64>(std::min(n, g.k), 0);
-	auto anyway = [&] {
-		for (;;) {
-			i64 a = g.r.in(1, lim), b = g.r.in(1, lim);
-			if (std::gcd(a, b) == 1)
-				return pt{a, b};
-		}
-	};
-	constexpr std::size_t kept = 4096;
-	std::vector<pt> met;
-	i64 rays = 0;
+	met_rays met;
 	deck d({n, g.k - n});
 	pt ref{-g.c, -g.c};
 	g.out.start(ref, g.k);
@@ -977,19 +982,15 @@ void chained(gen &g, i64 n, maker make) {
 		pt dir{0, 0};
 		if (heap == 0) {
 			for (int tries = 0; tries < 1000 && dir == pt{0, 0}; ++tries) {
-				pt e = make(lim, rays);
+				pt e = make(lim, met.count);
 				if (e.x >= 1 && e.x <= lim && e.y >= 1 && e.y <= lim && std::gcd(e.x, e.y) == 1)
 					dir = e;
 			}
 			if (dir == pt{0, 0})
-				dir = anyway();
-			if (met.size() < kept)
-				met.push_back(dir);
-			else if (i64 j = g.r.in(0, rays); j < static_cast<i64>(kept))
-				met[static_cast<std::size_t>(j)] = dir;
-			++rays;
+				dir = any_ray(g.r, lim);
+			met.add(dir, g.r);
 		} else {
-			dir = met[static_cast<std::size_t>(g.r.in(0, static_cast<i64>(met.size()) - 1))];
+			dir = met.again(g.r);
 		}
 		g.out.put(gen::step(ref, dir, 1));
 	}

@@ -39,7 +39,7 @@ import xml.etree.ElementTree as ET
 import zlib
 from fractions import Fraction
 
-from harness import emulated_run
+from harness import emulated_run, retried
 
 # Tests that draw must refuse, and a phrase of its message.
 UNREADABLE = [
@@ -299,14 +299,17 @@ def main():
         for test in tests[::9]:
             shutil.copy(test, os.path.join(work, "testcase.in"))
             shutil.copy(test[:-3] + ".ans", os.path.join(work, "testcase.ans"))
-            p = subprocess.run(list(opts.emulator) + [os.path.abspath(visualizer), "testcase.in", "testcase.ans"],
-                               cwd=work, capture_output=True)
+            def visualize():
+                p = subprocess.run(list(opts.emulator) + [os.path.abspath(visualizer), "testcase.in", "testcase.ans"],
+                                   cwd=work, capture_output=True)
+                return p.returncode, p.stdout, p.stderr
+            status, _, err = retried(visualize, emulated)
             drawn = os.path.join(work, "testcase.svg")
             with open(test[:-3] + ".svg", "rb") as f:
                 want = f.read()
-            if p.returncode != 0 or not os.path.isfile(drawn) or open(drawn, "rb").read() != want:
-                fail(f"{layout}: raytally-draw testcase.in testcase.ans, for {test}, exits {p.returncode} "
-                     f"({p.stderr[:200]!r}) and does not write the package's picture as testcase.svg")
+            if status != 0 or not os.path.isfile(drawn) or open(drawn, "rb").read() != want:
+                fail(f"{layout}: raytally-draw testcase.in testcase.ans, for {test}, exits {status} "
+                     f"({err[:200]!r}) and does not write the package's picture as testcase.svg")
                 break
             os.remove(drawn)
         if layout == "legacy":
