@@ -6882,7 +6882,7 @@ struct batch {
 // and at the end.
 void read_batch(batch &b, i64 &same) {
 	const i64 rn = input.n, rm = input.m, done = input.nread;
-	const auto read = static_cast<std::size_t>(std::min<i64>(input.k - done, batch_size));
+	const auto read = static_cast<std::size_t>(done < input.k ? std::min<i64>(input.k - done, batch_size) : 0);
 	i64 xs[batch_size], ys[batch_size];
 	for (std::size_t j = 0; j < read; ++j) {
 		if (!take_pair(xs[j], ys[j])) {
@@ -6926,9 +6926,9 @@ void look_batch(batch &b) {
 // Counts a batch, each point by count_one(j), which is false for a point
 // that the tally leaves for later, such as one whose ray is to be looked
 // up by its reduced direction instead: those are counted after the rest
-// of the batch.  Returns whether the keys turned fine.
 )raytally",
-	            R"raytally(template <class F>
+	            R"raytally(// of the batch.  Returns whether the keys turned fine.
+template <class F>
 bool count_batch(batch &b, F count_one) {
 	std::size_t later = 0, got = b.size;
 	for (std::size_t j = 0; j < got; ++j) {

@@ -56,7 +56,7 @@ struct batch {
 // and at the end.
 void read_batch(batch &b, i64 &same) {
 	const i64 rn = input.n, rm = input.m, done = input.nread;
-	const auto read = static_cast<std::size_t>(std::min<i64>(input.k - done, batch_size));
+	const auto read = static_cast<std::size_t>(done < input.k ? std::min<i64>(input.k - done, batch_size) : 0);
 	i64 xs[batch_size], ys[batch_size];
 	for (std::size_t j = 0; j < read; ++j) {
 		if (!take_pair(xs[j], ys[j])) {
