@@ -6463,7 +6463,8 @@ void grow(F from_entries) {
 				t[from] = 0;
 				auto j = static_cast<std::size_t>(w >> shift);
 				if (j >= from) {
-					while (t[j] != 0 && j < last)
+)raytally",
+	            R"raytally(					while (t[j] != 0 && j < last)
 						++j;
 					if (t[j] == 0) {
 						t[j] = w;
@@ -6488,8 +6489,7 @@ void grow(F from_entries) {
 // reduced direction, each entry's hash, hash_of(by_dir, i) for the entry
 // with index i, computed `ahead` entries before it is put and its home
 // fetched meanwhile.
-)raytally",
-	            R"raytally(template <class F>
+template <class F>
 void rebuild(int new_order, std::size_t nkeys, std::size_t ndirs, F hash_of) {
 	make_table(new_order, 0);
 	constexpr std::size_t ahead = 16;
@@ -6509,8 +6509,7 @@ void rebuild(int new_order, std::size_t nkeys, std::size_t ndirs, F hash_of) {
 	}
 }
 
-)raytally",
-	            R"raytally(}  // namespace
+}  // namespace
 
 // ---- src/tally.h -----------------------------------------------------------
 
@@ -6922,7 +6921,8 @@ void read_batch(batch &b, i64 &same) {
 	// they wait together, where one after each key's division waited nearly
 	// alone (docs/design.md, "Where the time goes").
 	if (!first_table())
-		for (std::size_t j = 0; j < got; ++j)
+)raytally",
+	            R"raytally(		for (std::size_t j = 0; j < got; ++j)
 			fetch_home(b.h[j]);
 	b.size = got;
 }
@@ -6940,8 +6940,7 @@ void look_batch(batch &b) {
 // Counts a batch, each point by count_one(j), which is false for a point
 // that the tally leaves for later, such as one whose ray is to be looked
 // up by its reduced direction instead: those are counted after the rest
-)raytally",
-	            R"raytally(// of the batch.  Returns whether the keys turned fine.
+// of the batch.  Returns whether the keys turned fine.
 template <class F>
 bool count_batch(batch &b, F count_one) {
 	std::size_t later = 0, got = b.size;
@@ -6974,8 +6973,7 @@ i64 run_pipeline() {
 	i64 same = 0;
 	// The batches are local, so that the compiler knows that storing into
 	// them changes none of the reader's state.
-)raytally",
-	            R"raytally(	batch ring[stages];
+	batch ring[stages];
 	for (batch &b : ring)
 		b.size = 0;
 	input.nread = 0;
