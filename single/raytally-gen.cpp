@@ -4838,6 +4838,16 @@ int main(int argc, char **argv) {
 #define RAYTALLY_INLINE inline
 #endif
 
+// A function kept out of line, for a path the hot loop rarely takes, so
+// that its registers and code stay out of the way of the common path.
+#if defined(__GNUC__) || defined(__clang__)
+#define RAYTALLY_OUTLINE __attribute__((noinline, cold))
+#elif defined(_MSC_VER)
+#define RAYTALLY_OUTLINE __declspec(noinline)
+#else
+#define RAYTALLY_OUTLINE
+#endif
+
 namespace {
 
 using i64 = std::int64_t;
@@ -5232,7 +5242,8 @@ void refuse_encoding() {
 		std::size_t len, w;  // w = 1: UTF-8
 		bool le;
 	};
-	static const form forms[] = {{"\xef\xbb\xbf", 3, 1, true}, {"\xff\xfe\0\0", 4, 4, true},
+)raytally",
+	            R"raytally(	static const form forms[] = {{"\xef\xbb\xbf", 3, 1, true}, {"\xff\xfe\0\0", 4, 4, true},
 	    {"\0\0\xfe\xff", 4, 4, false}, {"\xff\xfe", 2, 2, true}, {"\xfe\xff", 2, 2, false},
 	    {"", 0, 4, true}, {"", 0, 4, false}, {"", 0, 2, true}, {"", 0, 2, false}};
 	for (const form &f : forms) {
@@ -5240,8 +5251,7 @@ void refuse_encoding() {
 			bool all = eof || nopening == opened;
 			if (std::memcmp(opening, f.mark, std::min(nopening, f.len)) != 0)
 				break;
-)raytally",
-	            R"raytally(			if (nopening >= f.len) {
+			if (nopening >= f.len) {
 				if (f.w == 1)
 					die("line 1: the input starts with a UTF-8 byte order mark; save it without one");
 				i64 ln;
@@ -5623,7 +5633,8 @@ void find_tokens() {
 // whole sub-block is converted so first, with one check at the end that
 // every token was an optional minus sign and 1 to 16 digits.  Where it was
 // not, the tokens are converted again one at a time: a token is an integer
-// if the bytes after its last non-digit are digits, at least one, and that
+)raytally",
+	            R"raytally(// if the bytes after its last non-digit are digits, at least one, and that
 // byte is the white space before the token, or a sign with white space
 // before it.  A token of 16 digits or more is read byte by byte there; one
 // of 20 or more, or out of range, or not an integer, stops the stage, and is
@@ -5633,8 +5644,7 @@ void find_tokens() {
 #include <cstddef>
 #include <cstdint>
 
-)raytally",
-	            R"raytally(#ifdef RAYTALLY_SSE2
+#ifdef RAYTALLY_SSE2
 #if defined(_MSC_VER) && !defined(__clang__)
 #include <intrin.h>
 #endif
@@ -6045,7 +6055,8 @@ bool next_number(i64 &v) {
 			break;
 		p = q;
 		if (!refill())
-			return false;
+)raytally",
+	            R"raytally(			return false;
 		q = p;
 	}
 	input.line = ln;
@@ -6059,8 +6070,7 @@ bool next_number(i64 &v) {
 	q += neg || *q == '+';
 	int len = count_digits(load_word(q));
 	if (len > 0) {
-)raytally",
-	            R"raytally(		u64 u = word_value(load_word(q), len);
+		u64 u = word_value(load_word(q), len);
 		q += len;
 		if (len == 8) {
 			len = count_digits(load_word(q));
@@ -6139,8 +6149,9 @@ void need_number(i64 &v) {
 // shows cannot change a key: it is made of conversions of integers below
 // 2^53 and of divisions, with no sum or product of doubles that
 // reassociation (-fassociative-math) could reorder, no zero whose sign
-// matters (-fno-signed-zeros), no trap (-fno-trapping-math) and no change
-// of rounding mode (-frounding-math).
+// matters (-fno-signed-zeros), no trap (-fno-trapping-math: the division
+// by zero of a vertical ray's key raises only a flag, which nothing reads)
+// and no change of rounding mode (-frounding-math).
 static_assert(std::numeric_limits<double>::is_iec559 && DBL_MANT_DIG == 53);
 #if defined(__FAST_MATH__) || defined(__RECIPROCAL_MATH__) || defined(_M_FP_FAST) || \
     (defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__)
@@ -6158,10 +6169,11 @@ namespace {
 // Magnitudes below this convert to double exactly.
 constexpr u64 lim = u64{1} << 53;
 
-// |b - a|, exact for any two signed 64-bit values.
+// |b - a|, exact for any two signed 64-bit values.  It asks whether b < a,
+// as between() does for the sign, so that the two share one comparison.
 RAYTALLY_INLINE u64 dist(i64 a, i64 b) {
 	auto ua = static_cast<u64>(a), ub = static_cast<u64>(b);
-	return a < b ? ub - ua : ua - ub;
+	return b < a ? ua - ub : ub - ua;
 }
 
 // The greatest common divisor of a and b, not both 0, by the binary method:
@@ -6207,14 +6219,23 @@ struct offset {
 	bool small;
 };
 
+// The magnitudes (a, b) of an offset divided by their gcd: kept out of
+// line for the offsets with a magnitude of 2^53 or more, which only inputs
+// with points that far from (n, m) have.
+RAYTALLY_OUTLINE dir reduced(u64 a, u64 b) {
+	u64 g = gcd(a, b);
+	return {a / g, b / g};
+}
+
 RAYTALLY_INLINE offset between(i64 n, i64 m, i64 x, i64 y) {
+	bool na = x < n, nb = y < m;
 	u64 a = dist(n, x), b = dist(m, y);
-	if ((a | b) >= lim) {
-		u64 g = gcd(a, b);
-		a /= g;
-		b /= g;
+	if (RAYTALLY_RARE((a | b) >= lim)) {
+		dir r = reduced(a, b);
+		a = r.a;
+		b = r.b;
 	}
-	return {a, b, x < n, y < m, (a | b) < lim};
+	return {a, b, na, nb, (a | b) < lim};
 }
 
 // The reduced form of an offset: every offset along one ray has the same.
@@ -6291,13 +6312,14 @@ struct key {
 	u64 q, q2;
 };
 
+// On the axes the division alone gives q, with no test of its own: IEEE
+// division gives b / 0 = infinity for b > 0, and 0 / a = +0 for a > 0, and
+// the default floating-point environment, which the program never changes,
+// answers a division by zero so rather than with a trap.  Only the
+// correction, 0 there, needs the axes told apart.
 RAYTALLY_INLINE key key_of(u64 a, u64 b) {
-	if (a == 0)
-		return {bits_of(std::numeric_limits<double>::infinity()), 0};
-	if (b == 0)
-		return {0, 0};
 	u64 q = bits_of(as_double(b) / as_double(a));
-	if (!fine_keys)
+	if (!fine_keys || a == 0 || b == 0)
 		return {q, 0};
 	auto shift = static_cast<unsigned>(1075 - (q >> 52));
 	u64 mq = (q & ((u64{1} << 52) - 1)) | u64{1} << 52;
@@ -6401,7 +6423,8 @@ RAYTALLY_INLINE u64 offset_hash(const offset &o) {
 // it cannot grow the block where it is).  The slot word is the table's
 // own: the tally (tally.h) keeps the entries, in two lists, and sees only
 // places, what a search found and where a new entry may go, as abseil's
-// find_or_prepare_insert gives them; it says which entry a search has
+// find_or_prepare_insert gives them (or, for a home slot alone, which
+// entry it holds: home_entry); it says which entry a search has
 // found, and gives the hashes of all its entries when the table must be
 // rebuilt from them.
 //
@@ -6438,7 +6461,8 @@ namespace {
 //
 // A slot's home is the top bits of its hash, so that `h` tells a slot's
 // home in any table of up to 2^hash_bits slots (doubling in place); the
-// rest of `h`, hash_bits - order bits in a table of 2^order slots, lets
+)raytally",
+	            R"raytally(// rest of `h`, hash_bits - order bits in a table of 2^order slots, lets
 // most slots of other entries that share a home be passed over without a
 // look at the entry.  Each list is indexed in 32 bits: 2^32 - 1 rays, more than 64 GiB
 // of entries, is as many as the table holds.
@@ -6466,8 +6490,7 @@ constexpr std::size_t most_entries = index_field;
 // The table and a slot's home
 // ---------------------------
 
-)raytally",
-	            R"raytally(// The table starts with 2^least slots, 32 KiB.  A test build may start it
+// The table starts with 2^least slots, 32 KiB.  A test build may start it
 // smaller (RAYTALLY_LEAST), so that small inputs reach the doublings and
 // the pipeline (pipeline.h), which starts once the table has grown.
 #ifndef RAYTALLY_LEAST
@@ -6558,22 +6581,12 @@ RAYTALLY_INLINE place search(u64 h, bool by_dir, F match) {
 }
 
 // The search from hash h's home in the list by key, as far as the home
-// slot alone tells it: true, with the place in `at`, when the home is free
-// or holds an entry with h's bits; false when a search must go on past it.
-// An empty slot can hold what a key's slot holds above its index, 0, so it
-// is ruled out first.
-RAYTALLY_INLINE bool at_home(u64 h, place &at) {
-	std::size_t j = home(h);
-	u64 w = slots[j];
-	if (w == 0) {
-		at = {j, 0, stamp};
-		return true;
-	}
-	if ((w & ~index_field) == tag_word(h, false)) {
-		at = {j, index_of(w) + 1, stamp};
-		return true;
-	}
-	return false;
+// slot alone tells it: the index + 1 of the entry there if it has h's
+// bits, else 0, when the home is free or a search must go on past it.  A
+// free slot needs no test of its own: its index field, 0, gives 0.
+RAYTALLY_INLINE std::size_t home_entry(u64 h) {
+	u64 w = slots[home(h)];
+	return (w & ~index_field) == tag_word(h, false) ? static_cast<std::size_t>(w & index_field) : 0;
 }
 
 // Whether the place `at` was found in the table as it is now.
@@ -6857,12 +6870,14 @@ void carry(std::size_t i) {
 
 // Counts one more point on the ray of entry e, the i-th.
 RAYTALLY_INLINE void count_on(key_entry &e, std::size_t i) {
-	e.a += one;
-	if (e.a < one)  // the low half of the count wrapped
+	u64 was = e.a;
+	e.a = was + one;
+	if (RAYTALLY_RARE(e.a < was))  // the low half of the count wrapped: one add and its carry
 		carry(i);
 }
 
-// Puts a new ray, of the small offset o with hash h, into the table at the
+)raytally",
+	            R"raytally(// Puts a new ray, of the small offset o with hash h, into the table at the
 // free place `at`.
 inline void add_ray(const offset &o, u64 h, const place &at) {
 	key_entry e = pack_entry(o);
@@ -6893,8 +6908,7 @@ bool count_by_search(offset &o, u64 &h) {
 		return lies_on(o, e) || (shared = same_signs(o, e) && key_of(o.a, o.b) == entry_key(e));
 	});
 	if (at.entry == 0) {
-)raytally",
-	            R"raytally(		add_ray(o, h, at);
+		add_ray(o, h, at);
 		return true;
 	}
 	if (!shared) {
@@ -6913,20 +6927,18 @@ bool count_by_search(offset &o, u64 &h) {
 	return false;
 }
 
-// The same, with the two common cases first and inline, both for rays
-// looked up by key: a ray met before whose entry's slot is its home, and a
-// new ray whose home is free.
+// The same, with the common case first and inline: a ray met before,
+// looked up by key, whose entry's slot is its home.  A new ray, even one
+// whose home is free, takes the search: it comes once a ray, where a ray
+// met before comes with each of its points.
 RAYTALLY_INLINE bool count_point(offset &o, u64 &h) {
-	place at;
-	if (o.small && at_home(h, at)) {
-		if (at.entry == 0) {
-			add_ray(o, h, at);
-			return true;
-		}
-		key_entry &e = bykey[at.entry - 1];
-		if (lies_on(o, e)) {
-			count_on(e, at.entry - 1);
-			return true;
+	if (o.small) {
+		if (std::size_t i = home_entry(h)) {
+			key_entry &e = bykey[i - 1];
+			if (lies_on(o, e)) {
+				count_on(e, i - 1);
+				return true;
+			}
 		}
 	}
 	return count_by_search(o, h);
@@ -7040,6 +7052,7 @@ i64 largest() {
 // only then (tally.h); when the keys turn fine, the hashes of the points in
 // flight are made anew.
 
+#include <algorithm>
 #include <cstddef>
 
 namespace {
@@ -7060,41 +7073,43 @@ struct batch {
 // counts in `same` the points equal to (n, m).  The points are first all
 // read, then all keyed: the keys' divisions, each waiting on its operands'
 // conversion, then overlap with one another, where between the reader's
-// steps each would wait alone.  The reference point, the count and the
-// points read are kept in locals, which stay in registers, as the stores
-// into the batch could alias the state of reading; `input.nread` is stored
-// back before a read that may refuse the input, whose message names the
-// point (input.h), and at the end.
+// steps each would wait alone.  A point equal to (n, m) is told apart only
+// as it is keyed, by its offset of 0, so that the reading loop does nothing
+// but take numbers.  The reference point, the count and the points read are
+// kept in locals, which stay in registers, as the stores into the batch
+// could alias the state of reading; `input.nread` is stored back before a
+// read that may refuse the input, whose message names the point (input.h),
+// and at the end.
 void read_batch(batch &b, i64 &same) {
-	const i64 rn = input.n, rm = input.m, total = input.k, start = input.nread;
-	i64 done = start;
+	const i64 rn = input.n, rm = input.m, done = input.nread;
+	const auto read = static_cast<std::size_t>(done < input.k ? std::min<i64>(input.k - done, batch_size) : 0);
 	i64 xs[batch_size], ys[batch_size];
-	std::size_t got = 0;  // kept apart from b.size, which the stores could alias
-	for (; got < batch_size && done < total; ++done) {
-		i64 x, y;
-		if (!take_pair(x, y)) {
-			input.nread = done;
-			need_number(x);
-			need_number(y);
+	for (std::size_t j = 0; j < read; ++j) {
+		if (!take_pair(xs[j], ys[j])) {
+			input.nread = done + static_cast<i64>(j);
+			need_number(xs[j]);
+			need_number(ys[j]);
 		}
-		xs[got] = x;
-		ys[got] = y;
-		got += x != rn || y != rm;
 	}
-	same += done - start - static_cast<i64>(got);
-	input.nread = done;
-	for (std::size_t j = 0; j < got; ++j) {
+	input.nread = done + static_cast<i64>(read);
+	std::size_t got = 0;  // kept apart from b.size, which the stores could alias
+	for (std::size_t j = 0; j < read; ++j) {
 		offset o = between(rn, rm, xs[j], ys[j]);
-		b.o[j] = o;
-		b.h[j] = offset_hash(o);
+		if (RAYTALLY_RARE((o.a | o.b) == 0)) {
+			++same;
+			continue;
+		}
+		b.o[got] = o;
+		b.h[got++] = offset_hash(o);
 	}
 	// The home slots are fetched last, all in a row.  A profile finds the
 	// time of a table far larger than the caches on the instructions just
 	// after the prefetches, which wait for the memory system: close together
 	// they wait together, where one after each key's division waited nearly
 	// alone (docs/design.md, "Where the time goes").
-	for (std::size_t j = 0; j < got; ++j)
-		fetch_home(b.h[j]);
+	if (!first_table())
+		for (std::size_t j = 0; j < got; ++j)
+			fetch_home(b.h[j]);
 	b.size = got;
 }
 

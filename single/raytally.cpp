@@ -46,6 +46,16 @@
 #define RAYTALLY_INLINE inline
 #endif
 
+// A function kept out of line, for a path the hot loop rarely takes, so
+// that its registers and code stay out of the way of the common path.
+#if defined(__GNUC__) || defined(__clang__)
+#define RAYTALLY_OUTLINE __attribute__((noinline, cold))
+#elif defined(_MSC_VER)
+#define RAYTALLY_OUTLINE __declspec(noinline)
+#else
+#define RAYTALLY_OUTLINE
+#endif
+
 namespace {
 
 using i64 = std::int64_t;
@@ -1344,8 +1354,9 @@ void need_number(i64 &v) {
 // shows cannot change a key: it is made of conversions of integers below
 // 2^53 and of divisions, with no sum or product of doubles that
 // reassociation (-fassociative-math) could reorder, no zero whose sign
-// matters (-fno-signed-zeros), no trap (-fno-trapping-math) and no change
-// of rounding mode (-frounding-math).
+// matters (-fno-signed-zeros), no trap (-fno-trapping-math: the division
+// by zero of a vertical ray's key raises only a flag, which nothing reads)
+// and no change of rounding mode (-frounding-math).
 static_assert(std::numeric_limits<double>::is_iec559 && DBL_MANT_DIG == 53);
 #if defined(__FAST_MATH__) || defined(__RECIPROCAL_MATH__) || defined(_M_FP_FAST) || \
     (defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__)
@@ -1363,10 +1374,11 @@ namespace {
 // Magnitudes below this convert to double exactly.
 constexpr u64 lim = u64{1} << 53;
 
-// |b - a|, exact for any two signed 64-bit values.
+// |b - a|, exact for any two signed 64-bit values.  It asks whether b < a,
+// as between() does for the sign, so that the two share one comparison.
 RAYTALLY_INLINE u64 dist(i64 a, i64 b) {
 	auto ua = static_cast<u64>(a), ub = static_cast<u64>(b);
-	return a < b ? ub - ua : ua - ub;
+	return b < a ? ua - ub : ub - ua;
 }
 
 // The greatest common divisor of a and b, not both 0, by the binary method:
@@ -1412,14 +1424,23 @@ struct offset {
 	bool small;
 };
 
+// The magnitudes (a, b) of an offset divided by their gcd: kept out of
+// line for the offsets with a magnitude of 2^53 or more, which only inputs
+// with points that far from (n, m) have.
+RAYTALLY_OUTLINE dir reduced(u64 a, u64 b) {
+	u64 g = gcd(a, b);
+	return {a / g, b / g};
+}
+
 RAYTALLY_INLINE offset between(i64 n, i64 m, i64 x, i64 y) {
+	bool na = x < n, nb = y < m;
 	u64 a = dist(n, x), b = dist(m, y);
-	if ((a | b) >= lim) {
-		u64 g = gcd(a, b);
-		a /= g;
-		b /= g;
+	if (RAYTALLY_RARE((a | b) >= lim)) {
+		dir r = reduced(a, b);
+		a = r.a;
+		b = r.b;
 	}
-	return {a, b, x < n, y < m, (a | b) < lim};
+	return {a, b, na, nb, (a | b) < lim};
 }
 
 // The reduced form of an offset: every offset along one ray has the same.
@@ -1496,13 +1517,14 @@ struct key {
 	u64 q, q2;
 };
 
+// On the axes the division alone gives q, with no test of its own: IEEE
+// division gives b / 0 = infinity for b > 0, and 0 / a = +0 for a > 0, and
+// the default floating-point environment, which the program never changes,
+// answers a division by zero so rather than with a trap.  Only the
+// correction, 0 there, needs the axes told apart.
 RAYTALLY_INLINE key key_of(u64 a, u64 b) {
-	if (a == 0)
-		return {bits_of(std::numeric_limits<double>::infinity()), 0};
-	if (b == 0)
-		return {0, 0};
 	u64 q = bits_of(as_double(b) / as_double(a));
-	if (!fine_keys)
+	if (!fine_keys || a == 0 || b == 0)
 		return {q, 0};
 	auto shift = static_cast<unsigned>(1075 - (q >> 52));
 	u64 mq = (q & ((u64{1} << 52) - 1)) | u64{1} << 52;
@@ -1606,7 +1628,8 @@ RAYTALLY_INLINE u64 offset_hash(const offset &o) {
 // it cannot grow the block where it is).  The slot word is the table's
 // own: the tally (tally.h) keeps the entries, in two lists, and sees only
 // places, what a search found and where a new entry may go, as abseil's
-// find_or_prepare_insert gives them; it says which entry a search has
+// find_or_prepare_insert gives them (or, for a home slot alone, which
+// entry it holds: home_entry); it says which entry a search has
 // found, and gives the hashes of all its entries when the table must be
 // rebuilt from them.
 //
@@ -1762,22 +1785,12 @@ RAYTALLY_INLINE place search(u64 h, bool by_dir, F match) {
 }
 
 // The search from hash h's home in the list by key, as far as the home
-// slot alone tells it: true, with the place in `at`, when the home is free
-// or holds an entry with h's bits; false when a search must go on past it.
-// An empty slot can hold what a key's slot holds above its index, 0, so it
-// is ruled out first.
-RAYTALLY_INLINE bool at_home(u64 h, place &at) {
-	std::size_t j = home(h);
-	u64 w = slots[j];
-	if (w == 0) {
-		at = {j, 0, stamp};
-		return true;
-	}
-	if ((w & ~index_field) == tag_word(h, false)) {
-		at = {j, index_of(w) + 1, stamp};
-		return true;
-	}
-	return false;
+// slot alone tells it: the index + 1 of the entry there if it has h's
+// bits, else 0, when the home is free or a search must go on past it.  A
+// free slot needs no test of its own: its index field, 0, gives 0.
+RAYTALLY_INLINE std::size_t home_entry(u64 h) {
+	u64 w = slots[home(h)];
+	return (w & ~index_field) == tag_word(h, false) ? static_cast<std::size_t>(w & index_field) : 0;
 }
 
 // Whether the place `at` was found in the table as it is now.
@@ -2061,8 +2074,9 @@ void carry(std::size_t i) {
 
 // Counts one more point on the ray of entry e, the i-th.
 RAYTALLY_INLINE void count_on(key_entry &e, std::size_t i) {
-	e.a += one;
-	if (e.a < one)  // the low half of the count wrapped
+	u64 was = e.a;
+	e.a = was + one;
+	if (RAYTALLY_RARE(e.a < was))  // the low half of the count wrapped: one add and its carry
 		carry(i);
 }
 
@@ -2116,20 +2130,18 @@ bool count_by_search(offset &o, u64 &h) {
 	return false;
 }
 
-// The same, with the two common cases first and inline, both for rays
-// looked up by key: a ray met before whose entry's slot is its home, and a
-// new ray whose home is free.
+// The same, with the common case first and inline: a ray met before,
+// looked up by key, whose entry's slot is its home.  A new ray, even one
+// whose home is free, takes the search: it comes once a ray, where a ray
+// met before comes with each of its points.
 RAYTALLY_INLINE bool count_point(offset &o, u64 &h) {
-	place at;
-	if (o.small && at_home(h, at)) {
-		if (at.entry == 0) {
-			add_ray(o, h, at);
-			return true;
-		}
-		key_entry &e = bykey[at.entry - 1];
-		if (lies_on(o, e)) {
-			count_on(e, at.entry - 1);
-			return true;
+	if (o.small) {
+		if (std::size_t i = home_entry(h)) {
+			key_entry &e = bykey[i - 1];
+			if (lies_on(o, e)) {
+				count_on(e, i - 1);
+				return true;
+			}
 		}
 	}
 	return count_by_search(o, h);
@@ -2243,6 +2255,7 @@ i64 largest() {
 // only then (tally.h); when the keys turn fine, the hashes of the points in
 // flight are made anew.
 
+#include <algorithm>
 #include <cstddef>
 
 namespace {
@@ -2263,41 +2276,43 @@ struct batch {
 // counts in `same` the points equal to (n, m).  The points are first all
 // read, then all keyed: the keys' divisions, each waiting on its operands'
 // conversion, then overlap with one another, where between the reader's
-// steps each would wait alone.  The reference point, the count and the
-// points read are kept in locals, which stay in registers, as the stores
-// into the batch could alias the state of reading; `input.nread` is stored
-// back before a read that may refuse the input, whose message names the
-// point (input.h), and at the end.
+// steps each would wait alone.  A point equal to (n, m) is told apart only
+// as it is keyed, by its offset of 0, so that the reading loop does nothing
+// but take numbers.  The reference point, the count and the points read are
+// kept in locals, which stay in registers, as the stores into the batch
+// could alias the state of reading; `input.nread` is stored back before a
+// read that may refuse the input, whose message names the point (input.h),
+// and at the end.
 void read_batch(batch &b, i64 &same) {
-	const i64 rn = input.n, rm = input.m, total = input.k, start = input.nread;
-	i64 done = start;
+	const i64 rn = input.n, rm = input.m, done = input.nread;
+	const auto read = static_cast<std::size_t>(done < input.k ? std::min<i64>(input.k - done, batch_size) : 0);
 	i64 xs[batch_size], ys[batch_size];
-	std::size_t got = 0;  // kept apart from b.size, which the stores could alias
-	for (; got < batch_size && done < total; ++done) {
-		i64 x, y;
-		if (!take_pair(x, y)) {
-			input.nread = done;
-			need_number(x);
-			need_number(y);
+	for (std::size_t j = 0; j < read; ++j) {
+		if (!take_pair(xs[j], ys[j])) {
+			input.nread = done + static_cast<i64>(j);
+			need_number(xs[j]);
+			need_number(ys[j]);
 		}
-		xs[got] = x;
-		ys[got] = y;
-		got += x != rn || y != rm;
 	}
-	same += done - start - static_cast<i64>(got);
-	input.nread = done;
-	for (std::size_t j = 0; j < got; ++j) {
+	input.nread = done + static_cast<i64>(read);
+	std::size_t got = 0;  // kept apart from b.size, which the stores could alias
+	for (std::size_t j = 0; j < read; ++j) {
 		offset o = between(rn, rm, xs[j], ys[j]);
-		b.o[j] = o;
-		b.h[j] = offset_hash(o);
+		if (RAYTALLY_RARE((o.a | o.b) == 0)) {
+			++same;
+			continue;
+		}
+		b.o[got] = o;
+		b.h[got++] = offset_hash(o);
 	}
 	// The home slots are fetched last, all in a row.  A profile finds the
 	// time of a table far larger than the caches on the instructions just
 	// after the prefetches, which wait for the memory system: close together
 	// they wait together, where one after each key's division waited nearly
 	// alone (docs/design.md, "Where the time goes").
-	for (std::size_t j = 0; j < got; ++j)
-		fetch_home(b.h[j]);
+	if (!first_table())
+		for (std::size_t j = 0; j < got; ++j)
+			fetch_home(b.h[j]);
 	b.size = got;
 }
 

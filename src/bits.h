@@ -33,6 +33,16 @@
 #define RAYTALLY_INLINE inline
 #endif
 
+// A function kept out of line, for a path the hot loop rarely takes, so
+// that its registers and code stay out of the way of the common path.
+#if defined(__GNUC__) || defined(__clang__)
+#define RAYTALLY_OUTLINE __attribute__((noinline, cold))
+#elif defined(_MSC_VER)
+#define RAYTALLY_OUTLINE __declspec(noinline)
+#else
+#define RAYTALLY_OUTLINE
+#endif
+
 namespace {
 
 using i64 = std::int64_t;

@@ -19,6 +19,7 @@
 
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 
 #include "bits.h"
@@ -46,41 +47,43 @@ struct batch {
 // counts in `same` the points equal to (n, m).  The points are first all
 // read, then all keyed: the keys' divisions, each waiting on its operands'
 // conversion, then overlap with one another, where between the reader's
-// steps each would wait alone.  The reference point, the count and the
-// points read are kept in locals, which stay in registers, as the stores
-// into the batch could alias the state of reading; `input.nread` is stored
-// back before a read that may refuse the input, whose message names the
-// point (input.h), and at the end.
+// steps each would wait alone.  A point equal to (n, m) is told apart only
+// as it is keyed, by its offset of 0, so that the reading loop does nothing
+// but take numbers.  The reference point, the count and the points read are
+// kept in locals, which stay in registers, as the stores into the batch
+// could alias the state of reading; `input.nread` is stored back before a
+// read that may refuse the input, whose message names the point (input.h),
+// and at the end.
 void read_batch(batch &b, i64 &same) {
-	const i64 rn = input.n, rm = input.m, total = input.k, start = input.nread;
-	i64 done = start;
+	const i64 rn = input.n, rm = input.m, done = input.nread;
+	const auto read = static_cast<std::size_t>(done < input.k ? std::min<i64>(input.k - done, batch_size) : 0);
 	i64 xs[batch_size], ys[batch_size];
-	std::size_t got = 0;  // kept apart from b.size, which the stores could alias
-	for (; got < batch_size && done < total; ++done) {
-		i64 x, y;
-		if (!take_pair(x, y)) {
-			input.nread = done;
-			need_number(x);
-			need_number(y);
+	for (std::size_t j = 0; j < read; ++j) {
+		if (!take_pair(xs[j], ys[j])) {
+			input.nread = done + static_cast<i64>(j);
+			need_number(xs[j]);
+			need_number(ys[j]);
 		}
-		xs[got] = x;
-		ys[got] = y;
-		got += x != rn || y != rm;
 	}
-	same += done - start - static_cast<i64>(got);
-	input.nread = done;
-	for (std::size_t j = 0; j < got; ++j) {
+	input.nread = done + static_cast<i64>(read);
+	std::size_t got = 0;  // kept apart from b.size, which the stores could alias
+	for (std::size_t j = 0; j < read; ++j) {
 		offset o = between(rn, rm, xs[j], ys[j]);
-		b.o[j] = o;
-		b.h[j] = offset_hash(o);
+		if (RAYTALLY_RARE((o.a | o.b) == 0)) {
+			++same;
+			continue;
+		}
+		b.o[got] = o;
+		b.h[got++] = offset_hash(o);
 	}
 	// The home slots are fetched last, all in a row.  A profile finds the
 	// time of a table far larger than the caches on the instructions just
 	// after the prefetches, which wait for the memory system: close together
 	// they wait together, where one after each key's division waited nearly
 	// alone (docs/design.md, "Where the time goes").
-	for (std::size_t j = 0; j < got; ++j)
-		fetch_home(b.h[j]);
+	if (!first_table())
+		for (std::size_t j = 0; j < got; ++j)
+			fetch_home(b.h[j]);
 	b.size = got;
 }
 

@@ -45,8 +45,9 @@
 // shows cannot change a key: it is made of conversions of integers below
 // 2^53 and of divisions, with no sum or product of doubles that
 // reassociation (-fassociative-math) could reorder, no zero whose sign
-// matters (-fno-signed-zeros), no trap (-fno-trapping-math) and no change
-// of rounding mode (-frounding-math).
+// matters (-fno-signed-zeros), no trap (-fno-trapping-math: the division
+// by zero of a vertical ray's key raises only a flag, which nothing reads)
+// and no change of rounding mode (-frounding-math).
 static_assert(std::numeric_limits<double>::is_iec559 && DBL_MANT_DIG == 53);
 #if defined(__FAST_MATH__) || defined(__RECIPROCAL_MATH__) || defined(_M_FP_FAST) || \
     (defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__)
@@ -64,10 +65,11 @@ namespace {
 // Magnitudes below this convert to double exactly.
 constexpr u64 lim = u64{1} << 53;
 
-// |b - a|, exact for any two signed 64-bit values.
+// |b - a|, exact for any two signed 64-bit values.  It asks whether b < a,
+// as between() does for the sign, so that the two share one comparison.
 RAYTALLY_INLINE u64 dist(i64 a, i64 b) {
 	auto ua = static_cast<u64>(a), ub = static_cast<u64>(b);
-	return a < b ? ub - ua : ua - ub;
+	return b < a ? ua - ub : ub - ua;
 }
 
 // The greatest common divisor of a and b, not both 0, by the binary method:
@@ -113,14 +115,23 @@ struct offset {
 	bool small;
 };
 
+// The magnitudes (a, b) of an offset divided by their gcd: kept out of
+// line for the offsets with a magnitude of 2^53 or more, which only inputs
+// with points that far from (n, m) have.
+RAYTALLY_OUTLINE dir reduced(u64 a, u64 b) {
+	u64 g = gcd(a, b);
+	return {a / g, b / g};
+}
+
 RAYTALLY_INLINE offset between(i64 n, i64 m, i64 x, i64 y) {
+	bool na = x < n, nb = y < m;
 	u64 a = dist(n, x), b = dist(m, y);
-	if ((a | b) >= lim) {
-		u64 g = gcd(a, b);
-		a /= g;
-		b /= g;
+	if (RAYTALLY_RARE((a | b) >= lim)) {
+		dir r = reduced(a, b);
+		a = r.a;
+		b = r.b;
 	}
-	return {a, b, x < n, y < m, (a | b) < lim};
+	return {a, b, na, nb, (a | b) < lim};
 }
 
 // The reduced form of an offset: every offset along one ray has the same.
@@ -197,13 +208,14 @@ struct key {
 	u64 q, q2;
 };
 
+// On the axes the division alone gives q, with no test of its own: IEEE
+// division gives b / 0 = infinity for b > 0, and 0 / a = +0 for a > 0, and
+// the default floating-point environment, which the program never changes,
+// answers a division by zero so rather than with a trap.  Only the
+// correction, 0 there, needs the axes told apart.
 RAYTALLY_INLINE key key_of(u64 a, u64 b) {
-	if (a == 0)
-		return {bits_of(std::numeric_limits<double>::infinity()), 0};
-	if (b == 0)
-		return {0, 0};
 	u64 q = bits_of(as_double(b) / as_double(a));
-	if (!fine_keys)
+	if (!fine_keys || a == 0 || b == 0)
 		return {q, 0};
 	auto shift = static_cast<unsigned>(1075 - (q >> 52));
 	u64 mq = (q & ((u64{1} << 52) - 1)) | u64{1} << 52;

@@ -5,7 +5,8 @@
 // it cannot grow the block where it is).  The slot word is the table's
 // own: the tally (tally.h) keeps the entries, in two lists, and sees only
 // places, what a search found and where a new entry may go, as abseil's
-// find_or_prepare_insert gives them; it says which entry a search has
+// find_or_prepare_insert gives them (or, for a home slot alone, which
+// entry it holds: home_entry); it says which entry a search has
 // found, and gives the hashes of all its entries when the table must be
 // rebuilt from them.
 //
@@ -165,22 +166,12 @@ RAYTALLY_INLINE place search(u64 h, bool by_dir, F match) {
 }
 
 // The search from hash h's home in the list by key, as far as the home
-// slot alone tells it: true, with the place in `at`, when the home is free
-// or holds an entry with h's bits; false when a search must go on past it.
-// An empty slot can hold what a key's slot holds above its index, 0, so it
-// is ruled out first.
-RAYTALLY_INLINE bool at_home(u64 h, place &at) {
-	std::size_t j = home(h);
-	u64 w = slots[j];
-	if (w == 0) {
-		at = {j, 0, stamp};
-		return true;
-	}
-	if ((w & ~index_field) == tag_word(h, false)) {
-		at = {j, index_of(w) + 1, stamp};
-		return true;
-	}
-	return false;
+// slot alone tells it: the index + 1 of the entry there if it has h's
+// bits, else 0, when the home is free or a search must go on past it.  A
+// free slot needs no test of its own: its index field, 0, gives 0.
+RAYTALLY_INLINE std::size_t home_entry(u64 h) {
+	u64 w = slots[home(h)];
+	return (w & ~index_field) == tag_word(h, false) ? static_cast<std::size_t>(w & index_field) : 0;
 }
 
 // Whether the place `at` was found in the table as it is now.

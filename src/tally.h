@@ -176,8 +176,9 @@ void carry(std::size_t i) {
 
 // Counts one more point on the ray of entry e, the i-th.
 RAYTALLY_INLINE void count_on(key_entry &e, std::size_t i) {
-	e.a += one;
-	if (e.a < one)  // the low half of the count wrapped
+	u64 was = e.a;
+	e.a = was + one;
+	if (RAYTALLY_RARE(e.a < was))  // the low half of the count wrapped: one add and its carry
 		carry(i);
 }
 
@@ -231,20 +232,18 @@ bool count_by_search(offset &o, u64 &h) {
 	return false;
 }
 
-// The same, with the two common cases first and inline, both for rays
-// looked up by key: a ray met before whose entry's slot is its home, and a
-// new ray whose home is free.
+// The same, with the common case first and inline: a ray met before,
+// looked up by key, whose entry's slot is its home.  A new ray, even one
+// whose home is free, takes the search: it comes once a ray, where a ray
+// met before comes with each of its points.
 RAYTALLY_INLINE bool count_point(offset &o, u64 &h) {
-	place at;
-	if (o.small && at_home(h, at)) {
-		if (at.entry == 0) {
-			add_ray(o, h, at);
-			return true;
-		}
-		key_entry &e = bykey[at.entry - 1];
-		if (lies_on(o, e)) {
-			count_on(e, at.entry - 1);
-			return true;
+	if (o.small) {
+		if (std::size_t i = home_entry(h)) {
+			key_entry &e = bykey[i - 1];
+			if (lies_on(o, e)) {
+				count_on(e, i - 1);
+				return true;
+			}
 		}
 	}
 	return count_by_search(o, h);

@@ -60,7 +60,7 @@ kept() {  # kept BINARY [OBJDUMP]
     echo "FAIL: $bin: $n prefetches in $loop, not the pipeline's 3"
     exit 1
   fi
-  out=$(grep -E '^[0-9a-f]+ <\(anonymous namespace\)::(prefetch|fetch_home|fetch_entry|home|search<.*>|look_up|count_point|count_by_look|count_on|lies_on|same_signs|parallel|mulhi|between|key_of|offset_hash|key_hash|pair_hash|word_share)\(' <<<"$dis" || true)
+  out=$(grep -E '^[0-9a-f]+ <\(anonymous namespace\)::(prefetch|fetch_home|fetch_entry|home|home_entry|search<.*>|look_up|count_point|count_by_look|count_on|lies_on|same_signs|parallel|mulhi|between|key_of|offset_hash|key_hash|pair_hash|word_share)\(' <<<"$dis" || true)
   if [ -n "$out" ]; then
     echo "FAIL: $bin: out of line: $out"
     exit 1
