@@ -4921,13 +4921,19 @@ constexpr bool little = false;
 #endif
 
 // Asks for the memory at addr to be brought into the cache; only a hint.
-// On x86 with GCC or Clang it is the instruction itself, in asm volatile,
-// which no optimizer may drop: GCC 12 at -O2 deletes a call to a function
-// whose only effect is __builtin_prefetch, as it counts the hint as none,
-// and the pipeline (pipeline.h) is built on these hints.
+// On x86 with GCC it is the instruction itself, in asm volatile, which no
+// optimizer may drop: GCC 12 at -O2 deletes a call to a function whose
+// only effect is __builtin_prefetch, as it counts the hint as none, and the
+// pipeline (pipeline.h) is built on these hints.  Clang keeps the builtin
+// at every level, and takes it to change no memory; but it takes any asm
+// volatile to write all of memory, so that after each such prefetch it
+// loaded the table's slots, mask, order and stamp again, in every loop
+// that fetches: about 17% more instructions a point in the pipeline than
+// GCC's build.  So Clang gets the builtin.
 RAYTALLY_INLINE void prefetch(const void *addr) {
-#if !defined(RAYTALLY_PORTABLE) && (defined(__GNUC__) || defined(__clang__)) && \
-    (defined(__x86_64__) || defined(__SSE__))
+#if !defined(RAYTALLY_PORTABLE) && defined(__clang__)
+	__builtin_prefetch(addr);
+#elif !defined(RAYTALLY_PORTABLE) && defined(__GNUC__) && (defined(__x86_64__) || defined(__SSE__))
 	__asm__ __volatile__("prefetcht0 %0" : : "m"(*static_cast<const char *>(addr)));
 #elif !defined(RAYTALLY_PORTABLE) && (defined(__GNUC__) || defined(__clang__))
 	__builtin_prefetch(addr);
@@ -5232,7 +5238,8 @@ verdict read_as_utf(const char *o, std::size_t len, std::size_t w, bool le, bool
 
 // Files as some editors and shells save them, which a user may not see are
 // not plain text: the input opens with a UTF-8 byte order mark, or a UTF-16
-// or UTF-32 one, or reads as UTF-16 or UTF-32 text whose first token is
+)raytally",
+	            R"raytally(// or UTF-32 one, or reads as UTF-16 or UTF-32 text whose first token is
 // digits and signs.  Called when the first token is rejected, it reads on
 // as far as it needs to tell, and stops the program if the input is one of
 // these.
@@ -5242,8 +5249,7 @@ void refuse_encoding() {
 		std::size_t len, w;  // w = 1: UTF-8
 		bool le;
 	};
-)raytally",
-	            R"raytally(	static const form forms[] = {{"\xef\xbb\xbf", 3, 1, true}, {"\xff\xfe\0\0", 4, 4, true},
+	static const form forms[] = {{"\xef\xbb\xbf", 3, 1, true}, {"\xff\xfe\0\0", 4, 4, true},
 	    {"\0\0\xfe\xff", 4, 4, false}, {"\xff\xfe", 2, 2, true}, {"\xfe\xff", 2, 2, false},
 	    {"", 0, 4, true}, {"", 0, 4, false}, {"", 0, 2, true}, {"", 0, 2, false}};
 	for (const form &f : forms) {
@@ -5628,13 +5634,13 @@ void find_tokens() {
 // point's x and y) are combined in one chain of SSE2 multiply-adds, eight
 // digits at a time.
 //
-// Nearly always the tokens are parted by one byte of white space each, so
+)raytally",
+	            R"raytally(// Nearly always the tokens are parted by one byte of white space each, so
 // that each is the bytes between the end before it and its own end: the
 // whole sub-block is converted so first, with one check at the end that
 // every token was an optional minus sign and 1 to 16 digits.  Where it was
 // not, the tokens are converted again one at a time: a token is an integer
-)raytally",
-	            R"raytally(// if the bytes after its last non-digit are digits, at least one, and that
+// if the bytes after its last non-digit are digits, at least one, and that
 // byte is the white space before the token, or a sign with white space
 // before it.  A token of 16 digits or more is read byte by byte there; one
 // of 20 or more, or out of range, or not an integer, stops the stage, and is
@@ -6039,7 +6045,8 @@ bool take_pair(i64 &u, i64 &v) {
 // Every way through leaves `p` where the token read ends.
 bool next_number(i64 &v) {
 #ifdef RAYTALLY_SSE2
-	if (taken < nfound || find_values()) {
+)raytally",
+	            R"raytally(	if (taken < nfound || find_values()) {
 		v = found[taken++];
 		return true;
 	}
@@ -6055,8 +6062,7 @@ bool next_number(i64 &v) {
 			break;
 		p = q;
 		if (!refill())
-)raytally",
-	            R"raytally(			return false;
+			return false;
 		q = p;
 	}
 	input.line = ln;
@@ -6454,15 +6460,15 @@ namespace {
 //
 //    h  the top hash_bits bits of the entry's hash, 31 of them; a test
 //       build may keep fewer (RAYTALLY_TAG_BITS), and the bits below them
-//       down to the list's are then 0
+)raytally",
+	            R"raytally(//       down to the list's are then 0
 //    l  the list: 0 for a ray looked up by its key, 1 for one looked up by
 //       its reduced direction
 //    i  the entry's index in its list, + 1
 //
 // A slot's home is the top bits of its hash, so that `h` tells a slot's
 // home in any table of up to 2^hash_bits slots (doubling in place); the
-)raytally",
-	            R"raytally(// rest of `h`, hash_bits - order bits in a table of 2^order slots, lets
+// rest of `h`, hash_bits - order bits in a table of 2^order slots, lets
 // most slots of other entries that share a home be passed over without a
 // look at the entry.  Each list is indexed in 32 bits: 2^32 - 1 rays, more than 64 GiB
 // of entries, is as many as the table holds.
@@ -6861,7 +6867,8 @@ void add_carry(std::size_t i) {
 }
 
 // Carries the count of entry i past 2^20, once its low half has wrapped.
-void carry(std::size_t i) {
+)raytally",
+	            R"raytally(void carry(std::size_t i) {
 	key_entry &e = bykey[i];
 	e.b += one;
 	if (e.b < one)
@@ -6876,8 +6883,7 @@ RAYTALLY_INLINE void count_on(key_entry &e, std::size_t i) {
 		carry(i);
 }
 
-)raytally",
-	            R"raytally(// Puts a new ray, of the small offset o with hash h, into the table at the
+// Puts a new ray, of the small offset o with hash h, into the table at the
 // free place `at`.
 inline void add_ray(const offset &o, u64 h, const place &at) {
 	key_entry e = pack_entry(o);

@@ -129,13 +129,19 @@ constexpr bool little = false;
 #endif
 
 // Asks for the memory at addr to be brought into the cache; only a hint.
-// On x86 with GCC or Clang it is the instruction itself, in asm volatile,
-// which no optimizer may drop: GCC 12 at -O2 deletes a call to a function
-// whose only effect is __builtin_prefetch, as it counts the hint as none,
-// and the pipeline (pipeline.h) is built on these hints.
+// On x86 with GCC it is the instruction itself, in asm volatile, which no
+// optimizer may drop: GCC 12 at -O2 deletes a call to a function whose
+// only effect is __builtin_prefetch, as it counts the hint as none, and the
+// pipeline (pipeline.h) is built on these hints.  Clang keeps the builtin
+// at every level, and takes it to change no memory; but it takes any asm
+// volatile to write all of memory, so that after each such prefetch it
+// loaded the table's slots, mask, order and stamp again, in every loop
+// that fetches: about 17% more instructions a point in the pipeline than
+// GCC's build.  So Clang gets the builtin.
 RAYTALLY_INLINE void prefetch(const void *addr) {
-#if !defined(RAYTALLY_PORTABLE) && (defined(__GNUC__) || defined(__clang__)) && \
-    (defined(__x86_64__) || defined(__SSE__))
+#if !defined(RAYTALLY_PORTABLE) && defined(__clang__)
+	__builtin_prefetch(addr);
+#elif !defined(RAYTALLY_PORTABLE) && defined(__GNUC__) && (defined(__x86_64__) || defined(__SSE__))
 	__asm__ __volatile__("prefetcht0 %0" : : "m"(*static_cast<const char *>(addr)));
 #elif !defined(RAYTALLY_PORTABLE) && (defined(__GNUC__) || defined(__clang__))
 	__builtin_prefetch(addr);
