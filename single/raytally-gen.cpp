@@ -4928,8 +4928,8 @@ constexpr bool little = false;
 // at every level, and takes it to change no memory; but it takes any asm
 // volatile to write all of memory, so that after each such prefetch it
 // loaded the table's slots, mask, order and stamp again, in every loop
-// that fetches: about 17% more instructions a point in the pipeline than
-// GCC's build.  So Clang gets the builtin.
+// that fetches (2% of its instructions on 300,000 distinct rays).  So
+// Clang gets the builtin.
 RAYTALLY_INLINE void prefetch(const void *addr) {
 #if !defined(RAYTALLY_PORTABLE) && defined(__clang__)
 	__builtin_prefetch(addr);
@@ -6323,9 +6323,16 @@ struct key {
 // the default floating-point environment, which the program never changes,
 // answers a division by zero so rather than with a trap.  Only the
 // correction, 0 there, needs the axes told apart.
+//
+// The two ways out are tested apart, the coarse keys' first: so written,
+// Clang branches once on fine_keys, where from one condition it tested the
+// axes on every point as well (9 instructions a point; GCC builds the
+// same code either way).
 RAYTALLY_INLINE key key_of(u64 a, u64 b) {
 	u64 q = bits_of(as_double(b) / as_double(a));
-	if (!fine_keys || a == 0 || b == 0)
+	if (!fine_keys)
+		return {q, 0};
+	if (a == 0 || b == 0)
 		return {q, 0};
 	auto shift = static_cast<unsigned>(1075 - (q >> 52));
 	u64 mq = (q & ((u64{1} << 52) - 1)) | u64{1} << 52;
@@ -6455,13 +6462,13 @@ namespace {
 // there, plus 1 so that no full slot is 0:
 //
 //            63 .............. 33   32   31 ................ 0
-//    empty:   0 ..............  0    0    0 ................ 0
+)raytally",
+	            R"raytally(//    empty:   0 ..............  0    0    0 ................ 0
 //     full:   h ..............  h    l    i ................ i
 //
 //    h  the top hash_bits bits of the entry's hash, 31 of them; a test
 //       build may keep fewer (RAYTALLY_TAG_BITS), and the bits below them
-)raytally",
-	            R"raytally(//       down to the list's are then 0
+//       down to the list's are then 0
 //    l  the list: 0 for a ray looked up by its key, 1 for one looked up by
 //       its reduced direction
 //    i  the entry's index in its list, + 1
@@ -6860,15 +6867,15 @@ void count_dir(dir d, u64 h) {
 // Adds 2^20 to the carry of entry i.
 void add_carry(std::size_t i) {
 	auto at = std::lower_bound(carries.begin(), carries.end(), std::pair<std::size_t, i64>{i, 0},
-	    [](const auto &u, const auto &v) { return u.first < v.first; });
+)raytally",
+	            R"raytally(	    [](const auto &u, const auto &v) { return u.first < v.first; });
 	if (at == carries.end() || at->first != i)
 		at = carries.insert(at, {i, 0});
 	at->second += i64{1} << 20;
 }
 
 // Carries the count of entry i past 2^20, once its low half has wrapped.
-)raytally",
-	            R"raytally(void carry(std::size_t i) {
+void carry(std::size_t i) {
 	key_entry &e = bykey[i];
 	e.b += one;
 	if (e.b < one)

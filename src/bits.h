@@ -123,8 +123,8 @@ constexpr bool little = false;
 // at every level, and takes it to change no memory; but it takes any asm
 // volatile to write all of memory, so that after each such prefetch it
 // loaded the table's slots, mask, order and stamp again, in every loop
-// that fetches: about 17% more instructions a point in the pipeline than
-// GCC's build.  So Clang gets the builtin.
+// that fetches (2% of its instructions on 300,000 distinct rays).  So
+// Clang gets the builtin.
 RAYTALLY_INLINE void prefetch(const void *addr) {
 #if !defined(RAYTALLY_PORTABLE) && defined(__clang__)
 	__builtin_prefetch(addr);

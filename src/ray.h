@@ -213,9 +213,16 @@ struct key {
 // the default floating-point environment, which the program never changes,
 // answers a division by zero so rather than with a trap.  Only the
 // correction, 0 there, needs the axes told apart.
+//
+// The two ways out are tested apart, the coarse keys' first: so written,
+// Clang branches once on fine_keys, where from one condition it tested the
+// axes on every point as well (9 instructions a point; GCC builds the
+// same code either way).
 RAYTALLY_INLINE key key_of(u64 a, u64 b) {
 	u64 q = bits_of(as_double(b) / as_double(a));
-	if (!fine_keys || a == 0 || b == 0)
+	if (!fine_keys)
+		return {q, 0};
+	if (a == 0 || b == 0)
 		return {q, 0};
 	auto shift = static_cast<unsigned>(1075 - (q >> 52));
 	u64 mq = (q & ((u64{1} << 52) - 1)) | u64{1} << 52;
