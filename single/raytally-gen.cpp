@@ -4853,22 +4853,37 @@ namespace {
 using i64 = std::int64_t;
 using u64 = std::uint64_t;
 
-// How many of the low bits of v are 0: 64 when v is 0.
-RAYTALLY_INLINE int ctz(u64 v) {
-#if !defined(RAYTALLY_PORTABLE) && (defined(__GNUC__) || defined(__clang__))
-	return v != 0 ? __builtin_ctzll(v) : 64;
+// The index of the lowest 1 bit of v, when v is not 0.
+//
+// Clang without BMI finds it with bsf, which leaves its destination as it
+// was when v is 0, so the processor takes the destination as an input: the
+// count waits on whatever last wrote that register.  In the doubling
+// (table.h) that was the move before's load from the new table, often a
+// miss, so the moves went one at a time, and a doubling took about a fifth
+// longer than GCC's.  tzcnt is rep bsf, which runs as bsf on a processor
+// without BMI, the same for any v but 0; its destination is cleared first,
+// as GCC clears it before its own rep bsf, so it waits on nothing.
+RAYTALLY_INLINE int lowest_one(u64 v) {
+#if !defined(RAYTALLY_PORTABLE) && defined(__clang__) && defined(__x86_64__) && !defined(__BMI__)
+	u64 i;
+	__asm__("xorl %k0, %k0\n\ttzcnt %1, %0" : "=&r"(i) : "r"(v) : "cc");
+	return static_cast<int>(i);
+#elif !defined(RAYTALLY_PORTABLE) && (defined(__GNUC__) || defined(__clang__))
+	return __builtin_ctzll(v);
 #elif !defined(RAYTALLY_PORTABLE) && defined(_MSC_VER) && defined(_M_X64)
 	unsigned long j;
-	return _BitScanForward64(&j, v) ? static_cast<int>(j) : 64;
+	_BitScanForward64(&j, v);
+	return static_cast<int>(j);
 #else
-	if (v == 0)
-		return 64;
 	int zeros = 0;
 	for (; (v & 1) == 0; v >>= 1)
 		++zeros;
 	return zeros;
 #endif
 }
+
+// How many of the low bits of v are 0: 64 when v is 0.
+RAYTALLY_INLINE int ctz(u64 v) { return v != 0 ? lowest_one(v) : 64; }
 
 // How many bits of v are 1.
 [[maybe_unused]] int popcount(u64 v) {
@@ -5209,7 +5224,8 @@ void keep_byte(char c) {
 // digit, then white space or their end.  The verdict is `unsure` while all of
 // them fit but the token is not yet over, unless `all` says that no more
 // will come.  `ln` is set to the line the token is on.
-enum class verdict { no, yes, unsure };
+)raytally",
+	            R"raytally(enum class verdict { no, yes, unsure };
 
 verdict read_as_utf(const char *o, std::size_t len, std::size_t w, bool le, bool all, i64 &ln) {
 	std::size_t at = le ? 0 : w - 1;
@@ -5238,8 +5254,7 @@ verdict read_as_utf(const char *o, std::size_t len, std::size_t w, bool le, bool
 
 // Files as some editors and shells save them, which a user may not see are
 // not plain text: the input opens with a UTF-8 byte order mark, or a UTF-16
-)raytally",
-	            R"raytally(// or UTF-32 one, or reads as UTF-16 or UTF-32 text whose first token is
+// or UTF-32 one, or reads as UTF-16 or UTF-32 text whose first token is
 // digits and signs.  Called when the first token is rejected, it reads on
 // as far as it needs to tell, and stops the program if the input is one of
 // these.
@@ -5455,15 +5470,9 @@ RAYTALLY_INLINE white_map classify(const char *w, bool &cr, __m128i &lfs_low, __
 // The sub-block
 // -------------
 
-// The index of the lowest bit of v, anything when v is 0: one instruction,
-// where ctz (bits.h) has a branch or a select for 0.
-RAYTALLY_INLINE unsigned low_bit(u64 v) {
-#if defined(__GNUC__) || defined(__clang__)
-	return static_cast<unsigned>(__builtin_ctzll(v | u64{1} << 63));
-#else
-	return static_cast<unsigned>(ctz(v));
-#endif
-}
+// The index of the lowest bit of v, 63 when v is 0: one instruction, where
+// ctz (bits.h) has a branch or a select for 0.
+RAYTALLY_INLINE unsigned low_bit(u64 v) { return static_cast<unsigned>(lowest_one(v | u64{1} << 63)); }
 
 // The sum of the 16 bytes of v.
 RAYTALLY_INLINE i64 byte_sum(__m128i v) {
@@ -5608,7 +5617,8 @@ RAYTALLY_WIDE RAYTALLY_WHOLE_STORES void find_tokens_wide() {
 	}
 	__m256i t = _mm256_sad_epu8(lfs, _mm256_setzero_si256());
 	__m128i u = _mm_add_epi64(_mm256_castsi256_si128(t), _mm256_extracti128_si256(t, 1));
-	sub.lfs = _mm_cvtsi128_si64(u) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(u, u));
+)raytally",
+	            R"raytally(	sub.lfs = _mm_cvtsi128_si64(u) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(u, u));
 }
 #endif
 
@@ -5634,8 +5644,7 @@ void find_tokens() {
 // point's x and y) are combined in one chain of SSE2 multiply-adds, eight
 // digits at a time.
 //
-)raytally",
-	            R"raytally(// Nearly always the tokens are parted by one byte of white space each, so
+// Nearly always the tokens are parted by one byte of white space each, so
 // that each is the bytes between the end before it and its own end: the
 // whole sub-block is converted so first, with one check at the end that
 // every token was an optional minus sign and 1 to 16 digits.  Where it was
@@ -6009,7 +6018,8 @@ bool find_values() {
 		next_token = sub.nends = 0;
 	}
 	if (next_token == sub.nends) {
-		if (p == end)
+)raytally",
+	            R"raytally(		if (p == end)
 			return false;
 		find_tokens();
 		next_token = 0;
@@ -6045,8 +6055,7 @@ bool take_pair(i64 &u, i64 &v) {
 // Every way through leaves `p` where the token read ends.
 bool next_number(i64 &v) {
 #ifdef RAYTALLY_SSE2
-)raytally",
-	            R"raytally(	if (taken < nfound || find_values()) {
+	if (taken < nfound || find_values()) {
 		v = found[taken++];
 		return true;
 	}
@@ -6437,7 +6446,8 @@ RAYTALLY_INLINE u64 offset_hash(const offset &o) {
 // own: the tally (tally.h) keeps the entries, in two lists, and sees only
 // places, what a search found and where a new entry may go, as abseil's
 // find_or_prepare_insert gives them (or, for a home slot alone, which
-// entry it holds: home_entry); it says which entry a search has
+)raytally",
+	            R"raytally(// entry it holds: home_entry); it says which entry a search has
 // found, and gives the hashes of all its entries when the table must be
 // rebuilt from them.
 //
@@ -6462,8 +6472,7 @@ namespace {
 // there, plus 1 so that no full slot is 0:
 //
 //            63 .............. 33   32   31 ................ 0
-)raytally",
-	            R"raytally(//    empty:   0 ..............  0    0    0 ................ 0
+//    empty:   0 ..............  0    0    0 ................ 0
 //     full:   h ..............  h    l    i ................ i
 //
 //    h  the top hash_bits bits of the entry's hash, 31 of them; a test
@@ -6842,7 +6851,8 @@ void rebuild_from_entries(int new_order) {
 }
 
 // Puts the newest entry of a list, with hash h, into the table at the free
-// place `at` its search ended on, and grows the table if it is then more than
+)raytally",
+	            R"raytally(// place `at` its search ended on, and grows the table if it is then more than
 // three quarters full.
 void index_entry(const place &at, u64 h, bool by_dir) {
 	take(at, h, by_dir, (by_dir ? bydir.size : bykey.size) - 1);
@@ -6867,8 +6877,7 @@ void count_dir(dir d, u64 h) {
 // Adds 2^20 to the carry of entry i.
 void add_carry(std::size_t i) {
 	auto at = std::lower_bound(carries.begin(), carries.end(), std::pair<std::size_t, i64>{i, 0},
-)raytally",
-	            R"raytally(	    [](const auto &u, const auto &v) { return u.first < v.first; });
+	    [](const auto &u, const auto &v) { return u.first < v.first; });
 	if (at == carries.end() || at->first != i)
 		at = carries.insert(at, {i, 0});
 	at->second += i64{1} << 20;

@@ -61,22 +61,37 @@ namespace {
 using i64 = std::int64_t;
 using u64 = std::uint64_t;
 
-// How many of the low bits of v are 0: 64 when v is 0.
-RAYTALLY_INLINE int ctz(u64 v) {
-#if !defined(RAYTALLY_PORTABLE) && (defined(__GNUC__) || defined(__clang__))
-	return v != 0 ? __builtin_ctzll(v) : 64;
+// The index of the lowest 1 bit of v, when v is not 0.
+//
+// Clang without BMI finds it with bsf, which leaves its destination as it
+// was when v is 0, so the processor takes the destination as an input: the
+// count waits on whatever last wrote that register.  In the doubling
+// (table.h) that was the move before's load from the new table, often a
+// miss, so the moves went one at a time, and a doubling took about a fifth
+// longer than GCC's.  tzcnt is rep bsf, which runs as bsf on a processor
+// without BMI, the same for any v but 0; its destination is cleared first,
+// as GCC clears it before its own rep bsf, so it waits on nothing.
+RAYTALLY_INLINE int lowest_one(u64 v) {
+#if !defined(RAYTALLY_PORTABLE) && defined(__clang__) && defined(__x86_64__) && !defined(__BMI__)
+	u64 i;
+	__asm__("xorl %k0, %k0\n\ttzcnt %1, %0" : "=&r"(i) : "r"(v) : "cc");
+	return static_cast<int>(i);
+#elif !defined(RAYTALLY_PORTABLE) && (defined(__GNUC__) || defined(__clang__))
+	return __builtin_ctzll(v);
 #elif !defined(RAYTALLY_PORTABLE) && defined(_MSC_VER) && defined(_M_X64)
 	unsigned long j;
-	return _BitScanForward64(&j, v) ? static_cast<int>(j) : 64;
+	_BitScanForward64(&j, v);
+	return static_cast<int>(j);
 #else
-	if (v == 0)
-		return 64;
 	int zeros = 0;
 	for (; (v & 1) == 0; v >>= 1)
 		++zeros;
 	return zeros;
 #endif
 }
+
+// How many of the low bits of v are 0: 64 when v is 0.
+RAYTALLY_INLINE int ctz(u64 v) { return v != 0 ? lowest_one(v) : 64; }
 
 // How many bits of v are 1.
 [[maybe_unused]] int popcount(u64 v) {
@@ -662,15 +677,9 @@ RAYTALLY_INLINE white_map classify(const char *w, bool &cr, __m128i &lfs_low, __
 // The sub-block
 // -------------
 
-// The index of the lowest bit of v, anything when v is 0: one instruction,
-// where ctz (bits.h) has a branch or a select for 0.
-RAYTALLY_INLINE unsigned low_bit(u64 v) {
-#if defined(__GNUC__) || defined(__clang__)
-	return static_cast<unsigned>(__builtin_ctzll(v | u64{1} << 63));
-#else
-	return static_cast<unsigned>(ctz(v));
-#endif
-}
+// The index of the lowest bit of v, 63 when v is 0: one instruction, where
+// ctz (bits.h) has a branch or a select for 0.
+RAYTALLY_INLINE unsigned low_bit(u64 v) { return static_cast<unsigned>(lowest_one(v | u64{1} << 63)); }
 
 // The sum of the 16 bytes of v.
 RAYTALLY_INLINE i64 byte_sum(__m128i v) {

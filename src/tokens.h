@@ -149,15 +149,9 @@ RAYTALLY_INLINE white_map classify(const char *w, bool &cr, __m128i &lfs_low, __
 // The sub-block
 // -------------
 
-// The index of the lowest bit of v, anything when v is 0: one instruction,
-// where ctz (bits.h) has a branch or a select for 0.
-RAYTALLY_INLINE unsigned low_bit(u64 v) {
-#if defined(__GNUC__) || defined(__clang__)
-	return static_cast<unsigned>(__builtin_ctzll(v | u64{1} << 63));
-#else
-	return static_cast<unsigned>(ctz(v));
-#endif
-}
+// The index of the lowest bit of v, 63 when v is 0: one instruction, where
+// ctz (bits.h) has a branch or a select for 0.
+RAYTALLY_INLINE unsigned low_bit(u64 v) { return static_cast<unsigned>(lowest_one(v | u64{1} << 63)); }
 
 // The sum of the 16 bytes of v.
 RAYTALLY_INLINE i64 byte_sum(__m128i v) {

@@ -9,10 +9,10 @@
 # generator both as one file and from kit/, and the wrong answers, with
 # the generator's bytes checked in a 32-bit build.  The single file built
 # as a judge builds it (g++ -O2 and -O3, Clang, MinGW-w64, 32-bit x86 with
-# SSE2) must keep the pipeline's prefetches and its inline helpers, read
-# from its disassembly.  Any word from a compiler fails, and the table of
-# cases runs on every Linux build, the randomized test too on the portable
-# and floating-point ones.
+# SSE2) must keep the pipeline's prefetches and its inline helpers, and
+# count low zeros with tzcnt, not bsf, read from its disassembly.  Any word
+# from a compiler fails, and the table of cases runs on every Linux build,
+# the randomized test too on the portable and floating-point ones.
 #
 #     bash tests/plain.sh
 set -euo pipefail
@@ -65,7 +65,16 @@ kept() {  # kept BINARY [OBJDUMP]
     echo "FAIL: $bin: out of line: $out"
     exit 1
   fi
-  echo "kept: $bin: $n prefetches in $loop, the hot loop's helpers inline"
+  # A bsf takes its destination as an input (it is left as it was when the
+  # source is 0), so a count of low zeros that is a bsf waits on the last
+  # writer of that register: in Clang's doubling, a load of the new table.
+  # Only reduced(), built for size as it is cold, may keep one.
+  out=$(awk '/^[0-9a-f]+ <.*>:$/ { f = $0 } /\tbsf / && f !~ /::reduced\(/ { print f }' <<<"$dis" | sort -u)
+  if [ -n "$out" ]; then
+    echo "FAIL: $bin: bsf, not tzcnt, in $out"
+    exit 1
+  fi
+  echo "kept: $bin: $n prefetches in $loop, the hot loop's helpers inline, no bsf"
 }
 build g++-O3-single g++ -std=c++17 -O3 single/raytally.cpp
 kept $out/g++-c++17-single
