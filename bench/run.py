@@ -10,6 +10,8 @@ same files:
              measured, to which every ratio is taken
   release    the release build (CMake's release preset: -O3, linked
              statically)
+  clang      single/raytally.cpp built with `clang++ -std=c++17 -O2`, where
+             clang++ is found
   before     with --against COMMIT only: the one file of that commit, built
              as the judge's is
   textbook   bench/textbook.cpp: unsynchronised iostreams, std::map keyed by
@@ -29,6 +31,9 @@ finds it):
 
   reader     raytally's reader alone, bench/reader.cpp: the header and
              every point read with every check, and only summed
+
+and then the one file as GCC and Clang build it, each against the release
+build, in three times as many rounds of their own.
 
 The inputs are `distinct` (points in ±10^9, nearly all on rays of their
 own), `rays` (many points on 64 rays), `repeats` (4·10^6 points on 10^6
@@ -74,9 +79,12 @@ PROGRAMS = {
     # The same with SSE2 alone, as on a processor without AVX2.
     "reader -O2 narrow": os.path.join(BUILD, "bench", "reader-O2-narrow"),
     "judge": os.path.join(BUILD, "bench", "raytally-O2"),
+    # The one file as a judge with Clang builds it, where clang++ is found.
+    "clang": os.path.join(BUILD, "bench", "raytally-clang-O2"),
     "before": os.path.join(BUILD, "bench", "raytally-before"),
 }
 JUDGE = ["g++", "-std=c++17", "-O2"]
+CLANG = ["clang++", "-std=c++17", "-O2"]
 GEN = os.path.join(BUILD, "bench", "gen")
 # GNU time reports the peak memory of the program alone: a child of this
 # script would also count the script's own memory, copied when it forks.
@@ -109,6 +117,8 @@ def build():
         subprocess.run(JUDGE + [src, "-o", PROGRAMS[name]], cwd=ROOT, check=True)
     subprocess.run(JUDGE + ["-DRAYTALLY_NARROW", "bench/reader.cpp", "-o", PROGRAMS["reader -O2 narrow"]],
                    cwd=ROOT, check=True)
+    if shutil.which(CLANG[0]):
+        subprocess.run(CLANG + ["single/raytally.cpp", "-o", PROGRAMS["clang"]], cwd=ROOT, check=True)
 
 
 def build_before(commit):
@@ -194,6 +204,19 @@ def reading(runs):
         print(f"| {label} | {r['memchr'][0]:.4f} s "
               f"| {r['reader'][1]:.2f}, {r['reader -O2'][1]:.2f}, {r['reader -O2 narrow'][1]:.2f} "
               f"| {r['release'][1]:.2f}, {r['judge'][1]:.2f} |")
+
+
+def compilers(inputs, runs):
+    """The one file built by each compiler a judge may use, as a multiple
+    of the release build's time: the three alternated, `runs` rounds on
+    each input, as the ratios sought lie close to 1."""
+    names = ["release", "judge"] + (["clang"] if shutil.which(CLANG[0]) else [])
+    print("\n| input | release build | g++ -O2 / release | clang++ -O2 / release |")
+    print("|---|---|---|---|")
+    for kind, count, label in inputs:
+        r = against(names, data(kind, count), runs, "release")
+        clang = f"{r['clang'][1]:.3f}" if "clang" in r else "no clang++"
+        print(f"| {label} | {r['release'][0]:.3f} s | {r['judge'][1]:.3f} | {clang} |")
 
 
 def pin(cpu):
@@ -311,6 +334,7 @@ def main():
               + " | ".join(f"{r[n][2]:.3f}" for n in names[1:])
               + f" | {r['judge'][1] / MIB:.1f} MiB, {r['textbook'][1] / MIB:.1f} MiB |")
     reading(opts.runs)
+    compilers(inputs[:5], 3 * opts.runs)
     rss, out = piped_peak("one", 2 * 10**7)
     print(f"\none ray, 2·10^7 points piped in: the judge's build printed {out}, peak {rss / MIB:.1f} MiB")
 
