@@ -4946,9 +4946,7 @@ constexpr bool little = false;
 // that fetches (2% of its instructions on 300,000 distinct rays).  So
 // Clang gets the builtin.
 RAYTALLY_INLINE void prefetch(const void *addr) {
-#if !defined(RAYTALLY_PORTABLE) && defined(__clang__)
-	__builtin_prefetch(addr);
-#elif !defined(RAYTALLY_PORTABLE) && defined(__GNUC__) && (defined(__x86_64__) || defined(__SSE__))
+#if !defined(RAYTALLY_PORTABLE) && defined(__GNUC__) && !defined(__clang__) && (defined(__x86_64__) || defined(__SSE__))
 	__asm__ __volatile__("prefetcht0 %0" : : "m"(*static_cast<const char *>(addr)));
 #elif !defined(RAYTALLY_PORTABLE) && (defined(__GNUC__) || defined(__clang__))
 	__builtin_prefetch(addr);
@@ -5224,10 +5222,10 @@ void keep_byte(char c) {
 // digit, then white space or their end.  The verdict is `unsure` while all of
 // them fit but the token is not yet over, unless `all` says that no more
 // will come.  `ln` is set to the line the token is on.
-)raytally",
-	            R"raytally(enum class verdict { no, yes, unsure };
+enum class verdict { no, yes, unsure };
 
-verdict read_as_utf(const char *o, std::size_t len, std::size_t w, bool le, bool all, i64 &ln) {
+)raytally",
+	            R"raytally(verdict read_as_utf(const char *o, std::size_t len, std::size_t w, bool le, bool all, i64 &ln) {
 	std::size_t at = le ? 0 : w - 1;
 	bool in = false, digits = false;
 	int last = 0;
@@ -5617,12 +5615,12 @@ RAYTALLY_WIDE RAYTALLY_WHOLE_STORES void find_tokens_wide() {
 	}
 	__m256i t = _mm256_sad_epu8(lfs, _mm256_setzero_si256());
 	__m128i u = _mm_add_epi64(_mm256_castsi256_si128(t), _mm256_extracti128_si256(t, 1));
-)raytally",
-	            R"raytally(	sub.lfs = _mm_cvtsi128_si64(u) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(u, u));
+	sub.lfs = _mm_cvtsi128_si64(u) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(u, u));
 }
 #endif
 
-// Runs the first stage on the sub-block from `p`: finds where its tokens
+)raytally",
+	            R"raytally(// Runs the first stage on the sub-block from `p`: finds where its tokens
 // end.
 void find_tokens() {
 #ifdef RAYTALLY_WIDE
@@ -6018,13 +6016,13 @@ bool find_values() {
 		next_token = sub.nends = 0;
 	}
 	if (next_token == sub.nends) {
-)raytally",
-	            R"raytally(		if (p == end)
+		if (p == end)
 			return false;
 		find_tokens();
 		next_token = 0;
 	}
-	nfound = values(next_token, found);
+)raytally",
+	            R"raytally(	nfound = values(next_token, found);
 	next_token += nfound;
 	stopped = next_token < sub.nends;
 	any_token |= nfound > 0;
@@ -6446,9 +6444,9 @@ RAYTALLY_INLINE u64 offset_hash(const offset &o) {
 // own: the tally (tally.h) keeps the entries, in two lists, and sees only
 // places, what a search found and where a new entry may go, as abseil's
 // find_or_prepare_insert gives them (or, for a home slot alone, which
+// entry it holds: home_entry); it says which entry a search has
 )raytally",
-	            R"raytally(// entry it holds: home_entry); it says which entry a search has
-// found, and gives the hashes of all its entries when the table must be
+	            R"raytally(// found, and gives the hashes of all its entries when the table must be
 // rebuilt from them.
 //
 // The sections below: the slot; the table and a slot's home; places and
@@ -6851,10 +6849,10 @@ void rebuild_from_entries(int new_order) {
 }
 
 // Puts the newest entry of a list, with hash h, into the table at the free
-)raytally",
-	            R"raytally(// place `at` its search ended on, and grows the table if it is then more than
+// place `at` its search ended on, and grows the table if it is then more than
 // three quarters full.
-void index_entry(const place &at, u64 h, bool by_dir) {
+)raytally",
+	            R"raytally(void index_entry(const place &at, u64 h, bool by_dir) {
 	take(at, h, by_dir, (by_dir ? bydir.size : bykey.size) - 1);
 	if (crowded(bykey.size + bydir.size))
 		grow(rebuild_from_entries);

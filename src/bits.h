@@ -141,9 +141,7 @@ constexpr bool little = false;
 // that fetches (2% of its instructions on 300,000 distinct rays).  So
 // Clang gets the builtin.
 RAYTALLY_INLINE void prefetch(const void *addr) {
-#if !defined(RAYTALLY_PORTABLE) && defined(__clang__)
-	__builtin_prefetch(addr);
-#elif !defined(RAYTALLY_PORTABLE) && defined(__GNUC__) && (defined(__x86_64__) || defined(__SSE__))
+#if !defined(RAYTALLY_PORTABLE) && defined(__GNUC__) && !defined(__clang__) && (defined(__x86_64__) || defined(__SSE__))
 	__asm__ __volatile__("prefetcht0 %0" : : "m"(*static_cast<const char *>(addr)));
 #elif !defined(RAYTALLY_PORTABLE) && (defined(__GNUC__) || defined(__clang__))
 	__builtin_prefetch(addr);
