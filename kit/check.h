@@ -34,6 +34,7 @@
 
 #include "families.h"
 #include "package.h"
+#include "progress.h"
 
 namespace {
 

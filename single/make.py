@@ -30,7 +30,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 PROGRAM = ["src/bits.h", "src/die.h", "src/input.h", "src/refuse.h", "src/tokens.h", "src/values.h", "src/numbers.h",
            "src/ray.h", "src/hash.h", "src/table.h", "src/tally.h", "src/pipeline.h",
            "src/main.cpp"]
-GENERATOR = ["kit/families.h", "kit/draw.h", "kit/package.h", "kit/check.h", "kit/stress.h", "kit/raytally-gen.cpp"]
+GENERATOR = ["kit/families.h", "kit/progress.h", "kit/draw.h", "kit/package.h", "kit/check.h", "kit/stress.h", "kit/raytally-gen.cpp"]
 DRAWER = ["kit/draw.h", "kit/raytally-draw.cpp"]
 OWN = re.compile(r'#\s*include\s*"[^"]*"\s*$|#\s*pragma\s+once\s*$')
 # The line of kit/raytally-gen.cpp where the sources a package holds go.
