@@ -3764,33 +3764,64 @@ int check(const std::string &dir, const std::string &cxx, const std::string &wor
 // ---- kit/stress.h ----------------------------------------------------------
 
 // Stress: an answer run against the exact answer on tests that grow,
-// until it fails, and the failing test then shrunk until nothing more can
-// go without the failure going too, so that what is left shows the fault.
+// until it fails, and the failing test then shrunk until none of the
+// shrink's moves makes it smaller with the failure kept, so that what is
+// left shows the fault.
 //
-// The tests come in three stages: tiny random tests, a few points in a box
-// a few units wide, where most faults of a method already show; then every
-// family at small sizes; then random tests and every family at larger
-// sizes and bounds, round after round, until the time is up.  The tests'
-// seeds come from the seed given and the tests' numbers alone, and the
-// random numbers from families.h, so the same seed gives the same tests in
-// the same order on every platform, and the same first failure.
+// The plan of tests is a function of the seed alone: the edge cases (no
+// points, every point at the reference point, points on the axes), tiny
+// random tests, a few points in a box a few units wide, where most faults
+// of a method already show; then every family at small sizes; then rounds
+// of random tests and every family at larger sizes and bounds, the sizes
+// growing for four rounds, then at their largest until the time is up.  A
+// test's seed comes from the seed given and the test's place alone (a
+// family's test, from its family, size and bound, so that a kit with a new
+// family keeps every other test), and the random numbers from families.h,
+// so the same seed gives the same tests in the same order everywhere.
 //
-// The shrinking, as QuickCheck's and Hypothesis's: delta debugging
-// (Zeller's ddmin) over the points, the whole test moved so that the
-// reference point comes toward the origin, each coordinate toward 0, and
-// the points put in order, each step kept only if the answer still fails
-// the same way, over and over until a whole round changes nothing.
+// An answer that is slow to start, as Python and Java are, skips ahead
+// through the plan by a rule that keeps the tests where they are: at the
+// start of each section of the plan up to the largest sizes, stress takes
+// the rate at which tests have ended so far and runs every s-th test of
+// the section, s the least power of two at which the sections left up to
+// the largest sizes end by half the time.  A fast answer runs every
+// test; a slow one still reaches the largest sizes, and every test it
+// runs is the one of that number on any machine.
+//
+// Tests run on up to 8 processors, each taking the next test of the plan;
+// the failure is the first failing test in the plan's order, whichever
+// ended first, so the number of processors changes how soon it is found,
+// never which it is.
+//
+// The shrink, as QuickCheck's and Hypothesis's: passes of moves in a fixed
+// order, each kept only if the answer still fails the same way (a wrong
+// answer, the same crash, or too slow): fewer points by delta debugging
+// (Zeller's ddmin), the whole test moved so that the reference point comes
+// toward the origin, each coordinate toward 0, and the points put in
+// order, round after round until a whole round keeps no move.  A value
+// goes toward 0 by bisection, so that a coordinate of 10^9 takes some 30
+// runs, not 10^9.  The shrink is bounded in runs, not seconds, so it
+// ends with the same test on every machine; only when the time given runs
+// out first does it stop short, and then it says so.
 //
 // The expected answer is computed here, exactly, as docs/simple.cpp
 // computes it; raytally itself is never run.
 
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <csignal>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <string>
 #include <system_error>
 #include <thread>
 #include <vector>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 namespace {
 
@@ -3852,17 +3883,23 @@ bool inside(const trial &t, i64 c) {
 
 // ---- The tests --------------------------------------------------------------
 
+// What the points of a random test are: anything, or every one at the
+// reference point, or on the four rays along the axes from it, or both.
+enum class shape { random, reference, axes, both };
+
 // A random test built so that its points share rays: each point is the
 // reference point, a point given before, a point on the ray of one given
-// before or on its opposite ray, on a ray along an axis, or anywhere.
-trial scattered(u64 seed, i64 k, i64 c) {
+// before or on its opposite ray, on a ray along an axis, or anywhere; of
+// a shape but random, only those the shape names.  With `origin` the
+// reference point is (0, 0), where the rays along the axes are the axes.
+trial scattered(u64 seed, i64 k, i64 c, shape s = shape::random, bool origin = false) {
 	sink none(nullptr, "", c, false);
 	gen g{{seed}, seed, k, c, none};
 	trial t;
-	t.ref = g.any();
+	t.ref = origin ? pt{0, 0} : g.any();
 	for (i64 i = 0; i < k; ++i) {
 		pt p = g.any(), q = t.points.empty() ? t.ref : t.points[static_cast<std::size_t>(g.r.in(0, i - 1))];
-		i64 how = g.r.in(0, 7);
+		i64 how = s == shape::random ? g.r.in(0, 7) : s == shape::reference ? 0 : s == shape::axes ? 4 : g.r.in(0, 1) * 4;
 		if (how == 0)
 			p = t.ref;
 		else if (how == 1 && !t.points.empty())
@@ -3870,12 +3907,18 @@ trial scattered(u64 seed, i64 k, i64 c) {
 		else if (how <= 4) {
 			pt d{0, 0};
 			if (how == 4) {
+				// One of the axes with room for a point: from anywhere in the
+				// box, two of them at least.
 				static const pt axes[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
-				d = axes[g.r.in(0, 3)];
+				std::vector<pt> room;
+				for (pt a : axes)
+					if (g.reach(t.ref, a) > 0)
+						room.push_back(a);
+				d = room[static_cast<std::size_t>(g.r.in(0, static_cast<i64>(room.size()) - 1))];
 			} else if (!(q == t.ref)) {
 				// Offsets reach 2C < 2^63 and fit.
-				i64 dx = q.x - t.ref.x, dy = q.y - t.ref.y, e = std::gcd(dx, dy), s = how == 3 ? -1 : 1;
-				d = {s * dx / e, s * dy / e};
+				i64 dx = q.x - t.ref.x, dy = q.y - t.ref.y, e = std::gcd(dx, dy), sign = how == 3 ? -1 : 1;
+				d = {sign * dx / e, sign * dy / e};
 			}
 			if (!(d == pt{0, 0}) && g.reach(t.ref, d) > 0)
 				p = g.along(t.ref, d);
@@ -3884,6 +3927,18 @@ trial scattered(u64 seed, i64 k, i64 c) {
 	}
 	return t;
 }
+
+// The edge cases, first of all: no points, from anywhere and from the
+// origin; one point and several, every one at the reference point; points
+// on the axes alone, from anywhere and from the origin, and with points
+// at the reference point among them.
+struct edge {
+	i64 k;
+	shape s;
+	bool origin;
+};
+const edge edges[] = {{0, shape::random, false}, {0, shape::random, true}, {1, shape::reference, false},
+    {5, shape::reference, true}, {8, shape::axes, false}, {8, shape::axes, true}, {8, shape::both, false}};
 
 // The test a family writes, through a file, as it writes every test.
 trial from_family(const family &f, i64 k, u64 seed, i64 c, const fs::path &file) {
@@ -3897,36 +3952,42 @@ trial from_family(const family &f, i64 k, u64 seed, i64 c, const fs::path &file)
 	return parse(slurp(file));
 }
 
-// The stages, and one test's place in them: its family (none for a random
-// test), its size, its bound and its own seed.
-enum stage { tiny, small, larger };
-const char *const stage_names[] = {"tiny random", "of the families at small sizes", "larger"};
+// The stages, and one test's place in them: its number in the plan, its
+// family (none for a random test), its size, its bound and its own seed.
+enum stage { edge_case, tiny, small, larger };
+const char *const stage_names[] = {"edge cases", "tiny random", "of the families at small sizes", "larger"};
 
 struct planned {
+	u64 number;  // from 1
 	stage at;
 	const family *f;
 	i64 k, c;
 	u64 seed;
+	shape s;
+	bool origin;
 };
 
-// The tests in order: 1000 tiny random ones, up to 8 points and
-// coordinates up to 10; every family at sizes up to 100 and bounds 10,
-// 1000, 10^6 and C; then rounds of a random test and one of every family,
-// at each bound from 100 to C, with sizes up to 100 in the first round,
-// twice that in each next, up to 1000.
+// The plan, in sections: the 7 edge cases, with coordinates up to 10;
+// 1000 tiny random tests, up to 8 points and coordinates up to 10; every
+// family at sizes up to 100 and bounds 10, 1000, 10^6 and C; then rounds,
+// one a section, of a random test and one of every family at each bound
+// from 100 to C, with sizes up to 100 in the first round, twice that in
+// each next, up to 1000 from the fifth round on.
 struct plan {
 	u64 seed;
 	i64 cmax;
-	u64 made = 0;
-	std::vector<i64> bounds;  // of the current stage, each at most C
-	std::size_t bound = 0, size = 0, kind = 0;
-	int round = 0;
+	std::vector<i64> small_bounds, large_bounds;
 
-	static constexpr std::size_t tiny_tests = 1000;
+	static constexpr u64 tiny_tests = 1000;
 	static constexpr i64 small_sizes[] = {1, 2, 3, 4, 6, 8, 12, 16, 24, 32, 48, 64, 100};
-	static constexpr std::size_t kinds = 1 + sizeof families / sizeof families[0];
+	static constexpr u64 kinds = std::size(families);
+	static constexpr std::size_t growing = 3 + 4;  // the sections before the largest sizes
 
-	plan(u64 s, i64 c) : seed(s), cmax(c) {}
+	plan(u64 s, i64 c) : seed(s), cmax(c) {
+		small_bounds = up_to_c({10, 1000, 1000000});
+		large_bounds = up_to_c({100, 10000, 1000000, 1000000000, 1000000000000, 1000000000000000, 1000000000000000000,
+		    static_cast<i64>(max_c)});
+	}
 
 	std::vector<i64> up_to_c(std::vector<i64> v) const {
 		for (i64 &b : v)
@@ -3937,37 +3998,55 @@ struct plan {
 		return v;
 	}
 
-	planned next() {
-		u64 own = mix(seed ^ mix(made++));
-		rng r{mix(own)};
-		if (made <= tiny_tests) {
+	// The seed of one test, from the plan's seed and the test's place.
+	u64 own(const char *what, u64 a, u64 b) const { return mix(seed ^ mix(fnv(what) ^ mix(a ^ mix(b)))); }
+
+	u64 length(std::size_t section) const {
+		if (section == 0)
+			return std::size(edges);
+		if (section == 1)
+			return tiny_tests;
+		if (section == 2)
+			return kinds * std::size(small_sizes) * small_bounds.size();
+		return (kinds + 1) * large_bounds.size();
+	}
+
+	// The number of the first test at the largest sizes.
+	u64 first_largest() const {
+		u64 n = 1;
+		for (std::size_t j = 0; j < growing; ++j)
+			n += length(j);
+		return n;
+	}
+
+	// Test j of a section, whose number in the plan is `number`.
+	planned at(std::size_t section, u64 j, u64 number) const {
+		i64 tiny_c = std::min<i64>(cmax, 10);
+		if (section == 0) {
+			const edge &e = edges[j];
+			return {number, edge_case, nullptr, e.k, tiny_c, own("edge", j, 0), e.s, e.origin};
+		}
+		if (section == 1) {
+			u64 s = own("tiny", j, 0);
+			rng r{s};
 			const i64 cs[] = {1, 2, 3, 5, 10};
-			return {tiny, nullptr, r.in(1, 8), std::min(cmax, cs[r.in(0, 4)]), own};
+			return {number, tiny, nullptr, r.in(0, 8), std::min(cmax, cs[r.in(0, 4)]), mix(s), shape::random, false};
 		}
-		if (made == tiny_tests + 1)
-			bounds = up_to_c({10, 1000, 1000000});
-		if (bound < bounds.size() && round == 0) {
-			planned p{small, &families[kind], small_sizes[size], bounds[bound], own};
-			if (++kind == kinds - 1) {
-				kind = 0;
-				if (++size == std::size(small_sizes))
-					size = 0, ++bound;
-			}
-			return p;
+		if (section == 2) {
+			const family &f = families[j % kinds];
+			i64 k = small_sizes[j / kinds % std::size(small_sizes)], c = small_bounds[j / kinds / std::size(small_sizes)];
+			return {number, small, &f, k, c, own(f.name, static_cast<u64>(k), static_cast<u64>(c)), shape::random, false};
 		}
-		if (round == 0) {
-			round = 1;
-			bounds = up_to_c({100, 10000, 1000000, 1000000000, 1000000000000, 1000000000000000, 1000000000000000000, static_cast<i64>(max_c)});
-			bound = kind = 0;
-		}
-		i64 most_k = std::min<i64>(1000, 100 << std::min(round - 1, 4));
-		planned p{larger, kind == 0 ? nullptr : &families[kind - 1], r.in(1, most_k), bounds[bound], own};
-		if (++kind == kinds) {
-			kind = 0;
-			if (++bound == bounds.size())
-				bound = 0, ++round;
-		}
-		return p;
+		auto round = static_cast<int>(section - 2);
+		const family *f = j % (kinds + 1) == 0 ? nullptr : &families[j % (kinds + 1) - 1];
+		i64 c = large_bounds[j / (kinds + 1)];
+		rng r{own(f ? f->name : "random", static_cast<u64>(round), static_cast<u64>(c))};
+		i64 k = r.in(1, std::min<i64>(1000, 100 << std::min(round - 1, 4)));
+		return {number, larger, f, k, c, r.next(), shape::random, false};
+	}
+
+	trial test(const planned &t, const fs::path &file) const {
+		return t.f ? from_family(*t.f, t.k, t.seed, t.c, file) : scattered(t.seed, t.k, t.c, t.s, t.origin);
 	}
 };
 
@@ -3978,18 +4057,50 @@ enum class fault { none, wrong, crash, slow };
 struct outcome {
 	fault what = fault::none;
 	std::string printed;  // what it wrote, for a wrong answer
+	std::string said;     // the line of standard error that names a crash, if any
 	ended run;
 };
 
-// A test of at most a thousand points takes the method a millisecond; an
-// answer that takes a second of processor time on one is far too slow,
-// and one still running after three by the clock is stopped.
-constexpr double too_slow = 1, stopped = 3;
+// The same failure: the same fault, and for a crash the same status.
+bool same(const outcome &a, const outcome &b) {
+	return a.what == b.what && (a.what != fault::crash || a.run.status == b.run.status);
+}
+
+// A test of at most a thousand points takes a right answer milliseconds
+// once it has started, in any language; one still running after this
+// long by the clock is stopped, and fails.  The clock, not processor
+// time: a JVM's processor time counts its JIT and GC threads too, which
+// on a tiny test can pass a second while the run takes a fraction of it.
+constexpr double stopped = 2;
+
+// The line of standard error that says why a program ended: the last one
+// not indented (a traceback's lines are, and so is the stack of a Java
+// exception) and not a note, cut to 100 bytes, control bytes as '?'.
+std::string last_words(const std::string &err) {
+	std::string found;
+	std::size_t at = 0;
+	while (at < err.size()) {
+		std::size_t end = err.find('\n', at);
+		if (end == std::string::npos)
+			end = err.size();
+		std::string line = err.substr(at, end - at);
+		at = end + 1;
+		while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+			line.pop_back();
+		if (!line.empty() && line[0] != ' ' && line[0] != '\t' && line.compare(0, 5, "note:") != 0)
+			found = line;
+	}
+	if (found.size() > 100)
+		found = found.substr(0, 97) + "...";
+	for (char &ch : found)
+		if (static_cast<unsigned char>(ch) < 32 || ch == 127)
+			ch = '?';
+	return found;
+}
 
 struct answer {
 	std::vector<std::string> argv;
-	fs::path in, out;
-	i64 runs = 0;
+	fs::path in, out, err;
 
 	outcome operator()(const trial &t) {
 		std::string s = text_of(t);
@@ -3997,16 +4108,16 @@ struct answer {
 		if (!f || std::fwrite(s.data(), 1, s.size(), f) != s.size() || std::fclose(f) != 0)
 			die(1, "stress: write error: %s", in.string().c_str());
 		outcome o;
-		o.run = run(argv, in.string(), out.string(), "", stopped);
-		++runs;
+		o.run = run(argv, in.string(), out.string(), err.string(), stopped);
 		if (!o.run.started)
 			die(1, "stress: cannot run %s", argv[0].c_str());
 		std::string printed = slurp(out);
-		if (o.run.killed || o.run.seconds > too_slow)
+		if (o.run.killed)
 			o.what = fault::slow;
-		else if (o.run.status != 0)
+		else if (o.run.status != 0) {
 			o.what = fault::crash;
-		else if (words(printed) != std::vector<std::string>{std::to_string(right_answer(t))}) {
+			o.said = last_words(slurp(err));
+		} else if (words(printed) != std::vector<std::string>{std::to_string(right_answer(t))}) {
 			o.what = fault::wrong;
 			std::vector<std::string> w = words(printed);
 			for (std::size_t j = 0; j < w.size() && j < 8; ++j)
@@ -4018,18 +4129,168 @@ struct answer {
 	}
 };
 
+// ---- The search -------------------------------------------------------------
+
+// The processors stress uses: those of its affinity mask where the system
+// has one (so `taskset -c 0` gives it one), else all, at most 8.
+unsigned processors() {
+#ifdef __linux__
+	cpu_set_t set;
+	CPU_ZERO(&set);
+	if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+		return std::min(8u, static_cast<unsigned>(CPU_COUNT(&set)));
+#endif
+	return std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+}
+
+// "every 4th test": how a stride is said.
+std::string every(u64 stride) {
+	return "every " + std::to_string(stride) + (stride % 10 == 2 && stride % 100 != 12 ? "nd" : "th") + " test";
+}
+
+// The tests of the plan on the answer, one on each processor, each taking
+// the next test of the plan to run, until one fails or the time is up.
+struct search {
+	const plan &p;
+	std::chrono::steady_clock::time_point start, deadline;
+	progress &shown;
+
+	std::mutex m;
+	std::condition_variable ended_one;
+	std::size_t section = 0;
+	u64 next = 0, first = 1, stride = 1;  // the next test of the section, the number of its first, the stride
+	i64 running = 0, done = 0;
+	i64 ran[4] = {}, most_k[4] = {}, most_c[4] = {}, largest = 0;  // largest: the tests run at the largest sizes
+	u64 widest[4] = {1, 1, 1, 1};  // the largest stride of each stage
+	u64 failed_at = UINT64_MAX;    // the first failing test's number
+	planned failing{};
+	trial failing_test;
+	outcome failing_got;
+
+	search(const plan &pl, std::chrono::steady_clock::time_point from, u64 seconds, progress &line)
+	    : p(pl), start(from), deadline(from + std::chrono::seconds(seconds)), shown(line) {}
+
+	// The stride of the section now starting: every test at the largest
+	// sizes, and up to them the least power of two at which the sections
+	// left end by half the time, at the rate of the tests so far.
+	u64 stride_now() const {
+		if (section >= plan::growing)
+			return 1;
+		double left = std::chrono::duration<double>(start + (deadline - start) / 2 - std::chrono::steady_clock::now()).count();
+		double rate = static_cast<double>(done) / std::max(1e-3, since(start)), fit = rate * left;
+		u64 s = 1;
+		for (;; s *= 2) {
+			u64 need = 0, longest = 0;
+			for (std::size_t j = section; j < plan::growing; ++j) {
+				need += (p.length(j) + s - 1) / s;
+				longest = std::max(longest, p.length(j));
+			}
+			if (static_cast<double>(need) <= fit || s >= longest)
+				return s;
+		}
+	}
+
+	// The next test to run, or false when there is none: the time is up,
+	// or a test before it failed.  A section starts once every test before
+	// it has ended, so that the rate is that of them all.
+	bool take(planned &t) {
+		std::unique_lock<std::mutex> lock(m);
+		for (;;) {
+			if (std::chrono::steady_clock::now() >= deadline || first + next >= failed_at)
+				return false;
+			if (next < p.length(section))
+				break;
+			if (running > 0) {
+				ended_one.wait(lock);
+				continue;
+			}
+			first += p.length(section);
+			++section;
+			next = 0;
+			stride = stride_now();
+		}
+		t = p.at(section, next, first + next);
+		widest[t.at] = std::max(widest[t.at], stride);
+		next += stride;
+		++running;
+		return true;
+	}
+
+	void say_where() {
+		static const char *const now[] = {"edge cases", "tiny random tests", "the families at small sizes", "larger tests"};
+		double left = std::max(0.0, std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count());
+		shown.say("raytally-gen stress: %lld test%s run; now %s%s%s; %.0f s left", static_cast<long long>(done),
+		    done == 1 ? "" : "s", now[p.at(section, 0, 0).at], stride > 1 ? ", " : "", stride > 1 ? every(stride).c_str() : "",
+		    left);
+	}
+
+	void work(answer &a, const fs::path &file) {
+		planned t{};
+		while (take(t)) {
+			trial test = p.test(t, file);
+			outcome o = a(test);
+			std::lock_guard<std::mutex> lock(m);
+			--running;
+			++done;
+			++ran[t.at];
+			largest += t.number >= p.first_largest();
+			most_k[t.at] = std::max(most_k[t.at], t.k);
+			most_c[t.at] = std::max(most_c[t.at], t.c);
+			if (o.what != fault::none && t.number < failed_at) {
+				failed_at = t.number;
+				failing = t;
+				failing_test = test;
+				failing_got = o;
+			}
+			say_where();
+			ended_one.notify_all();
+		}
+	}
+
+	// Runs the search on the crew, a thread for each, or on the first alone
+	// where threads cannot start (a static glibc before 2.34 without
+	// -pthread).  Returns whether a test failed.
+	bool run(std::vector<answer> &crew, const fs::path &work_dir) {
+		std::vector<std::thread> threads;
+		for (std::size_t j = 0; j < crew.size(); ++j) {
+			fs::path file = work_dir / ("family-" + std::to_string(j) + ".in");
+			try {
+				threads.emplace_back([this, &crew, j, file] { work(crew[j], file); });
+			} catch (const std::system_error &) {
+				break;
+			}
+		}
+		if (threads.empty())
+			work(crew[0], work_dir / "family-0.in");
+		for (std::thread &t : threads)
+			t.join();
+		return failed_at != UINT64_MAX;
+	}
+};
+
 // ---- Shrinking --------------------------------------------------------------
 
-// Shrinks a failing test: each change is tried on the answer and kept if
-// it fails the same way (a wrong answer may print another wrong number).
-// Every test tried is remembered, so none is run twice; past the deadline
-// no more are run, and the test found so far is the result.
+// Shrinks a failing test: each move is tried on the answer and kept if it
+// fails the same way (a wrong answer may print another wrong number).
+// Every test tried is remembered, so none is run twice.  Past `bound` runs,
+// or past the deadline, no more are run, and the test found so far is the
+// result.
 struct shrinker {
 	answer &run;
-	fault kind;
+	outcome failure;
 	i64 c;
 	std::chrono::steady_clock::time_point deadline;
+	progress &shown;
+	u64 number;  // the failing test's
+
+	static constexpr i64 bound = 5000;
 	std::map<std::string, outcome> tried;
+	i64 runs = 0;
+	bool at_bound = false, out_of_time = false;
+	std::size_t least = 0;  // the size of the test kept so far
+
+	shrinker(answer &a, const outcome &o, i64 bound_c, std::chrono::steady_clock::time_point end, progress &line, u64 n)
+	    : run(a), failure(o), c(bound_c), deadline(end), shown(line), number(n) {}
 
 	bool fails(const trial &t) {
 		if (!inside(t, c))
@@ -4037,16 +4298,28 @@ struct shrinker {
 		std::string s = text_of(t);
 		auto at = tried.find(s);
 		if (at == tried.end()) {
-			if (std::chrono::steady_clock::now() > deadline)
+			if (runs >= bound) {
+				at_bound = true;
 				return false;
+			}
+			if (std::chrono::steady_clock::now() > deadline) {
+				out_of_time = true;
+				return false;
+			}
+			++runs;
 			at = tried.emplace(s, run(t)).first;
+			double left = std::max(0.0, std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count());
+			shown.say("raytally-gen stress: shrinking test %llu: %lld run%s, %zu point%s; %.0f s left",
+			    static_cast<unsigned long long>(number), static_cast<long long>(runs), runs == 1 ? "" : "s", least,
+			    least == 1 ? "" : "s", left);
 		}
-		return at->second.what == kind;
+		return same(at->second, failure);
 	}
 	bool keep(trial &t, const trial &u) {
 		if (!fails(u))
 			return false;
 		t = u;
+		least = t.points.size();
 		return true;
 	}
 
@@ -4081,77 +4354,105 @@ struct shrinker {
 		}
 	}
 
-	// One integer of the test, now v, toward 0: 0 at once, else halved
-	// while the failure stays, then brought down by steps that halve, to
-	// single units, so that one less no longer fails.  with(t, v, w) is
-	// the test with that integer w.
+	// One integer of the test, now v, toward 0: to 0 at once; else one unit
+	// toward 0, and when that fails too, a bisection between 0, which
+	// passes, and v for the value nearest 0 that fails, as if the failure
+	// held from some value on.  with(t, v, w) is the test with that integer
+	// w.  About 2 runs for a value already at its least, 2 + log2 |v| for
+	// any other.
 	template <class change>
-	void smaller(trial &t, i64 v, change with) {
-		auto to = [&](i64 w) {
-			if (!keep(t, with(t, v, w)))
-				return false;
-			v = w;
-			return true;
-		};
-		if (v == 0 || to(0))
+	void toward_zero(trial &t, i64 v, change with) {
+		if (v == 0 || keep(t, with(t, v, 0)))
 			return;
-		while (v / 2 != 0 && to(v / 2)) {
-		}
 		i64 sign = v < 0 ? -1 : 1;
-		for (i64 step = sign * v / 2; step > 0; step /= 2)
-			while (sign * v > step && to(v - sign * step)) {
-			}
+		if (v == sign || !keep(t, with(t, v, v - sign)))
+			return;
+		// lo passes and hi fails, of one sign, so hi - lo fits.
+		i64 lo = 0, hi = v - sign;
+		while (sign * (hi - lo) > 1) {
+			i64 mid = lo + (hi - lo) / 2;
+			if (keep(t, with(t, hi, mid)))
+				hi = mid;
+			else
+				lo = mid;
+		}
 	}
 
 	static i64 &coord(pt &p, int axis) { return axis == 0 ? p.x : p.y; }
 
-	// Each coordinate toward 0: the reference point's, then each point's,
-	// first with every point that has the same value there, so that points
-	// given twice, or on one axis line, stay so, then alone.
+	// Each coordinate toward 0: the reference point's alone, then each
+	// point's, first with every point, the reference point too, that has
+	// the same value there, so that points given twice, or on one axis
+	// line, stay so, then alone.
 	void smaller(trial &t) {
 		for (int axis = 0; axis < 2; ++axis)
-			smaller(t, coord(t.ref, axis), [axis](trial u, i64, i64 w) {
+			toward_zero(t, coord(t.ref, axis), [axis](trial u, i64, i64 w) {
 				coord(u.ref, axis) = w;
 				return u;
 			});
 		for (std::size_t j = 0; j < t.points.size(); ++j)
 			for (int axis = 0; axis < 2; ++axis) {
-				smaller(t, coord(t.points[j], axis), [axis](trial u, i64 v, i64 w) {
+				toward_zero(t, coord(t.points[j], axis), [axis](trial u, i64 v, i64 w) {
+					if (coord(u.ref, axis) == v)
+						coord(u.ref, axis) = w;
 					for (pt &p : u.points)
 						if (coord(p, axis) == v)
 							coord(p, axis) = w;
 					return u;
 				});
-				smaller(t, coord(t.points[j], axis), [j, axis](trial u, i64, i64 w) {
+				toward_zero(t, coord(t.points[j], axis), [j, axis](trial u, i64, i64 w) {
 					coord(u.points[j], axis) = w;
 					return u;
 				});
 			}
 	}
 
-	// The whole test moved, so that the reference point comes toward the
-	// origin and every offset stays: first all the way, then half as far,
-	// and so on, along each axis in turn.
+	// The whole test moved, every offset kept, so that the reference point
+	// comes toward the origin, along each axis in turn.
 	void toward_origin(trial &t) {
 		for (int axis = 0; axis < 2; ++axis)
-			for (bool moved = true; moved;) {
-				moved = false;
-				for (i64 d = -coord(t.ref, axis); d != 0 && !moved; d /= 2) {
-					// |p + d| <= 2C fits; inside() keeps the box.
-					trial u = t;
-					coord(u.ref, axis) += d;
-					for (pt &p : u.points)
-						coord(p, axis) += d;
-					moved = keep(t, u);
-				}
-			}
+			toward_zero(t, coord(t.ref, axis), [axis](trial u, i64 v, i64 w) {
+				// |w - v| <= |v| <= C, so |p + w - v| <= 2C fits; inside()
+				// keeps the box.
+				for (pt &p : u.points)
+					coord(p, axis) += w - v;
+				coord(u.ref, axis) = w;
+				return u;
+			});
+	}
+
+	// Every point toward the reference point by one amount, along both
+	// axes at once, then along each alone, so that the offsets shrink and
+	// their differences stay, as a fault of large offsets needs: the least
+	// offset that is not 0 toward 0, every other one with it, and the
+	// offsets that are 0 as they are.
+	void closer(trial &t) {
+		for (int axes : {3, 1, 2}) {
+			u64 least_offset = 0;
+			for (pt p : t.points)
+				for (int axis = 0; axis < 2; ++axis)
+					if (u64 d = dist(coord(p, axis), coord(t.ref, axis));
+					    (axes >> axis & 1) && d > 0 && (least_offset == 0 || d < least_offset))
+						least_offset = d;
+			// Offsets fit: every point stays between the reference point
+			// and where it was, in the box.
+			toward_zero(t, static_cast<i64>(least_offset), [axes](trial u, i64 v, i64 w) {
+				for (pt &p : u.points)
+					for (int axis = 0; axis < 2; ++axis)
+						if (i64 r = coord(u.ref, axis), &q = coord(p, axis); (axes >> axis & 1) && q != r)
+							q += q < r ? v - w : w - v;
+				return u;
+			});
+		}
 	}
 
 	trial shrink(trial t) {
+		least = t.points.size();
 		for (trial before; !(before == t);) {
 			before = t;
 			fewer(t);
 			toward_origin(t);
+			closer(t);
 			smaller(t);
 			trial u = t;
 			std::sort(u.points.begin(), u.points.end(), [](pt p, pt q) { return std::tie(p.x, p.y) < std::tie(q.x, q.y); });
@@ -4164,25 +4465,72 @@ struct shrinker {
 
 // ---- The command ------------------------------------------------------------
 
+// How a crash is named: by its signal on Unix, its exception code on
+// Windows, else its exit status.
+std::string crash_words(int status) {
+#ifdef _WIN32
+	switch (static_cast<unsigned>(status)) {
+	case 0xC0000094u: return "ended with STATUS_INTEGER_DIVIDE_BY_ZERO, a division by zero";
+	case 0xC0000005u: return "ended with STATUS_ACCESS_VIOLATION, a read or write outside its memory";
+	case 0xC00000FDu: return "ended with STATUS_STACK_OVERFLOW, a recursion too deep";
+	default: break;
+	}
+#else
+	// 128 + the signal, as run() gives it.
+	switch (status - 128) {
+	case SIGFPE: return "was killed by SIGFPE, a division by zero (or of the least integer by -1)";
+	case SIGSEGV: return "was killed by SIGSEGV, a read or write outside its memory (past an array's end, a null pointer, a recursion too deep)";
+	case SIGABRT: return "was killed by SIGABRT: it aborted, as a failed assert or an exception never caught does";
+	case SIGBUS: return "was killed by SIGBUS, a bad memory access";
+	case SIGILL: return "was killed by SIGILL, an illegal instruction (a trap, as a function that returns no value may reach)";
+	case SIGKILL: return "was killed by SIGKILL";
+	default:
+		if (status > 128 && status < 128 + 64)
+			return "was killed by signal " + std::to_string(status - 128);
+	}
+#endif
+	return "exited with status " + std::to_string(status);
+}
+
 std::string what_it_did(const outcome &o) {
 	char s[96];
 	switch (o.what) {
 	case fault::wrong: return "it printed " + (o.printed.empty() ? std::string("nothing") : o.printed);
-	case fault::crash: std::snprintf(s, sizeof s, "it exited with status %d", o.run.status); return s;
+	case fault::crash: return "it " + crash_words(o.run.status) + (o.said.empty() ? "" : " (\"" + o.said + "\" on standard error)");
 	case fault::slow:
-		if (o.run.killed)
-			std::snprintf(s, sizeof s, "it was still running after %g s, and was stopped", stopped);
-		else
-			std::snprintf(s, sizeof s, "it took %.2f s, over the %g s that is far too slow for it", o.run.seconds, too_slow);
+		std::snprintf(s, sizeof s, "it was still running after %g s by the clock, and was stopped", stopped);
 		return s;
 	default: return "it printed the answer";
 	}
 }
 
+// Refuses at once, before the search, a file that stress could not write
+// at the end: one in a folder that does not exist, a folder, or the
+// answer itself.  A file that was not there before is not left behind.
+void check_writable(const fs::path &path, const fs::path &solution) {
+	std::error_code ec;
+	fs::path folder = path.parent_path();
+	std::string name = path.string();
+	if (!folder.empty() && !fs::is_directory(folder, ec))
+		die(2, "%s: the folder %s does not exist", name.c_str(), folder.string().c_str());
+	if (fs::is_directory(path, ec))
+		die(2, "%s: is a folder", name.c_str());
+	if (fs::equivalent(path, solution, ec))
+		die(2, "%s: is the answer itself", name.c_str());
+	bool was = fs::exists(path, ec);
+	std::FILE *f = std::fopen(name.c_str(), "ab");
+	if (!f)
+		die(2, "%s: %s", name.c_str(), std::strerror(errno));
+	std::fclose(f);
+	if (!was)
+		fs::remove(path, ec);
+}
+
 // Stresses the answer in the file `solution` for `seconds`, with tests
 // whose coordinates are at most c, from the tests of `seed` on, and writes
-// the smallest failing test found to `out`, unless that is "".  Returns
-// the exit status: 1 when it found a failing test, 0 when not.
+// the smallest failing test found to `out`, unless that is "", and its
+// picture to `out` with .svg added.  Returns the exit status: 1 when it
+// found a failing test, 0 when not.
 int stress(const std::string &solution, const std::string &cxx, u64 seconds, u64 seed, i64 c, const std::string &out) {
 	fs::path src(solution);
 	std::string ext = src.extension().string();
@@ -4191,13 +4539,21 @@ int stress(const std::string &solution, const std::string &cxx, u64 seconds, u64
 		die(2, "stress: %s is neither C++ (.cpp, .cc, .cxx) nor Python 3 (.py)", solution.c_str());
 	if (!fs::is_regular_file(src))
 		die(2, "stress: no such file: %s", solution.c_str());
+
+	// What it writes, checked now rather than after the search: the test,
+	// and its picture beside it, named by adding .svg, so that it can
+	// never be another file that --out did not name.
+	fs::path picture = out + ".svg";
+	if (!out.empty())
+		for (const fs::path &path : {fs::path(out), picture})
+			check_writable(path, src);
+
 	fs::path tmp = fs::temp_directory_path(), work;
 	for (int n = 1; !fs::create_directory(work = tmp / ("raytally-stress-" + std::to_string(n))); ++n) {
 	}
 	std::error_code ec;
 
 	// The answer, built as check builds one, or its Python checked.
-	answer a{{}, work / "test.in", work / "test.out"};
 	std::string why;
 	program built = prepare(cxx, src, work, "answer", why);
 	if (built.argv.empty() || !built.ok) {
@@ -4210,86 +4566,74 @@ int stress(const std::string &solution, const std::string &cxx, u64 seconds, u64
 			die(1, "stress: %s does not compile as Python 3", solution.c_str());
 		die(1, "stress: %s does not build with %s", solution.c_str(), cxx.c_str());
 	}
-	a.argv = built.argv;
 
-	// The tests, until one fails or the time is up, a batch at a time, one
-	// test of a batch on each processor; the first of a batch that fails
-	// is the first failure, whichever ends first.
+	// The tests, until one fails or the time is up.
 	std::vector<answer> crew;
-	unsigned cores = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
-	for (unsigned j = 0; j < cores; ++j) {
-		std::string n = std::to_string(j);
-		crew.push_back({a.argv, work / ("test-" + n + ".in"), work / ("test-" + n + ".out")});
+	for (unsigned j = 0, n = processors(); j < n; ++j) {
+		fs::path at = work / ("test-" + std::to_string(j));
+		crew.push_back({built.argv, at.string() + ".in", at.string() + ".out", at.string() + ".err"});
 	}
-	auto start = std::chrono::steady_clock::now();
-	auto deadline = start + std::chrono::seconds(seconds);
+	progress shown;
 	plan p(seed, c);
-	i64 ran[3] = {0, 0, 0}, most_k[3] = {0, 0, 0}, most_c[3] = {0, 0, 0};
-	std::vector<planned> batch(crew.size());
-	std::vector<trial> tests(crew.size());
-	std::vector<outcome> got(crew.size());
-	std::size_t failed = crew.size();
-	while (failed == crew.size() && std::chrono::steady_clock::now() < deadline) {
-		for (std::size_t j = 0; j < crew.size(); ++j) {
-			planned &t = batch[j] = p.next();
-			tests[j] = t.f ? from_family(*t.f, t.k, t.seed, t.c, work / "family.in") : scattered(t.seed, t.k, t.c);
-			++ran[t.at];
-			most_k[t.at] = std::max(most_k[t.at], t.k);
-			most_c[t.at] = std::max(most_c[t.at], t.c);
-		}
-		std::vector<std::thread> threads;
-		for (std::size_t j = 0; j < crew.size(); ++j) {
-			auto one = [&, j] { got[j] = crew[j](tests[j]); };
-			try {
-				threads.emplace_back(one);
-			} catch (const std::system_error &) {
-				one();  // where threads cannot start, as a static glibc before 2.34 without -pthread
+	auto start = std::chrono::steady_clock::now();
+	search s(p, start, seconds, shown);
+	if (!s.run(crew, work)) {
+		shown.clear();
+		std::printf("%s passed every test it ran in %llu s, of seed %llu: %lld tests;", solution.c_str(),
+		    static_cast<unsigned long long>(seconds), static_cast<unsigned long long>(seed),
+		    static_cast<long long>(s.done));
+		u64 widest = 1;
+		for (int t = 0; t < 4; ++t)
+			if (s.ran[t] > 0) {
+				std::printf("%s %lld %s (up to %lld points, coordinates up to %lld", t ? ";" : "",
+				    static_cast<long long>(s.ran[t]), stage_names[t], static_cast<long long>(s.most_k[t]),
+				    static_cast<long long>(s.most_c[t]));
+				if (t == larger)
+					std::printf("; %lld of them at the largest sizes", static_cast<long long>(s.largest));
+				std::printf(")");
+				widest = std::max(widest, s.widest[t]);
 			}
-		}
-		for (std::thread &t : threads)
-			t.join();
-		for (failed = 0; failed < crew.size() && got[failed].what == fault::none;)
-			++failed;
-	}
-	if (failed == crew.size()) {
-		std::printf("%s passed every test in %llu s: %lld tests,", solution.c_str(), static_cast<unsigned long long>(seconds),
-		    static_cast<long long>(ran[0] + ran[1] + ran[2]));
-		for (int s = 0; s < 3; ++s)
-			if (ran[s] > 0)
-				std::printf("%s %lld %s (up to %lld points, coordinates up to %lld)", s ? ";" : "",
-				    static_cast<long long>(ran[s]), stage_names[s], static_cast<long long>(most_k[s]),
-				    static_cast<long long>(most_c[s]));
-		std::printf("; seed %llu\n", static_cast<unsigned long long>(seed));
+		std::printf("\n");
+		if (widest > 1)
+			std::printf("At %.0f tests a second, it ran at most %s before the largest sizes, so as to reach them in half the time.\n",
+			    static_cast<double>(s.done) / std::max(1e-3, since(start)), every(widest).c_str());
 		fs::remove_all(work, ec);
 		return std::fflush(stdout) == 0 ? 0 : 1;
 	}
 
 	// The first failure, shrunk, with as long again for it.
-	const planned &t = batch[failed];
+	const planned &t = s.failing;
 	double found = since(start);
 	auto again = std::chrono::steady_clock::now();
-	shrinker s{a, got[failed].what, c, again + std::chrono::seconds(seconds), {}};
-	s.tried.emplace(text_of(tests[failed]), got[failed]);
-	trial least = s.shrink(tests[failed]);
+	shown.clear();  // so that the shrink's line shows at once
+	shrinker k(crew[0], s.failing_got, c, again + std::chrono::seconds(seconds), shown, t.number);
+	k.tried.emplace(text_of(s.failing_test), s.failing_got);
+	trial least = k.shrink(s.failing_test);
+	shown.clear();
 	std::string text = text_of(least);
 	auto plural = [](std::size_t n) { return n == 1 ? "" : "s"; };
 	std::printf("%s fails test %llu of seed %llu: %s, %lld point%s, coordinates up to %lld", solution.c_str(),
-	    static_cast<unsigned long long>(p.made - crew.size() + failed + 1), static_cast<unsigned long long>(seed),
-	    t.f ? t.f->name : t.at == tiny ? "tiny random" : "larger random", static_cast<long long>(t.k),
+	    static_cast<unsigned long long>(t.number), static_cast<unsigned long long>(seed),
+	    t.f ? t.f->name : t.at == larger ? "larger random" : t.at == edge_case ? "an edge case" : "tiny random", static_cast<long long>(t.k),
 	    plural(static_cast<std::size_t>(t.k)), static_cast<long long>(t.c));
 	if (t.f)
 		std::printf(" (raytally-gen %s %lld %llu --max %lld)", t.f->name, static_cast<long long>(t.k),
 		    static_cast<unsigned long long>(t.seed), static_cast<long long>(t.c));
-	std::printf("\nfound in %.1f s; shrunk by %lld runs in %.1f s to %zu point%s:\n\n%s\n", found,
-	    static_cast<long long>(a.runs), since(again), least.points.size(), plural(least.points.size()), text.c_str());
-	std::printf("the answer is %lld; %s\n", static_cast<long long>(right_answer(least)),
-	    what_it_did(s.tried.at(text)).c_str());
+	std::printf("\nfound in %.1f s", found);
+	if (s.widest[t.at] > 1)
+		std::printf(", running at most %s of its stage at %.0f tests a second", every(s.widest[t.at]).c_str(),
+		    static_cast<double>(s.done) / std::max(1e-3, found));
+	std::printf("; shrunk by %lld runs in %.1f s to %zu point%s", static_cast<long long>(k.runs), since(again),
+	    least.points.size(), plural(least.points.size()));
+	if (k.out_of_time)
+		std::printf(", where the time ran out before the shrink ended (a smaller test may fail too; --seconds gives it longer)");
+	else if (k.at_bound)
+		std::printf(", where the shrink stopped at its bound of %lld runs (a smaller test may fail too)",
+		    static_cast<long long>(shrinker::bound));
+	std::printf(":\n\n%s\nthe answer is %lld; %s\n", text.c_str(), static_cast<long long>(right_answer(least)),
+	    what_it_did(k.tried.at(text)).c_str());
 	fs::remove_all(work, ec);
 	if (!out.empty()) {
-		// The picture beside the test, FILE.svg for FILE.in.
-		fs::path picture = fs::path(out).replace_extension(".svg");
-		if (picture == fs::path(out))
-			picture += ".svg";
 		for (const auto &[path, bytes] : {std::pair{fs::path(out), text}, std::pair{picture, draw_svg(text)}}) {
 			std::FILE *f = std::fopen(path.string().c_str(), "wb");
 			if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fclose(f) != 0)
@@ -11934,33 +12278,64 @@ int check(const std::string &dir, const std::string &cxx, const std::string &wor
 // ---- kit/stress.h ----------------------------------------------------------
 
 // Stress: an answer run against the exact answer on tests that grow,
-// until it fails, and the failing test then shrunk until nothing more can
-// go without the failure going too, so that what is left shows the fault.
+// until it fails, and the failing test then shrunk until none of the
+// shrink's moves makes it smaller with the failure kept, so that what is
+// left shows the fault.
 //
-// The tests come in three stages: tiny random tests, a few points in a box
-// a few units wide, where most faults of a method already show; then every
-// family at small sizes; then random tests and every family at larger
-// sizes and bounds, round after round, until the time is up.  The tests'
-// seeds come from the seed given and the tests' numbers alone, and the
-// random numbers from families.h, so the same seed gives the same tests in
-// the same order on every platform, and the same first failure.
+// The plan of tests is a function of the seed alone: the edge cases (no
+// points, every point at the reference point, points on the axes), tiny
+// random tests, a few points in a box a few units wide, where most faults
+// of a method already show; then every family at small sizes; then rounds
+// of random tests and every family at larger sizes and bounds, the sizes
+// growing for four rounds, then at their largest until the time is up.  A
+// test's seed comes from the seed given and the test's place alone (a
+// family's test, from its family, size and bound, so that a kit with a new
+// family keeps every other test), and the random numbers from families.h,
+// so the same seed gives the same tests in the same order everywhere.
 //
-// The shrinking, as QuickCheck's and Hypothesis's: delta debugging
-// (Zeller's ddmin) over the points, the whole test moved so that the
-// reference point comes toward the origin, each coordinate toward 0, and
-// the points put in order, each step kept only if the answer still fails
-// the same way, over and over until a whole round changes nothing.
+// An answer that is slow to start, as Python and Java are, skips ahead
+// through the plan by a rule that keeps the tests where they are: at the
+// start of each section of the plan up to the largest sizes, stress takes
+// the rate at which tests have ended so far and runs every s-th test of
+// the section, s the least power of two at which the sections left up to
+// the largest sizes end by half the time.  A fast answer runs every
+// test; a slow one still reaches the largest sizes, and every test it
+// runs is the one of that number on any machine.
+//
+// Tests run on up to 8 processors, each taking the next test of the plan;
+// the failure is the first failing test in the plan's order, whichever
+// ended first, so the number of processors changes how soon it is found,
+// never which it is.
+//
+// The shrink, as QuickCheck's and Hypothesis's: passes of moves in a fixed
+// order, each kept only if the answer still fails the same way (a wrong
+// answer, the same crash, or too slow): fewer points by delta debugging
+// (Zeller's ddmin), the whole test moved so that the reference point comes
+// toward the origin, each coordinate toward 0, and the points put in
+// order, round after round until a whole round keeps no move.  A value
+// goes toward 0 by bisection, so that a coordinate of 10^9 takes some 30
+// runs, not 10^9.  The shrink is bounded in runs, not seconds, so it
+// ends with the same test on every machine; only when the time given runs
+// out first does it stop short, and then it says so.
 //
 // The expected answer is computed here, exactly, as docs/simple.cpp
 // computes it; raytally itself is never run.
 
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <csignal>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <string>
 #include <system_error>
 #include <thread>
 #include <vector>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 namespace {
 
@@ -12022,17 +12397,24 @@ bool inside(const trial &t, i64 c) {
 
 // ---- The tests --------------------------------------------------------------
 
+// What the points of a random test are: anything, or every one at the
+// reference point, or on the four rays along the axes from it, or both.
+enum class shape { random, reference, axes, both };
+
 // A random test built so that its points share rays: each point is the
 // reference point, a point given before, a point on the ray of one given
-// before or on its opposite ray, on a ray along an axis, or anywhere.
-trial scattered(u64 seed, i64 k, i64 c) {
+// before or on its opposite ray, on a ray along an axis, or anywhere; of
+// a shape but random, only those the shape names.  With `origin` the
+// reference point is (0, 0), where the rays along the axes are the axes.
+trial scattered(u64 seed, i64 k, i64 c, shape s = shape::random, bool origin = false) {
 	sink none(nullptr, "", c, false);
 	gen g{{seed}, seed, k, c, none};
 	trial t;
-	t.ref = g.any();
+	t.ref = origin ? pt{0, 0} : g.any();
 	for (i64 i = 0; i < k; ++i) {
 		pt p = g.any(), q = t.points.empty() ? t.ref : t.points[static_cast<std::size_t>(g.r.in(0, i - 1))];
-		i64 how = g.r.in(0, 7);
+)raytally",
+	            R"raytally(		i64 how = s == shape::random ? g.r.in(0, 7) : s == shape::reference ? 0 : s == shape::axes ? 4 : g.r.in(0, 1) * 4;
 		if (how == 0)
 			p = t.ref;
 		else if (how == 1 && !t.points.empty())
@@ -12040,12 +12422,18 @@ trial scattered(u64 seed, i64 k, i64 c) {
 		else if (how <= 4) {
 			pt d{0, 0};
 			if (how == 4) {
+				// One of the axes with room for a point: from anywhere in the
+				// box, two of them at least.
 				static const pt axes[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
-				d = axes[g.r.in(0, 3)];
+				std::vector<pt> room;
+				for (pt a : axes)
+					if (g.reach(t.ref, a) > 0)
+						room.push_back(a);
+				d = room[static_cast<std::size_t>(g.r.in(0, static_cast<i64>(room.size()) - 1))];
 			} else if (!(q == t.ref)) {
 				// Offsets reach 2C < 2^63 and fit.
-				i64 dx = q.x - t.ref.x, dy = q.y - t.ref.y, e = std::gcd(dx, dy), s = how == 3 ? -1 : 1;
-				d = {s * dx / e, s * dy / e};
+				i64 dx = q.x - t.ref.x, dy = q.y - t.ref.y, e = std::gcd(dx, dy), sign = how == 3 ? -1 : 1;
+				d = {sign * dx / e, sign * dy / e};
 			}
 			if (!(d == pt{0, 0}) && g.reach(t.ref, d) > 0)
 				p = g.along(t.ref, d);
@@ -12054,6 +12442,18 @@ trial scattered(u64 seed, i64 k, i64 c) {
 	}
 	return t;
 }
+
+// The edge cases, first of all: no points, from anywhere and from the
+// origin; one point and several, every one at the reference point; points
+// on the axes alone, from anywhere and from the origin, and with points
+// at the reference point among them.
+struct edge {
+	i64 k;
+	shape s;
+	bool origin;
+};
+const edge edges[] = {{0, shape::random, false}, {0, shape::random, true}, {1, shape::reference, false},
+    {5, shape::reference, true}, {8, shape::axes, false}, {8, shape::axes, true}, {8, shape::both, false}};
 
 // The test a family writes, through a file, as it writes every test.
 trial from_family(const family &f, i64 k, u64 seed, i64 c, const fs::path &file) {
@@ -12067,37 +12467,42 @@ trial from_family(const family &f, i64 k, u64 seed, i64 c, const fs::path &file)
 	return parse(slurp(file));
 }
 
-// The stages, and one test's place in them: its family (none for a random
-// test), its size, its bound and its own seed.
-enum stage { tiny, small, larger };
-const char *const stage_names[] = {"tiny random", "of the families at small sizes", "larger"};
+// The stages, and one test's place in them: its number in the plan, its
+// family (none for a random test), its size, its bound and its own seed.
+enum stage { edge_case, tiny, small, larger };
+const char *const stage_names[] = {"edge cases", "tiny random", "of the families at small sizes", "larger"};
 
 struct planned {
+	u64 number;  // from 1
 	stage at;
 	const family *f;
 	i64 k, c;
 	u64 seed;
+	shape s;
+	bool origin;
 };
 
-// The tests in order: 1000 tiny random ones, up to 8 points and
-// coordinates up to 10; every family at sizes up to 100 and bounds 10,
-// 1000, 10^6 and C; then rounds of a random test and one of every family,
-// at each bound from 100 to C, with sizes up to 100 in the first round,
-// twice that in each next, up to 1000.
+// The plan, in sections: the 7 edge cases, with coordinates up to 10;
+// 1000 tiny random tests, up to 8 points and coordinates up to 10; every
+// family at sizes up to 100 and bounds 10, 1000, 10^6 and C; then rounds,
+// one a section, of a random test and one of every family at each bound
+// from 100 to C, with sizes up to 100 in the first round, twice that in
+// each next, up to 1000 from the fifth round on.
 struct plan {
 	u64 seed;
 	i64 cmax;
-	u64 made = 0;
-	std::vector<i64> bounds;  // of the current stage, each at most C
-	std::size_t bound = 0, size = 0, kind = 0;
-	int round = 0;
+	std::vector<i64> small_bounds, large_bounds;
 
-	static constexpr std::size_t tiny_tests = 1000;
+	static constexpr u64 tiny_tests = 1000;
 	static constexpr i64 small_sizes[] = {1, 2, 3, 4, 6, 8, 12, 16, 24, 32, 48, 64, 100};
-)raytally",
-	            R"raytally(	static constexpr std::size_t kinds = 1 + sizeof families / sizeof families[0];
+	static constexpr u64 kinds = std::size(families);
+	static constexpr std::size_t growing = 3 + 4;  // the sections before the largest sizes
 
-	plan(u64 s, i64 c) : seed(s), cmax(c) {}
+	plan(u64 s, i64 c) : seed(s), cmax(c) {
+		small_bounds = up_to_c({10, 1000, 1000000});
+		large_bounds = up_to_c({100, 10000, 1000000, 1000000000, 1000000000000, 1000000000000000, 1000000000000000000,
+		    static_cast<i64>(max_c)});
+	}
 
 	std::vector<i64> up_to_c(std::vector<i64> v) const {
 		for (i64 &b : v)
@@ -12108,37 +12513,55 @@ struct plan {
 		return v;
 	}
 
-	planned next() {
-		u64 own = mix(seed ^ mix(made++));
-		rng r{mix(own)};
-		if (made <= tiny_tests) {
+	// The seed of one test, from the plan's seed and the test's place.
+	u64 own(const char *what, u64 a, u64 b) const { return mix(seed ^ mix(fnv(what) ^ mix(a ^ mix(b)))); }
+
+	u64 length(std::size_t section) const {
+		if (section == 0)
+			return std::size(edges);
+		if (section == 1)
+			return tiny_tests;
+		if (section == 2)
+			return kinds * std::size(small_sizes) * small_bounds.size();
+		return (kinds + 1) * large_bounds.size();
+	}
+
+	// The number of the first test at the largest sizes.
+	u64 first_largest() const {
+		u64 n = 1;
+		for (std::size_t j = 0; j < growing; ++j)
+			n += length(j);
+		return n;
+	}
+
+	// Test j of a section, whose number in the plan is `number`.
+	planned at(std::size_t section, u64 j, u64 number) const {
+		i64 tiny_c = std::min<i64>(cmax, 10);
+		if (section == 0) {
+			const edge &e = edges[j];
+			return {number, edge_case, nullptr, e.k, tiny_c, own("edge", j, 0), e.s, e.origin};
+		}
+		if (section == 1) {
+			u64 s = own("tiny", j, 0);
+			rng r{s};
 			const i64 cs[] = {1, 2, 3, 5, 10};
-			return {tiny, nullptr, r.in(1, 8), std::min(cmax, cs[r.in(0, 4)]), own};
+			return {number, tiny, nullptr, r.in(0, 8), std::min(cmax, cs[r.in(0, 4)]), mix(s), shape::random, false};
 		}
-		if (made == tiny_tests + 1)
-			bounds = up_to_c({10, 1000, 1000000});
-		if (bound < bounds.size() && round == 0) {
-			planned p{small, &families[kind], small_sizes[size], bounds[bound], own};
-			if (++kind == kinds - 1) {
-				kind = 0;
-				if (++size == std::size(small_sizes))
-					size = 0, ++bound;
-			}
-			return p;
+		if (section == 2) {
+			const family &f = families[j % kinds];
+			i64 k = small_sizes[j / kinds % std::size(small_sizes)], c = small_bounds[j / kinds / std::size(small_sizes)];
+			return {number, small, &f, k, c, own(f.name, static_cast<u64>(k), static_cast<u64>(c)), shape::random, false};
 		}
-		if (round == 0) {
-			round = 1;
-			bounds = up_to_c({100, 10000, 1000000, 1000000000, 1000000000000, 1000000000000000, 1000000000000000000, static_cast<i64>(max_c)});
-			bound = kind = 0;
-		}
-		i64 most_k = std::min<i64>(1000, 100 << std::min(round - 1, 4));
-		planned p{larger, kind == 0 ? nullptr : &families[kind - 1], r.in(1, most_k), bounds[bound], own};
-		if (++kind == kinds) {
-			kind = 0;
-			if (++bound == bounds.size())
-				bound = 0, ++round;
-		}
-		return p;
+		auto round = static_cast<int>(section - 2);
+		const family *f = j % (kinds + 1) == 0 ? nullptr : &families[j % (kinds + 1) - 1];
+		i64 c = large_bounds[j / (kinds + 1)];
+		rng r{own(f ? f->name : "random", static_cast<u64>(round), static_cast<u64>(c))};
+		i64 k = r.in(1, std::min<i64>(1000, 100 << std::min(round - 1, 4)));
+		return {number, larger, f, k, c, r.next(), shape::random, false};
+	}
+
+	trial test(const planned &t, const fs::path &file) const {
+		return t.f ? from_family(*t.f, t.k, t.seed, t.c, file) : scattered(t.seed, t.k, t.c, t.s, t.origin);
 	}
 };
 
@@ -12149,18 +12572,50 @@ enum class fault { none, wrong, crash, slow };
 struct outcome {
 	fault what = fault::none;
 	std::string printed;  // what it wrote, for a wrong answer
+	std::string said;     // the line of standard error that names a crash, if any
 	ended run;
 };
 
-// A test of at most a thousand points takes the method a millisecond; an
-// answer that takes a second of processor time on one is far too slow,
-// and one still running after three by the clock is stopped.
-constexpr double too_slow = 1, stopped = 3;
+// The same failure: the same fault, and for a crash the same status.
+bool same(const outcome &a, const outcome &b) {
+	return a.what == b.what && (a.what != fault::crash || a.run.status == b.run.status);
+}
+
+// A test of at most a thousand points takes a right answer milliseconds
+// once it has started, in any language; one still running after this
+// long by the clock is stopped, and fails.  The clock, not processor
+// time: a JVM's processor time counts its JIT and GC threads too, which
+// on a tiny test can pass a second while the run takes a fraction of it.
+constexpr double stopped = 2;
+
+// The line of standard error that says why a program ended: the last one
+// not indented (a traceback's lines are, and so is the stack of a Java
+// exception) and not a note, cut to 100 bytes, control bytes as '?'.
+std::string last_words(const std::string &err) {
+	std::string found;
+	std::size_t at = 0;
+	while (at < err.size()) {
+		std::size_t end = err.find('\n', at);
+		if (end == std::string::npos)
+			end = err.size();
+		std::string line = err.substr(at, end - at);
+		at = end + 1;
+		while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+			line.pop_back();
+		if (!line.empty() && line[0] != ' ' && line[0] != '\t' && line.compare(0, 5, "note:") != 0)
+			found = line;
+	}
+	if (found.size() > 100)
+		found = found.substr(0, 97) + "...";
+	for (char &ch : found)
+		if (static_cast<unsigned char>(ch) < 32 || ch == 127)
+			ch = '?';
+	return found;
+}
 
 struct answer {
 	std::vector<std::string> argv;
-	fs::path in, out;
-	i64 runs = 0;
+	fs::path in, out, err;
 
 	outcome operator()(const trial &t) {
 		std::string s = text_of(t);
@@ -12168,16 +12623,16 @@ struct answer {
 		if (!f || std::fwrite(s.data(), 1, s.size(), f) != s.size() || std::fclose(f) != 0)
 			die(1, "stress: write error: %s", in.string().c_str());
 		outcome o;
-		o.run = run(argv, in.string(), out.string(), "", stopped);
-		++runs;
+		o.run = run(argv, in.string(), out.string(), err.string(), stopped);
 		if (!o.run.started)
 			die(1, "stress: cannot run %s", argv[0].c_str());
 		std::string printed = slurp(out);
-		if (o.run.killed || o.run.seconds > too_slow)
+		if (o.run.killed)
 			o.what = fault::slow;
-		else if (o.run.status != 0)
+		else if (o.run.status != 0) {
 			o.what = fault::crash;
-		else if (words(printed) != std::vector<std::string>{std::to_string(right_answer(t))}) {
+			o.said = last_words(slurp(err));
+		} else if (words(printed) != std::vector<std::string>{std::to_string(right_answer(t))}) {
 			o.what = fault::wrong;
 			std::vector<std::string> w = words(printed);
 			for (std::size_t j = 0; j < w.size() && j < 8; ++j)
@@ -12189,18 +12644,168 @@ struct answer {
 	}
 };
 
+// ---- The search -------------------------------------------------------------
+
+// The processors stress uses: those of its affinity mask where the system
+// has one (so `taskset -c 0` gives it one), else all, at most 8.
+unsigned processors() {
+#ifdef __linux__
+	cpu_set_t set;
+	CPU_ZERO(&set);
+	if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+		return std::min(8u, static_cast<unsigned>(CPU_COUNT(&set)));
+#endif
+	return std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+}
+
+// "every 4th test": how a stride is said.
+std::string every(u64 stride) {
+	return "every " + std::to_string(stride) + (stride % 10 == 2 && stride % 100 != 12 ? "nd" : "th") + " test";
+}
+
+// The tests of the plan on the answer, one on each processor, each taking
+// the next test of the plan to run, until one fails or the time is up.
+struct search {
+	const plan &p;
+	std::chrono::steady_clock::time_point start, deadline;
+	progress &shown;
+
+	std::mutex m;
+	std::condition_variable ended_one;
+	std::size_t section = 0;
+	u64 next = 0, first = 1, stride = 1;  // the next test of the section, the number of its first, the stride
+	i64 running = 0, done = 0;
+	i64 ran[4] = {}, most_k[4] = {}, most_c[4] = {}, largest = 0;  // largest: the tests run at the largest sizes
+	u64 widest[4] = {1, 1, 1, 1};  // the largest stride of each stage
+	u64 failed_at = UINT64_MAX;    // the first failing test's number
+	planned failing{};
+	trial failing_test;
+	outcome failing_got;
+
+	search(const plan &pl, std::chrono::steady_clock::time_point from, u64 seconds, progress &line)
+	    : p(pl), start(from), deadline(from + std::chrono::seconds(seconds)), shown(line) {}
+
+	// The stride of the section now starting: every test at the largest
+	// sizes, and up to them the least power of two at which the sections
+	// left end by half the time, at the rate of the tests so far.
+	u64 stride_now() const {
+		if (section >= plan::growing)
+			return 1;
+		double left = std::chrono::duration<double>(start + (deadline - start) / 2 - std::chrono::steady_clock::now()).count();
+		double rate = static_cast<double>(done) / std::max(1e-3, since(start)), fit = rate * left;
+		u64 s = 1;
+		for (;; s *= 2) {
+			u64 need = 0, longest = 0;
+			for (std::size_t j = section; j < plan::growing; ++j) {
+				need += (p.length(j) + s - 1) / s;
+				longest = std::max(longest, p.length(j));
+			}
+			if (static_cast<double>(need) <= fit || s >= longest)
+				return s;
+		}
+	}
+
+	// The next test to run, or false when there is none: the time is up,
+	// or a test before it failed.  A section starts once every test before
+	// it has ended, so that the rate is that of them all.
+	bool take(planned &t) {
+		std::unique_lock<std::mutex> lock(m);
+		for (;;) {
+			if (std::chrono::steady_clock::now() >= deadline || first + next >= failed_at)
+				return false;
+			if (next < p.length(section))
+				break;
+			if (running > 0) {
+				ended_one.wait(lock);
+				continue;
+			}
+			first += p.length(section);
+			++section;
+			next = 0;
+			stride = stride_now();
+		}
+		t = p.at(section, next, first + next);
+		widest[t.at] = std::max(widest[t.at], stride);
+		next += stride;
+		++running;
+		return true;
+	}
+
+	void say_where() {
+		static const char *const now[] = {"edge cases", "tiny random tests", "the families at small sizes", "larger tests"};
+		double left = std::max(0.0, std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count());
+		shown.say("raytally-gen stress: %lld test%s run; now %s%s%s; %.0f s left", static_cast<long long>(done),
+		    done == 1 ? "" : "s", now[p.at(section, 0, 0).at], stride > 1 ? ", " : "", stride > 1 ? every(stride).c_str() : "",
+		    left);
+	}
+
+	void work(answer &a, const fs::path &file) {
+		planned t{};
+		while (take(t)) {
+			trial test = p.test(t, file);
+			outcome o = a(test);
+			std::lock_guard<std::mutex> lock(m);
+			--running;
+			++done;
+			++ran[t.at];
+			largest += t.number >= p.first_largest();
+			most_k[t.at] = std::max(most_k[t.at], t.k);
+			most_c[t.at] = std::max(most_c[t.at], t.c);
+			if (o.what != fault::none && t.number < failed_at) {
+				failed_at = t.number;
+				failing = t;
+				failing_test = test;
+				failing_got = o;
+			}
+			say_where();
+			ended_one.notify_all();
+		}
+	}
+
+	// Runs the search on the crew, a thread for each, or on the first alone
+	// where threads cannot start (a static glibc before 2.34 without
+	// -pthread).  Returns whether a test failed.
+	bool run(std::vector<answer> &crew, const fs::path &work_dir) {
+		std::vector<std::thread> threads;
+		for (std::size_t j = 0; j < crew.size(); ++j) {
+			fs::path file = work_dir / ("family-" + std::to_string(j) + ".in");
+			try {
+				threads.emplace_back([this, &crew, j, file] { work(crew[j], file); });
+			} catch (const std::system_error &) {
+				break;
+			}
+		}
+		if (threads.empty())
+			work(crew[0], work_dir / "family-0.in");
+		for (std::thread &t : threads)
+			t.join();
+		return failed_at != UINT64_MAX;
+	}
+};
+
 // ---- Shrinking --------------------------------------------------------------
 
-// Shrinks a failing test: each change is tried on the answer and kept if
-// it fails the same way (a wrong answer may print another wrong number).
-// Every test tried is remembered, so none is run twice; past the deadline
-// no more are run, and the test found so far is the result.
+// Shrinks a failing test: each move is tried on the answer and kept if it
+// fails the same way (a wrong answer may print another wrong number).
+// Every test tried is remembered, so none is run twice.  Past `bound` runs,
+// or past the deadline, no more are run, and the test found so far is the
+// result.
 struct shrinker {
 	answer &run;
-	fault kind;
+	outcome failure;
 	i64 c;
 	std::chrono::steady_clock::time_point deadline;
+	progress &shown;
+	u64 number;  // the failing test's
+
+	static constexpr i64 bound = 5000;
 	std::map<std::string, outcome> tried;
+	i64 runs = 0;
+	bool at_bound = false, out_of_time = false;
+	std::size_t least = 0;  // the size of the test kept so far
+
+	shrinker(answer &a, const outcome &o, i64 bound_c, std::chrono::steady_clock::time_point end, progress &line, u64 n)
+	    : run(a), failure(o), c(bound_c), deadline(end), shown(line), number(n) {}
 
 	bool fails(const trial &t) {
 		if (!inside(t, c))
@@ -12208,16 +12813,28 @@ struct shrinker {
 		std::string s = text_of(t);
 		auto at = tried.find(s);
 		if (at == tried.end()) {
-			if (std::chrono::steady_clock::now() > deadline)
+			if (runs >= bound) {
+				at_bound = true;
 				return false;
+			}
+			if (std::chrono::steady_clock::now() > deadline) {
+				out_of_time = true;
+				return false;
+			}
+			++runs;
 			at = tried.emplace(s, run(t)).first;
+			double left = std::max(0.0, std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count());
+			shown.say("raytally-gen stress: shrinking test %llu: %lld run%s, %zu point%s; %.0f s left",
+			    static_cast<unsigned long long>(number), static_cast<long long>(runs), runs == 1 ? "" : "s", least,
+			    least == 1 ? "" : "s", left);
 		}
-		return at->second.what == kind;
+		return same(at->second, failure);
 	}
 	bool keep(trial &t, const trial &u) {
 		if (!fails(u))
 			return false;
 		t = u;
+		least = t.points.size();
 		return true;
 	}
 
@@ -12238,7 +12855,8 @@ struct shrinker {
 				if ((cut = keep(t, u)))
 					n = 2;
 			}
-			for (std::size_t from = 0; from < size && !cut && n > 2; from += part) {
+)raytally",
+	            R"raytally(			for (std::size_t from = 0; from < size && !cut && n > 2; from += part) {
 				u.points = t.points;
 				u.points.erase(at(u.points, from), at(u.points, std::min(size, from + part)));
 				if ((cut = keep(t, u)))
@@ -12252,77 +12870,105 @@ struct shrinker {
 		}
 	}
 
-	// One integer of the test, now v, toward 0: 0 at once, else halved
-	// while the failure stays, then brought down by steps that halve, to
-	// single units, so that one less no longer fails.  with(t, v, w) is
-	// the test with that integer w.
+	// One integer of the test, now v, toward 0: to 0 at once; else one unit
+	// toward 0, and when that fails too, a bisection between 0, which
+	// passes, and v for the value nearest 0 that fails, as if the failure
+	// held from some value on.  with(t, v, w) is the test with that integer
+	// w.  About 2 runs for a value already at its least, 2 + log2 |v| for
+	// any other.
 	template <class change>
-	void smaller(trial &t, i64 v, change with) {
-		auto to = [&](i64 w) {
-			if (!keep(t, with(t, v, w)))
-				return false;
-			v = w;
-			return true;
-		};
-		if (v == 0 || to(0))
+	void toward_zero(trial &t, i64 v, change with) {
+		if (v == 0 || keep(t, with(t, v, 0)))
 			return;
-		while (v / 2 != 0 && to(v / 2)) {
-		}
 		i64 sign = v < 0 ? -1 : 1;
-		for (i64 step = sign * v / 2; step > 0; step /= 2)
-			while (sign * v > step && to(v - sign * step)) {
-			}
+		if (v == sign || !keep(t, with(t, v, v - sign)))
+			return;
+		// lo passes and hi fails, of one sign, so hi - lo fits.
+		i64 lo = 0, hi = v - sign;
+		while (sign * (hi - lo) > 1) {
+			i64 mid = lo + (hi - lo) / 2;
+			if (keep(t, with(t, hi, mid)))
+				hi = mid;
+			else
+				lo = mid;
+		}
 	}
 
 	static i64 &coord(pt &p, int axis) { return axis == 0 ? p.x : p.y; }
 
-	// Each coordinate toward 0: the reference point's, then each point's,
-	// first with every point that has the same value there, so that points
-	// given twice, or on one axis line, stay so, then alone.
+	// Each coordinate toward 0: the reference point's alone, then each
+	// point's, first with every point, the reference point too, that has
+	// the same value there, so that points given twice, or on one axis
+	// line, stay so, then alone.
 	void smaller(trial &t) {
 		for (int axis = 0; axis < 2; ++axis)
-			smaller(t, coord(t.ref, axis), [axis](trial u, i64, i64 w) {
+			toward_zero(t, coord(t.ref, axis), [axis](trial u, i64, i64 w) {
 				coord(u.ref, axis) = w;
 				return u;
 			});
 		for (std::size_t j = 0; j < t.points.size(); ++j)
 			for (int axis = 0; axis < 2; ++axis) {
-				smaller(t, coord(t.points[j], axis), [axis](trial u, i64 v, i64 w) {
+				toward_zero(t, coord(t.points[j], axis), [axis](trial u, i64 v, i64 w) {
+					if (coord(u.ref, axis) == v)
+						coord(u.ref, axis) = w;
 					for (pt &p : u.points)
 						if (coord(p, axis) == v)
 							coord(p, axis) = w;
 					return u;
 				});
-				smaller(t, coord(t.points[j], axis), [j, axis](trial u, i64, i64 w) {
+				toward_zero(t, coord(t.points[j], axis), [j, axis](trial u, i64, i64 w) {
 					coord(u.points[j], axis) = w;
 					return u;
 				});
 			}
 	}
 
-	// The whole test moved, so that the reference point comes toward the
-	// origin and every offset stays: first all the way, then half as far,
-	// and so on, along each axis in turn.
+	// The whole test moved, every offset kept, so that the reference point
+	// comes toward the origin, along each axis in turn.
 	void toward_origin(trial &t) {
 		for (int axis = 0; axis < 2; ++axis)
-			for (bool moved = true; moved;) {
-				moved = false;
-				for (i64 d = -coord(t.ref, axis); d != 0 && !moved; d /= 2) {
-					// |p + d| <= 2C fits; inside() keeps the box.
-					trial u = t;
-					coord(u.ref, axis) += d;
-					for (pt &p : u.points)
-						coord(p, axis) += d;
-					moved = keep(t, u);
-				}
-			}
+			toward_zero(t, coord(t.ref, axis), [axis](trial u, i64 v, i64 w) {
+				// |w - v| <= |v| <= C, so |p + w - v| <= 2C fits; inside()
+				// keeps the box.
+				for (pt &p : u.points)
+					coord(p, axis) += w - v;
+				coord(u.ref, axis) = w;
+				return u;
+			});
+	}
+
+	// Every point toward the reference point by one amount, along both
+	// axes at once, then along each alone, so that the offsets shrink and
+	// their differences stay, as a fault of large offsets needs: the least
+	// offset that is not 0 toward 0, every other one with it, and the
+	// offsets that are 0 as they are.
+	void closer(trial &t) {
+		for (int axes : {3, 1, 2}) {
+			u64 least_offset = 0;
+			for (pt p : t.points)
+				for (int axis = 0; axis < 2; ++axis)
+					if (u64 d = dist(coord(p, axis), coord(t.ref, axis));
+					    (axes >> axis & 1) && d > 0 && (least_offset == 0 || d < least_offset))
+						least_offset = d;
+			// Offsets fit: every point stays between the reference point
+			// and where it was, in the box.
+			toward_zero(t, static_cast<i64>(least_offset), [axes](trial u, i64 v, i64 w) {
+				for (pt &p : u.points)
+					for (int axis = 0; axis < 2; ++axis)
+						if (i64 r = coord(u.ref, axis), &q = coord(p, axis); (axes >> axis & 1) && q != r)
+							q += q < r ? v - w : w - v;
+				return u;
+			});
+		}
 	}
 
 	trial shrink(trial t) {
+		least = t.points.size();
 		for (trial before; !(before == t);) {
 			before = t;
 			fewer(t);
 			toward_origin(t);
+			closer(t);
 			smaller(t);
 			trial u = t;
 			std::sort(u.points.begin(), u.points.end(), [](pt p, pt q) { return std::tie(p.x, p.y) < std::tie(q.x, q.y); });
@@ -12335,25 +12981,72 @@ struct shrinker {
 
 // ---- The command ------------------------------------------------------------
 
+// How a crash is named: by its signal on Unix, its exception code on
+// Windows, else its exit status.
+std::string crash_words(int status) {
+#ifdef _WIN32
+	switch (static_cast<unsigned>(status)) {
+	case 0xC0000094u: return "ended with STATUS_INTEGER_DIVIDE_BY_ZERO, a division by zero";
+	case 0xC0000005u: return "ended with STATUS_ACCESS_VIOLATION, a read or write outside its memory";
+	case 0xC00000FDu: return "ended with STATUS_STACK_OVERFLOW, a recursion too deep";
+	default: break;
+	}
+#else
+	// 128 + the signal, as run() gives it.
+	switch (status - 128) {
+	case SIGFPE: return "was killed by SIGFPE, a division by zero (or of the least integer by -1)";
+	case SIGSEGV: return "was killed by SIGSEGV, a read or write outside its memory (past an array's end, a null pointer, a recursion too deep)";
+	case SIGABRT: return "was killed by SIGABRT: it aborted, as a failed assert or an exception never caught does";
+	case SIGBUS: return "was killed by SIGBUS, a bad memory access";
+	case SIGILL: return "was killed by SIGILL, an illegal instruction (a trap, as a function that returns no value may reach)";
+	case SIGKILL: return "was killed by SIGKILL";
+	default:
+		if (status > 128 && status < 128 + 64)
+			return "was killed by signal " + std::to_string(status - 128);
+	}
+#endif
+	return "exited with status " + std::to_string(status);
+}
+
 std::string what_it_did(const outcome &o) {
 	char s[96];
 	switch (o.what) {
 	case fault::wrong: return "it printed " + (o.printed.empty() ? std::string("nothing") : o.printed);
-	case fault::crash: std::snprintf(s, sizeof s, "it exited with status %d", o.run.status); return s;
+	case fault::crash: return "it " + crash_words(o.run.status) + (o.said.empty() ? "" : " (\"" + o.said + "\" on standard error)");
 	case fault::slow:
-		if (o.run.killed)
-			std::snprintf(s, sizeof s, "it was still running after %g s, and was stopped", stopped);
-		else
-			std::snprintf(s, sizeof s, "it took %.2f s, over the %g s that is far too slow for it", o.run.seconds, too_slow);
+		std::snprintf(s, sizeof s, "it was still running after %g s by the clock, and was stopped", stopped);
 		return s;
 	default: return "it printed the answer";
 	}
 }
 
+// Refuses at once, before the search, a file that stress could not write
+// at the end: one in a folder that does not exist, a folder, or the
+// answer itself.  A file that was not there before is not left behind.
+void check_writable(const fs::path &path, const fs::path &solution) {
+	std::error_code ec;
+	fs::path folder = path.parent_path();
+	std::string name = path.string();
+	if (!folder.empty() && !fs::is_directory(folder, ec))
+		die(2, "%s: the folder %s does not exist", name.c_str(), folder.string().c_str());
+	if (fs::is_directory(path, ec))
+		die(2, "%s: is a folder", name.c_str());
+	if (fs::equivalent(path, solution, ec))
+		die(2, "%s: is the answer itself", name.c_str());
+	bool was = fs::exists(path, ec);
+	std::FILE *f = std::fopen(name.c_str(), "ab");
+	if (!f)
+		die(2, "%s: %s", name.c_str(), std::strerror(errno));
+	std::fclose(f);
+	if (!was)
+		fs::remove(path, ec);
+}
+
 // Stresses the answer in the file `solution` for `seconds`, with tests
 // whose coordinates are at most c, from the tests of `seed` on, and writes
-// the smallest failing test found to `out`, unless that is "".  Returns
-// the exit status: 1 when it found a failing test, 0 when not.
+// the smallest failing test found to `out`, unless that is "", and its
+// picture to `out` with .svg added.  Returns the exit status: 1 when it
+// found a failing test, 0 when not.
 int stress(const std::string &solution, const std::string &cxx, u64 seconds, u64 seed, i64 c, const std::string &out) {
 	fs::path src(solution);
 	std::string ext = src.extension().string();
@@ -12362,13 +13055,21 @@ int stress(const std::string &solution, const std::string &cxx, u64 seconds, u64
 		die(2, "stress: %s is neither C++ (.cpp, .cc, .cxx) nor Python 3 (.py)", solution.c_str());
 	if (!fs::is_regular_file(src))
 		die(2, "stress: no such file: %s", solution.c_str());
+
+	// What it writes, checked now rather than after the search: the test,
+	// and its picture beside it, named by adding .svg, so that it can
+	// never be another file that --out did not name.
+	fs::path picture = out + ".svg";
+	if (!out.empty())
+		for (const fs::path &path : {fs::path(out), picture})
+			check_writable(path, src);
+
 	fs::path tmp = fs::temp_directory_path(), work;
 	for (int n = 1; !fs::create_directory(work = tmp / ("raytally-stress-" + std::to_string(n))); ++n) {
 	}
 	std::error_code ec;
 
 	// The answer, built as check builds one, or its Python checked.
-	answer a{{}, work / "test.in", work / "test.out"};
 	std::string why;
 	program built = prepare(cxx, src, work, "answer", why);
 	if (built.argv.empty() || !built.ok) {
@@ -12381,86 +13082,74 @@ int stress(const std::string &solution, const std::string &cxx, u64 seconds, u64
 			die(1, "stress: %s does not compile as Python 3", solution.c_str());
 		die(1, "stress: %s does not build with %s", solution.c_str(), cxx.c_str());
 	}
-	a.argv = built.argv;
 
-	// The tests, until one fails or the time is up, a batch at a time, one
-	// test of a batch on each processor; the first of a batch that fails
-	// is the first failure, whichever ends first.
+	// The tests, until one fails or the time is up.
 	std::vector<answer> crew;
-	unsigned cores = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
-	for (unsigned j = 0; j < cores; ++j) {
-		std::string n = std::to_string(j);
-		crew.push_back({a.argv, work / ("test-" + n + ".in"), work / ("test-" + n + ".out")});
+	for (unsigned j = 0, n = processors(); j < n; ++j) {
+		fs::path at = work / ("test-" + std::to_string(j));
+		crew.push_back({built.argv, at.string() + ".in", at.string() + ".out", at.string() + ".err"});
 	}
-	auto start = std::chrono::steady_clock::now();
-	auto deadline = start + std::chrono::seconds(seconds);
+	progress shown;
 	plan p(seed, c);
-	i64 ran[3] = {0, 0, 0}, most_k[3] = {0, 0, 0}, most_c[3] = {0, 0, 0};
-	std::vector<planned> batch(crew.size());
-	std::vector<trial> tests(crew.size());
-	std::vector<outcome> got(crew.size());
-	std::size_t failed = crew.size();
-	while (failed == crew.size() && std::chrono::steady_clock::now() < deadline) {
-		for (std::size_t j = 0; j < crew.size(); ++j) {
-			planned &t = batch[j] = p.next();
-			tests[j] = t.f ? from_family(*t.f, t.k, t.seed, t.c, work / "family.in") : scattered(t.seed, t.k, t.c);
-			++ran[t.at];
-			most_k[t.at] = std::max(most_k[t.at], t.k);
-			most_c[t.at] = std::max(most_c[t.at], t.c);
-		}
-		std::vector<std::thread> threads;
-		for (std::size_t j = 0; j < crew.size(); ++j) {
-			auto one = [&, j] { got[j] = crew[j](tests[j]); };
-			try {
-				threads.emplace_back(one);
-			} catch (const std::system_error &) {
-				one();  // where threads cannot start, as a static glibc before 2.34 without -pthread
+	auto start = std::chrono::steady_clock::now();
+	search s(p, start, seconds, shown);
+	if (!s.run(crew, work)) {
+		shown.clear();
+		std::printf("%s passed every test it ran in %llu s, of seed %llu: %lld tests;", solution.c_str(),
+		    static_cast<unsigned long long>(seconds), static_cast<unsigned long long>(seed),
+		    static_cast<long long>(s.done));
+		u64 widest = 1;
+		for (int t = 0; t < 4; ++t)
+			if (s.ran[t] > 0) {
+				std::printf("%s %lld %s (up to %lld points, coordinates up to %lld", t ? ";" : "",
+				    static_cast<long long>(s.ran[t]), stage_names[t], static_cast<long long>(s.most_k[t]),
+				    static_cast<long long>(s.most_c[t]));
+				if (t == larger)
+					std::printf("; %lld of them at the largest sizes", static_cast<long long>(s.largest));
+				std::printf(")");
+				widest = std::max(widest, s.widest[t]);
 			}
-		}
-		for (std::thread &t : threads)
-			t.join();
-		for (failed = 0; failed < crew.size() && got[failed].what == fault::none;)
-			++failed;
-	}
-	if (failed == crew.size()) {
-		std::printf("%s passed every test in %llu s: %lld tests,", solution.c_str(), static_cast<unsigned long long>(seconds),
-		    static_cast<long long>(ran[0] + ran[1] + ran[2]));
-		for (int s = 0; s < 3; ++s)
-			if (ran[s] > 0)
-				std::printf("%s %lld %s (up to %lld points, coordinates up to %lld)", s ? ";" : "",
-				    static_cast<long long>(ran[s]), stage_names[s], static_cast<long long>(most_k[s]),
-				    static_cast<long long>(most_c[s]));
-		std::printf("; seed %llu\n", static_cast<unsigned long long>(seed));
+		std::printf("\n");
+		if (widest > 1)
+			std::printf("At %.0f tests a second, it ran at most %s before the largest sizes, so as to reach them in half the time.\n",
+			    static_cast<double>(s.done) / std::max(1e-3, since(start)), every(widest).c_str());
 		fs::remove_all(work, ec);
 		return std::fflush(stdout) == 0 ? 0 : 1;
 	}
 
 	// The first failure, shrunk, with as long again for it.
-	const planned &t = batch[failed];
+	const planned &t = s.failing;
 	double found = since(start);
 	auto again = std::chrono::steady_clock::now();
-	shrinker s{a, got[failed].what, c, again + std::chrono::seconds(seconds), {}};
-	s.tried.emplace(text_of(tests[failed]), got[failed]);
-	trial least = s.shrink(tests[failed]);
+	shown.clear();  // so that the shrink's line shows at once
+	shrinker k(crew[0], s.failing_got, c, again + std::chrono::seconds(seconds), shown, t.number);
+	k.tried.emplace(text_of(s.failing_test), s.failing_got);
+	trial least = k.shrink(s.failing_test);
+	shown.clear();
 	std::string text = text_of(least);
 	auto plural = [](std::size_t n) { return n == 1 ? "" : "s"; };
 	std::printf("%s fails test %llu of seed %llu: %s, %lld point%s, coordinates up to %lld", solution.c_str(),
-	    static_cast<unsigned long long>(p.made - crew.size() + failed + 1), static_cast<unsigned long long>(seed),
-	    t.f ? t.f->name : t.at == tiny ? "tiny random" : "larger random", static_cast<long long>(t.k),
+	    static_cast<unsigned long long>(t.number), static_cast<unsigned long long>(seed),
+	    t.f ? t.f->name : t.at == larger ? "larger random" : t.at == edge_case ? "an edge case" : "tiny random", static_cast<long long>(t.k),
 	    plural(static_cast<std::size_t>(t.k)), static_cast<long long>(t.c));
 	if (t.f)
 		std::printf(" (raytally-gen %s %lld %llu --max %lld)", t.f->name, static_cast<long long>(t.k),
 		    static_cast<unsigned long long>(t.seed), static_cast<long long>(t.c));
-	std::printf("\nfound in %.1f s; shrunk by %lld runs in %.1f s to %zu point%s:\n\n%s\n", found,
-	    static_cast<long long>(a.runs), since(again), least.points.size(), plural(least.points.size()), text.c_str());
-	std::printf("the answer is %lld; %s\n", static_cast<long long>(right_answer(least)),
-	    what_it_did(s.tried.at(text)).c_str());
+	std::printf("\nfound in %.1f s", found);
+	if (s.widest[t.at] > 1)
+		std::printf(", running at most %s of its stage at %.0f tests a second", every(s.widest[t.at]).c_str(),
+		    static_cast<double>(s.done) / std::max(1e-3, found));
+	std::printf("; shrunk by %lld runs in %.1f s to %zu point%s", static_cast<long long>(k.runs), since(again),
+	    least.points.size(), plural(least.points.size()));
+	if (k.out_of_time)
+		std::printf(", where the time ran out before the shrink ended (a smaller test may fail too; --seconds gives it longer)");
+	else if (k.at_bound)
+		std::printf(", where the shrink stopped at its bound of %lld runs (a smaller test may fail too)",
+		    static_cast<long long>(shrinker::bound));
+	std::printf(":\n\n%s\nthe answer is %lld; %s\n", text.c_str(), static_cast<long long>(right_answer(least)),
+	    what_it_did(k.tried.at(text)).c_str());
 	fs::remove_all(work, ec);
 	if (!out.empty()) {
-		// The picture beside the test, FILE.svg for FILE.in.
-		fs::path picture = fs::path(out).replace_extension(".svg");
-		if (picture == fs::path(out))
-			picture += ".svg";
 		for (const auto &[path, bytes] : {std::pair{fs::path(out), text}, std::pair{picture, draw_svg(text)}}) {
 			std::FILE *f = std::fopen(path.string().c_str(), "wb");
 			if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fclose(f) != 0)
@@ -12521,8 +13210,7 @@ const char *const usage_text =
 
 [[noreturn]] void usage() {
 	die(2, "usage: raytally-gen FAMILY K SEED [--max C] | --list | --help | package DIR [options] | check DIR "
-)raytally",
-	            R"raytally(	       "[options] | stress SOLUTION [options]; raytally-gen --help says more");
+	       "[options] | stress SOLUTION [options]; raytally-gen --help says more");
 }
 
 // A number from the command line, all digits, from lo to hi.
@@ -12553,7 +13241,8 @@ struct option {
 struct line {
 	std::vector<std::string> pos;
 	std::vector<option> options{{"--max", "tps", {}}, {"--max-k", "p", {}}, {"--format", "p", {}}, {"--author", "p", {}},
-	    {"--license", "p", {}}, {"--rights-owner", "p", {}}, {"--uuid", "p", {}}, {"--cxx", "cs", {}}, {"--work", "c", {}},
+)raytally",
+	            R"raytally(	    {"--license", "p", {}}, {"--rights-owner", "p", {}}, {"--uuid", "p", {}}, {"--cxx", "cs", {}}, {"--work", "c", {}},
 	    {"--seconds", "s", {}}, {"--seed", "s", {}}, {"--out", "s", {}}};
 
 	// Every value of an option.

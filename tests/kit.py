@@ -29,17 +29,21 @@ libstdc++'s unordered_map walk past hundreds of keys a point under each
 obvious hash of a direction, as the program BUCKETS (tests/buckets.cpp)
 counts, where a fair hash walks past about one.
 
-`raytally-gen stress` must find, for a few wrong answers of kit/wrong and
-one in Python, a test of at most 8 points, valid, on which the answer
-(built here with CXX) really differs from RAYTALLY or crashes, with its
-picture beside it, and exit 1;
-and find none for docs/simple.cpp in its seconds, and exit 0."""
+`raytally-gen stress` must find, for wrong answers in C++ and Python, of
+kit/wrong and made here, a test of at most 8 points, valid, on which the
+answer (built here with CXX) really differs from RAYTALLY, crashes or
+hangs, with its picture beside it and words that name what it did, and
+exit 1; find none for docs/simple.cpp in its seconds, and exit 0; reach
+the largest sizes with an answer slow to start; print the README's
+example as it shows it, on one processor and on eight; show its progress
+under a terminal alone; and refuse at once an --out it cannot write."""
 
 import concurrent.futures
 import copy
 import hashlib
 import math
 import os
+import pty
 import re
 import shutil
 import subprocess
@@ -342,13 +346,13 @@ def hashes(prog, probe):
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
-# An answer in Python that counts lines, not rays: a ray and its opposite
-# are one key.
-LINES_PY = """import sys
+# The method in Python, right, from which the answers in Python below are
+# made, each with one fault.
+RIGHT_PY = """import sys
 from math import gcd
 v = list(map(int, sys.stdin.read().split()))
 n, m, k = v[:3]
-lines, same = {}, 0
+rays, same = {}, 0
 for i in range(k):
     dx, dy = v[3 + 2 * i] - n, v[4 + 2 * i] - m
     if dx == 0 and dy == 0:
@@ -356,63 +360,191 @@ for i in range(k):
         continue
     g = gcd(dx, dy)
     key = (dx // g, dy // g)
-    if key < (0, 0):
-        key = (-key[0], -key[1])
-    lines[key] = lines.get(key, 0) + 1
-print(same + max(lines.values(), default=0))
+    rays[key] = rays.get(key, 0) + 1
+print(same + max(rays.values(), default=0))
 """
+
+
+def changed(text, old, new):
+    """text with old, which it must hold, replaced by new."""
+    assert old in text, old
+    return text.replace(old, new)
+
+
+def faulty_cpp(fault):
+    """docs/simple.cpp with a fault on the points straight above the
+    reference point, more than 3 from it."""
+    with open(os.path.join(ROOT, "docs", "simple.cpp")) as f:
+        simple = f.read()
+    return "#include <csignal>\n#include <cstdlib>\n" + changed(
+        simple, "\t\tu64 g = gcd(a, b);", f"\t\tif (a == 0 && y > m + 3)\n\t\t\t{fault};\n\t\tu64 g = gcd(a, b);")
+
+
+# Answers that stress must break: a file of kit/wrong, or a source made
+# here; the words it must print of what the answer did (or a tuple of
+# them); the test it must shrink to, where only one can be left; and its
+# seconds.
+BROKEN = [
+    ("vertical-line.cpp", None, "it printed 2", None, 20),
+    ("reference-crash.cpp", None, "it was killed by SIGFPE, a division by zero", b"0 0\n1\n0 0\n", 20),
+    ("distinct-points.cpp", None, "it printed", None, 20),
+    # a ray and its opposite as one key: lines, not rays
+    ("lines.py", changed(RIGHT_PY, "    rays[key] =", "    if key < (0, 0):\n        key = (-key[0], -key[1])\n    rays[key] ="),
+     "it printed", None, 20),
+    ("nothing.py", changed(RIGHT_PY, "rays, same", "if k == 0:\n    sys.exit(0)\nrays, same"), "it printed nothing",
+     b"0 0\n0\n", 20),
+    ("vertical.py", changed(RIGHT_PY, "g = gcd(dx, dy)", "g = gcd(dx, dy) if dx else 0"),
+     'it exited with status 1 ("ZeroDivisionError: ', None, 20),
+    ("abort.cpp", faulty_cpp("std::abort()"), "it was killed by SIGABRT", None, 20),
+    ("segv.cpp", faulty_cpp("std::raise(SIGSEGV)"), "it was killed by SIGSEGV", None, 20),
+    # Each run that still fails takes 2 s, so the shrink, given 5 s, runs
+    # out of time.
+    ("loop.cpp", faulty_cpp("for (;;) {}"), ("it was still running after 2 s by the clock, and was stopped",
+                                             "where the time ran out before the shrink ended"), None, 5),
+]
+
+
+def cpus(n):
+    """Up to n of the processors this process may use, for a child to be
+    held to: stress uses those of its affinity mask."""
+    mine = sorted(os.sched_getaffinity(0))[:n]
+    return lambda: os.sched_setaffinity(0, mine)
+
+
+def stress_run(prog, args, cwd=None, processors=None, stderr=subprocess.PIPE):
+    """raytally-gen stress with args, from the folder cwd, held to that
+    many processors, with standard error to `stderr`; returns (status,
+    out, err)."""
+    cmd = prog.cmd[:-1] + [os.path.abspath(prog.cmd[-1]), "stress"] + args
+    p = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=stderr, cwd=cwd, preexec_fn=processors and cpus(processors))
+    return p.returncode, p.stdout, p.stderr or b""
+
+
+def untimed(said):
+    """What stress printed, its timings aside."""
+    return re.sub(rb"\d+(\.\d+)? s\b", b"T s", said)
 
 
 def stressed(prog, validator, raytally, cxx):
     """raytally-gen stress on wrong answers, each of which it must break
-    with a small valid test, and on the method on one screen, which it
-    must not."""
+    with a small valid test, naming what it did; on the method on one
+    screen, which it must not; on a right answer slow to start, which must
+    reach the largest sizes; on the README's example; and under a
+    terminal, where it shows its progress."""
     work = tempfile.mkdtemp(prefix="raytally-kit-stress-")
-    lines = os.path.join(work, "lines.py")
-    with open(lines, "w") as f:
-        f.write(LINES_PY)
-    wrong = [os.path.join(ROOT, "kit", "wrong", name)
-             for name in ["vertical-line.cpp", "reference-crash.cpp", "distinct-points.cpp"]] + [lines]
 
-    def broken(answer):
+    def broken(name, source, phrases, least, seconds):
         """What went wrong when stress ran on a wrong answer, or None."""
-        name = os.path.basename(answer)
+        phrases = (phrases,) if isinstance(phrases, str) else phrases
+        if source is None:
+            answer = os.path.join(ROOT, "kit", "wrong", name)
+        else:
+            answer = os.path.join(work, name)
+            with open(answer, "w") as f:
+                f.write(source)
         out = os.path.join(work, name + ".in")
-        status, said, err = prog.run(b"", ["stress", answer, "--seconds", "20", "--out", out, "--cxx", cxx])
-        if status != 1 or not os.path.exists(out):
-            return f"stress {name} exits {status}, not 1, or writes no test: {said!r} {err!r}"
+        status, said, err = stress_run(prog, [answer, "--seconds", str(seconds), "--out", out, "--cxx", cxx])
+        if status != 1 or not os.path.exists(out) or err:
+            return f"stress {name} exits {status}, not 1, writes no test or writes on standard error: {said!r} {err!r}"
         with open(out, "rb") as f:
             test = f.read()
-        if validator.run(test, [])[0] != 42 or len(test.split()) > 3 + 2 * 8:
-            return f"stress {name} writes a test that the validator refuses, or of more than 8 points: {test!r}"
+        if validator.run(test, [])[0] != 42 or len(test.split()) > 3 + 2 * 8 or (least and test != least):
+            return f"stress {name} writes a test that the validator refuses, of more than 8 points, or not {least!r}: {test!r}"
         if answer.endswith(".py"):
             cmd = [sys.executable, answer]
         else:
             cmd = [os.path.join(work, name + ".exe")]
             subprocess.run([cxx, "-std=c++17", "-O2", answer, "-o", cmd[0]], check=True)
-        got = subprocess.run(cmd, input=test, capture_output=True)
-        want = raytally.run(test)
-        if got.returncode == 0 and got.stdout.split() == want[1].split():
-            return f"{name} gives raytally's answer, {want[1]!r}, on the test that stress found: {test!r}"
-        picture = out[:-3] + ".svg"
+        try:
+            got = subprocess.run(cmd, input=test, capture_output=True, timeout=10)
+            want = raytally.run(test)
+            if got.returncode == 0 and got.stdout.split() == want[1].split():
+                return f"{name} gives raytally's answer, {want[1]!r}, on the test that stress found: {test!r}"
+        except subprocess.TimeoutExpired:
+            pass  # too slow indeed
+        picture = out + ".svg"
         try:
             xml.etree.ElementTree.parse(picture)
         except (OSError, xml.etree.ElementTree.ParseError) as e:
             return f"stress {name} draws no picture beside its test that parses as XML: {e}"
         if f"the test is in {out}, its picture in {picture}".encode() not in said or \
-                not said.startswith(answer.encode() + b" fails test "):
-            return f"stress {name} does not say what it found: {said!r}"
+                not said.startswith(answer.encode() + b" fails test ") or any(p.encode() not in said for p in phrases):
+            return f"stress {name} does not say what it found, and {phrases!r}: {said!r}"
         return None
 
     def accepted():
-        status, said, err = prog.run(b"", ["stress", os.path.join(ROOT, "docs", "simple.cpp"), "--seconds", "2",
-                                           "--cxx", cxx])
-        if status != 0 or b"passed every test in 2 s" not in said or b"tiny random" not in said or err:
+        status, said, err = stress_run(prog, [os.path.join(ROOT, "docs", "simple.cpp"), "--seconds", "2", "--cxx", cxx])
+        if status != 0 or b"passed every test it ran in 2 s" not in said or b"7 edge cases" not in said or err:
             return f"stress docs/simple.cpp exits {status}, not 0: {said!r} {err!r}"
         return None
 
-    with concurrent.futures.ThreadPoolExecutor() as pool:
-        jobs = [pool.submit(broken, answer) for answer in wrong] + [pool.submit(accepted)]
+    def slow_start():
+        """A right answer that sleeps 50 ms at its start, on one processor,
+        must skip ahead through the plan and reach the largest sizes."""
+        answer = os.path.join(work, "slow.py")
+        with open(answer, "w") as f:
+            f.write("import time\ntime.sleep(0.05)\n" + RIGHT_PY)
+        status, said, err = stress_run(prog, [answer, "--seconds", "8"], processors=1)
+        largest = re.search(rb"; (\d+) of them at the largest sizes\)", said)
+        if status != 0 or not largest or int(largest[1]) == 0 or b"it ran at most every " not in said:
+            return f"stress of an answer slow to start reaches no test at the largest sizes: {status} {said!r} {err!r}"
+        return None
+
+    def readme(processors):
+        """The README's example, run as it says from a folder that has the
+        tree's kit/, on that many processors, must print what it shows."""
+        with open(os.path.join(ROOT, "README.md"), encoding="utf-8") as f:
+            block = re.search(r"```\n\$ build/release/raytally-gen (stress .*)\n((?:.*\n)*?)```", f.read())
+        if not block:
+            return "README.md shows no example of raytally-gen stress"
+        here = os.path.join(work, f"readme-{processors}")
+        os.mkdir(here)
+        os.symlink(os.path.join(ROOT, "kit"), os.path.join(here, "kit"))
+        status, said, err = stress_run(prog, block[1].split()[1:] + ["--cxx", cxx], cwd=here, processors=processors)
+        if status != 1 or untimed(said) != untimed(block[2].encode()):
+            return f"stress on {processors} processors prints other than the README's example:\n{said.decode()}"
+        return None
+
+    def shown():
+        """Under a terminal, the progress on standard error, of the search
+        and of the shrink: lines written over, then wiped."""
+        master, slave = pty.openpty()
+        status, said, _ = stress_run(prog, [os.path.join(ROOT, "kit", "wrong", "double-slope.cpp"), "--cxx", cxx],
+                                     stderr=slave)
+        os.close(slave)
+        line = b""
+        while True:
+            try:
+                got = os.read(master, 1 << 16)
+            except OSError:  # Linux: the other end is closed
+                break
+            if not got:
+                break
+            line += got
+        os.close(master)
+        number = re.search(rb" fails test (\d+) ", said)
+        if status != 1 or not number or \
+                not re.match(rb"\rraytally-gen stress: 1 test run; now edge cases; \d+ s left", line) or \
+                b"\rraytally-gen stress: shrinking test " + number[1] + b": 1 run, 2 points; " not in line or \
+                not re.search(rb"\r +\r$", line):
+            return f"stress under a terminal shows no progress, or leaves it: {status} {said!r} {line[:300]!r}"
+        return None
+
+    def refused_paths():
+        """--out where stress cannot write, refused before the search."""
+        wrong = []
+        answer = os.path.join(ROOT, "kit", "wrong", "vertical-line.cpp")
+        for out, reason in [("/no/such/folder/x.in", "the folder /no/such/folder does not exist"),
+                            (work, "is a folder"), (answer, "is the answer itself")]:
+            status, said, err = stress_run(prog, [answer, "--out", out, "--cxx", cxx])
+            if (status, said, err) != (2, b"", f"raytally-gen: {out}: {reason}\n".encode()):
+                wrong.append(f"stress --out {out} exits {status} with {said!r} {err!r}, not 2 and {reason!r}")
+        return "; ".join(wrong) or None
+
+    with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+        jobs = [pool.submit(broken, *b) for b in BROKEN] + \
+            [pool.submit(f) for f in [accepted, slow_start, shown, refused_paths]] + \
+            [pool.submit(readme, n) for n in [1, 8]]
         results = [job.result() for job in jobs]
     shutil.rmtree(work, ignore_errors=True)
     for r in results:
