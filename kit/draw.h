@@ -678,11 +678,11 @@ label toward(label t, i64 x, i64 y, int ex, int sy, i64 off) {
 
 // The places of a point's label: east, then the rest of the east side,
 // north and south, and the west side; or from the west, for a mark in the
-// right third of the plot; `off` out, then 15 pixels farther.
+// right third of the plot; `off` out, then 15 and 30 pixels farther.
 std::vector<label> compass(const label &t, i64 x, i64 y, bool west, i64 off) {
 	static const int sides[][2] = {{1, 0}, {1, -1}, {1, 1}, {0, -1}, {0, 1}, {-1, 0}, {-1, -1}, {-1, 1}};
 	std::vector<label> v;
-	for (i64 out : {off, off + 150})
+	for (i64 out : {off, off + 150, off + 300})
 		for (const auto &q : sides)
 			v.push_back(toward(t, x, y, west ? -q[0] : q[0], q[1], out));
 	return v;
@@ -886,7 +886,8 @@ layout lay_out(const test_points &t, const tally &c) {
 	};
 	bool same_out = c.same > 0 && !room.place(around({0, 0, 140, "start", ref_colour, "+" + num(c.same), true}, rx, ry, 120), plot);
 	// Each count past its spoke's end, away from the reference point, or
-	// turned from there by 30, 60 or 90 degrees.
+	// turned from there by 30, 60 or 90 degrees; 6 pixels past its dot,
+	// then 15, 30 and 45 pixels farther.
 	i64 counts_out = 0;
 	for (std::size_t j : red) {
 		i64 ex = f.x(c.rays[j].far.x), ey = f.y(c.rays[j].far.y), vx = ex - rx, vy = ey - ry;
@@ -894,7 +895,7 @@ layout lay_out(const test_points &t, const tally &c) {
 		i64 ux = len > 0 ? vx * 1000 / len : 1000, uy = len > 0 ? vy * 1000 / len : 0;
 		static const i64 turns[][2] = {{1000, 0}, {866, 500}, {866, -500}, {500, 866}, {500, -866}, {0, 1000}, {0, -1000}};
 		std::vector<label> v;
-		for (i64 out : {r + 60, r + 210})
+		for (i64 out : {r + 60, r + 210, r + 360, r + 510})
 			for (const auto &q : turns)
 				v.push_back(beside({0, 0, 150, "start", answer_colour, num(c.best), true}, ex, ey,
 				    (ux * q[0] - uy * q[1]) / 1000, (ux * q[1] + uy * q[0]) / 1000, out));

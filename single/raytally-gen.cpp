@@ -2016,11 +2016,11 @@ label toward(label t, i64 x, i64 y, int ex, int sy, i64 off) {
 
 // The places of a point's label: east, then the rest of the east side,
 // north and south, and the west side; or from the west, for a mark in the
-// right third of the plot; `off` out, then 15 pixels farther.
+// right third of the plot; `off` out, then 15 and 30 pixels farther.
 std::vector<label> compass(const label &t, i64 x, i64 y, bool west, i64 off) {
 	static const int sides[][2] = {{1, 0}, {1, -1}, {1, 1}, {0, -1}, {0, 1}, {-1, 0}, {-1, -1}, {-1, 1}};
 	std::vector<label> v;
-	for (i64 out : {off, off + 150})
+	for (i64 out : {off, off + 150, off + 300})
 		for (const auto &q : sides)
 			v.push_back(toward(t, x, y, west ? -q[0] : q[0], q[1], out));
 	return v;
@@ -2224,7 +2224,8 @@ layout lay_out(const test_points &t, const tally &c) {
 	};
 	bool same_out = c.same > 0 && !room.place(around({0, 0, 140, "start", ref_colour, "+" + num(c.same), true}, rx, ry, 120), plot);
 	// Each count past its spoke's end, away from the reference point, or
-	// turned from there by 30, 60 or 90 degrees.
+	// turned from there by 30, 60 or 90 degrees; 6 pixels past its dot,
+	// then 15, 30 and 45 pixels farther.
 	i64 counts_out = 0;
 	for (std::size_t j : red) {
 		i64 ex = f.x(c.rays[j].far.x), ey = f.y(c.rays[j].far.y), vx = ex - rx, vy = ey - ry;
@@ -2232,7 +2233,7 @@ layout lay_out(const test_points &t, const tally &c) {
 		i64 ux = len > 0 ? vx * 1000 / len : 1000, uy = len > 0 ? vy * 1000 / len : 0;
 		static const i64 turns[][2] = {{1000, 0}, {866, 500}, {866, -500}, {500, 866}, {500, -866}, {0, 1000}, {0, -1000}};
 		std::vector<label> v;
-		for (i64 out : {r + 60, r + 210})
+		for (i64 out : {r + 60, r + 210, r + 360, r + 510})
 			for (const auto &q : turns)
 				v.push_back(beside({0, 0, 150, "start", answer_colour, num(c.best), true}, ex, ey,
 				    (ux * q[0] - uy * q[1]) / 1000, (ux * q[1] + uy * q[0]) / 1000, out));
@@ -10533,11 +10534,11 @@ label toward(label t, i64 x, i64 y, int ex, int sy, i64 off) {
 
 // The places of a point's label: east, then the rest of the east side,
 // north and south, and the west side; or from the west, for a mark in the
-// right third of the plot; `off` out, then 15 pixels farther.
+// right third of the plot; `off` out, then 15 and 30 pixels farther.
 std::vector<label> compass(const label &t, i64 x, i64 y, bool west, i64 off) {
 	static const int sides[][2] = {{1, 0}, {1, -1}, {1, 1}, {0, -1}, {0, 1}, {-1, 0}, {-1, -1}, {-1, 1}};
 	std::vector<label> v;
-	for (i64 out : {off, off + 150})
+	for (i64 out : {off, off + 150, off + 300})
 		for (const auto &q : sides)
 			v.push_back(toward(t, x, y, west ? -q[0] : q[0], q[1], out));
 	return v;
@@ -10742,7 +10743,8 @@ layout lay_out(const test_points &t, const tally &c) {
 	};
 	bool same_out = c.same > 0 && !room.place(around({0, 0, 140, "start", ref_colour, "+" + num(c.same), true}, rx, ry, 120), plot);
 	// Each count past its spoke's end, away from the reference point, or
-	// turned from there by 30, 60 or 90 degrees.
+	// turned from there by 30, 60 or 90 degrees; 6 pixels past its dot,
+	// then 15, 30 and 45 pixels farther.
 	i64 counts_out = 0;
 	for (std::size_t j : red) {
 		i64 ex = f.x(c.rays[j].far.x), ey = f.y(c.rays[j].far.y), vx = ex - rx, vy = ey - ry;
@@ -10750,7 +10752,7 @@ layout lay_out(const test_points &t, const tally &c) {
 		i64 ux = len > 0 ? vx * 1000 / len : 1000, uy = len > 0 ? vy * 1000 / len : 0;
 		static const i64 turns[][2] = {{1000, 0}, {866, 500}, {866, -500}, {500, 866}, {500, -866}, {0, 1000}, {0, -1000}};
 		std::vector<label> v;
-		for (i64 out : {r + 60, r + 210})
+		for (i64 out : {r + 60, r + 210, r + 360, r + 510})
 			for (const auto &q : turns)
 				v.push_back(beside({0, 0, 150, "start", answer_colour, num(c.best), true}, ex, ey,
 				    (ux * q[0] - uy * q[1]) / 1000, (ux * q[1] + uy * q[0]) / 1000, out));
@@ -10901,11 +10903,11 @@ layout lay_out(const test_points &t, const tally &c) {
 				std::vector<label> v;
 				for (i64 out : {60, 230, 400, 570})
 					v.push_back(beside({0, 0, 120, "start", y.count == c.best ? answer_colour : grey, num(y.count), true}, ex,
-					    ey, sines[slot], -cosines[slot], out));
+)raytally",
+	            R"raytally(					    ey, sines[slot], -cosines[slot], out));
 				fan_out += !room.place(v, {sx, 0, l.width - 60, tips});
 			}
-)raytally",
-	            R"raytally(			if (fan_out > 0)
+			if (fan_out > 0)
 				say("(no room in the fan for " + plural(fan_out, "count", "counts") + "; the list gives them)", grey, 100);
 		}
 	}
@@ -11311,9 +11313,9 @@ struct wrong {
 };
 
 const wrong wrongs[] = {
-    {"double-slope.cpp", "wrong_answer", "double", 200000000, 1, "the slope dy/dx as a double"},
 )raytally",
-	            R"raytally(    {"atan2.cpp", "wrong_answer", "double", 100000000, 1, "the angle atan2(dy, dx) as a double"},
+	            R"raytally(    {"double-slope.cpp", "wrong_answer", "double", 200000000, 1, "the slope dy/dx as a double"},
+    {"atan2.cpp", "wrong_answer", "double", 100000000, 1, "the angle atan2(dy, dx) as a double"},
     {"long-double-atan2.cpp", "wrong_answer", "angle", 1000000000, 100, "the angle atan2(dy, dx) as a long double"},
     {"long-double-slope.cpp", "wrong_answer", "ldouble", 3000000000, 1, "the slope dy/dx as a long double"},
     {"vertical-line.cpp", "wrong_answer", "opposite", 1, 100, "straight up and straight down counted as one ray"},
@@ -11654,10 +11656,10 @@ void settle_metadata(const request &q) {
 	std::string name = shortname(q);
 	bool fine = !name.empty();
 	for (char ch : name)
-		fine = fine && ((ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9'));
-	if (!fine)
 )raytally",
-	            R"raytally(		die(2, "package: the folder's name, \"%s\", is the problem's short name, and must be lower-case letters and "
+	            R"raytally(		fine = fine && ((ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9'));
+	if (!fine)
+		die(2, "package: the folder's name, \"%s\", is the problem's short name, and must be lower-case letters and "
 		       "digits only",
 		    name.c_str());
 	bool known = false;
@@ -11980,9 +11982,9 @@ void package(request q) {
 // It prints which tests reach each bound, one line a submission, whether
 // each got the verdict of its folder, and what it did not judge and why.
 //
-// Programs are started directly, never through a shell, so no path or
 )raytally",
-	            R"raytally(// name in the package can change what is run.
+	            R"raytally(// Programs are started directly, never through a shell, so no path or
+// name in the package can change what is run.
 
 #include <chrono>
 #include <filesystem>
@@ -12417,9 +12419,9 @@ program prepare(const std::string &cxx, const fs::path &src, const fs::path &wor
 		    "", log.string(), log.string(), 60);
 		p.ok = e.started && !e.killed && e.status == 0;
 	} else {
-		why = fs::is_directory(src) ? "a program in a folder, which check does not build"
 )raytally",
-	            R"raytally(		                            : "check builds C++ (.cpp) and runs Python 3 (.py) only";
+	            R"raytally(		why = fs::is_directory(src) ? "a program in a folder, which check does not build"
+		                            : "check builds C++ (.cpp) and runs Python 3 (.py) only";
 	}
 	return p;
 }
@@ -12866,10 +12868,10 @@ struct answer {
 	fs::path in, out;
 	i64 runs = 0;
 
-	outcome operator()(const trial &t) {
-		std::string s = text_of(t);
 )raytally",
-	            R"raytally(		std::FILE *f = std::fopen(in.string().c_str(), "wb");
+	            R"raytally(	outcome operator()(const trial &t) {
+		std::string s = text_of(t);
+		std::FILE *f = std::fopen(in.string().c_str(), "wb");
 		if (!f || std::fwrite(s.data(), 1, s.size(), f) != s.size() || std::fclose(f) != 0)
 			die(1, "stress: write error: %s", in.string().c_str());
 		outcome o;
@@ -13276,11 +13278,11 @@ struct line {
 };
 
 // Reads the options, each given once but --author, and refuses one that
-// the command (the letter of `commands`) does not take.
+)raytally",
+	            R"raytally(// the command (the letter of `commands`) does not take.
 line parse(const std::vector<std::string> &args) {
 	line l;
-)raytally",
-	            R"raytally(	for (std::size_t a = 0; a < args.size(); ++a) {
+	for (std::size_t a = 0; a < args.size(); ++a) {
 		if (args[a].compare(0, 2, "--") != 0) {
 			l.pos.push_back(args[a]);
 			continue;
@@ -14161,11 +14163,11 @@ label toward(label t, i64 x, i64 y, int ex, int sy, i64 off) {
 
 // The places of a point's label: east, then the rest of the east side,
 // north and south, and the west side; or from the west, for a mark in the
-// right third of the plot; `off` out, then 15 pixels farther.
+// right third of the plot; `off` out, then 15 and 30 pixels farther.
 std::vector<label> compass(const label &t, i64 x, i64 y, bool west, i64 off) {
 	static const int sides[][2] = {{1, 0}, {1, -1}, {1, 1}, {0, -1}, {0, 1}, {-1, 0}, {-1, -1}, {-1, 1}};
 	std::vector<label> v;
-	for (i64 out : {off, off + 150})
+	for (i64 out : {off, off + 150, off + 300})
 		for (const auto &q : sides)
 			v.push_back(toward(t, x, y, west ? -q[0] : q[0], q[1], out));
 	return v;
@@ -14311,10 +14313,10 @@ layout lay_out(const test_points &t, const tally &c) {
 	for (std::size_t j = shown.size(); j-- > 0;) {
 		const ray &y = c.rays[shown[j]];
 		if (!std::binary_search(red.begin(), red.end(), shown[j]))
-			l.segments.push_back({rx, ry, f.x(y.far.x), f.y(y.far.y), width(y.count), spoke_colour});
-	}
 )raytally",
-	            R"raytally(	// Whether a point lies on one of the answer's rays: its dot is drawn
+	            R"raytally(			l.segments.push_back({rx, ry, f.x(y.far.x), f.y(y.far.y), width(y.count), spoke_colour});
+	}
+	// Whether a point lies on one of the answer's rays: its dot is drawn
 	// over their spokes.
 	std::vector<direction> best_dirs;
 	for (std::size_t j : red)
@@ -14370,7 +14372,8 @@ layout lay_out(const test_points &t, const tally &c) {
 	};
 	bool same_out = c.same > 0 && !room.place(around({0, 0, 140, "start", ref_colour, "+" + num(c.same), true}, rx, ry, 120), plot);
 	// Each count past its spoke's end, away from the reference point, or
-	// turned from there by 30, 60 or 90 degrees.
+	// turned from there by 30, 60 or 90 degrees; 6 pixels past its dot,
+	// then 15, 30 and 45 pixels farther.
 	i64 counts_out = 0;
 	for (std::size_t j : red) {
 		i64 ex = f.x(c.rays[j].far.x), ey = f.y(c.rays[j].far.y), vx = ex - rx, vy = ey - ry;
@@ -14378,7 +14381,7 @@ layout lay_out(const test_points &t, const tally &c) {
 		i64 ux = len > 0 ? vx * 1000 / len : 1000, uy = len > 0 ? vy * 1000 / len : 0;
 		static const i64 turns[][2] = {{1000, 0}, {866, 500}, {866, -500}, {500, 866}, {500, -866}, {0, 1000}, {0, -1000}};
 		std::vector<label> v;
-		for (i64 out : {r + 60, r + 210})
+		for (i64 out : {r + 60, r + 210, r + 360, r + 510})
 			for (const auto &q : turns)
 				v.push_back(beside({0, 0, 150, "start", answer_colour, num(c.best), true}, ex, ey,
 				    (ux * q[0] - uy * q[1]) / 1000, (ux * q[1] + uy * q[0]) / 1000, out));
@@ -14655,12 +14658,12 @@ struct raster {
 		    colour_of(s.colour), opacity, [&](i64 x, i64 y) {
 			    i64 t = (x - ax) * dx + (y - ay) * dy;
 			    if (t <= 0 || static_cast<u64>(t) >= len2) {
-				    i64 ex = t <= 0 ? x - ax : x - bx, ey = t <= 0 ? y - ay : y - by;
+)raytally",
+	            R"raytally(				    i64 ex = t <= 0 ? x - ax : x - bx, ey = t <= 0 ? y - ay : y - by;
 				    return static_cast<u64>(ex * ex + ey * ey) <= r2;
 			    }
 			    u64 cr = mag((x - ax) * dy - (y - ay) * dx);
-)raytally",
-	            R"raytally(			    return cr * cr <= r2 * len2;  // the distance to the line, squared, times len2
+			    return cr * cr <= r2 * len2;  // the distance to the line, squared, times len2
 		    });
 	}
 	void disc(const dot &d) {
