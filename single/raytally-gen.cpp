@@ -1448,7 +1448,8 @@ struct reader {
 	std::string what() const {
 		if (nread < 0)
 			return nread == -2 ? "the reference point" : "the count";
-		return "point " + std::to_string(static_cast<long long>(nread) + 1) + " of " + std::to_string(static_cast<long long>(k));
+		return "point " + std::to_string(static_cast<long long>(nread) + 1) + " of " +
+		    std::to_string(static_cast<long long>(k));
 	}
 
 	// How the opening bytes o read as text in units of w bytes, each an
@@ -2222,7 +2223,8 @@ layout lay_out(const test_points &t, const tally &c) {
 	auto around = [&](const label &what, i64 x, i64 y, i64 near) {
 		return compass(what, x, y, x >= f.px + f.side * 2 / 3, near);
 	};
-	bool same_out = c.same > 0 && !room.place(around({0, 0, 140, "start", ref_colour, "+" + num(c.same), true}, rx, ry, 120), plot);
+	bool same_out =
+	    c.same > 0 && !room.place(around({0, 0, 140, "start", ref_colour, "+" + num(c.same), true}, rx, ry, 120), plot);
 	// Each count past its spoke's end, away from the reference point, or
 	// turned from there by 30, 60 or 90 degrees; 6 pixels past its dot,
 	// then 15, 30 and 45 pixels farther.
@@ -2261,8 +2263,8 @@ layout lay_out(const test_points &t, const tally &c) {
 	// width at spaces.
 	i64 sx = 6200, sy = 900;
 	auto say = [&](const std::string &s, const char *colour = ink, i64 size = 130, bool bold = false) {
-		for (const std::string &part : wrap(s, size, bold, l.width - 60 - sx)) {
-			room.fix({sx, sy, size, "start", colour, part, bold});
+		for (const std::string &piece : wrap(s, size, bold, l.width - 60 - sx)) {
+			room.fix({sx, sy, size, "start", colour, piece, bold});
 			sy += 200 * size / 130;
 		}
 	};
@@ -9965,7 +9967,8 @@ struct reader {
 	std::string what() const {
 		if (nread < 0)
 			return nread == -2 ? "the reference point" : "the count";
-		return "point " + std::to_string(static_cast<long long>(nread) + 1) + " of " + std::to_string(static_cast<long long>(k));
+		return "point " + std::to_string(static_cast<long long>(nread) + 1) + " of " +
+		    std::to_string(static_cast<long long>(k));
 	}
 
 	// How the opening bytes o read as text in units of w bytes, each an
@@ -10741,7 +10744,8 @@ layout lay_out(const test_points &t, const tally &c) {
 	auto around = [&](const label &what, i64 x, i64 y, i64 near) {
 		return compass(what, x, y, x >= f.px + f.side * 2 / 3, near);
 	};
-	bool same_out = c.same > 0 && !room.place(around({0, 0, 140, "start", ref_colour, "+" + num(c.same), true}, rx, ry, 120), plot);
+	bool same_out =
+	    c.same > 0 && !room.place(around({0, 0, 140, "start", ref_colour, "+" + num(c.same), true}, rx, ry, 120), plot);
 	// Each count past its spoke's end, away from the reference point, or
 	// turned from there by 30, 60 or 90 degrees; 6 pixels past its dot,
 	// then 15, 30 and 45 pixels farther.
@@ -10780,8 +10784,8 @@ layout lay_out(const test_points &t, const tally &c) {
 	// width at spaces.
 	i64 sx = 6200, sy = 900;
 	auto say = [&](const std::string &s, const char *colour = ink, i64 size = 130, bool bold = false) {
-		for (const std::string &part : wrap(s, size, bold, l.width - 60 - sx)) {
-			room.fix({sx, sy, size, "start", colour, part, bold});
+		for (const std::string &piece : wrap(s, size, bold, l.width - 60 - sx)) {
+			room.fix({sx, sy, size, "start", colour, piece, bold});
 			sy += 200 * size / 130;
 		}
 	};
@@ -13594,7 +13598,8 @@ struct reader {
 	std::string what() const {
 		if (nread < 0)
 			return nread == -2 ? "the reference point" : "the count";
-		return "point " + std::to_string(static_cast<long long>(nread) + 1) + " of " + std::to_string(static_cast<long long>(k));
+		return "point " + std::to_string(static_cast<long long>(nread) + 1) + " of " +
+		    std::to_string(static_cast<long long>(k));
 	}
 
 	// How the opening bytes o read as text in units of w bytes, each an
@@ -14370,7 +14375,8 @@ layout lay_out(const test_points &t, const tally &c) {
 	auto around = [&](const label &what, i64 x, i64 y, i64 near) {
 		return compass(what, x, y, x >= f.px + f.side * 2 / 3, near);
 	};
-	bool same_out = c.same > 0 && !room.place(around({0, 0, 140, "start", ref_colour, "+" + num(c.same), true}, rx, ry, 120), plot);
+	bool same_out =
+	    c.same > 0 && !room.place(around({0, 0, 140, "start", ref_colour, "+" + num(c.same), true}, rx, ry, 120), plot);
 	// Each count past its spoke's end, away from the reference point, or
 	// turned from there by 30, 60 or 90 degrees; 6 pixels past its dot,
 	// then 15, 30 and 45 pixels farther.
@@ -14409,8 +14415,8 @@ layout lay_out(const test_points &t, const tally &c) {
 	// width at spaces.
 	i64 sx = 6200, sy = 900;
 	auto say = [&](const std::string &s, const char *colour = ink, i64 size = 130, bool bold = false) {
-		for (const std::string &part : wrap(s, size, bold, l.width - 60 - sx)) {
-			room.fix({sx, sy, size, "start", colour, part, bold});
+		for (const std::string &piece : wrap(s, size, bold, l.width - 60 - sx)) {
+			room.fix({sx, sy, size, "start", colour, piece, bold});
 			sy += 200 * size / 130;
 		}
 	};

@@ -110,8 +110,8 @@ def rays(data):
     return out
 
 
-# The width of a character of a label, a part of its type's size, as the
-# layout reckons it (kit/draw.h), regular and bold.
+# The width of a character of a label, as a fraction of its type's size,
+# as the layout reckons it (kit/draw.h), regular and bold.
 WIDTH = {False: Fraction(64, 100), True: Fraction(78, 100)}
 RED = "#d62728"  # the answer's spokes
 
@@ -119,7 +119,7 @@ RED = "#d62728"  # the answer's spokes
 def seg_box_distance(a, b, box):
     """The distance from the segment ab to the box (left, top, right, bottom)."""
     l, t, r, bt = box
-    # The part of ab inside the box, if any (Liang and Barsky's clipping).
+    # The stretch of ab inside the box, if any (Liang and Barsky's clipping).
     lo, hi = 0.0, 1.0
     for p, q in [(a[0] - b[0], a[0] - l), (b[0] - a[0], r - a[0]), (a[1] - b[1], a[1] - t), (b[1] - a[1], bt - a[1])]:
         if p == 0:
@@ -171,7 +171,8 @@ def label_problems(top):
     wrong = []
     for j, (l, t, r, b, text) in enumerate(boxes):
         if l < 0 or t < 0 or r > width or b > height:
-            wrong.append(f"the label {text!r} lies outside the picture, {width} x {height}: {float(l), float(t), float(r), float(b)}")
+            wrong.append(f"the label {text!r} lies outside the picture, {width} x {height}: "
+                         f"{float(l), float(t), float(r), float(b)}")
         for l2, t2, r2, b2, text2 in boxes[j + 1:]:
             if l < r2 and l2 < r and t < b2 and t2 < b:
                 wrong.append(f"the labels {text!r} and {text2!r} overlap")
