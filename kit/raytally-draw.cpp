@@ -6,7 +6,9 @@
 // writes the picture of the test in INPUT beside it: INPUT's name with
 // .svg in place of .in (testcase.in gives testcase.svg, the name BAPCtools'
 // `bt generate` takes).  The answer and any further arguments are not
-// needed: the picture counts the rays itself.
+// needed: the picture counts the rays itself.  A test it cannot read is
+// refused as raytally-gen draw refuses it, in raytally's words, begun
+// with "raytally-draw:".
 //
 //     g++ -std=c++17 -O2 raytally-draw.cpp -o raytally-draw
 

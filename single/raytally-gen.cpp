@@ -1347,14 +1347,18 @@ private:
 //
 //     std::string svg = draw_svg(text_of_a_test);
 //
-// The SVG stands alone: no script, no link, no font but the generic
-// sans-serif.  Every number in it is an integer (the drawing is laid out
-// in tenths of a pixel), and every one is computed with integers, from
-// which rays the points share (exactly, by the gcd of the offsets, as the
-// program decides) to where a spoke ends: so the same test gives the same
-// bytes on every platform, x87 and MinGW builds too.  A test of any size
-// gives a picture under 1 MB: past a few thousand points it draws a sample
-// of them, and past a few thousand rays the heaviest.
+// The test is read as raytally reads its input, and refused with the line
+// and the words raytally's message would have.  The SVG stands alone: no
+// script, no link, no font but the generic sans-serif.  Every number in it
+// is an integer (the drawing is laid out in tenths of a pixel), and every
+// one is computed with integers, from which rays the points share
+// (exactly, by the gcd of the offsets, as the program decides) to where a
+// spoke ends and where each label goes: so the same test gives the same
+// bytes on every platform, x87 and MinGW builds too.  No label lies over
+// another or over a dot; one that finds no free place is left out, and the
+// side says so.  A test of any size gives a picture under 1 MB: past a few
+// thousand points it draws a sample of them, and past a few thousand rays
+// the heaviest.
 //
 // The same layout can be rasterised (draw_png): the shapes, without the
 // text, as a PNG, for a problem statement, whose checkers take no SVG.
@@ -1398,9 +1402,6 @@ const char *who = "raytally-gen: draw";  // the start of an error's line
 	std::exit(1);
 }
 
-constexpr u64 most = (u64{1} << 62) - 1;  // the largest magnitude of a coordinate
-constexpr i64 maxk = (i64{1} << 31) - 1;  // the most points
-
 struct pt {
 	i64 x, y;
 };
@@ -1408,6 +1409,183 @@ bool operator==(pt p, pt q) { return p.x == q.x && p.y == q.y; }
 
 // |v - w|, exact for any two signed 64-bit values.
 u64 dist(i64 v, i64 w) { return v < w ? static_cast<u64>(w) - static_cast<u64>(v) : static_cast<u64>(v) - static_cast<u64>(w); }
+u64 mag(i64 v) { return v < 0 ? 0 - static_cast<u64>(v) : static_cast<u64>(v); }
+
+// ---- Reading a test -----------------------------------------------------------
+//
+// As raytally reads its input (its README's Input and Errors, and
+// src/numbers.h and src/refuse.h): integers separated by any white space,
+// each an optional sign and one or more digits, leading zeros and all,
+// every signed 64-bit value; a negative k means no points, and nothing
+// after the k-th point is read.  A refusal is one line with the line of
+// the input and the words of raytally's message.
+
+struct test_points {
+	pt ref{0, 0};
+	std::vector<pt> pts;
+};
+
+// The C locale's white space: blank, tab, newline, vertical tab, form feed
+// and carriage return.
+bool is_space(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+struct reader {
+	std::string_view text;
+	std::size_t at = 0;  // the byte read next
+	i64 line = 1;        // the line of the last token read, or 1 before any
+	bool any = false;    // whether a whole token has been read
+	i64 k = 0;           // how many points the test announces
+	i64 nread = -2;      // how many points are read; -2 and -1 in the header
+
+	unsigned char byte(std::size_t j) const { return static_cast<unsigned char>(text[j]); }
+
+	// Whether the white space byte at j ends a line: an LF, or a CR, but an
+	// LF just after a CR ends the line only once.
+	bool ends_line(std::size_t j) const { return byte(j) == '\r' || (byte(j) == '\n' && (j == 0 || byte(j - 1) != '\r')); }
+
+	// What is being read: "the count", "point 2 of 4".
+	std::string what() const {
+		if (nread < 0)
+			return nread == -2 ? "the reference point" : "the count";
+		return "point " + std::to_string(static_cast<long long>(nread) + 1) + " of " +
+		    std::to_string(static_cast<long long>(k));
+	}
+
+	// How the opening bytes o read as text in units of w bytes, each an
+	// ASCII byte and w - 1 NULs, the ASCII byte first (little-endian) or
+	// last: as white space, then a token of digits and signs with at least
+	// one digit, then white space or their end.  `ln` is set to the line of
+	// the token.
+	static bool reads_as_utf(std::string_view o, std::size_t w, bool le, i64 &ln) {
+		std::size_t at = le ? 0 : w - 1;
+		bool in = false, digits = false;
+		int last = 0;
+		ln = 1;
+		for (std::size_t j = 0; j < o.size(); ++j) {
+			auto c = static_cast<unsigned char>(o[j]);
+			if (j % w != at) {
+				if (c != 0)
+					return false;
+			} else if (is_space(c)) {
+				if (in)
+					return digits;
+				ln += c == '\r' || (c == '\n' && last != '\r');
+				last = c;
+			} else if (is_digit(c) || c == '+' || c == '-') {
+				in = true;
+				digits = digits || is_digit(c);
+			} else {
+				return false;
+			}
+		}
+		return digits;
+	}
+
+	// A test saved as some editors and shells save text, which a user may
+	// not see is not plain: refused as raytally refuses it, when its first
+	// token is, by its first 64 bytes.
+	void refuse_encoding() const {
+		struct form {
+			std::string_view mark;
+			std::size_t w;  // 1: UTF-8
+			bool le;
+		};
+		static const form forms[] = {{{"\xef\xbb\xbf", 3}, 1, true}, {{"\xff\xfe\0\0", 4}, 4, true},
+		    {{"\0\0\xfe\xff", 4}, 4, false}, {{"\xff\xfe", 2}, 2, true}, {{"\xfe\xff", 2}, 2, false}, {{}, 4, true},
+		    {{}, 4, false}, {{}, 2, true}, {{}, 2, false}};
+		std::string_view opening = text.substr(0, 64);
+		for (const form &f : forms) {
+			if (opening.size() < f.mark.size() || opening.substr(0, f.mark.size()) != f.mark)
+				continue;
+			if (f.w == 1)
+				fail("line 1: the input starts with a UTF-8 byte order mark; save it without one");
+			i64 ln;
+			// Past a mark, any text but the form's is the form's all the same.
+			if (reads_as_utf(opening.substr(f.mark.size()), f.w, f.le, ln) || !f.mark.empty())
+				fail("line %lld: the input is UTF-%d text; save it as ASCII or as UTF-8 without a byte order mark",
+				    static_cast<long long>(ln), static_cast<int>(8 * f.w));
+		}
+	}
+
+	[[noreturn]] void refuse_end() const {
+		fail("line %lld: unexpected end of input, expected %s", static_cast<long long>(line), what().c_str());
+	}
+
+	// Refuses the token from `from`: up to the white space after it, its
+	// first 32 bytes shown, control bytes, non-ASCII bytes, quotes and
+	// backslashes escaped.
+	[[noreturn]] void refuse_token(std::size_t from, const char *why) const {
+		const std::size_t shown = 32;
+		std::size_t to = from;
+		while (to < text.size() && !is_space(byte(to)) && to - from <= shown)
+			++to;
+		std::string quoted;
+		for (std::size_t j = from; j < to && j - from < shown; ++j) {
+			unsigned char b = byte(j);
+			char hex[5];
+			if (b < 0x20 || b >= 0x7f)
+				std::snprintf(hex, sizeof hex, "\\x%02x", b), quoted += hex;
+			else if (b == '"' || b == '\\')
+				quoted += '\\', quoted += static_cast<char>(b);
+			else
+				quoted += static_cast<char>(b);
+		}
+		if (!any)
+			refuse_encoding();
+		fail("line %lld: %s: \"%s%s\" (reading %s)", static_cast<long long>(line), why, quoted.c_str(),
+		    to - from > shown ? "..." : "", what().c_str());
+	}
+
+	// The next integer, which the test must hold.  The line moves on only
+	// when a token is found, so that the end of the test names the line of
+	// its last token, not a blank one after it.
+	i64 next() {
+		std::size_t j = at;
+		i64 ln = line;
+		for (; j < text.size() && is_space(byte(j)); ++j)
+			ln += ends_line(j);
+		if (j == text.size())
+			refuse_end();
+		line = ln;
+		std::size_t from = j;
+		bool neg = byte(j) == '-';
+		if (byte(j) == '-' || byte(j) == '+')
+			++j;
+		// Past (2^64 - 1 - 9) / 10 the next digit could wrap the magnitude:
+		// `big` remembers it, and the digits after are read to find the end.
+		u64 v = 0;
+		bool big = false, digits = false;
+		for (; j < text.size() && is_digit(byte(j)); ++j) {
+			big = big || v > (UINT64_MAX - 9) / 10;
+			v = v * 10 + static_cast<u64>(byte(j) - '0');
+			digits = true;
+		}
+		if (!digits || (j < text.size() && !is_space(byte(j))))
+			refuse_token(from, "not an integer");
+		if (big || v > static_cast<u64>(INT64_MAX) + neg)
+			refuse_token(from, "out of range");
+		at = j;
+		any = true;
+		return static_cast<i64>(neg ? 0 - v : v);
+	}
+};
+
+test_points parse(std::string_view text) {
+	reader r{text};
+	test_points t;
+	t.ref.x = r.next();
+	t.ref.y = r.next();
+	r.nread = -1;
+	r.k = r.next();
+	// Room for the points the text can hold, not for any k it announces.
+	t.pts.reserve(static_cast<std::size_t>(std::clamp<i64>(r.k, 0, static_cast<i64>(text.size() / 4 + 1))));
+	for (r.nread = 0; r.nread < r.k; ++r.nread) {
+		i64 x = r.next(), y = r.next();
+		t.pts.push_back({x, y});
+	}
+	return t;
+}
 
 // ---- Wide products --------------------------------------------------------
 
@@ -1431,31 +1609,48 @@ u128v mul(u64 a, u64 b) {
 	return {p11 + (p01 >> 32) + (p10 >> 32) + (mid >> 32), (mid << 32) | (p00 & 0xffffffff)};
 }
 
-u64 mag(i64 v) { return v < 0 ? 0 - static_cast<u64>(v) : static_cast<u64>(v); }
-
-// The sign of u x v = ux vy - uy vx, exactly, for components of at most
-// 2^63 - 1 in magnitude.
-int cross_sign(i64 ux, i64 uy, i64 vx, i64 vy) {
-	// p = ux vy and q = uy vx, each a sign and a magnitude.
-	bool pn = (ux < 0) != (vy < 0), qn = (uy < 0) != (vx < 0);
-	u128v p = mul(mag(ux), mag(vy)), q = mul(mag(uy), mag(vx));
-	bool pz = p.hi == 0 && p.lo == 0, qz = q.hi == 0 && q.lo == 0;
-	pn = pn && !pz, qn = qn && !qz;
-	if (pn != qn)
-		return pn ? -1 : 1;                   // p - q has the sign of p
-	int by = q < p ? 1 : p < q ? -1 : 0;  // |p| against |q|
-	return pn ? -by : by;
+// A direction from the reference point: the magnitudes of its components
+// and their signs (never negative when 0).  An offset's magnitude reaches
+// 2^64 - 1, so a component is kept as an unsigned value and a sign.
+struct direction {
+	u64 x, y;
+	bool xneg, yneg;
+};
+bool operator<(const direction &u, const direction &v) {
+	return std::tie(u.xneg, u.x, u.yneg, u.y) < std::tie(v.xneg, v.x, v.yneg, v.y);
+}
+bool operator==(const direction &u, const direction &v) {
+	return u.x == v.x && u.y == v.y && u.xneg == v.xneg && u.yneg == v.yneg;
 }
 
-// |u x v| exactly, as 128 bits.
-u128v cross_mag(i64 ux, i64 uy, i64 vx, i64 vy) {
-	bool pn = (ux < 0) != (vy < 0), qn = (uy < 0) != (vx < 0);
-	u128v p = mul(mag(ux), mag(vy)), q = mul(mag(uy), mag(vx));
-	auto add = [](u128v a, u128v b) { return u128v{a.hi + b.hi + (a.lo + b.lo < a.lo), a.lo + b.lo}; };
-	auto sub = [](u128v a, u128v b) { return u128v{a.hi - b.hi - (a.lo < b.lo), a.lo - b.lo}; };
-	if (pn != qn)
-		return add(p, q);
-	return q < p ? sub(p, q) : sub(q, p);
+// The direction of p from ref, which it is not: the offsets' magnitudes
+// reduced by their gcd, with their signs, as raytally keys a ray.
+direction direction_of(pt ref, pt p) {
+	u64 a = dist(p.x, ref.x), b = dist(p.y, ref.y), g = std::gcd(a, b);
+	return {a / g, b / g, p.x < ref.x, p.y < ref.y};
+}
+
+// The product of two signed components, as a sign and a 128-bit magnitude.
+struct product {
+	bool neg;
+	u128v mag;
+};
+product signed_product(u64 a, bool an, u64 b, bool bn) {
+	u128v m = mul(a, b);
+	return {an != bn && (m.hi != 0 || m.lo != 0), m};
+}
+
+// The sign of p - q, exactly.
+int sign_of_difference(product p, product q) {
+	if (p.neg != q.neg)
+		return p.neg ? -1 : 1;                        // p - q has the sign of p
+	int by = q.mag < p.mag ? 1 : p.mag < q.mag ? -1 : 0;  // |p| against |q|
+	return p.neg ? -by : by;
+}
+
+// The sign of u x v = ux vy - uy vx, exactly.
+int cross_sign(const direction &u, const direction &v) {
+	return sign_of_difference(signed_product(u.x, u.xneg, v.y, v.yneg), signed_product(u.y, u.yneg, v.x, v.xneg));
 }
 
 // ---- Rough numbers ----------------------------------------------------------
@@ -1521,6 +1716,21 @@ bool below(rough a, rough b) {
 	return a.e != b.e ? a.e < b.e : a.m < b.m;
 }
 
+// |u x v| = |ux vy - uy vx|, roughly.  The two products have opposite
+// signs only when u and v lie on opposite sides of the reference point in
+// x (or in y), where |ux| + |vx| is at most the span of the coordinates,
+// 2^64 - 1: so |ux vy| + |uy vx| <= (2^64 - 1)^2, and the sum fits in 128
+// bits.
+rough cross_rough(const direction &u, const direction &v) {
+	product p = signed_product(u.x, u.xneg, v.y, v.yneg), q = signed_product(u.y, u.yneg, v.x, v.xneg);
+	u128v a = p.mag, b = q.mag;
+	if (p.neg != q.neg)
+		return of(u128v{a.hi + b.hi + (a.lo + b.lo < a.lo), a.lo + b.lo});
+	if (a < b)
+		std::swap(a, b);
+	return of(u128v{a.hi - b.hi - (a.lo < b.lo), a.lo - b.lo});
+}
+
 // A rough number in decimal with two figures: "1.2e-19", "0.031", "3.1".
 std::string decimal(rough a) {
 	if (a.m == 0)
@@ -1552,61 +1762,12 @@ std::string decimal(rough a) {
 	return f.substr(0, 1) + "." + f.substr(1);
 }
 
-// ---- The test, and its rays -------------------------------------------------
+// ---- The rays -----------------------------------------------------------------
 
-struct test_points {
-	pt ref{0, 0};
-	std::vector<pt> pts;
-};
-
-// The text of a test: the reference point, k, and k points, integers of
-// at most 2^62 - 1 in magnitude, separated by white space.
-test_points parse(std::string_view text) {
-	std::size_t at = 0;
-	int number = 0;
-	auto next = [&](const char *what) -> i64 {
-		++number;
-		while (at < text.size() && (text[at] == ' ' || text[at] == '\n' || text[at] == '\r' || text[at] == '\t'))
-			++at;
-		bool neg = at < text.size() && text[at] == '-';
-		if (neg)
-			++at;
-		u64 v = 0;
-		std::size_t from = at;
-		while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
-			v = v * 10 + static_cast<u64>(text[at] - '0');
-			if (v > most)
-				fail("number %d (%s) is more than 2^62 - 1 in magnitude", number, what);
-			++at;
-		}
-		if (at == from)
-			fail("number %d (%s) is missing or not an integer", number, what);
-		if (at < text.size() && !(text[at] == ' ' || text[at] == '\n' || text[at] == '\r' || text[at] == '\t'))
-			fail("number %d (%s) is not an integer", number, what);
-		return neg ? -static_cast<i64>(v) : static_cast<i64>(v);
-	};
-	test_points t;
-	t.ref.x = next("the reference point's x");
-	t.ref.y = next("the reference point's y");
-	i64 k = next("k");
-	if (k < 0 || k > maxk)
-		fail("k is %lld, not from 0 to %lld", static_cast<long long>(k), static_cast<long long>(maxk));
-	t.pts.reserve(static_cast<std::size_t>(std::min<i64>(k, static_cast<i64>(text.size() / 4 + 1))));
-	for (i64 i = 0; i < k; ++i) {
-		i64 x = next("a point's x"), y = next("a point's y");
-		t.pts.push_back({x, y});
-	}
-	while (at < text.size() && (text[at] == ' ' || text[at] == '\n' || text[at] == '\r' || text[at] == '\t'))
-		++at;
-	if (at != text.size())
-		fail("more than k points");
-	return t;
-}
-
-// A ray from the reference point: its direction reduced by the gcd of the
-// offset's magnitudes, with their signs; its points; the farthest of them.
+// A ray from the reference point: its direction; its points; the farthest
+// of them.
 struct ray {
-	i64 dx, dy;
+	direction d;
 	i64 count;
 	pt far;
 	u64 reach;  // max(|offset|) of the farthest point
@@ -1614,27 +1775,28 @@ struct ray {
 
 // Which half of the turn a direction lies in: from the angle 0 up to,
 // not including, pi, or from pi on.
-int half(i64 dx, i64 dy) { return dy > 0 || (dy == 0 && dx > 0) ? 0 : 1; }
+int half(const direction &d) { return (d.y > 0 && !d.yneg) || (d.y == 0 && !d.xneg) ? 0 : 1; }
 
 // Whether u comes before v counterclockwise from the angle 0, exactly.
 bool before(const ray &u, const ray &v) {
-	int hu = half(u.dx, u.dy), hv = half(v.dx, v.dy);
+	int hu = half(u.d), hv = half(v.d);
 	if (hu != hv)
 		return hu < hv;
-	return cross_sign(u.dx, u.dy, v.dx, v.dy) > 0;
+	return cross_sign(u.d, v.d) > 0;
 }
 
 struct tally {
 	std::vector<ray> rays;  // counterclockwise from the angle 0
 	i64 same = 0;           // points equal to the reference point
 	i64 best = 0;           // the most points on one ray
+	i64 distinct = 0;       // distinct points off the reference point
 	std::vector<std::pair<i64, pt>> many;  // the points given most often, more than once, with how often
 	i64 answer() const { return same + best; }
 };
 
 tally count(const test_points &t) {
 	struct key {
-		i64 dx, dy;
+		direction d;
 		u64 reach;
 		std::size_t i;
 	};
@@ -1642,24 +1804,20 @@ tally count(const test_points &t) {
 	tally r;
 	for (std::size_t i = 0; i < t.pts.size(); ++i) {
 		pt p = t.pts[i];
-		u64 a = dist(p.x, t.ref.x), b = dist(p.y, t.ref.y);
-		if (a == 0 && b == 0) {
+		if (p == t.ref) {
 			++r.same;
 			continue;
 		}
-		u64 g = std::gcd(a, b);
-		// |offset| <= 2^63 - 2, so the reduced components fit in an i64.
-		i64 dx = static_cast<i64>(a / g), dy = static_cast<i64>(b / g);
-		keys.push_back({p.x < t.ref.x ? -dx : dx, p.y < t.ref.y ? -dy : dy, std::max(a, b), i});
+		keys.push_back({direction_of(t.ref, p), std::max(dist(p.x, t.ref.x), dist(p.y, t.ref.y)), i});
 	}
 	std::sort(keys.begin(), keys.end(), [](const key &u, const key &v) {
-		return std::tie(u.dx, u.dy, u.reach, u.i) < std::tie(v.dx, v.dy, v.reach, v.i);
+		return u.d < v.d || (u.d == v.d && std::tie(u.reach, u.i) < std::tie(v.reach, v.i));
 	});
 	i64 times = 0;  // how often the point of keys[j] is given, up to it
 	for (std::size_t j = 0; j < keys.size(); ++j) {
 		const key &q = keys[j];
-		if (j == 0 || q.dx != keys[j - 1].dx || q.dy != keys[j - 1].dy)
-			r.rays.push_back({q.dx, q.dy, 0, t.pts[q.i], 0});
+		if (j == 0 || !(q.d == keys[j - 1].d))
+			r.rays.push_back({q.d, 0, t.pts[q.i], 0});
 		ray &y = r.rays.back();
 		++y.count;
 		if (q.reach >= y.reach)
@@ -1667,8 +1825,8 @@ tally count(const test_points &t) {
 		r.best = std::max(r.best, y.count);
 		// One point is one ray and one reach: its copies lie together.
 		times = j > 0 && y.count > 1 && q.reach == keys[j - 1].reach ? times + 1 : 1;
-		if (times >= 2 && (j + 1 == keys.size() || keys[j + 1].dx != q.dx || keys[j + 1].dy != q.dy ||
-		                      keys[j + 1].reach != q.reach))
+		r.distinct += times == 1;
+		if (times >= 2 && (j + 1 == keys.size() || !(keys[j + 1].d == q.d) || keys[j + 1].reach != q.reach))
 			r.many.push_back({times, t.pts[q.i]});
 	}
 	// The three given most, and of as many the least in (x, y).
@@ -1719,9 +1877,14 @@ const char *const point_colour = "#1f5f9f";
 const char *const answer_colour = "#d62728";
 const char *const answer_point_colour = "#7f1213";  // a point on an answer's ray
 const char *const ref_colour = "#000000";
+const char *const times_sign = "\xc3\x97";  // U+00D7, in UTF-8
 
-std::string num(i64 v) { return std::to_string(v); }
-std::string dir(i64 dx, i64 dy) { return "(" + num(dx) + ", " + num(dy) + ")"; }
+std::string num(i64 v) { return std::to_string(static_cast<long long>(v)); }
+std::string dir(const direction &d) {
+	return std::string("(") + (d.xneg ? "-" : "") + std::to_string(static_cast<unsigned long long>(d.x)) + ", " +
+	    (d.yneg ? "-" : "") + std::to_string(static_cast<unsigned long long>(d.y)) + ")";
+}
+std::string point_text(pt p) { return "(" + num(p.x) + ", " + num(p.y) + ")"; }
 std::string plural(i64 n, const char *one, const char *many) { return num(n) + " " + (n == 1 ? one : many); }
 
 // floor(a * b / c), for a <= c and b < 2^20: a and c keep their 40 top
@@ -1750,17 +1913,16 @@ struct frame {
 
 // The angle between two rays, roughly: |u x v| / (|u| |v|), its sine.
 rough gap(const ray &u, const ray &v) {
-	rough nu = root(plus(times(of(mag(u.dx)), of(mag(u.dx))), times(of(mag(u.dy)), of(mag(u.dy)))));
-	rough nv = root(plus(times(of(mag(v.dx)), of(mag(v.dx))), times(of(mag(v.dy)), of(mag(v.dy)))));
-	return over(of(cross_mag(u.dx, u.dy, v.dx, v.dy)), times(nu, nv));
+	rough nu = root(plus(times(of(u.d.x), of(u.d.x)), times(of(u.d.y), of(u.d.y))));
+	rough nv = root(plus(times(of(v.d.x), of(v.d.x)), times(of(v.d.y), of(v.d.y))));
+	return over(cross_rough(u.d, v.d), times(nu, nv));
 }
 
 // Whether two rays are less than a right angle apart: u . v = ux vx +
-// uy vy > 0.
+// uy vy > 0, that is ux vx - (-uy vy) > 0.
 bool acute(const ray &u, const ray &v) {
-	bool pn = (u.dx < 0) != (v.dx < 0), qn = (u.dy < 0) != (v.dy < 0);  // the signs of ux vx and uy vy
-	u128v p = mul(mag(u.dx), mag(v.dx)), q = mul(mag(u.dy), mag(v.dy)), zero{0, 0};
-	return pn == qn ? !pn && (zero < p || zero < q) : pn ? p < q : q < p;
+	product q = signed_product(u.d.y, !u.d.yneg, v.d.y, v.d.yneg);  // -uy vy
+	return sign_of_difference(signed_product(u.d.x, u.d.xneg, v.d.x, v.d.xneg), q) > 0;
 }
 
 // Whether two rays are apart by less than the plot shows: under 1/256 of
@@ -1772,10 +1934,168 @@ constexpr std::size_t most_rays = 1500;  // spokes drawn, at most
 constexpr std::size_t most_named = 8;    // answer rays in red, at most
 constexpr std::size_t most_lone = 200;   // rays, at most, for those of one point to be drawn
 
+// ---- Where the labels go ----------------------------------------------------------
+//
+// A label's box is reckoned from a fixed width a character: 64/100 of the
+// type's size, 78/100 in bold, at least what a common sans-serif sets the
+// labels' characters in (DejaVu Sans, the widest of them: a digit 0.64,
+// in bold 0.70, and a bold "+" or "x" sign with a digit 0.77 a
+// character); and from 4/5 of the size above the baseline, over the
+// digits and brackets, to 1/4 below, under the descenders.  A label takes
+// the first of its places that lies in its region and meets no label
+// placed before it, no dot, no ring and no red spoke, each by 2 pixels at
+// least; of those, first one that crosses no other spoke either.  Where
+// none is free, it is left out, and the side says so.  All of it is in
+// integers, so the labels go to the same places everywhere.
+
+struct box {
+	i64 l, t, r, b;
+};
+
+// The characters of a UTF-8 string: its bytes but the continuing ones.
+i64 glyphs(const std::string &s) {
+	i64 n = 0;
+	for (char ch : s)
+		n += (static_cast<unsigned char>(ch) & 0xc0) != 0x80;
+	return n;
+}
+i64 text_width(const std::string &s, i64 size, bool bold) { return glyphs(s) * size * (bold ? 78 : 64) / 100; }
+
+box box_of(const label &t) {
+	i64 w = text_width(t.text, t.size, t.bold);
+	i64 l = t.anchor[0] == 's' ? t.x : t.anchor[0] == 'm' ? t.x - w / 2 : t.x - w;
+	return {l, t.y - t.size * 4 / 5, l + w, t.y + t.size / 4};
+}
+
+// The words of s, in lines at most `width` wide where the words allow.
+std::vector<std::string> wrap(const std::string &s, i64 size, bool bold, i64 width) {
+	std::vector<std::string> lines;
+	std::string line;
+	for (std::size_t i = 0; i <= s.size();) {
+		std::size_t j = std::min(s.find(' ', i), s.size());
+		std::string word = s.substr(i, j - i), longer = line.empty() ? word : line + " " + word;
+		if (!line.empty() && text_width(longer, size, bold) > width)
+			lines.push_back(line), line = word;
+		else
+			line = longer;
+		i = j + 1;
+	}
+	lines.push_back(line);
+	return lines;
+}
+
+// The label t moved just clear of (x, y), by `off` in the direction (ux,
+// uy), a unit vector in thousandths: its box's centre is as far out as
+// the box's edge needs, so that every point of the box is `off` or more
+// along the direction from (x, y).
+label beside(label t, i64 x, i64 y, i64 ux, i64 uy, i64 off) {
+	t.x = 0, t.y = 0, t.anchor = "start";
+	box b = box_of(t);
+	i64 w = b.r - b.l, h = b.b - b.t;
+	i64 out = off + (w / 2 * std::abs(ux) + h / 2 * std::abs(uy)) / 1000 + 1;
+	i64 left = x + ux * out / 1000 - w / 2, top = y + uy * out / 1000 - h / 2;
+	t.anchor = ux > 300 ? "start" : ux < -300 ? "end" : "middle";
+	t.x = ux > 300 ? left : ux < -300 ? left + w : left + w / 2;
+	t.y = top - b.t;
+	return t;
+}
+
+// The label t moved to a corner or a side of (x, y) by `off`: to the east
+// (ex 1), the west (-1) or neither (0, centred), and to the south (sy 1),
+// the north (-1) or neither.  A corner is off * 0.707 out each way, so that
+// the box's nearest corner is `off` from (x, y).
+label toward(label t, i64 x, i64 y, int ex, int sy, i64 off) {
+	t.x = 0, t.y = 0, t.anchor = "start";
+	box b = box_of(t);
+	i64 h = b.b - b.t, d = ex != 0 && sy != 0 ? off * 707 / 1000 : off;
+	t.anchor = ex > 0 ? "start" : ex < 0 ? "end" : "middle";
+	t.x = ex > 0 ? x + d : ex < 0 ? x - d : x;
+	i64 top = sy > 0 ? y + d : sy < 0 ? y - d - h : y - h / 2;
+	t.y = top - b.t;
+	return t;
+}
+
+// The places of a point's label: east, then the rest of the east side,
+// north and south, and the west side; or from the west, for a mark in the
+// right third of the plot; `off` out, then 15 and 30 pixels farther.
+std::vector<label> compass(const label &t, i64 x, i64 y, bool west, i64 off) {
+	static const int sides[][2] = {{1, 0}, {1, -1}, {1, 1}, {0, -1}, {0, 1}, {-1, 0}, {-1, -1}, {-1, 1}};
+	std::vector<label> v;
+	for (i64 out : {off, off + 150, off + 300})
+		for (const auto &q : sides)
+			v.push_back(toward(t, x, y, west ? -q[0] : q[0], q[1], out));
+	return v;
+}
+
+struct placer {
+	layout &l;
+	std::vector<box> taken;  // the labels placed
+	static constexpr i64 clearance = 20;
+
+	bool meets(box b, const dot &d) const {
+		i64 r = (d.ring ? d.r + std::max<i64>(10, d.r / 3) / 2 : d.r) + clearance;
+		i64 dx = std::clamp(d.x, b.l, b.r) - d.x, dy = std::clamp(d.y, b.t, b.b) - d.y;
+		return dx * dx + dy * dy < r * r;
+	}
+	// Whether the spoke s crosses the box widened by half its width and the
+	// clearance: whether the line meets the widened box's span and has
+	// corners of the box on both sides (or one on it).
+	bool crosses(box b, const segment &s) const {
+		i64 m = s.width / 2 + clearance;
+		box e{b.l - m, b.t - m, b.r + m, b.b + m};
+		if (std::max(s.x1, s.x2) < e.l || std::min(s.x1, s.x2) > e.r || std::max(s.y1, s.y2) < e.t ||
+		    std::min(s.y1, s.y2) > e.b)
+			return false;
+		i64 dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+		int sides = 0;
+		for (i64 x : {e.l, e.r})
+			for (i64 y : {e.t, e.b}) {
+				i64 c = dx * (y - s.y1) - dy * (x - s.x1);
+				sides |= c > 0 ? 1 : c < 0 ? 2 : 3;
+			}
+		return sides == 3;
+	}
+	bool free(box b, box region, bool clear) const {
+		if (b.l < region.l || b.t < region.t || b.r > region.r || b.b > region.b)
+			return false;
+		for (const box &o : taken)
+			if (b.l < o.r + clearance && o.l < b.r + clearance && b.t < o.b + clearance && o.t < b.b + clearance)
+				return false;
+		for (const auto *ds : {&l.dots, &l.top_dots})
+			for (const dot &d : *ds)
+				if (meets(b, d))
+					return false;
+		for (const segment &s : l.top_segments)
+			if (crosses(b, s))
+				return false;
+		if (clear)
+			for (const segment &s : l.segments)
+				if (crosses(b, s))
+					return false;
+		return true;
+	}
+	// A label in a place of its own: the title, the lines of the side.
+	void fix(const label &t) {
+		l.labels.push_back(t);
+		taken.push_back(box_of(t));
+	}
+	// Places a label at the first free of its places; false if none is.
+	bool place(const std::vector<label> &places, box region) {
+		for (bool clear : {true, false})
+			for (const label &t : places)
+				if (free(box_of(t), region, clear)) {
+					fix(t);
+					return true;
+				}
+		return false;
+	}
+};
+
 layout lay_out(const test_points &t, const tally &c) {
 	layout l;
-	l.width = 9600;
+	l.width = 10000;
 	l.height = 6400;
+	placer room{l, {}};
 	auto k = static_cast<i64>(t.pts.size());
 
 	// The box of the data, the reference point in it.
@@ -1792,12 +2112,22 @@ layout lay_out(const test_points &t, const tally &c) {
 	l.frames.push_back({f.px + f.side, f.py + f.side, f.px, f.py + f.side, 10, "#bbbbbb"});
 	l.frames.push_back({f.px, f.py + f.side, f.px, f.py, 10, "#bbbbbb"});
 
-	l.labels.push_back({f.px, 320, 170, "start", ink,
-	    "reference point " + dir(t.ref.x, t.ref.y) + ", " + plural(k, "point", "points") + ": the answer is " +
-	        num(c.answer()),
-	    true});
-	l.labels.push_back({f.px, f.py + f.side + 220, 120, "start", grey,
-	    "x from " + num(minx) + " to " + num(maxx) + ", y from " + num(miny) + " to " + num(maxy)});
+	// The title, in smaller type when long numbers would take it past the
+	// width; and the box of the data under the plot, on two lines when one
+	// would be wider than the plot.
+	{
+		std::string s = "reference point " + point_text(t.ref) + ", " + plural(k, "point", "points") +
+		    ": the answer is " + num(c.answer());
+		room.fix({f.px, 320, std::min<i64>(170, (l.width - f.px - 100) * 100 / (glyphs(s) * 78)), "start", ink, s, true});
+		std::string xs = "x from " + num(minx) + " to " + num(maxx) + ",", ys = "y from " + num(miny) + " to " + num(maxy);
+		label under{f.px, f.py + f.side + 220, 120, "start", grey, xs + " " + ys};
+		if (box_of(under).r > f.px + f.side) {
+			under.text = xs;
+			room.fix(under);
+			under.y += 170, under.text = ys;
+		}
+		room.fix(under);
+	}
 
 	// The spokes: the heaviest rays, every answer ray among them, widths
 	// by the square root of their share of the heaviest.
@@ -1841,20 +2171,17 @@ layout lay_out(const test_points &t, const tally &c) {
 	}
 	// Whether a point lies on one of the answer's rays: its dot is drawn
 	// over their spokes.
-	std::vector<std::pair<i64, i64>> best_dirs;
+	std::vector<direction> best_dirs;
 	for (std::size_t j : red)
-		best_dirs.emplace_back(c.rays[j].dx, c.rays[j].dy);
+		best_dirs.push_back(c.rays[j].d);
 	std::sort(best_dirs.begin(), best_dirs.end());
-	auto on_best = [&](pt p) {
-		u64 a = dist(p.x, t.ref.x), b = dist(p.y, t.ref.y), g = std::gcd(a, b);
-		auto dx = static_cast<i64>(a / g), dy = static_cast<i64>(b / g);
-		return std::binary_search(best_dirs.begin(), best_dirs.end(),
-		    std::make_pair(p.x < t.ref.x ? -dx : dx, p.y < t.ref.y ? -dy : dy));
-	};
+	auto on_best = [&](pt p) { return std::binary_search(best_dirs.begin(), best_dirs.end(), direction_of(t.ref, p)); };
 
 	// The points: those at distinct tenths of a pixel, a sample of them
 	// past most_points, every n-th in the order of the input.
 	std::vector<pt> at;
+	std::vector<std::pair<i64, i64>> dotted;  // where the dots are, in order
+	i64 places = 0, r = 0;
 	{
 		// A bit for each place of the plot's square.
 		auto side = static_cast<std::size_t>(f.side + 1);
@@ -1869,117 +2196,132 @@ layout lay_out(const test_points &t, const tally &c) {
 				first.push_back(i);
 			}
 		}
-		auto places = static_cast<i64>(first.size());
+		places = static_cast<i64>(first.size());
 		i64 keep = std::min(places, most_points);
 		for (i64 j = 0; j < keep; ++j)
 			at.push_back(t.pts[first[static_cast<std::size_t>(j * places / keep)]]);
-		i64 r = places <= 100 ? 40 : places <= 1000 ? 22 : 12;
-		std::vector<std::array<i64, 4>> boxes;  // the labels placed: left, top, right, bottom
+		r = places <= 100 ? 40 : places <= 1000 ? 22 : 12;
 		for (pt p : at) {
 			if (on_best(p))
 				l.top_dots.push_back({f.x(p.x), f.y(p.y), r, answer_point_colour, false});
 			else
 				l.dots.push_back({f.x(p.x), f.y(p.y), r, point_colour, false});
-			// A few points: each with its coordinates, beside it where no
-			// other label is, or none.
-			if (k - c.same <= 12) {
-				std::string text = dir(p.x, p.y);
-				i64 x = f.x(p.x), y = f.y(p.y), w = static_cast<i64>(text.size()) * 62;  // 110 high, about 62 a character
-				bool right = x < f.px + f.side * 2 / 3;
-				for (i64 dy : {-50, 150, -180, 280}) {
-					i64 lx = right ? x + 70 : x - 70 - w, ly = y + dy;  // the box from (lx, ly - 110) to (lx + w, ly)
-					bool free = true;
-					for (const auto &b : boxes)
-						free = free && (lx + w < b[0] || b[2] < lx || ly < b[1] || b[3] < ly - 110);
-					if (free) {
-						boxes.push_back({lx, ly - 110, lx + w, ly});
-						l.labels.push_back({right ? lx : lx + w, ly, 110, right ? "start" : "end", grey, text});
-						break;
-					}
-				}
-			}
+			dotted.emplace_back(f.x(p.x), f.y(p.y));
 		}
+		std::sort(dotted.begin(), dotted.end());
 	}
 
-	// The answer's rays, on top, each with its count at its end.
+	// The answer's rays, on top, and the reference point.
+	for (std::size_t j : red)
+		l.top_segments.push_back({rx, ry, f.x(c.rays[j].far.x), f.y(c.rays[j].far.y), width(c.best) + 10, answer_colour});
+	l.top_dots.push_back({rx, ry, 70, ref_colour, true});
+
+	// ---- The plot's labels, the weightiest first: the points at the
+	// reference point, the answer's counts, the points given most often,
+	// and the coordinates of a few points.
+	box plot{f.px + 20, f.py + 20, f.px + f.side - 20, f.py + f.side - 20};
+	auto around = [&](const label &what, i64 x, i64 y, i64 near) {
+		return compass(what, x, y, x >= f.px + f.side * 2 / 3, near);
+	};
+	bool same_out =
+	    c.same > 0 && !room.place(around({0, 0, 140, "start", ref_colour, "+" + num(c.same), true}, rx, ry, 120), plot);
+	// Each count past its spoke's end, away from the reference point, or
+	// turned from there by 30, 60 or 90 degrees; 6 pixels past its dot,
+	// then 15, 30 and 45 pixels farther.
+	i64 counts_out = 0;
 	for (std::size_t j : red) {
-		const ray &y = c.rays[j];
-		i64 ex = f.x(y.far.x), ey = f.y(y.far.y);
-		l.top_segments.push_back({rx, ry, ex, ey, width(y.count) + 10, answer_colour});
-		{
-			// The count just past the spoke's end, away from the reference
-			// point, by a step of about 15 pixels along it.
-			i64 vx = ex - rx, vy = ey - ry;
-			i64 len = static_cast<i64>(isqrt(static_cast<u64>(vx * vx + vy * vy)));
-			i64 lx = len > 0 ? ex + vx * 180 / len : ex + 180, ly = len > 0 ? ey + vy * 180 / len : ey;
-			lx = std::clamp<i64>(lx, f.px + 80, f.px + f.side - 80);
-			ly = std::clamp<i64>(ly, f.py + 150, f.py + f.side - 60);
-			l.labels.push_back({lx, ly + 50, 150, "middle", answer_colour, num(y.count), true});
-		}
+		i64 ex = f.x(c.rays[j].far.x), ey = f.y(c.rays[j].far.y), vx = ex - rx, vy = ey - ry;
+		auto len = static_cast<i64>(isqrt(static_cast<u64>(vx * vx + vy * vy)));
+		i64 ux = len > 0 ? vx * 1000 / len : 1000, uy = len > 0 ? vy * 1000 / len : 0;
+		static const i64 turns[][2] = {{1000, 0}, {866, 500}, {866, -500}, {500, 866}, {500, -866}, {0, 1000}, {0, -1000}};
+		std::vector<label> v;
+		for (i64 out : {r + 60, r + 210, r + 360, r + 510})
+			for (const auto &q : turns)
+				v.push_back(beside({0, 0, 150, "start", answer_colour, num(c.best), true}, ex, ey,
+				    (ux * q[0] - uy * q[1]) / 1000, (ux * q[1] + uy * q[0]) / 1000, out));
+		counts_out += !room.place(v, plot);
 	}
-
-	// The points given more than once, the three given most, with how
-	// many times.
+	// The points given more than once, the three given most: beside their
+	// dots, if they are drawn.
+	std::vector<std::pair<i64, pt>> many_out;
+	bool many_in = false;
 	for (const auto &[times, p] : c.many) {
 		i64 x = f.x(p.x), y = f.y(p.y);
-		bool right = x < f.px + f.side * 2 / 3;
-		l.labels.push_back({x + (right ? 70 : -70), y + 150, 120, right ? "start" : "end", point_colour,
-		    "\xc3\x97" + num(times), true});
+		bool in = std::binary_search(dotted.begin(), dotted.end(), std::make_pair(x, y)) &&
+		    room.place(around({0, 0, 120, "start", point_colour, times_sign + num(times), true}, x, y, r + 50), plot);
+		if (!in)
+			many_out.push_back({times, p});
+		many_in = many_in || in;
 	}
+	// A few points: each with its coordinates.
+	i64 coordinates_out = 0;
+	if (k - c.same <= 12)
+		for (pt p : at)
+			coordinates_out += !room.place(around({0, 0, 110, "start", grey, point_text(p)}, f.x(p.x), f.y(p.y), r + 50), plot);
 
-	// The reference point.
-	l.top_dots.push_back({rx, ry, 70, ref_colour, true});
-	if (c.same > 0)
-		l.labels.push_back({rx + 110, ry - 90, 140, "start", ref_colour, "+" + num(c.same), true});
-
-	// ---- The side: what the picture shows, in words.
-	i64 sx = 6300, sy = 900, line = 200;
+	// ---- The side: what the picture shows, in words, each line cut to its
+	// width at spaces.
+	i64 sx = 6200, sy = 900;
 	auto say = [&](const std::string &s, const char *colour = ink, i64 size = 130, bool bold = false) {
-		l.labels.push_back({sx, sy, size, "start", colour, s, bold});
-		sy += line * size / 130;
+		for (const std::string &piece : wrap(s, size, bold, l.width - 60 - sx)) {
+			room.fix({sx, sy, size, "start", colour, piece, bold});
+			sy += 200 * size / 130;
+		}
 	};
-	// A direction's size of type: smaller for long numbers, so that the
-	// line fits the side.
-	auto fit = [&](const ray &y) -> i64 { return dir(y.dx, y.dy).size() > 30 ? 100 : 130; };
+	// A direction's size of type: smaller for long numbers.
+	auto fit = [&](const ray &y) -> i64 { return dir(y.d).size() > 30 ? 100 : 130; };
 	say("answer " + num(c.answer()), answer_colour, 200, true);
 	sy += 40;
 	if (c.rays.empty()) {
-		say(k == 0 ? "no points: the answer is 0" : "every point is the reference point,");
-		if (k > 0)
-			say("which lies on every ray");
+		say(k == 0 ? "no points: the answer is 0" : "every point is the reference point, which lies on every ray");
 	} else if (answers.size() == 1) {
 		say(plural(c.best, "point", "points") + " on the red ray", answer_colour);
-		say("  " + dir(c.rays[answers[0]].dx, c.rays[answers[0]].dy), answer_colour, fit(c.rays[answers[0]]));
+		say(dir(c.rays[answers[0]].d), answer_colour, fit(c.rays[answers[0]]));
 	} else {
 		say(num(static_cast<i64>(answers.size())) + " rays tie, " + plural(c.best, "point", "points") + " each:", answer_colour);
 		for (std::size_t j = 0; j < red.size() && j < 2; ++j)
-			say("  " + dir(c.rays[red[j]].dx, c.rays[red[j]].dy), answer_colour, fit(c.rays[red[j]]));
+			say(dir(c.rays[red[j]].d), answer_colour, fit(c.rays[red[j]]));
 		if (answers.size() > 2)
-			say("  and " + num(static_cast<i64>(answers.size() - 2)) + " more" +
+			say("and " + num(static_cast<i64>(answers.size() - 2)) + " more" +
 			        (answers.size() > red.size() ? ", " + num(static_cast<i64>(red.size())) + " of all in red" : ", in red"),
 			    answer_colour);
 	}
-	if (c.same > 0 && !c.rays.empty()) {
-		say("+ " + plural(c.same, "point", "points") + " at the reference point,");
-		say("  which lie on every ray, counted too");
-	}
+	if (c.same > 0 && !c.rays.empty())
+		say("+ " + plural(c.same, "point", "points") + " at the reference point, which lie on every ray, counted too");
 	sy += 60;
 	say("the ring is the reference point", grey, 110);
 	if (!c.rays.empty()) {
 		say(plural(static_cast<i64>(c.rays.size()), "ray", "rays") + ", a spoke's width its count" +
-		        (drawn == most_rays ? ";" : ""), grey, 110);
-		if (drawn == most_rays)
-			say("the " + num(static_cast<i64>(drawn)) + " heaviest drawn", grey, 110);
+		        (drawn == most_rays ? "; the " + num(static_cast<i64>(drawn)) + " heaviest drawn" : ""), grey, 110);
 		if (!lone)
 			say("(those of one point as their dots alone)", grey, 110);
-		// How many places the points take, and how many are drawn.
-		i64 places = 0;
-		for (const auto *ds : {&l.dots, &l.top_dots})
-			for (const dot &d : *ds)
-				places += d.colour == point_colour || d.colour == answer_point_colour;
-		say(plural(k - c.same, "point", "points") + " off the reference point" + (k - c.same > places ? ";" : ""), grey, 110);
-		if (k - c.same > places)
-			say(plural(places, "dot", "dots") + (places >= most_points ? ", a sample, evenly in input order" : ", some points at one place"), grey, 110);
+		// How many points there are, how many distinct, and how many dots.
+		i64 dots = static_cast<i64>(at.size());
+		say(plural(k - c.same, "point", "points") + " off the reference point", grey, 110);
+		if (c.distinct < k - c.same)
+			say(num(c.distinct) + " of them distinct", grey, 110);
+		if (places > most_points)
+			say(plural(dots, "dot", "dots") + ": a sample, evenly in input order", grey, 110);
+		else if (dots < c.distinct)
+			say(plural(dots, "dot", "dots") + ": points too close to tell apart share one", grey, 110);
+		if (many_in)
+			say(std::string(times_sign) + "N: a point given N times", grey, 110);
+	}
+	// What the plot has no room for.
+	std::vector<std::string> missing;
+	if (same_out)
+		missing.push_back("the +" + num(c.same) + " at the ring");
+	if (counts_out > 0)
+		missing.push_back(counts_out == 1 ? "the count of a red ray" : "the counts of " + num(counts_out) + " red rays");
+	for (const auto &[times, p] : many_out)
+		missing.push_back(times_sign + num(times) + " at " + point_text(p));
+	if (coordinates_out > 0)
+		missing.push_back("the coordinates of " + plural(coordinates_out, "point", "points"));
+	if (!missing.empty()) {
+		std::string s = "no room in the plot for ";
+		for (std::size_t j = 0; j < missing.size(); ++j)
+			s += (j == 0 ? "" : j + 1 == missing.size() ? " and " : ", ") + missing[j];
+		say(s, grey, 110);
 	}
 
 	// ---- The fan: the answer's ray among its nearest neighbours by angle,
@@ -1996,26 +2338,21 @@ layout lay_out(const test_points &t, const tally &c) {
 			static const i64 sines[] = {-588, -407, -208, 0, 208, 407, 588};
 			static const i64 cosines[] = {809, 914, 978, 1000, 978, 914, 809};
 			sy += 120;
-			say("the rays nearest the answer's by angle, which", ink, 115, true);
-			say("look as one in the plot, spread apart:", ink, 115, true);
-			i64 reach = 1000, cx = 7600, cy = sy + 400 + reach;
+			say("the rays nearest the answer's by angle, which look as one in the plot, spread apart:", ink, 115);
+			i64 reach = 1000, cx = sx + 1300, cy = sy + 400 + reach;
 			// The ray at slot j of the fan, from the left: counterclockwise first.
 			auto at_slot = [&](std::size_t j) -> const ray & { return c.rays[(a + n + left - j) % n]; };
 			for (std::size_t j = 0; j < fan; ++j) {
 				std::size_t slot = 3 - left + j;
 				const ray &y = at_slot(j);
 				bool top = y.count == c.best;
-				const char *colour = top ? answer_colour : spoke_colour;
 				i64 ex = cx + sines[slot] * reach / 1000, ey = cy - cosines[slot] * reach / 1000;
-				(top ? l.top_segments : l.segments).push_back({cx, cy, ex, ey, fan_width(y.count) + (top ? 10 : 0), colour});
-				// Each count past its spoke's tip, every other one farther out,
-				// so that long counts do not meet.
-				i64 out = reach + 150 + static_cast<i64>(slot % 2) * 170;
-				l.labels.push_back({cx + sines[slot] * out / 1000, cy - cosines[slot] * out / 1000 + 40, 120, "middle",
-				    top ? answer_colour : grey, num(y.count), true});
+				(top ? l.top_segments : l.segments)
+				    .push_back({cx, cy, ex, ey, fan_width(y.count) + (top ? 10 : 0), top ? answer_colour : spoke_colour});
 			}
 			l.top_dots.push_back({cx, cy, 50, ref_colour, true});
 			// The directions, from the left, and how far apart they are.
+			i64 tips = cy;  // the fan's counts stay above its ring
 			sy = cy + 260;
 			// The angles between neighbours, those under 1/64 of a radian, where
 			// the sine that gap() finds is the angle to two figures.
@@ -2023,7 +2360,7 @@ layout lay_out(const test_points &t, const tally &c) {
 			bool wide = false, any = false;
 			for (std::size_t j = 0; j < fan; ++j) {
 				const ray &y = at_slot(j);
-				say(dir(y.dx, y.dy) + ": " + plural(y.count, "point", "points"), y.count == c.best ? answer_colour : grey, 100);
+				say(dir(y.d) + ": " + plural(y.count, "point", "points"), y.count == c.best ? answer_colour : grey, 100);
 				if (j + 1 < fan) {
 					rough g = gap(y, at_slot(j + 1));
 					if (!acute(y, at_slot(j + 1)) || !below(g, small)) {
@@ -2038,9 +2375,27 @@ layout lay_out(const test_points &t, const tally &c) {
 				}
 			}
 			std::string apart = decimal(lo) == decimal(hi) ? decimal(lo) : decimal(lo) + " to " + decimal(hi);
-			say("neighbours " + apart + " rad apart" + (wide ? "; others wider" : ""), ink, 100, true);
+			say("neighbours " + apart + " rad apart" + (wide ? "; others wider" : ""), ink, 100);
+			// Each count past its spoke's tip, or farther out where that is
+			// taken.
+			i64 fan_out = 0;
+			for (std::size_t j = 0; j < fan; ++j) {
+				std::size_t slot = 3 - left + j;
+				const ray &y = at_slot(j);
+				i64 ex = cx + sines[slot] * reach / 1000, ey = cy - cosines[slot] * reach / 1000;
+				std::vector<label> v;
+				for (i64 out : {60, 230, 400, 570})
+					v.push_back(beside({0, 0, 120, "start", y.count == c.best ? answer_colour : grey, num(y.count), true}, ex,
+					    ey, sines[slot], -cosines[slot], out));
+				fan_out += !room.place(v, {sx, 0, l.width - 60, tips});
+			}
+			if (fan_out > 0)
+				say("(no room in the fan for " + plural(fan_out, "count", "counts") + "; the list gives them)", grey, 100);
 		}
 	}
+	// The picture as tall as its lines need, in whole pixels.
+	for (const label &line : l.labels)
+		l.height = std::max(l.height, (box_of(line).b + 109) / 10 * 10);
 	return l;
 }
 
@@ -9855,14 +10210,18 @@ private:
 //
 //     std::string svg = draw_svg(text_of_a_test);
 //
-// The SVG stands alone: no script, no link, no font but the generic
-// sans-serif.  Every number in it is an integer (the drawing is laid out
-// in tenths of a pixel), and every one is computed with integers, from
-// which rays the points share (exactly, by the gcd of the offsets, as the
-// program decides) to where a spoke ends: so the same test gives the same
-// bytes on every platform, x87 and MinGW builds too.  A test of any size
-// gives a picture under 1 MB: past a few thousand points it draws a sample
-// of them, and past a few thousand rays the heaviest.
+// The test is read as raytally reads its input, and refused with the line
+// and the words raytally's message would have.  The SVG stands alone: no
+// script, no link, no font but the generic sans-serif.  Every number in it
+// is an integer (the drawing is laid out in tenths of a pixel), and every
+// one is computed with integers, from which rays the points share
+// (exactly, by the gcd of the offsets, as the program decides) to where a
+// spoke ends and where each label goes: so the same test gives the same
+// bytes on every platform, x87 and MinGW builds too.  No label lies over
+// another or over a dot; one that finds no free place is left out, and the
+// side says so.  A test of any size gives a picture under 1 MB: past a few
+// thousand points it draws a sample of them, and past a few thousand rays
+// the heaviest.
 //
 // The same layout can be rasterised (draw_png): the shapes, without the
 // text, as a PNG, for a problem statement, whose checkers take no SVG.
@@ -9906,9 +10265,6 @@ const char *who = "raytally-gen: draw";  // the start of an error's line
 	std::exit(1);
 }
 
-constexpr u64 most = (u64{1} << 62) - 1;  // the largest magnitude of a coordinate
-constexpr i64 maxk = (i64{1} << 31) - 1;  // the most points
-
 struct pt {
 	i64 x, y;
 };
@@ -9916,6 +10272,183 @@ bool operator==(pt p, pt q) { return p.x == q.x && p.y == q.y; }
 
 // |v - w|, exact for any two signed 64-bit values.
 u64 dist(i64 v, i64 w) { return v < w ? static_cast<u64>(w) - static_cast<u64>(v) : static_cast<u64>(v) - static_cast<u64>(w); }
+u64 mag(i64 v) { return v < 0 ? 0 - static_cast<u64>(v) : static_cast<u64>(v); }
+
+// ---- Reading a test -----------------------------------------------------------
+//
+// As raytally reads its input (its README's Input and Errors, and
+// src/numbers.h and src/refuse.h): integers separated by any white space,
+// each an optional sign and one or more digits, leading zeros and all,
+// every signed 64-bit value; a negative k means no points, and nothing
+// after the k-th point is read.  A refusal is one line with the line of
+// the input and the words of raytally's message.
+
+struct test_points {
+	pt ref{0, 0};
+	std::vector<pt> pts;
+};
+
+// The C locale's white space: blank, tab, newline, vertical tab, form feed
+// and carriage return.
+bool is_space(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+struct reader {
+	std::string_view text;
+	std::size_t at = 0;  // the byte read next
+	i64 line = 1;        // the line of the last token read, or 1 before any
+	bool any = false;    // whether a whole token has been read
+	i64 k = 0;           // how many points the test announces
+	i64 nread = -2;      // how many points are read; -2 and -1 in the header
+
+	unsigned char byte(std::size_t j) const { return static_cast<unsigned char>(text[j]); }
+
+	// Whether the white space byte at j ends a line: an LF, or a CR, but an
+	// LF just after a CR ends the line only once.
+	bool ends_line(std::size_t j) const { return byte(j) == '\r' || (byte(j) == '\n' && (j == 0 || byte(j - 1) != '\r')); }
+
+	// What is being read: "the count", "point 2 of 4".
+	std::string what() const {
+		if (nread < 0)
+			return nread == -2 ? "the reference point" : "the count";
+		return "point " + std::to_string(static_cast<long long>(nread) + 1) + " of " +
+		    std::to_string(static_cast<long long>(k));
+	}
+
+	// How the opening bytes o read as text in units of w bytes, each an
+	// ASCII byte and w - 1 NULs, the ASCII byte first (little-endian) or
+	// last: as white space, then a token of digits and signs with at least
+	// one digit, then white space or their end.  `ln` is set to the line of
+	// the token.
+	static bool reads_as_utf(std::string_view o, std::size_t w, bool le, i64 &ln) {
+		std::size_t at = le ? 0 : w - 1;
+		bool in = false, digits = false;
+		int last = 0;
+		ln = 1;
+		for (std::size_t j = 0; j < o.size(); ++j) {
+			auto c = static_cast<unsigned char>(o[j]);
+			if (j % w != at) {
+				if (c != 0)
+					return false;
+			} else if (is_space(c)) {
+				if (in)
+					return digits;
+				ln += c == '\r' || (c == '\n' && last != '\r');
+				last = c;
+			} else if (is_digit(c) || c == '+' || c == '-') {
+				in = true;
+				digits = digits || is_digit(c);
+			} else {
+				return false;
+			}
+		}
+		return digits;
+	}
+
+	// A test saved as some editors and shells save text, which a user may
+	// not see is not plain: refused as raytally refuses it, when its first
+	// token is, by its first 64 bytes.
+	void refuse_encoding() const {
+		struct form {
+			std::string_view mark;
+			std::size_t w;  // 1: UTF-8
+			bool le;
+		};
+		static const form forms[] = {{{"\xef\xbb\xbf", 3}, 1, true}, {{"\xff\xfe\0\0", 4}, 4, true},
+		    {{"\0\0\xfe\xff", 4}, 4, false}, {{"\xff\xfe", 2}, 2, true}, {{"\xfe\xff", 2}, 2, false}, {{}, 4, true},
+		    {{}, 4, false}, {{}, 2, true}, {{}, 2, false}};
+		std::string_view opening = text.substr(0, 64);
+		for (const form &f : forms) {
+			if (opening.size() < f.mark.size() || opening.substr(0, f.mark.size()) != f.mark)
+				continue;
+			if (f.w == 1)
+				fail("line 1: the input starts with a UTF-8 byte order mark; save it without one");
+			i64 ln;
+			// Past a mark, any text but the form's is the form's all the same.
+			if (reads_as_utf(opening.substr(f.mark.size()), f.w, f.le, ln) || !f.mark.empty())
+				fail("line %lld: the input is UTF-%d text; save it as ASCII or as UTF-8 without a byte order mark",
+				    static_cast<long long>(ln), static_cast<int>(8 * f.w));
+		}
+	}
+
+	[[noreturn]] void refuse_end() const {
+		fail("line %lld: unexpected end of input, expected %s", static_cast<long long>(line), what().c_str());
+	}
+
+	// Refuses the token from `from`: up to the white space after it, its
+	// first 32 bytes shown, control bytes, non-ASCII bytes, quotes and
+	// backslashes escaped.
+	[[noreturn]] void refuse_token(std::size_t from, const char *why) const {
+		const std::size_t shown = 32;
+		std::size_t to = from;
+		while (to < text.size() && !is_space(byte(to)) && to - from <= shown)
+			++to;
+		std::string quoted;
+		for (std::size_t j = from; j < to && j - from < shown; ++j) {
+			unsigned char b = byte(j);
+			char hex[5];
+			if (b < 0x20 || b >= 0x7f)
+				std::snprintf(hex, sizeof hex, "\\x%02x", b), quoted += hex;
+			else if (b == '"' || b == '\\')
+				quoted += '\\', quoted += static_cast<char>(b);
+			else
+				quoted += static_cast<char>(b);
+		}
+		if (!any)
+			refuse_encoding();
+		fail("line %lld: %s: \"%s%s\" (reading %s)", static_cast<long long>(line), why, quoted.c_str(),
+		    to - from > shown ? "..." : "", what().c_str());
+	}
+
+	// The next integer, which the test must hold.  The line moves on only
+	// when a token is found, so that the end of the test names the line of
+	// its last token, not a blank one after it.
+	i64 next() {
+		std::size_t j = at;
+		i64 ln = line;
+		for (; j < text.size() && is_space(byte(j)); ++j)
+			ln += ends_line(j);
+		if (j == text.size())
+			refuse_end();
+		line = ln;
+		std::size_t from = j;
+		bool neg = byte(j) == '-';
+		if (byte(j) == '-' || byte(j) == '+')
+			++j;
+		// Past (2^64 - 1 - 9) / 10 the next digit could wrap the magnitude:
+		// `big` remembers it, and the digits after are read to find the end.
+		u64 v = 0;
+		bool big = false, digits = false;
+		for (; j < text.size() && is_digit(byte(j)); ++j) {
+			big = big || v > (UINT64_MAX - 9) / 10;
+			v = v * 10 + static_cast<u64>(byte(j) - '0');
+			digits = true;
+		}
+		if (!digits || (j < text.size() && !is_space(byte(j))))
+			refuse_token(from, "not an integer");
+		if (big || v > static_cast<u64>(INT64_MAX) + neg)
+			refuse_token(from, "out of range");
+		at = j;
+		any = true;
+		return static_cast<i64>(neg ? 0 - v : v);
+	}
+};
+
+test_points parse(std::string_view text) {
+	reader r{text};
+	test_points t;
+	t.ref.x = r.next();
+	t.ref.y = r.next();
+	r.nread = -1;
+	r.k = r.next();
+	// Room for the points the text can hold, not for any k it announces.
+	t.pts.reserve(static_cast<std::size_t>(std::clamp<i64>(r.k, 0, static_cast<i64>(text.size() / 4 + 1))));
+	for (r.nread = 0; r.nread < r.k; ++r.nread) {
+		i64 x = r.next(), y = r.next();
+		t.pts.push_back({x, y});
+	}
+	return t;
+}
 
 // ---- Wide products --------------------------------------------------------
 
@@ -9939,31 +10472,49 @@ u128v mul(u64 a, u64 b) {
 	return {p11 + (p01 >> 32) + (p10 >> 32) + (mid >> 32), (mid << 32) | (p00 & 0xffffffff)};
 }
 
-u64 mag(i64 v) { return v < 0 ? 0 - static_cast<u64>(v) : static_cast<u64>(v); }
-
-// The sign of u x v = ux vy - uy vx, exactly, for components of at most
-// 2^63 - 1 in magnitude.
-int cross_sign(i64 ux, i64 uy, i64 vx, i64 vy) {
-	// p = ux vy and q = uy vx, each a sign and a magnitude.
-	bool pn = (ux < 0) != (vy < 0), qn = (uy < 0) != (vx < 0);
-	u128v p = mul(mag(ux), mag(vy)), q = mul(mag(uy), mag(vx));
-	bool pz = p.hi == 0 && p.lo == 0, qz = q.hi == 0 && q.lo == 0;
-	pn = pn && !pz, qn = qn && !qz;
-	if (pn != qn)
-		return pn ? -1 : 1;                   // p - q has the sign of p
-	int by = q < p ? 1 : p < q ? -1 : 0;  // |p| against |q|
-	return pn ? -by : by;
+)raytally",
+	            R"raytally(// A direction from the reference point: the magnitudes of its components
+// and their signs (never negative when 0).  An offset's magnitude reaches
+// 2^64 - 1, so a component is kept as an unsigned value and a sign.
+struct direction {
+	u64 x, y;
+	bool xneg, yneg;
+};
+bool operator<(const direction &u, const direction &v) {
+	return std::tie(u.xneg, u.x, u.yneg, u.y) < std::tie(v.xneg, v.x, v.yneg, v.y);
+}
+bool operator==(const direction &u, const direction &v) {
+	return u.x == v.x && u.y == v.y && u.xneg == v.xneg && u.yneg == v.yneg;
 }
 
-// |u x v| exactly, as 128 bits.
-u128v cross_mag(i64 ux, i64 uy, i64 vx, i64 vy) {
-	bool pn = (ux < 0) != (vy < 0), qn = (uy < 0) != (vx < 0);
-	u128v p = mul(mag(ux), mag(vy)), q = mul(mag(uy), mag(vx));
-	auto add = [](u128v a, u128v b) { return u128v{a.hi + b.hi + (a.lo + b.lo < a.lo), a.lo + b.lo}; };
-	auto sub = [](u128v a, u128v b) { return u128v{a.hi - b.hi - (a.lo < b.lo), a.lo - b.lo}; };
-	if (pn != qn)
-		return add(p, q);
-	return q < p ? sub(p, q) : sub(q, p);
+// The direction of p from ref, which it is not: the offsets' magnitudes
+// reduced by their gcd, with their signs, as raytally keys a ray.
+direction direction_of(pt ref, pt p) {
+	u64 a = dist(p.x, ref.x), b = dist(p.y, ref.y), g = std::gcd(a, b);
+	return {a / g, b / g, p.x < ref.x, p.y < ref.y};
+}
+
+// The product of two signed components, as a sign and a 128-bit magnitude.
+struct product {
+	bool neg;
+	u128v mag;
+};
+product signed_product(u64 a, bool an, u64 b, bool bn) {
+	u128v m = mul(a, b);
+	return {an != bn && (m.hi != 0 || m.lo != 0), m};
+}
+
+// The sign of p - q, exactly.
+int sign_of_difference(product p, product q) {
+	if (p.neg != q.neg)
+		return p.neg ? -1 : 1;                        // p - q has the sign of p
+	int by = q.mag < p.mag ? 1 : p.mag < q.mag ? -1 : 0;  // |p| against |q|
+	return p.neg ? -by : by;
+}
+
+// The sign of u x v = ux vy - uy vx, exactly.
+int cross_sign(const direction &u, const direction &v) {
+	return sign_of_difference(signed_product(u.x, u.xneg, v.y, v.yneg), signed_product(u.y, u.yneg, v.x, v.xneg));
 }
 
 // ---- Rough numbers ----------------------------------------------------------
@@ -10029,6 +10580,21 @@ bool below(rough a, rough b) {
 	return a.e != b.e ? a.e < b.e : a.m < b.m;
 }
 
+// |u x v| = |ux vy - uy vx|, roughly.  The two products have opposite
+// signs only when u and v lie on opposite sides of the reference point in
+// x (or in y), where |ux| + |vx| is at most the span of the coordinates,
+// 2^64 - 1: so |ux vy| + |uy vx| <= (2^64 - 1)^2, and the sum fits in 128
+// bits.
+rough cross_rough(const direction &u, const direction &v) {
+	product p = signed_product(u.x, u.xneg, v.y, v.yneg), q = signed_product(u.y, u.yneg, v.x, v.xneg);
+	u128v a = p.mag, b = q.mag;
+	if (p.neg != q.neg)
+		return of(u128v{a.hi + b.hi + (a.lo + b.lo < a.lo), a.lo + b.lo});
+	if (a < b)
+		std::swap(a, b);
+	return of(u128v{a.hi - b.hi - (a.lo < b.lo), a.lo - b.lo});
+}
+
 // A rough number in decimal with two figures: "1.2e-19", "0.031", "3.1".
 std::string decimal(rough a) {
 	if (a.m == 0)
@@ -10060,61 +10626,12 @@ std::string decimal(rough a) {
 	return f.substr(0, 1) + "." + f.substr(1);
 }
 
-// ---- The test, and its rays -------------------------------------------------
+// ---- The rays -----------------------------------------------------------------
 
-struct test_points {
-	pt ref{0, 0};
-	std::vector<pt> pts;
-};
-
-// The text of a test: the reference point, k, and k points, integers of
-// at most 2^62 - 1 in magnitude, separated by white space.
-test_points parse(std::string_view text) {
-	std::size_t at = 0;
-	int number = 0;
-	auto next = [&](const char *what) -> i64 {
-		++number;
-		while (at < text.size() && (text[at] == ' ' || text[at] == '\n' || text[at] == '\r' || text[at] == '\t'))
-			++at;
-		bool neg = at < text.size() && text[at] == '-';
-		if (neg)
-			++at;
-		u64 v = 0;
-		std::size_t from = at;
-		while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
-			v = v * 10 + static_cast<u64>(text[at] - '0');
-			if (v > most)
-				fail("number %d (%s) is more than 2^62 - 1 in magnitude", number, what);
-			++at;
-		}
-		if (at == from)
-			fail("number %d (%s) is missing or not an integer", number, what);
-		if (at < text.size() && !(text[at] == ' ' || text[at] == '\n' || text[at] == '\r' || text[at] == '\t'))
-			fail("number %d (%s) is not an integer", number, what);
-		return neg ? -static_cast<i64>(v) : static_cast<i64>(v);
-	};
-	test_points t;
-	t.ref.x = next("the reference point's x");
-	t.ref.y = next("the reference point's y");
-	i64 k = next("k");
-	if (k < 0 || k > maxk)
-		fail("k is %lld, not from 0 to %lld", static_cast<long long>(k), static_cast<long long>(maxk));
-	t.pts.reserve(static_cast<std::size_t>(std::min<i64>(k, static_cast<i64>(text.size() / 4 + 1))));
-	for (i64 i = 0; i < k; ++i) {
-		i64 x = next("a point's x"), y = next("a point's y");
-		t.pts.push_back({x, y});
-	}
-	while (at < text.size() && (text[at] == ' ' || text[at] == '\n' || text[at] == '\r' || text[at] == '\t'))
-		++at;
-	if (at != text.size())
-		fail("more than k points");
-	return t;
-}
-
-// A ray from the reference point: its direction reduced by the gcd of the
-// offset's magnitudes, with their signs; its points; the farthest of them.
+// A ray from the reference point: its direction; its points; the farthest
+// of them.
 struct ray {
-	i64 dx, dy;
+	direction d;
 	i64 count;
 	pt far;
 	u64 reach;  // max(|offset|) of the farthest point
@@ -10122,53 +10639,49 @@ struct ray {
 
 // Which half of the turn a direction lies in: from the angle 0 up to,
 // not including, pi, or from pi on.
-int half(i64 dx, i64 dy) { return dy > 0 || (dy == 0 && dx > 0) ? 0 : 1; }
+int half(const direction &d) { return (d.y > 0 && !d.yneg) || (d.y == 0 && !d.xneg) ? 0 : 1; }
 
 // Whether u comes before v counterclockwise from the angle 0, exactly.
 bool before(const ray &u, const ray &v) {
-	int hu = half(u.dx, u.dy), hv = half(v.dx, v.dy);
+	int hu = half(u.d), hv = half(v.d);
 	if (hu != hv)
 		return hu < hv;
-	return cross_sign(u.dx, u.dy, v.dx, v.dy) > 0;
+	return cross_sign(u.d, v.d) > 0;
 }
 
 struct tally {
 	std::vector<ray> rays;  // counterclockwise from the angle 0
 	i64 same = 0;           // points equal to the reference point
 	i64 best = 0;           // the most points on one ray
+	i64 distinct = 0;       // distinct points off the reference point
 	std::vector<std::pair<i64, pt>> many;  // the points given most often, more than once, with how often
 	i64 answer() const { return same + best; }
 };
 
 tally count(const test_points &t) {
 	struct key {
-		i64 dx, dy;
+		direction d;
 		u64 reach;
 		std::size_t i;
 	};
 	std::vector<key> keys;
 	tally r;
-)raytally",
-	            R"raytally(	for (std::size_t i = 0; i < t.pts.size(); ++i) {
+	for (std::size_t i = 0; i < t.pts.size(); ++i) {
 		pt p = t.pts[i];
-		u64 a = dist(p.x, t.ref.x), b = dist(p.y, t.ref.y);
-		if (a == 0 && b == 0) {
+		if (p == t.ref) {
 			++r.same;
 			continue;
 		}
-		u64 g = std::gcd(a, b);
-		// |offset| <= 2^63 - 2, so the reduced components fit in an i64.
-		i64 dx = static_cast<i64>(a / g), dy = static_cast<i64>(b / g);
-		keys.push_back({p.x < t.ref.x ? -dx : dx, p.y < t.ref.y ? -dy : dy, std::max(a, b), i});
+		keys.push_back({direction_of(t.ref, p), std::max(dist(p.x, t.ref.x), dist(p.y, t.ref.y)), i});
 	}
 	std::sort(keys.begin(), keys.end(), [](const key &u, const key &v) {
-		return std::tie(u.dx, u.dy, u.reach, u.i) < std::tie(v.dx, v.dy, v.reach, v.i);
+		return u.d < v.d || (u.d == v.d && std::tie(u.reach, u.i) < std::tie(v.reach, v.i));
 	});
 	i64 times = 0;  // how often the point of keys[j] is given, up to it
 	for (std::size_t j = 0; j < keys.size(); ++j) {
 		const key &q = keys[j];
-		if (j == 0 || q.dx != keys[j - 1].dx || q.dy != keys[j - 1].dy)
-			r.rays.push_back({q.dx, q.dy, 0, t.pts[q.i], 0});
+		if (j == 0 || !(q.d == keys[j - 1].d))
+			r.rays.push_back({q.d, 0, t.pts[q.i], 0});
 		ray &y = r.rays.back();
 		++y.count;
 		if (q.reach >= y.reach)
@@ -10176,8 +10689,8 @@ tally count(const test_points &t) {
 		r.best = std::max(r.best, y.count);
 		// One point is one ray and one reach: its copies lie together.
 		times = j > 0 && y.count > 1 && q.reach == keys[j - 1].reach ? times + 1 : 1;
-		if (times >= 2 && (j + 1 == keys.size() || keys[j + 1].dx != q.dx || keys[j + 1].dy != q.dy ||
-		                      keys[j + 1].reach != q.reach))
+		r.distinct += times == 1;
+		if (times >= 2 && (j + 1 == keys.size() || !(keys[j + 1].d == q.d) || keys[j + 1].reach != q.reach))
 			r.many.push_back({times, t.pts[q.i]});
 	}
 	// The three given most, and of as many the least in (x, y).
@@ -10228,9 +10741,14 @@ const char *const point_colour = "#1f5f9f";
 const char *const answer_colour = "#d62728";
 const char *const answer_point_colour = "#7f1213";  // a point on an answer's ray
 const char *const ref_colour = "#000000";
+const char *const times_sign = "\xc3\x97";  // U+00D7, in UTF-8
 
-std::string num(i64 v) { return std::to_string(v); }
-std::string dir(i64 dx, i64 dy) { return "(" + num(dx) + ", " + num(dy) + ")"; }
+std::string num(i64 v) { return std::to_string(static_cast<long long>(v)); }
+std::string dir(const direction &d) {
+	return std::string("(") + (d.xneg ? "-" : "") + std::to_string(static_cast<unsigned long long>(d.x)) + ", " +
+	    (d.yneg ? "-" : "") + std::to_string(static_cast<unsigned long long>(d.y)) + ")";
+}
+std::string point_text(pt p) { return "(" + num(p.x) + ", " + num(p.y) + ")"; }
 std::string plural(i64 n, const char *one, const char *many) { return num(n) + " " + (n == 1 ? one : many); }
 
 // floor(a * b / c), for a <= c and b < 2^20: a and c keep their 40 top
@@ -10259,17 +10777,16 @@ struct frame {
 
 // The angle between two rays, roughly: |u x v| / (|u| |v|), its sine.
 rough gap(const ray &u, const ray &v) {
-	rough nu = root(plus(times(of(mag(u.dx)), of(mag(u.dx))), times(of(mag(u.dy)), of(mag(u.dy)))));
-	rough nv = root(plus(times(of(mag(v.dx)), of(mag(v.dx))), times(of(mag(v.dy)), of(mag(v.dy)))));
-	return over(of(cross_mag(u.dx, u.dy, v.dx, v.dy)), times(nu, nv));
+	rough nu = root(plus(times(of(u.d.x), of(u.d.x)), times(of(u.d.y), of(u.d.y))));
+	rough nv = root(plus(times(of(v.d.x), of(v.d.x)), times(of(v.d.y), of(v.d.y))));
+	return over(cross_rough(u.d, v.d), times(nu, nv));
 }
 
 // Whether two rays are less than a right angle apart: u . v = ux vx +
-// uy vy > 0.
+// uy vy > 0, that is ux vx - (-uy vy) > 0.
 bool acute(const ray &u, const ray &v) {
-	bool pn = (u.dx < 0) != (v.dx < 0), qn = (u.dy < 0) != (v.dy < 0);  // the signs of ux vx and uy vy
-	u128v p = mul(mag(u.dx), mag(v.dx)), q = mul(mag(u.dy), mag(v.dy)), zero{0, 0};
-	return pn == qn ? !pn && (zero < p || zero < q) : pn ? p < q : q < p;
+	product q = signed_product(u.d.y, !u.d.yneg, v.d.y, v.d.yneg);  // -uy vy
+	return sign_of_difference(signed_product(u.d.x, u.d.xneg, v.d.x, v.d.xneg), q) > 0;
 }
 
 // Whether two rays are apart by less than the plot shows: under 1/256 of
@@ -10281,10 +10798,169 @@ constexpr std::size_t most_rays = 1500;  // spokes drawn, at most
 constexpr std::size_t most_named = 8;    // answer rays in red, at most
 constexpr std::size_t most_lone = 200;   // rays, at most, for those of one point to be drawn
 
+// ---- Where the labels go ----------------------------------------------------------
+//
+// A label's box is reckoned from a fixed width a character: 64/100 of the
+// type's size, 78/100 in bold, at least what a common sans-serif sets the
+// labels' characters in (DejaVu Sans, the widest of them: a digit 0.64,
+// in bold 0.70, and a bold "+" or "x" sign with a digit 0.77 a
+// character); and from 4/5 of the size above the baseline, over the
+// digits and brackets, to 1/4 below, under the descenders.  A label takes
+// the first of its places that lies in its region and meets no label
+// placed before it, no dot, no ring and no red spoke, each by 2 pixels at
+// least; of those, first one that crosses no other spoke either.  Where
+// none is free, it is left out, and the side says so.  All of it is in
+// integers, so the labels go to the same places everywhere.
+
+struct box {
+	i64 l, t, r, b;
+};
+
+// The characters of a UTF-8 string: its bytes but the continuing ones.
+i64 glyphs(const std::string &s) {
+	i64 n = 0;
+	for (char ch : s)
+		n += (static_cast<unsigned char>(ch) & 0xc0) != 0x80;
+	return n;
+}
+i64 text_width(const std::string &s, i64 size, bool bold) { return glyphs(s) * size * (bold ? 78 : 64) / 100; }
+
+box box_of(const label &t) {
+	i64 w = text_width(t.text, t.size, t.bold);
+	i64 l = t.anchor[0] == 's' ? t.x : t.anchor[0] == 'm' ? t.x - w / 2 : t.x - w;
+	return {l, t.y - t.size * 4 / 5, l + w, t.y + t.size / 4};
+}
+
+// The words of s, in lines at most `width` wide where the words allow.
+std::vector<std::string> wrap(const std::string &s, i64 size, bool bold, i64 width) {
+	std::vector<std::string> lines;
+	std::string line;
+	for (std::size_t i = 0; i <= s.size();) {
+		std::size_t j = std::min(s.find(' ', i), s.size());
+		std::string word = s.substr(i, j - i), longer = line.empty() ? word : line + " " + word;
+		if (!line.empty() && text_width(longer, size, bold) > width)
+			lines.push_back(line), line = word;
+		else
+			line = longer;
+		i = j + 1;
+	}
+	lines.push_back(line);
+	return lines;
+}
+
+// The label t moved just clear of (x, y), by `off` in the direction (ux,
+// uy), a unit vector in thousandths: its box's centre is as far out as
+// the box's edge needs, so that every point of the box is `off` or more
+// along the direction from (x, y).
+label beside(label t, i64 x, i64 y, i64 ux, i64 uy, i64 off) {
+	t.x = 0, t.y = 0, t.anchor = "start";
+	box b = box_of(t);
+	i64 w = b.r - b.l, h = b.b - b.t;
+	i64 out = off + (w / 2 * std::abs(ux) + h / 2 * std::abs(uy)) / 1000 + 1;
+	i64 left = x + ux * out / 1000 - w / 2, top = y + uy * out / 1000 - h / 2;
+	t.anchor = ux > 300 ? "start" : ux < -300 ? "end" : "middle";
+	t.x = ux > 300 ? left : ux < -300 ? left + w : left + w / 2;
+	t.y = top - b.t;
+	return t;
+}
+
+// The label t moved to a corner or a side of (x, y) by `off`: to the east
+// (ex 1), the west (-1) or neither (0, centred), and to the south (sy 1),
+// the north (-1) or neither.  A corner is off * 0.707 out each way, so that
+// the box's nearest corner is `off` from (x, y).
+label toward(label t, i64 x, i64 y, int ex, int sy, i64 off) {
+	t.x = 0, t.y = 0, t.anchor = "start";
+	box b = box_of(t);
+	i64 h = b.b - b.t, d = ex != 0 && sy != 0 ? off * 707 / 1000 : off;
+	t.anchor = ex > 0 ? "start" : ex < 0 ? "end" : "middle";
+	t.x = ex > 0 ? x + d : ex < 0 ? x - d : x;
+	i64 top = sy > 0 ? y + d : sy < 0 ? y - d - h : y - h / 2;
+	t.y = top - b.t;
+	return t;
+}
+
+// The places of a point's label: east, then the rest of the east side,
+// north and south, and the west side; or from the west, for a mark in the
+// right third of the plot; `off` out, then 15 and 30 pixels farther.
+std::vector<label> compass(const label &t, i64 x, i64 y, bool west, i64 off) {
+	static const int sides[][2] = {{1, 0}, {1, -1}, {1, 1}, {0, -1}, {0, 1}, {-1, 0}, {-1, -1}, {-1, 1}};
+	std::vector<label> v;
+	for (i64 out : {off, off + 150, off + 300})
+		for (const auto &q : sides)
+			v.push_back(toward(t, x, y, west ? -q[0] : q[0], q[1], out));
+	return v;
+}
+
+struct placer {
+	layout &l;
+	std::vector<box> taken;  // the labels placed
+	static constexpr i64 clearance = 20;
+
+	bool meets(box b, const dot &d) const {
+		i64 r = (d.ring ? d.r + std::max<i64>(10, d.r / 3) / 2 : d.r) + clearance;
+		i64 dx = std::clamp(d.x, b.l, b.r) - d.x, dy = std::clamp(d.y, b.t, b.b) - d.y;
+		return dx * dx + dy * dy < r * r;
+	}
+	// Whether the spoke s crosses the box widened by half its width and the
+	// clearance: whether the line meets the widened box's span and has
+	// corners of the box on both sides (or one on it).
+)raytally",
+	            R"raytally(	bool crosses(box b, const segment &s) const {
+		i64 m = s.width / 2 + clearance;
+		box e{b.l - m, b.t - m, b.r + m, b.b + m};
+		if (std::max(s.x1, s.x2) < e.l || std::min(s.x1, s.x2) > e.r || std::max(s.y1, s.y2) < e.t ||
+		    std::min(s.y1, s.y2) > e.b)
+			return false;
+		i64 dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+		int sides = 0;
+		for (i64 x : {e.l, e.r})
+			for (i64 y : {e.t, e.b}) {
+				i64 c = dx * (y - s.y1) - dy * (x - s.x1);
+				sides |= c > 0 ? 1 : c < 0 ? 2 : 3;
+			}
+		return sides == 3;
+	}
+	bool free(box b, box region, bool clear) const {
+		if (b.l < region.l || b.t < region.t || b.r > region.r || b.b > region.b)
+			return false;
+		for (const box &o : taken)
+			if (b.l < o.r + clearance && o.l < b.r + clearance && b.t < o.b + clearance && o.t < b.b + clearance)
+				return false;
+		for (const auto *ds : {&l.dots, &l.top_dots})
+			for (const dot &d : *ds)
+				if (meets(b, d))
+					return false;
+		for (const segment &s : l.top_segments)
+			if (crosses(b, s))
+				return false;
+		if (clear)
+			for (const segment &s : l.segments)
+				if (crosses(b, s))
+					return false;
+		return true;
+	}
+	// A label in a place of its own: the title, the lines of the side.
+	void fix(const label &t) {
+		l.labels.push_back(t);
+		taken.push_back(box_of(t));
+	}
+	// Places a label at the first free of its places; false if none is.
+	bool place(const std::vector<label> &places, box region) {
+		for (bool clear : {true, false})
+			for (const label &t : places)
+				if (free(box_of(t), region, clear)) {
+					fix(t);
+					return true;
+				}
+		return false;
+	}
+};
+
 layout lay_out(const test_points &t, const tally &c) {
 	layout l;
-	l.width = 9600;
+	l.width = 10000;
 	l.height = 6400;
+	placer room{l, {}};
 	auto k = static_cast<i64>(t.pts.size());
 
 	// The box of the data, the reference point in it.
@@ -10301,12 +10977,22 @@ layout lay_out(const test_points &t, const tally &c) {
 	l.frames.push_back({f.px + f.side, f.py + f.side, f.px, f.py + f.side, 10, "#bbbbbb"});
 	l.frames.push_back({f.px, f.py + f.side, f.px, f.py, 10, "#bbbbbb"});
 
-	l.labels.push_back({f.px, 320, 170, "start", ink,
-	    "reference point " + dir(t.ref.x, t.ref.y) + ", " + plural(k, "point", "points") + ": the answer is " +
-	        num(c.answer()),
-	    true});
-	l.labels.push_back({f.px, f.py + f.side + 220, 120, "start", grey,
-	    "x from " + num(minx) + " to " + num(maxx) + ", y from " + num(miny) + " to " + num(maxy)});
+	// The title, in smaller type when long numbers would take it past the
+	// width; and the box of the data under the plot, on two lines when one
+	// would be wider than the plot.
+	{
+		std::string s = "reference point " + point_text(t.ref) + ", " + plural(k, "point", "points") +
+		    ": the answer is " + num(c.answer());
+		room.fix({f.px, 320, std::min<i64>(170, (l.width - f.px - 100) * 100 / (glyphs(s) * 78)), "start", ink, s, true});
+		std::string xs = "x from " + num(minx) + " to " + num(maxx) + ",", ys = "y from " + num(miny) + " to " + num(maxy);
+		label under{f.px, f.py + f.side + 220, 120, "start", grey, xs + " " + ys};
+		if (box_of(under).r > f.px + f.side) {
+			under.text = xs;
+			room.fix(under);
+			under.y += 170, under.text = ys;
+		}
+		room.fix(under);
+	}
 
 	// The spokes: the heaviest rays, every answer ray among them, widths
 	// by the square root of their share of the heaviest.
@@ -10350,20 +11036,17 @@ layout lay_out(const test_points &t, const tally &c) {
 	}
 	// Whether a point lies on one of the answer's rays: its dot is drawn
 	// over their spokes.
-	std::vector<std::pair<i64, i64>> best_dirs;
+	std::vector<direction> best_dirs;
 	for (std::size_t j : red)
-		best_dirs.emplace_back(c.rays[j].dx, c.rays[j].dy);
+		best_dirs.push_back(c.rays[j].d);
 	std::sort(best_dirs.begin(), best_dirs.end());
-	auto on_best = [&](pt p) {
-		u64 a = dist(p.x, t.ref.x), b = dist(p.y, t.ref.y), g = std::gcd(a, b);
-		auto dx = static_cast<i64>(a / g), dy = static_cast<i64>(b / g);
-		return std::binary_search(best_dirs.begin(), best_dirs.end(),
-		    std::make_pair(p.x < t.ref.x ? -dx : dx, p.y < t.ref.y ? -dy : dy));
-	};
+	auto on_best = [&](pt p) { return std::binary_search(best_dirs.begin(), best_dirs.end(), direction_of(t.ref, p)); };
 
 	// The points: those at distinct tenths of a pixel, a sample of them
 	// past most_points, every n-th in the order of the input.
 	std::vector<pt> at;
+	std::vector<std::pair<i64, i64>> dotted;  // where the dots are, in order
+	i64 places = 0, r = 0;
 	{
 		// A bit for each place of the plot's square.
 		auto side = static_cast<std::size_t>(f.side + 1);
@@ -10378,117 +11061,132 @@ layout lay_out(const test_points &t, const tally &c) {
 				first.push_back(i);
 			}
 		}
-		auto places = static_cast<i64>(first.size());
+		places = static_cast<i64>(first.size());
 		i64 keep = std::min(places, most_points);
 		for (i64 j = 0; j < keep; ++j)
 			at.push_back(t.pts[first[static_cast<std::size_t>(j * places / keep)]]);
-		i64 r = places <= 100 ? 40 : places <= 1000 ? 22 : 12;
-		std::vector<std::array<i64, 4>> boxes;  // the labels placed: left, top, right, bottom
+		r = places <= 100 ? 40 : places <= 1000 ? 22 : 12;
 		for (pt p : at) {
 			if (on_best(p))
 				l.top_dots.push_back({f.x(p.x), f.y(p.y), r, answer_point_colour, false});
 			else
 				l.dots.push_back({f.x(p.x), f.y(p.y), r, point_colour, false});
-			// A few points: each with its coordinates, beside it where no
-			// other label is, or none.
-			if (k - c.same <= 12) {
-				std::string text = dir(p.x, p.y);
-				i64 x = f.x(p.x), y = f.y(p.y), w = static_cast<i64>(text.size()) * 62;  // 110 high, about 62 a character
-				bool right = x < f.px + f.side * 2 / 3;
-				for (i64 dy : {-50, 150, -180, 280}) {
-					i64 lx = right ? x + 70 : x - 70 - w, ly = y + dy;  // the box from (lx, ly - 110) to (lx + w, ly)
-					bool free = true;
-					for (const auto &b : boxes)
-						free = free && (lx + w < b[0] || b[2] < lx || ly < b[1] || b[3] < ly - 110);
-					if (free) {
-						boxes.push_back({lx, ly - 110, lx + w, ly});
-						l.labels.push_back({right ? lx : lx + w, ly, 110, right ? "start" : "end", grey, text});
-						break;
-					}
-				}
-			}
+			dotted.emplace_back(f.x(p.x), f.y(p.y));
 		}
+		std::sort(dotted.begin(), dotted.end());
 	}
 
-	// The answer's rays, on top, each with its count at its end.
+	// The answer's rays, on top, and the reference point.
+	for (std::size_t j : red)
+		l.top_segments.push_back({rx, ry, f.x(c.rays[j].far.x), f.y(c.rays[j].far.y), width(c.best) + 10, answer_colour});
+	l.top_dots.push_back({rx, ry, 70, ref_colour, true});
+
+	// ---- The plot's labels, the weightiest first: the points at the
+	// reference point, the answer's counts, the points given most often,
+	// and the coordinates of a few points.
+	box plot{f.px + 20, f.py + 20, f.px + f.side - 20, f.py + f.side - 20};
+	auto around = [&](const label &what, i64 x, i64 y, i64 near) {
+		return compass(what, x, y, x >= f.px + f.side * 2 / 3, near);
+	};
+	bool same_out =
+	    c.same > 0 && !room.place(around({0, 0, 140, "start", ref_colour, "+" + num(c.same), true}, rx, ry, 120), plot);
+	// Each count past its spoke's end, away from the reference point, or
+	// turned from there by 30, 60 or 90 degrees; 6 pixels past its dot,
+	// then 15, 30 and 45 pixels farther.
+	i64 counts_out = 0;
 	for (std::size_t j : red) {
-		const ray &y = c.rays[j];
-		i64 ex = f.x(y.far.x), ey = f.y(y.far.y);
-		l.top_segments.push_back({rx, ry, ex, ey, width(y.count) + 10, answer_colour});
-		{
-			// The count just past the spoke's end, away from the reference
-			// point, by a step of about 15 pixels along it.
-			i64 vx = ex - rx, vy = ey - ry;
-			i64 len = static_cast<i64>(isqrt(static_cast<u64>(vx * vx + vy * vy)));
-			i64 lx = len > 0 ? ex + vx * 180 / len : ex + 180, ly = len > 0 ? ey + vy * 180 / len : ey;
-			lx = std::clamp<i64>(lx, f.px + 80, f.px + f.side - 80);
-			ly = std::clamp<i64>(ly, f.py + 150, f.py + f.side - 60);
-			l.labels.push_back({lx, ly + 50, 150, "middle", answer_colour, num(y.count), true});
-		}
+		i64 ex = f.x(c.rays[j].far.x), ey = f.y(c.rays[j].far.y), vx = ex - rx, vy = ey - ry;
+		auto len = static_cast<i64>(isqrt(static_cast<u64>(vx * vx + vy * vy)));
+		i64 ux = len > 0 ? vx * 1000 / len : 1000, uy = len > 0 ? vy * 1000 / len : 0;
+		static const i64 turns[][2] = {{1000, 0}, {866, 500}, {866, -500}, {500, 866}, {500, -866}, {0, 1000}, {0, -1000}};
+		std::vector<label> v;
+		for (i64 out : {r + 60, r + 210, r + 360, r + 510})
+			for (const auto &q : turns)
+				v.push_back(beside({0, 0, 150, "start", answer_colour, num(c.best), true}, ex, ey,
+				    (ux * q[0] - uy * q[1]) / 1000, (ux * q[1] + uy * q[0]) / 1000, out));
+		counts_out += !room.place(v, plot);
 	}
-
-	// The points given more than once, the three given most, with how
-	// many times.
+	// The points given more than once, the three given most: beside their
+	// dots, if they are drawn.
+	std::vector<std::pair<i64, pt>> many_out;
+	bool many_in = false;
 	for (const auto &[times, p] : c.many) {
 		i64 x = f.x(p.x), y = f.y(p.y);
-		bool right = x < f.px + f.side * 2 / 3;
-		l.labels.push_back({x + (right ? 70 : -70), y + 150, 120, right ? "start" : "end", point_colour,
-		    "\xc3\x97" + num(times), true});
+		bool in = std::binary_search(dotted.begin(), dotted.end(), std::make_pair(x, y)) &&
+		    room.place(around({0, 0, 120, "start", point_colour, times_sign + num(times), true}, x, y, r + 50), plot);
+		if (!in)
+			many_out.push_back({times, p});
+		many_in = many_in || in;
 	}
+	// A few points: each with its coordinates.
+	i64 coordinates_out = 0;
+	if (k - c.same <= 12)
+		for (pt p : at)
+			coordinates_out += !room.place(around({0, 0, 110, "start", grey, point_text(p)}, f.x(p.x), f.y(p.y), r + 50), plot);
 
-	// The reference point.
-	l.top_dots.push_back({rx, ry, 70, ref_colour, true});
-	if (c.same > 0)
-		l.labels.push_back({rx + 110, ry - 90, 140, "start", ref_colour, "+" + num(c.same), true});
-
-	// ---- The side: what the picture shows, in words.
-	i64 sx = 6300, sy = 900, line = 200;
+	// ---- The side: what the picture shows, in words, each line cut to its
+	// width at spaces.
+	i64 sx = 6200, sy = 900;
 	auto say = [&](const std::string &s, const char *colour = ink, i64 size = 130, bool bold = false) {
-		l.labels.push_back({sx, sy, size, "start", colour, s, bold});
-		sy += line * size / 130;
+		for (const std::string &piece : wrap(s, size, bold, l.width - 60 - sx)) {
+			room.fix({sx, sy, size, "start", colour, piece, bold});
+			sy += 200 * size / 130;
+		}
 	};
-	// A direction's size of type: smaller for long numbers, so that the
-	// line fits the side.
-	auto fit = [&](const ray &y) -> i64 { return dir(y.dx, y.dy).size() > 30 ? 100 : 130; };
+	// A direction's size of type: smaller for long numbers.
+	auto fit = [&](const ray &y) -> i64 { return dir(y.d).size() > 30 ? 100 : 130; };
 	say("answer " + num(c.answer()), answer_colour, 200, true);
 	sy += 40;
 	if (c.rays.empty()) {
-		say(k == 0 ? "no points: the answer is 0" : "every point is the reference point,");
-		if (k > 0)
-			say("which lies on every ray");
+		say(k == 0 ? "no points: the answer is 0" : "every point is the reference point, which lies on every ray");
 	} else if (answers.size() == 1) {
 		say(plural(c.best, "point", "points") + " on the red ray", answer_colour);
-		say("  " + dir(c.rays[answers[0]].dx, c.rays[answers[0]].dy), answer_colour, fit(c.rays[answers[0]]));
+		say(dir(c.rays[answers[0]].d), answer_colour, fit(c.rays[answers[0]]));
 	} else {
 		say(num(static_cast<i64>(answers.size())) + " rays tie, " + plural(c.best, "point", "points") + " each:", answer_colour);
 		for (std::size_t j = 0; j < red.size() && j < 2; ++j)
-			say("  " + dir(c.rays[red[j]].dx, c.rays[red[j]].dy), answer_colour, fit(c.rays[red[j]]));
+			say(dir(c.rays[red[j]].d), answer_colour, fit(c.rays[red[j]]));
 		if (answers.size() > 2)
-			say("  and " + num(static_cast<i64>(answers.size() - 2)) + " more" +
+			say("and " + num(static_cast<i64>(answers.size() - 2)) + " more" +
 			        (answers.size() > red.size() ? ", " + num(static_cast<i64>(red.size())) + " of all in red" : ", in red"),
 			    answer_colour);
 	}
-	if (c.same > 0 && !c.rays.empty()) {
-		say("+ " + plural(c.same, "point", "points") + " at the reference point,");
-		say("  which lie on every ray, counted too");
-	}
+	if (c.same > 0 && !c.rays.empty())
+		say("+ " + plural(c.same, "point", "points") + " at the reference point, which lie on every ray, counted too");
 	sy += 60;
 	say("the ring is the reference point", grey, 110);
 	if (!c.rays.empty()) {
 		say(plural(static_cast<i64>(c.rays.size()), "ray", "rays") + ", a spoke's width its count" +
-		        (drawn == most_rays ? ";" : ""), grey, 110);
-		if (drawn == most_rays)
-			say("the " + num(static_cast<i64>(drawn)) + " heaviest drawn", grey, 110);
+		        (drawn == most_rays ? "; the " + num(static_cast<i64>(drawn)) + " heaviest drawn" : ""), grey, 110);
 		if (!lone)
 			say("(those of one point as their dots alone)", grey, 110);
-		// How many places the points take, and how many are drawn.
-		i64 places = 0;
-		for (const auto *ds : {&l.dots, &l.top_dots})
-			for (const dot &d : *ds)
-				places += d.colour == point_colour || d.colour == answer_point_colour;
-		say(plural(k - c.same, "point", "points") + " off the reference point" + (k - c.same > places ? ";" : ""), grey, 110);
-		if (k - c.same > places)
-			say(plural(places, "dot", "dots") + (places >= most_points ? ", a sample, evenly in input order" : ", some points at one place"), grey, 110);
+		// How many points there are, how many distinct, and how many dots.
+		i64 dots = static_cast<i64>(at.size());
+		say(plural(k - c.same, "point", "points") + " off the reference point", grey, 110);
+		if (c.distinct < k - c.same)
+			say(num(c.distinct) + " of them distinct", grey, 110);
+		if (places > most_points)
+			say(plural(dots, "dot", "dots") + ": a sample, evenly in input order", grey, 110);
+		else if (dots < c.distinct)
+			say(plural(dots, "dot", "dots") + ": points too close to tell apart share one", grey, 110);
+		if (many_in)
+			say(std::string(times_sign) + "N: a point given N times", grey, 110);
+	}
+	// What the plot has no room for.
+	std::vector<std::string> missing;
+	if (same_out)
+		missing.push_back("the +" + num(c.same) + " at the ring");
+	if (counts_out > 0)
+		missing.push_back(counts_out == 1 ? "the count of a red ray" : "the counts of " + num(counts_out) + " red rays");
+	for (const auto &[times, p] : many_out)
+		missing.push_back(times_sign + num(times) + " at " + point_text(p));
+	if (coordinates_out > 0)
+		missing.push_back("the coordinates of " + plural(coordinates_out, "point", "points"));
+	if (!missing.empty()) {
+		std::string s = "no room in the plot for ";
+		for (std::size_t j = 0; j < missing.size(); ++j)
+			s += (j == 0 ? "" : j + 1 == missing.size() ? " and " : ", ") + missing[j];
+		say(s, grey, 110);
 	}
 
 	// ---- The fan: the answer's ray among its nearest neighbours by angle,
@@ -10501,31 +11199,25 @@ layout lay_out(const test_points &t, const tally &c) {
 			std::size_t right = std::min<std::size_t>(3, (n - 1) / 2), left = std::min<std::size_t>(3, n - 1 - right);
 			std::size_t fan = left + 1 + right;
 			// Unit vectors at -36, -24, ..., 36 degrees from straight up, in
-)raytally",
-	            R"raytally(			// thousandths: sin and cos rounded.
+			// thousandths: sin and cos rounded.
 			static const i64 sines[] = {-588, -407, -208, 0, 208, 407, 588};
 			static const i64 cosines[] = {809, 914, 978, 1000, 978, 914, 809};
 			sy += 120;
-			say("the rays nearest the answer's by angle, which", ink, 115, true);
-			say("look as one in the plot, spread apart:", ink, 115, true);
-			i64 reach = 1000, cx = 7600, cy = sy + 400 + reach;
+			say("the rays nearest the answer's by angle, which look as one in the plot, spread apart:", ink, 115);
+			i64 reach = 1000, cx = sx + 1300, cy = sy + 400 + reach;
 			// The ray at slot j of the fan, from the left: counterclockwise first.
 			auto at_slot = [&](std::size_t j) -> const ray & { return c.rays[(a + n + left - j) % n]; };
 			for (std::size_t j = 0; j < fan; ++j) {
 				std::size_t slot = 3 - left + j;
 				const ray &y = at_slot(j);
 				bool top = y.count == c.best;
-				const char *colour = top ? answer_colour : spoke_colour;
 				i64 ex = cx + sines[slot] * reach / 1000, ey = cy - cosines[slot] * reach / 1000;
-				(top ? l.top_segments : l.segments).push_back({cx, cy, ex, ey, fan_width(y.count) + (top ? 10 : 0), colour});
-				// Each count past its spoke's tip, every other one farther out,
-				// so that long counts do not meet.
-				i64 out = reach + 150 + static_cast<i64>(slot % 2) * 170;
-				l.labels.push_back({cx + sines[slot] * out / 1000, cy - cosines[slot] * out / 1000 + 40, 120, "middle",
-				    top ? answer_colour : grey, num(y.count), true});
+				(top ? l.top_segments : l.segments)
+				    .push_back({cx, cy, ex, ey, fan_width(y.count) + (top ? 10 : 0), top ? answer_colour : spoke_colour});
 			}
 			l.top_dots.push_back({cx, cy, 50, ref_colour, true});
 			// The directions, from the left, and how far apart they are.
+			i64 tips = cy;  // the fan's counts stay above its ring
 			sy = cy + 260;
 			// The angles between neighbours, those under 1/64 of a radian, where
 			// the sine that gap() finds is the angle to two figures.
@@ -10533,7 +11225,7 @@ layout lay_out(const test_points &t, const tally &c) {
 			bool wide = false, any = false;
 			for (std::size_t j = 0; j < fan; ++j) {
 				const ray &y = at_slot(j);
-				say(dir(y.dx, y.dy) + ": " + plural(y.count, "point", "points"), y.count == c.best ? answer_colour : grey, 100);
+				say(dir(y.d) + ": " + plural(y.count, "point", "points"), y.count == c.best ? answer_colour : grey, 100);
 				if (j + 1 < fan) {
 					rough g = gap(y, at_slot(j + 1));
 					if (!acute(y, at_slot(j + 1)) || !below(g, small)) {
@@ -10548,9 +11240,28 @@ layout lay_out(const test_points &t, const tally &c) {
 				}
 			}
 			std::string apart = decimal(lo) == decimal(hi) ? decimal(lo) : decimal(lo) + " to " + decimal(hi);
-			say("neighbours " + apart + " rad apart" + (wide ? "; others wider" : ""), ink, 100, true);
+			say("neighbours " + apart + " rad apart" + (wide ? "; others wider" : ""), ink, 100);
+			// Each count past its spoke's tip, or farther out where that is
+			// taken.
+			i64 fan_out = 0;
+			for (std::size_t j = 0; j < fan; ++j) {
+				std::size_t slot = 3 - left + j;
+				const ray &y = at_slot(j);
+				i64 ex = cx + sines[slot] * reach / 1000, ey = cy - cosines[slot] * reach / 1000;
+				std::vector<label> v;
+				for (i64 out : {60, 230, 400, 570})
+					v.push_back(beside({0, 0, 120, "start", y.count == c.best ? answer_colour : grey, num(y.count), true}, ex,
+)raytally",
+	            R"raytally(					    ey, sines[slot], -cosines[slot], out));
+				fan_out += !room.place(v, {sx, 0, l.width - 60, tips});
+			}
+			if (fan_out > 0)
+				say("(no room in the fan for " + plural(fan_out, "count", "counts") + "; the list gives them)", grey, 100);
 		}
 	}
+	// The picture as tall as its lines need, in whole pixels.
+	for (const label &line : l.labels)
+		l.height = std::max(l.height, (box_of(line).b + 109) / 10 * 10);
 	return l;
 }
 
@@ -10913,8 +11624,7 @@ const edge edges[] = {
 // fault.  The one with k = K + 1 is written by the family `random`, as
 // its K + 1 points are too many to write out.  No input lacks its last
 // line end: BAPCtools' `bt generate` adds one to every input that
-)raytally",
-	            R"raytally(// generators.yaml writes out, and would find it valid.
+// generators.yaml writes out, and would find it valid.
 struct refusal {
 	const char *name, *in, *desc;
 };
@@ -10951,7 +11661,8 @@ struct wrong {
 };
 
 const wrong wrongs[] = {
-    {"double-slope.cpp", "wrong_answer", "double", 200000000, 1, "the slope dy/dx as a double"},
+)raytally",
+	            R"raytally(    {"double-slope.cpp", "wrong_answer", "double", 200000000, 1, "the slope dy/dx as a double"},
     {"atan2.cpp", "wrong_answer", "double", 100000000, 1, "the angle atan2(dy, dx) as a double"},
     {"long-double-atan2.cpp", "wrong_answer", "angle", 1000000000, 100, "the angle atan2(dy, dx) as a long double"},
     {"long-double-slope.cpp", "wrong_answer", "ldouble", 3000000000, 1, "the slope dy/dx as a long double"},
@@ -11252,8 +11963,7 @@ std::string modern_metadata(const request &q, const std::string &limit) {
 	    "    time_limit_to_tle: 2\n" + "  memory: 1024\n";
 }
 
-)raytally",
-	            R"raytally(const layout layouts[] = {
+const layout layouts[] = {
     {"legacy", "problem_statement", "testdata.yaml", "input_validator_flags", false, {"sample", "secret"}, "", ".desc",
         ".timelimit", false,
         "- `problem.yaml` (the legacy format), the time limit in `.timelimit`, and the statement in "
@@ -11294,7 +12004,8 @@ void settle_metadata(const request &q) {
 	std::string name = shortname(q);
 	bool fine = !name.empty();
 	for (char ch : name)
-		fine = fine && ((ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9'));
+)raytally",
+	            R"raytally(		fine = fine && ((ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9'));
 	if (!fine)
 		die(2, "package: the folder's name, \"%s\", is the problem's short name, and must be lower-case letters and "
 		       "digits only",
@@ -11580,8 +12291,7 @@ std::string readme(const request &q, const std::string &wrong_lines) {
 	    "the statement's figure, `" + std::string(l.statement) + "/sample.png`, is the first sample's.\n\n"
 	    "The time limit is " + tl + " s: a second for each 10^5 points of the largest test, and at least one, "
 	    "set by that rule rather than from timing the accepted answers, so that it does not move from one run to "
-)raytally",
-	            R"raytally(	    "the next. At K = 2 * 10^5, on the machine where the rule was set, `simple.cpp`, the method at its "
+	    "the next. At K = 2 * 10^5, on the machine where the rule was set, `simple.cpp`, the method at its "
 	    "plainest, took 0.22 s, an `unordered_map` whose hash the family `hash` defeats 15 to 20 s, and the exact "
 	    "quadratic answer 98 to 103 s. " + l.limit_is + wrong_lines +
 	    (q.license == "unknown" ? "\nThe license in `problem.yaml` is `unknown`: set it before the problem is published.\n"
@@ -11620,7 +12330,8 @@ void package(request q) {
 // It prints which tests reach each bound, one line a submission, whether
 // each got the verdict of its folder, and what it did not judge and why.
 //
-// Programs are started directly, never through a shell, so no path or
+)raytally",
+	            R"raytally(// Programs are started directly, never through a shell, so no path or
 // name in the package can change what is run.
 
 #include <chrono>
@@ -12012,8 +12723,7 @@ const std::string &python() {
 	return found;
 }
 
-)raytally",
-	            R"raytally(// Builds a C++ program from its one source file as a judge would, unless
+// Builds a C++ program from its one source file as a judge would, unless
 // the work folder holds it built since the source last changed.  Paths are
 // given with forward slashes, which every compiler reads.
 bool build(const std::string &cxx, const fs::path &src, const fs::path &exe, const fs::path &log) {
@@ -12057,7 +12767,8 @@ program prepare(const std::string &cxx, const fs::path &src, const fs::path &wor
 		    "", log.string(), log.string(), 60);
 		p.ok = e.started && !e.killed && e.status == 0;
 	} else {
-		why = fs::is_directory(src) ? "a program in a folder, which check does not build"
+)raytally",
+	            R"raytally(		why = fs::is_directory(src) ? "a program in a folder, which check does not build"
 		                            : "check builds C++ (.cpp) and runs Python 3 (.py) only";
 	}
 	return p;
@@ -12413,8 +13124,7 @@ trial scattered(u64 seed, i64 k, i64 c, shape s = shape::random, bool origin = f
 	t.ref = origin ? pt{0, 0} : g.any();
 	for (i64 i = 0; i < k; ++i) {
 		pt p = g.any(), q = t.points.empty() ? t.ref : t.points[static_cast<std::size_t>(g.r.in(0, i - 1))];
-)raytally",
-	            R"raytally(		i64 how = s == shape::random ? g.r.in(0, 7) : s == shape::reference ? 0 : s == shape::axes ? 4 : g.r.in(0, 1) * 4;
+		i64 how = s == shape::random ? g.r.in(0, 7) : s == shape::reference ? 0 : s == shape::axes ? 4 : g.r.in(0, 1) * 4;
 		if (how == 0)
 			p = t.ref;
 		else if (how == 1 && !t.points.empty())
@@ -12468,7 +13178,8 @@ trial from_family(const family &f, i64 k, u64 seed, i64 c, const fs::path &file)
 }
 
 // The stages, and one test's place in them: its number in the plan, its
-// family (none for a random test), its size, its bound and its own seed.
+)raytally",
+	            R"raytally(// family (none for a random test), its size, its bound and its own seed.
 enum stage { edge_case, tiny, small, larger };
 const char *const stage_names[] = {"edge cases", "tiny random", "of the families at small sizes", "larger"};
 
@@ -12855,8 +13566,7 @@ struct shrinker {
 				if ((cut = keep(t, u)))
 					n = 2;
 			}
-)raytally",
-	            R"raytally(			for (std::size_t from = 0; from < size && !cut && n > 2; from += part) {
+			for (std::size_t from = 0; from < size && !cut && n > 2; from += part) {
 				u.points = t.points;
 				u.points.erase(at(u.points, from), at(u.points, std::min(size, from + part)));
 				if ((cut = keep(t, u)))
@@ -12917,7 +13627,8 @@ struct shrinker {
 					return u;
 				});
 				toward_zero(t, coord(t.points[j], axis), [j, axis](trial u, i64, i64 w) {
-					coord(u.points[j], axis) = w;
+)raytally",
+	            R"raytally(					coord(u.points[j], axis) = w;
 					return u;
 				});
 			}
@@ -13241,8 +13952,7 @@ struct option {
 struct line {
 	std::vector<std::string> pos;
 	std::vector<option> options{{"--max", "tps", {}}, {"--max-k", "p", {}}, {"--format", "p", {}}, {"--author", "p", {}},
-)raytally",
-	            R"raytally(	    {"--license", "p", {}}, {"--rights-owner", "p", {}}, {"--uuid", "p", {}}, {"--cxx", "cs", {}}, {"--work", "c", {}},
+	    {"--license", "p", {}}, {"--rights-owner", "p", {}}, {"--uuid", "p", {}}, {"--cxx", "cs", {}}, {"--work", "c", {}},
 	    {"--seconds", "s", {}}, {"--seed", "s", {}}, {"--out", "s", {}}};
 
 	// Every value of an option.
@@ -13309,7 +14019,8 @@ const char *const cxx = "c++";
 int check_command(const line &l) {
 	if (l.pos.size() != 2)
 		usage();
-	return check(l.pos[1], l.one("--cxx", cxx), l.one("--work", ""));
+)raytally",
+	            R"raytally(	return check(l.pos[1], l.one("--cxx", cxx), l.one("--work", ""));
 }
 
 int stress_command(const line &l) {
@@ -13475,14 +14186,18 @@ int main(int argc, char **argv) {
 //
 //     std::string svg = draw_svg(text_of_a_test);
 //
-// The SVG stands alone: no script, no link, no font but the generic
-// sans-serif.  Every number in it is an integer (the drawing is laid out
-// in tenths of a pixel), and every one is computed with integers, from
-// which rays the points share (exactly, by the gcd of the offsets, as the
-// program decides) to where a spoke ends: so the same test gives the same
-// bytes on every platform, x87 and MinGW builds too.  A test of any size
-// gives a picture under 1 MB: past a few thousand points it draws a sample
-// of them, and past a few thousand rays the heaviest.
+// The test is read as raytally reads its input, and refused with the line
+// and the words raytally's message would have.  The SVG stands alone: no
+// script, no link, no font but the generic sans-serif.  Every number in it
+// is an integer (the drawing is laid out in tenths of a pixel), and every
+// one is computed with integers, from which rays the points share
+// (exactly, by the gcd of the offsets, as the program decides) to where a
+// spoke ends and where each label goes: so the same test gives the same
+// bytes on every platform, x87 and MinGW builds too.  No label lies over
+// another or over a dot; one that finds no free place is left out, and the
+// side says so.  A test of any size gives a picture under 1 MB: past a few
+// thousand points it draws a sample of them, and past a few thousand rays
+// the heaviest.
 //
 // The same layout can be rasterised (draw_png): the shapes, without the
 // text, as a PNG, for a problem statement, whose checkers take no SVG.
@@ -13526,9 +14241,6 @@ const char *who = "raytally-gen: draw";  // the start of an error's line
 	std::exit(1);
 }
 
-constexpr u64 most = (u64{1} << 62) - 1;  // the largest magnitude of a coordinate
-constexpr i64 maxk = (i64{1} << 31) - 1;  // the most points
-
 struct pt {
 	i64 x, y;
 };
@@ -13536,6 +14248,183 @@ bool operator==(pt p, pt q) { return p.x == q.x && p.y == q.y; }
 
 // |v - w|, exact for any two signed 64-bit values.
 u64 dist(i64 v, i64 w) { return v < w ? static_cast<u64>(w) - static_cast<u64>(v) : static_cast<u64>(v) - static_cast<u64>(w); }
+u64 mag(i64 v) { return v < 0 ? 0 - static_cast<u64>(v) : static_cast<u64>(v); }
+
+// ---- Reading a test -----------------------------------------------------------
+//
+// As raytally reads its input (its README's Input and Errors, and
+// src/numbers.h and src/refuse.h): integers separated by any white space,
+// each an optional sign and one or more digits, leading zeros and all,
+// every signed 64-bit value; a negative k means no points, and nothing
+// after the k-th point is read.  A refusal is one line with the line of
+// the input and the words of raytally's message.
+
+struct test_points {
+	pt ref{0, 0};
+	std::vector<pt> pts;
+};
+
+// The C locale's white space: blank, tab, newline, vertical tab, form feed
+// and carriage return.
+bool is_space(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+struct reader {
+	std::string_view text;
+	std::size_t at = 0;  // the byte read next
+	i64 line = 1;        // the line of the last token read, or 1 before any
+	bool any = false;    // whether a whole token has been read
+	i64 k = 0;           // how many points the test announces
+	i64 nread = -2;      // how many points are read; -2 and -1 in the header
+
+	unsigned char byte(std::size_t j) const { return static_cast<unsigned char>(text[j]); }
+
+	// Whether the white space byte at j ends a line: an LF, or a CR, but an
+	// LF just after a CR ends the line only once.
+	bool ends_line(std::size_t j) const { return byte(j) == '\r' || (byte(j) == '\n' && (j == 0 || byte(j - 1) != '\r')); }
+
+	// What is being read: "the count", "point 2 of 4".
+	std::string what() const {
+		if (nread < 0)
+			return nread == -2 ? "the reference point" : "the count";
+		return "point " + std::to_string(static_cast<long long>(nread) + 1) + " of " +
+		    std::to_string(static_cast<long long>(k));
+	}
+
+	// How the opening bytes o read as text in units of w bytes, each an
+	// ASCII byte and w - 1 NULs, the ASCII byte first (little-endian) or
+	// last: as white space, then a token of digits and signs with at least
+	// one digit, then white space or their end.  `ln` is set to the line of
+	// the token.
+	static bool reads_as_utf(std::string_view o, std::size_t w, bool le, i64 &ln) {
+		std::size_t at = le ? 0 : w - 1;
+		bool in = false, digits = false;
+		int last = 0;
+		ln = 1;
+		for (std::size_t j = 0; j < o.size(); ++j) {
+			auto c = static_cast<unsigned char>(o[j]);
+			if (j % w != at) {
+				if (c != 0)
+					return false;
+			} else if (is_space(c)) {
+				if (in)
+					return digits;
+				ln += c == '\r' || (c == '\n' && last != '\r');
+				last = c;
+			} else if (is_digit(c) || c == '+' || c == '-') {
+				in = true;
+				digits = digits || is_digit(c);
+			} else {
+				return false;
+			}
+		}
+		return digits;
+	}
+
+	// A test saved as some editors and shells save text, which a user may
+	// not see is not plain: refused as raytally refuses it, when its first
+	// token is, by its first 64 bytes.
+	void refuse_encoding() const {
+		struct form {
+			std::string_view mark;
+			std::size_t w;  // 1: UTF-8
+			bool le;
+		};
+		static const form forms[] = {{{"\xef\xbb\xbf", 3}, 1, true}, {{"\xff\xfe\0\0", 4}, 4, true},
+		    {{"\0\0\xfe\xff", 4}, 4, false}, {{"\xff\xfe", 2}, 2, true}, {{"\xfe\xff", 2}, 2, false}, {{}, 4, true},
+		    {{}, 4, false}, {{}, 2, true}, {{}, 2, false}};
+		std::string_view opening = text.substr(0, 64);
+		for (const form &f : forms) {
+			if (opening.size() < f.mark.size() || opening.substr(0, f.mark.size()) != f.mark)
+				continue;
+			if (f.w == 1)
+				fail("line 1: the input starts with a UTF-8 byte order mark; save it without one");
+			i64 ln;
+			// Past a mark, any text but the form's is the form's all the same.
+			if (reads_as_utf(opening.substr(f.mark.size()), f.w, f.le, ln) || !f.mark.empty())
+				fail("line %lld: the input is UTF-%d text; save it as ASCII or as UTF-8 without a byte order mark",
+				    static_cast<long long>(ln), static_cast<int>(8 * f.w));
+		}
+	}
+
+	[[noreturn]] void refuse_end() const {
+		fail("line %lld: unexpected end of input, expected %s", static_cast<long long>(line), what().c_str());
+	}
+
+	// Refuses the token from `from`: up to the white space after it, its
+	// first 32 bytes shown, control bytes, non-ASCII bytes, quotes and
+	// backslashes escaped.
+	[[noreturn]] void refuse_token(std::size_t from, const char *why) const {
+		const std::size_t shown = 32;
+		std::size_t to = from;
+		while (to < text.size() && !is_space(byte(to)) && to - from <= shown)
+			++to;
+		std::string quoted;
+		for (std::size_t j = from; j < to && j - from < shown; ++j) {
+			unsigned char b = byte(j);
+			char hex[5];
+			if (b < 0x20 || b >= 0x7f)
+				std::snprintf(hex, sizeof hex, "\\x%02x", b), quoted += hex;
+			else if (b == '"' || b == '\\')
+				quoted += '\\', quoted += static_cast<char>(b);
+			else
+				quoted += static_cast<char>(b);
+		}
+		if (!any)
+			refuse_encoding();
+		fail("line %lld: %s: \"%s%s\" (reading %s)", static_cast<long long>(line), why, quoted.c_str(),
+		    to - from > shown ? "..." : "", what().c_str());
+	}
+
+	// The next integer, which the test must hold.  The line moves on only
+	// when a token is found, so that the end of the test names the line of
+	// its last token, not a blank one after it.
+	i64 next() {
+		std::size_t j = at;
+		i64 ln = line;
+		for (; j < text.size() && is_space(byte(j)); ++j)
+			ln += ends_line(j);
+		if (j == text.size())
+			refuse_end();
+		line = ln;
+		std::size_t from = j;
+		bool neg = byte(j) == '-';
+		if (byte(j) == '-' || byte(j) == '+')
+			++j;
+		// Past (2^64 - 1 - 9) / 10 the next digit could wrap the magnitude:
+		// `big` remembers it, and the digits after are read to find the end.
+		u64 v = 0;
+		bool big = false, digits = false;
+		for (; j < text.size() && is_digit(byte(j)); ++j) {
+			big = big || v > (UINT64_MAX - 9) / 10;
+			v = v * 10 + static_cast<u64>(byte(j) - '0');
+			digits = true;
+		}
+		if (!digits || (j < text.size() && !is_space(byte(j))))
+			refuse_token(from, "not an integer");
+		if (big || v > static_cast<u64>(INT64_MAX) + neg)
+			refuse_token(from, "out of range");
+		at = j;
+		any = true;
+		return static_cast<i64>(neg ? 0 - v : v);
+	}
+};
+
+test_points parse(std::string_view text) {
+	reader r{text};
+	test_points t;
+	t.ref.x = r.next();
+	t.ref.y = r.next();
+	r.nread = -1;
+	r.k = r.next();
+	// Room for the points the text can hold, not for any k it announces.
+	t.pts.reserve(static_cast<std::size_t>(std::clamp<i64>(r.k, 0, static_cast<i64>(text.size() / 4 + 1))));
+	for (r.nread = 0; r.nread < r.k; ++r.nread) {
+		i64 x = r.next(), y = r.next();
+		t.pts.push_back({x, y});
+	}
+	return t;
+}
 
 // ---- Wide products --------------------------------------------------------
 
@@ -13559,31 +14448,48 @@ u128v mul(u64 a, u64 b) {
 	return {p11 + (p01 >> 32) + (p10 >> 32) + (mid >> 32), (mid << 32) | (p00 & 0xffffffff)};
 }
 
-u64 mag(i64 v) { return v < 0 ? 0 - static_cast<u64>(v) : static_cast<u64>(v); }
-
-// The sign of u x v = ux vy - uy vx, exactly, for components of at most
-// 2^63 - 1 in magnitude.
-int cross_sign(i64 ux, i64 uy, i64 vx, i64 vy) {
-	// p = ux vy and q = uy vx, each a sign and a magnitude.
-	bool pn = (ux < 0) != (vy < 0), qn = (uy < 0) != (vx < 0);
-	u128v p = mul(mag(ux), mag(vy)), q = mul(mag(uy), mag(vx));
-	bool pz = p.hi == 0 && p.lo == 0, qz = q.hi == 0 && q.lo == 0;
-	pn = pn && !pz, qn = qn && !qz;
-	if (pn != qn)
-		return pn ? -1 : 1;                   // p - q has the sign of p
-	int by = q < p ? 1 : p < q ? -1 : 0;  // |p| against |q|
-	return pn ? -by : by;
+// A direction from the reference point: the magnitudes of its components
+// and their signs (never negative when 0).  An offset's magnitude reaches
+// 2^64 - 1, so a component is kept as an unsigned value and a sign.
+struct direction {
+	u64 x, y;
+	bool xneg, yneg;
+};
+bool operator<(const direction &u, const direction &v) {
+	return std::tie(u.xneg, u.x, u.yneg, u.y) < std::tie(v.xneg, v.x, v.yneg, v.y);
+}
+bool operator==(const direction &u, const direction &v) {
+	return u.x == v.x && u.y == v.y && u.xneg == v.xneg && u.yneg == v.yneg;
 }
 
-// |u x v| exactly, as 128 bits.
-u128v cross_mag(i64 ux, i64 uy, i64 vx, i64 vy) {
-	bool pn = (ux < 0) != (vy < 0), qn = (uy < 0) != (vx < 0);
-	u128v p = mul(mag(ux), mag(vy)), q = mul(mag(uy), mag(vx));
-	auto add = [](u128v a, u128v b) { return u128v{a.hi + b.hi + (a.lo + b.lo < a.lo), a.lo + b.lo}; };
-	auto sub = [](u128v a, u128v b) { return u128v{a.hi - b.hi - (a.lo < b.lo), a.lo - b.lo}; };
-	if (pn != qn)
-		return add(p, q);
-	return q < p ? sub(p, q) : sub(q, p);
+// The direction of p from ref, which it is not: the offsets' magnitudes
+// reduced by their gcd, with their signs, as raytally keys a ray.
+direction direction_of(pt ref, pt p) {
+	u64 a = dist(p.x, ref.x), b = dist(p.y, ref.y), g = std::gcd(a, b);
+	return {a / g, b / g, p.x < ref.x, p.y < ref.y};
+}
+
+// The product of two signed components, as a sign and a 128-bit magnitude.
+struct product {
+	bool neg;
+	u128v mag;
+};
+product signed_product(u64 a, bool an, u64 b, bool bn) {
+	u128v m = mul(a, b);
+	return {an != bn && (m.hi != 0 || m.lo != 0), m};
+}
+
+// The sign of p - q, exactly.
+int sign_of_difference(product p, product q) {
+	if (p.neg != q.neg)
+		return p.neg ? -1 : 1;                        // p - q has the sign of p
+	int by = q.mag < p.mag ? 1 : p.mag < q.mag ? -1 : 0;  // |p| against |q|
+	return p.neg ? -by : by;
+}
+
+// The sign of u x v = ux vy - uy vx, exactly.
+int cross_sign(const direction &u, const direction &v) {
+	return sign_of_difference(signed_product(u.x, u.xneg, v.y, v.yneg), signed_product(u.y, u.yneg, v.x, v.xneg));
 }
 
 // ---- Rough numbers ----------------------------------------------------------
@@ -13649,6 +14555,21 @@ bool below(rough a, rough b) {
 	return a.e != b.e ? a.e < b.e : a.m < b.m;
 }
 
+// |u x v| = |ux vy - uy vx|, roughly.  The two products have opposite
+// signs only when u and v lie on opposite sides of the reference point in
+// x (or in y), where |ux| + |vx| is at most the span of the coordinates,
+// 2^64 - 1: so |ux vy| + |uy vx| <= (2^64 - 1)^2, and the sum fits in 128
+// bits.
+rough cross_rough(const direction &u, const direction &v) {
+	product p = signed_product(u.x, u.xneg, v.y, v.yneg), q = signed_product(u.y, u.yneg, v.x, v.xneg);
+	u128v a = p.mag, b = q.mag;
+	if (p.neg != q.neg)
+		return of(u128v{a.hi + b.hi + (a.lo + b.lo < a.lo), a.lo + b.lo});
+	if (a < b)
+		std::swap(a, b);
+	return of(u128v{a.hi - b.hi - (a.lo < b.lo), a.lo - b.lo});
+}
+
 // A rough number in decimal with two figures: "1.2e-19", "0.031", "3.1".
 std::string decimal(rough a) {
 	if (a.m == 0)
@@ -13680,61 +14601,12 @@ std::string decimal(rough a) {
 	return f.substr(0, 1) + "." + f.substr(1);
 }
 
-// ---- The test, and its rays -------------------------------------------------
+// ---- The rays -----------------------------------------------------------------
 
-struct test_points {
-	pt ref{0, 0};
-	std::vector<pt> pts;
-};
-
-// The text of a test: the reference point, k, and k points, integers of
-// at most 2^62 - 1 in magnitude, separated by white space.
-test_points parse(std::string_view text) {
-	std::size_t at = 0;
-	int number = 0;
-	auto next = [&](const char *what) -> i64 {
-		++number;
-		while (at < text.size() && (text[at] == ' ' || text[at] == '\n' || text[at] == '\r' || text[at] == '\t'))
-			++at;
-		bool neg = at < text.size() && text[at] == '-';
-		if (neg)
-			++at;
-		u64 v = 0;
-		std::size_t from = at;
-		while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
-			v = v * 10 + static_cast<u64>(text[at] - '0');
-			if (v > most)
-				fail("number %d (%s) is more than 2^62 - 1 in magnitude", number, what);
-			++at;
-		}
-		if (at == from)
-			fail("number %d (%s) is missing or not an integer", number, what);
-		if (at < text.size() && !(text[at] == ' ' || text[at] == '\n' || text[at] == '\r' || text[at] == '\t'))
-			fail("number %d (%s) is not an integer", number, what);
-		return neg ? -static_cast<i64>(v) : static_cast<i64>(v);
-	};
-	test_points t;
-	t.ref.x = next("the reference point's x");
-	t.ref.y = next("the reference point's y");
-	i64 k = next("k");
-	if (k < 0 || k > maxk)
-		fail("k is %lld, not from 0 to %lld", static_cast<long long>(k), static_cast<long long>(maxk));
-	t.pts.reserve(static_cast<std::size_t>(std::min<i64>(k, static_cast<i64>(text.size() / 4 + 1))));
-	for (i64 i = 0; i < k; ++i) {
-		i64 x = next("a point's x"), y = next("a point's y");
-		t.pts.push_back({x, y});
-	}
-	while (at < text.size() && (text[at] == ' ' || text[at] == '\n' || text[at] == '\r' || text[at] == '\t'))
-		++at;
-	if (at != text.size())
-		fail("more than k points");
-	return t;
-}
-
-// A ray from the reference point: its direction reduced by the gcd of the
-// offset's magnitudes, with their signs; its points; the farthest of them.
+// A ray from the reference point: its direction; its points; the farthest
+// of them.
 struct ray {
-	i64 dx, dy;
+	direction d;
 	i64 count;
 	pt far;
 	u64 reach;  // max(|offset|) of the farthest point
@@ -13742,27 +14614,29 @@ struct ray {
 
 // Which half of the turn a direction lies in: from the angle 0 up to,
 // not including, pi, or from pi on.
-int half(i64 dx, i64 dy) { return dy > 0 || (dy == 0 && dx > 0) ? 0 : 1; }
+int half(const direction &d) { return (d.y > 0 && !d.yneg) || (d.y == 0 && !d.xneg) ? 0 : 1; }
 
 // Whether u comes before v counterclockwise from the angle 0, exactly.
 bool before(const ray &u, const ray &v) {
-	int hu = half(u.dx, u.dy), hv = half(v.dx, v.dy);
+)raytally",
+	            R"raytally(	int hu = half(u.d), hv = half(v.d);
 	if (hu != hv)
 		return hu < hv;
-	return cross_sign(u.dx, u.dy, v.dx, v.dy) > 0;
+	return cross_sign(u.d, v.d) > 0;
 }
 
 struct tally {
 	std::vector<ray> rays;  // counterclockwise from the angle 0
 	i64 same = 0;           // points equal to the reference point
 	i64 best = 0;           // the most points on one ray
+	i64 distinct = 0;       // distinct points off the reference point
 	std::vector<std::pair<i64, pt>> many;  // the points given most often, more than once, with how often
 	i64 answer() const { return same + best; }
 };
 
 tally count(const test_points &t) {
 	struct key {
-		i64 dx, dy;
+		direction d;
 		u64 reach;
 		std::size_t i;
 	};
@@ -13770,24 +14644,20 @@ tally count(const test_points &t) {
 	tally r;
 	for (std::size_t i = 0; i < t.pts.size(); ++i) {
 		pt p = t.pts[i];
-		u64 a = dist(p.x, t.ref.x), b = dist(p.y, t.ref.y);
-		if (a == 0 && b == 0) {
+		if (p == t.ref) {
 			++r.same;
 			continue;
 		}
-		u64 g = std::gcd(a, b);
-		// |offset| <= 2^63 - 2, so the reduced components fit in an i64.
-		i64 dx = static_cast<i64>(a / g), dy = static_cast<i64>(b / g);
-		keys.push_back({p.x < t.ref.x ? -dx : dx, p.y < t.ref.y ? -dy : dy, std::max(a, b), i});
+		keys.push_back({direction_of(t.ref, p), std::max(dist(p.x, t.ref.x), dist(p.y, t.ref.y)), i});
 	}
 	std::sort(keys.begin(), keys.end(), [](const key &u, const key &v) {
-		return std::tie(u.dx, u.dy, u.reach, u.i) < std::tie(v.dx, v.dy, v.reach, v.i);
+		return u.d < v.d || (u.d == v.d && std::tie(u.reach, u.i) < std::tie(v.reach, v.i));
 	});
 	i64 times = 0;  // how often the point of keys[j] is given, up to it
 	for (std::size_t j = 0; j < keys.size(); ++j) {
 		const key &q = keys[j];
-		if (j == 0 || q.dx != keys[j - 1].dx || q.dy != keys[j - 1].dy)
-			r.rays.push_back({q.dx, q.dy, 0, t.pts[q.i], 0});
+		if (j == 0 || !(q.d == keys[j - 1].d))
+			r.rays.push_back({q.d, 0, t.pts[q.i], 0});
 		ray &y = r.rays.back();
 		++y.count;
 		if (q.reach >= y.reach)
@@ -13795,8 +14665,8 @@ tally count(const test_points &t) {
 		r.best = std::max(r.best, y.count);
 		// One point is one ray and one reach: its copies lie together.
 		times = j > 0 && y.count > 1 && q.reach == keys[j - 1].reach ? times + 1 : 1;
-		if (times >= 2 && (j + 1 == keys.size() || keys[j + 1].dx != q.dx || keys[j + 1].dy != q.dy ||
-		                      keys[j + 1].reach != q.reach))
+		r.distinct += times == 1;
+		if (times >= 2 && (j + 1 == keys.size() || !(keys[j + 1].d == q.d) || keys[j + 1].reach != q.reach))
 			r.many.push_back({times, t.pts[q.i]});
 	}
 	// The three given most, and of as many the least in (x, y).
@@ -13847,9 +14717,14 @@ const char *const point_colour = "#1f5f9f";
 const char *const answer_colour = "#d62728";
 const char *const answer_point_colour = "#7f1213";  // a point on an answer's ray
 const char *const ref_colour = "#000000";
+const char *const times_sign = "\xc3\x97";  // U+00D7, in UTF-8
 
-std::string num(i64 v) { return std::to_string(v); }
-std::string dir(i64 dx, i64 dy) { return "(" + num(dx) + ", " + num(dy) + ")"; }
+std::string num(i64 v) { return std::to_string(static_cast<long long>(v)); }
+std::string dir(const direction &d) {
+	return std::string("(") + (d.xneg ? "-" : "") + std::to_string(static_cast<unsigned long long>(d.x)) + ", " +
+	    (d.yneg ? "-" : "") + std::to_string(static_cast<unsigned long long>(d.y)) + ")";
+}
+std::string point_text(pt p) { return "(" + num(p.x) + ", " + num(p.y) + ")"; }
 std::string plural(i64 n, const char *one, const char *many) { return num(n) + " " + (n == 1 ? one : many); }
 
 // floor(a * b / c), for a <= c and b < 2^20: a and c keep their 40 top
@@ -13878,17 +14753,16 @@ struct frame {
 
 // The angle between two rays, roughly: |u x v| / (|u| |v|), its sine.
 rough gap(const ray &u, const ray &v) {
-	rough nu = root(plus(times(of(mag(u.dx)), of(mag(u.dx))), times(of(mag(u.dy)), of(mag(u.dy)))));
-	rough nv = root(plus(times(of(mag(v.dx)), of(mag(v.dx))), times(of(mag(v.dy)), of(mag(v.dy)))));
-	return over(of(cross_mag(u.dx, u.dy, v.dx, v.dy)), times(nu, nv));
+	rough nu = root(plus(times(of(u.d.x), of(u.d.x)), times(of(u.d.y), of(u.d.y))));
+	rough nv = root(plus(times(of(v.d.x), of(v.d.x)), times(of(v.d.y), of(v.d.y))));
+	return over(cross_rough(u.d, v.d), times(nu, nv));
 }
 
 // Whether two rays are less than a right angle apart: u . v = ux vx +
-// uy vy > 0.
+// uy vy > 0, that is ux vx - (-uy vy) > 0.
 bool acute(const ray &u, const ray &v) {
-	bool pn = (u.dx < 0) != (v.dx < 0), qn = (u.dy < 0) != (v.dy < 0);  // the signs of ux vx and uy vy
-	u128v p = mul(mag(u.dx), mag(v.dx)), q = mul(mag(u.dy), mag(v.dy)), zero{0, 0};
-	return pn == qn ? !pn && (zero < p || zero < q) : pn ? p < q : q < p;
+	product q = signed_product(u.d.y, !u.d.yneg, v.d.y, v.d.yneg);  // -uy vy
+	return sign_of_difference(signed_product(u.d.x, u.d.xneg, v.d.x, v.d.xneg), q) > 0;
 }
 
 // Whether two rays are apart by less than the plot shows: under 1/256 of
@@ -13900,11 +14774,168 @@ constexpr std::size_t most_rays = 1500;  // spokes drawn, at most
 constexpr std::size_t most_named = 8;    // answer rays in red, at most
 constexpr std::size_t most_lone = 200;   // rays, at most, for those of one point to be drawn
 
+// ---- Where the labels go ----------------------------------------------------------
+//
+// A label's box is reckoned from a fixed width a character: 64/100 of the
+// type's size, 78/100 in bold, at least what a common sans-serif sets the
+// labels' characters in (DejaVu Sans, the widest of them: a digit 0.64,
+// in bold 0.70, and a bold "+" or "x" sign with a digit 0.77 a
+// character); and from 4/5 of the size above the baseline, over the
+// digits and brackets, to 1/4 below, under the descenders.  A label takes
+// the first of its places that lies in its region and meets no label
+// placed before it, no dot, no ring and no red spoke, each by 2 pixels at
+// least; of those, first one that crosses no other spoke either.  Where
+// none is free, it is left out, and the side says so.  All of it is in
+// integers, so the labels go to the same places everywhere.
+
+struct box {
+	i64 l, t, r, b;
+};
+
+// The characters of a UTF-8 string: its bytes but the continuing ones.
+i64 glyphs(const std::string &s) {
+	i64 n = 0;
+	for (char ch : s)
+		n += (static_cast<unsigned char>(ch) & 0xc0) != 0x80;
+	return n;
+}
+i64 text_width(const std::string &s, i64 size, bool bold) { return glyphs(s) * size * (bold ? 78 : 64) / 100; }
+
+box box_of(const label &t) {
+	i64 w = text_width(t.text, t.size, t.bold);
+	i64 l = t.anchor[0] == 's' ? t.x : t.anchor[0] == 'm' ? t.x - w / 2 : t.x - w;
+	return {l, t.y - t.size * 4 / 5, l + w, t.y + t.size / 4};
+}
+
+// The words of s, in lines at most `width` wide where the words allow.
+std::vector<std::string> wrap(const std::string &s, i64 size, bool bold, i64 width) {
+	std::vector<std::string> lines;
+	std::string line;
+	for (std::size_t i = 0; i <= s.size();) {
+		std::size_t j = std::min(s.find(' ', i), s.size());
+		std::string word = s.substr(i, j - i), longer = line.empty() ? word : line + " " + word;
+		if (!line.empty() && text_width(longer, size, bold) > width)
+			lines.push_back(line), line = word;
+		else
+			line = longer;
+		i = j + 1;
+	}
+	lines.push_back(line);
+	return lines;
+}
+
+// The label t moved just clear of (x, y), by `off` in the direction (ux,
+// uy), a unit vector in thousandths: its box's centre is as far out as
+// the box's edge needs, so that every point of the box is `off` or more
+// along the direction from (x, y).
+label beside(label t, i64 x, i64 y, i64 ux, i64 uy, i64 off) {
+	t.x = 0, t.y = 0, t.anchor = "start";
+	box b = box_of(t);
+	i64 w = b.r - b.l, h = b.b - b.t;
+	i64 out = off + (w / 2 * std::abs(ux) + h / 2 * std::abs(uy)) / 1000 + 1;
+	i64 left = x + ux * out / 1000 - w / 2, top = y + uy * out / 1000 - h / 2;
+	t.anchor = ux > 300 ? "start" : ux < -300 ? "end" : "middle";
+	t.x = ux > 300 ? left : ux < -300 ? left + w : left + w / 2;
+	t.y = top - b.t;
+	return t;
+}
+
+// The label t moved to a corner or a side of (x, y) by `off`: to the east
+// (ex 1), the west (-1) or neither (0, centred), and to the south (sy 1),
+// the north (-1) or neither.  A corner is off * 0.707 out each way, so that
+// the box's nearest corner is `off` from (x, y).
+label toward(label t, i64 x, i64 y, int ex, int sy, i64 off) {
+	t.x = 0, t.y = 0, t.anchor = "start";
+	box b = box_of(t);
+	i64 h = b.b - b.t, d = ex != 0 && sy != 0 ? off * 707 / 1000 : off;
+	t.anchor = ex > 0 ? "start" : ex < 0 ? "end" : "middle";
+	t.x = ex > 0 ? x + d : ex < 0 ? x - d : x;
+	i64 top = sy > 0 ? y + d : sy < 0 ? y - d - h : y - h / 2;
+	t.y = top - b.t;
+	return t;
+}
+
+// The places of a point's label: east, then the rest of the east side,
+// north and south, and the west side; or from the west, for a mark in the
+// right third of the plot; `off` out, then 15 and 30 pixels farther.
+std::vector<label> compass(const label &t, i64 x, i64 y, bool west, i64 off) {
+	static const int sides[][2] = {{1, 0}, {1, -1}, {1, 1}, {0, -1}, {0, 1}, {-1, 0}, {-1, -1}, {-1, 1}};
+	std::vector<label> v;
+	for (i64 out : {off, off + 150, off + 300})
+		for (const auto &q : sides)
+			v.push_back(toward(t, x, y, west ? -q[0] : q[0], q[1], out));
+	return v;
+}
+
+struct placer {
+	layout &l;
+	std::vector<box> taken;  // the labels placed
+	static constexpr i64 clearance = 20;
+
+	bool meets(box b, const dot &d) const {
+		i64 r = (d.ring ? d.r + std::max<i64>(10, d.r / 3) / 2 : d.r) + clearance;
+		i64 dx = std::clamp(d.x, b.l, b.r) - d.x, dy = std::clamp(d.y, b.t, b.b) - d.y;
+		return dx * dx + dy * dy < r * r;
+	}
+	// Whether the spoke s crosses the box widened by half its width and the
+	// clearance: whether the line meets the widened box's span and has
+	// corners of the box on both sides (or one on it).
+	bool crosses(box b, const segment &s) const {
+		i64 m = s.width / 2 + clearance;
+		box e{b.l - m, b.t - m, b.r + m, b.b + m};
+		if (std::max(s.x1, s.x2) < e.l || std::min(s.x1, s.x2) > e.r || std::max(s.y1, s.y2) < e.t ||
+		    std::min(s.y1, s.y2) > e.b)
+			return false;
+		i64 dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+		int sides = 0;
+		for (i64 x : {e.l, e.r})
+			for (i64 y : {e.t, e.b}) {
+				i64 c = dx * (y - s.y1) - dy * (x - s.x1);
+				sides |= c > 0 ? 1 : c < 0 ? 2 : 3;
+			}
+		return sides == 3;
+	}
+	bool free(box b, box region, bool clear) const {
+		if (b.l < region.l || b.t < region.t || b.r > region.r || b.b > region.b)
+			return false;
+		for (const box &o : taken)
+			if (b.l < o.r + clearance && o.l < b.r + clearance && b.t < o.b + clearance && o.t < b.b + clearance)
+				return false;
+		for (const auto *ds : {&l.dots, &l.top_dots})
+			for (const dot &d : *ds)
+				if (meets(b, d))
+					return false;
+		for (const segment &s : l.top_segments)
+			if (crosses(b, s))
+				return false;
+		if (clear)
+			for (const segment &s : l.segments)
+				if (crosses(b, s))
+					return false;
+		return true;
+	}
+	// A label in a place of its own: the title, the lines of the side.
+	void fix(const label &t) {
+		l.labels.push_back(t);
+		taken.push_back(box_of(t));
+	}
+	// Places a label at the first free of its places; false if none is.
+	bool place(const std::vector<label> &places, box region) {
+		for (bool clear : {true, false})
+			for (const label &t : places)
+				if (free(box_of(t), region, clear)) {
+					fix(t);
+					return true;
+				}
+		return false;
+	}
+};
+
 layout lay_out(const test_points &t, const tally &c) {
 	layout l;
-)raytally",
-	            R"raytally(	l.width = 9600;
+	l.width = 10000;
 	l.height = 6400;
+	placer room{l, {}};
 	auto k = static_cast<i64>(t.pts.size());
 
 	// The box of the data, the reference point in it.
@@ -13921,12 +14952,22 @@ layout lay_out(const test_points &t, const tally &c) {
 	l.frames.push_back({f.px + f.side, f.py + f.side, f.px, f.py + f.side, 10, "#bbbbbb"});
 	l.frames.push_back({f.px, f.py + f.side, f.px, f.py, 10, "#bbbbbb"});
 
-	l.labels.push_back({f.px, 320, 170, "start", ink,
-	    "reference point " + dir(t.ref.x, t.ref.y) + ", " + plural(k, "point", "points") + ": the answer is " +
-	        num(c.answer()),
-	    true});
-	l.labels.push_back({f.px, f.py + f.side + 220, 120, "start", grey,
-	    "x from " + num(minx) + " to " + num(maxx) + ", y from " + num(miny) + " to " + num(maxy)});
+	// The title, in smaller type when long numbers would take it past the
+	// width; and the box of the data under the plot, on two lines when one
+	// would be wider than the plot.
+	{
+		std::string s = "reference point " + point_text(t.ref) + ", " + plural(k, "point", "points") +
+		    ": the answer is " + num(c.answer());
+		room.fix({f.px, 320, std::min<i64>(170, (l.width - f.px - 100) * 100 / (glyphs(s) * 78)), "start", ink, s, true});
+		std::string xs = "x from " + num(minx) + " to " + num(maxx) + ",", ys = "y from " + num(miny) + " to " + num(maxy);
+		label under{f.px, f.py + f.side + 220, 120, "start", grey, xs + " " + ys};
+		if (box_of(under).r > f.px + f.side) {
+			under.text = xs;
+			room.fix(under);
+			under.y += 170, under.text = ys;
+		}
+		room.fix(under);
+	}
 
 	// The spokes: the heaviest rays, every answer ray among them, widths
 	// by the square root of their share of the heaviest.
@@ -13966,24 +15007,22 @@ layout lay_out(const test_points &t, const tally &c) {
 	for (std::size_t j = shown.size(); j-- > 0;) {
 		const ray &y = c.rays[shown[j]];
 		if (!std::binary_search(red.begin(), red.end(), shown[j]))
-			l.segments.push_back({rx, ry, f.x(y.far.x), f.y(y.far.y), width(y.count), spoke_colour});
+)raytally",
+	            R"raytally(			l.segments.push_back({rx, ry, f.x(y.far.x), f.y(y.far.y), width(y.count), spoke_colour});
 	}
 	// Whether a point lies on one of the answer's rays: its dot is drawn
 	// over their spokes.
-	std::vector<std::pair<i64, i64>> best_dirs;
+	std::vector<direction> best_dirs;
 	for (std::size_t j : red)
-		best_dirs.emplace_back(c.rays[j].dx, c.rays[j].dy);
+		best_dirs.push_back(c.rays[j].d);
 	std::sort(best_dirs.begin(), best_dirs.end());
-	auto on_best = [&](pt p) {
-		u64 a = dist(p.x, t.ref.x), b = dist(p.y, t.ref.y), g = std::gcd(a, b);
-		auto dx = static_cast<i64>(a / g), dy = static_cast<i64>(b / g);
-		return std::binary_search(best_dirs.begin(), best_dirs.end(),
-		    std::make_pair(p.x < t.ref.x ? -dx : dx, p.y < t.ref.y ? -dy : dy));
-	};
+	auto on_best = [&](pt p) { return std::binary_search(best_dirs.begin(), best_dirs.end(), direction_of(t.ref, p)); };
 
 	// The points: those at distinct tenths of a pixel, a sample of them
 	// past most_points, every n-th in the order of the input.
 	std::vector<pt> at;
+	std::vector<std::pair<i64, i64>> dotted;  // where the dots are, in order
+	i64 places = 0, r = 0;
 	{
 		// A bit for each place of the plot's square.
 		auto side = static_cast<std::size_t>(f.side + 1);
@@ -13998,117 +15037,132 @@ layout lay_out(const test_points &t, const tally &c) {
 				first.push_back(i);
 			}
 		}
-		auto places = static_cast<i64>(first.size());
+		places = static_cast<i64>(first.size());
 		i64 keep = std::min(places, most_points);
 		for (i64 j = 0; j < keep; ++j)
 			at.push_back(t.pts[first[static_cast<std::size_t>(j * places / keep)]]);
-		i64 r = places <= 100 ? 40 : places <= 1000 ? 22 : 12;
-		std::vector<std::array<i64, 4>> boxes;  // the labels placed: left, top, right, bottom
+		r = places <= 100 ? 40 : places <= 1000 ? 22 : 12;
 		for (pt p : at) {
 			if (on_best(p))
 				l.top_dots.push_back({f.x(p.x), f.y(p.y), r, answer_point_colour, false});
 			else
 				l.dots.push_back({f.x(p.x), f.y(p.y), r, point_colour, false});
-			// A few points: each with its coordinates, beside it where no
-			// other label is, or none.
-			if (k - c.same <= 12) {
-				std::string text = dir(p.x, p.y);
-				i64 x = f.x(p.x), y = f.y(p.y), w = static_cast<i64>(text.size()) * 62;  // 110 high, about 62 a character
-				bool right = x < f.px + f.side * 2 / 3;
-				for (i64 dy : {-50, 150, -180, 280}) {
-					i64 lx = right ? x + 70 : x - 70 - w, ly = y + dy;  // the box from (lx, ly - 110) to (lx + w, ly)
-					bool free = true;
-					for (const auto &b : boxes)
-						free = free && (lx + w < b[0] || b[2] < lx || ly < b[1] || b[3] < ly - 110);
-					if (free) {
-						boxes.push_back({lx, ly - 110, lx + w, ly});
-						l.labels.push_back({right ? lx : lx + w, ly, 110, right ? "start" : "end", grey, text});
-						break;
-					}
-				}
-			}
+			dotted.emplace_back(f.x(p.x), f.y(p.y));
 		}
+		std::sort(dotted.begin(), dotted.end());
 	}
 
-	// The answer's rays, on top, each with its count at its end.
+	// The answer's rays, on top, and the reference point.
+	for (std::size_t j : red)
+		l.top_segments.push_back({rx, ry, f.x(c.rays[j].far.x), f.y(c.rays[j].far.y), width(c.best) + 10, answer_colour});
+	l.top_dots.push_back({rx, ry, 70, ref_colour, true});
+
+	// ---- The plot's labels, the weightiest first: the points at the
+	// reference point, the answer's counts, the points given most often,
+	// and the coordinates of a few points.
+	box plot{f.px + 20, f.py + 20, f.px + f.side - 20, f.py + f.side - 20};
+	auto around = [&](const label &what, i64 x, i64 y, i64 near) {
+		return compass(what, x, y, x >= f.px + f.side * 2 / 3, near);
+	};
+	bool same_out =
+	    c.same > 0 && !room.place(around({0, 0, 140, "start", ref_colour, "+" + num(c.same), true}, rx, ry, 120), plot);
+	// Each count past its spoke's end, away from the reference point, or
+	// turned from there by 30, 60 or 90 degrees; 6 pixels past its dot,
+	// then 15, 30 and 45 pixels farther.
+	i64 counts_out = 0;
 	for (std::size_t j : red) {
-		const ray &y = c.rays[j];
-		i64 ex = f.x(y.far.x), ey = f.y(y.far.y);
-		l.top_segments.push_back({rx, ry, ex, ey, width(y.count) + 10, answer_colour});
-		{
-			// The count just past the spoke's end, away from the reference
-			// point, by a step of about 15 pixels along it.
-			i64 vx = ex - rx, vy = ey - ry;
-			i64 len = static_cast<i64>(isqrt(static_cast<u64>(vx * vx + vy * vy)));
-			i64 lx = len > 0 ? ex + vx * 180 / len : ex + 180, ly = len > 0 ? ey + vy * 180 / len : ey;
-			lx = std::clamp<i64>(lx, f.px + 80, f.px + f.side - 80);
-			ly = std::clamp<i64>(ly, f.py + 150, f.py + f.side - 60);
-			l.labels.push_back({lx, ly + 50, 150, "middle", answer_colour, num(y.count), true});
-		}
+		i64 ex = f.x(c.rays[j].far.x), ey = f.y(c.rays[j].far.y), vx = ex - rx, vy = ey - ry;
+		auto len = static_cast<i64>(isqrt(static_cast<u64>(vx * vx + vy * vy)));
+		i64 ux = len > 0 ? vx * 1000 / len : 1000, uy = len > 0 ? vy * 1000 / len : 0;
+		static const i64 turns[][2] = {{1000, 0}, {866, 500}, {866, -500}, {500, 866}, {500, -866}, {0, 1000}, {0, -1000}};
+		std::vector<label> v;
+		for (i64 out : {r + 60, r + 210, r + 360, r + 510})
+			for (const auto &q : turns)
+				v.push_back(beside({0, 0, 150, "start", answer_colour, num(c.best), true}, ex, ey,
+				    (ux * q[0] - uy * q[1]) / 1000, (ux * q[1] + uy * q[0]) / 1000, out));
+		counts_out += !room.place(v, plot);
 	}
-
-	// The points given more than once, the three given most, with how
-	// many times.
+	// The points given more than once, the three given most: beside their
+	// dots, if they are drawn.
+	std::vector<std::pair<i64, pt>> many_out;
+	bool many_in = false;
 	for (const auto &[times, p] : c.many) {
 		i64 x = f.x(p.x), y = f.y(p.y);
-		bool right = x < f.px + f.side * 2 / 3;
-		l.labels.push_back({x + (right ? 70 : -70), y + 150, 120, right ? "start" : "end", point_colour,
-		    "\xc3\x97" + num(times), true});
+		bool in = std::binary_search(dotted.begin(), dotted.end(), std::make_pair(x, y)) &&
+		    room.place(around({0, 0, 120, "start", point_colour, times_sign + num(times), true}, x, y, r + 50), plot);
+		if (!in)
+			many_out.push_back({times, p});
+		many_in = many_in || in;
 	}
+	// A few points: each with its coordinates.
+	i64 coordinates_out = 0;
+	if (k - c.same <= 12)
+		for (pt p : at)
+			coordinates_out += !room.place(around({0, 0, 110, "start", grey, point_text(p)}, f.x(p.x), f.y(p.y), r + 50), plot);
 
-	// The reference point.
-	l.top_dots.push_back({rx, ry, 70, ref_colour, true});
-	if (c.same > 0)
-		l.labels.push_back({rx + 110, ry - 90, 140, "start", ref_colour, "+" + num(c.same), true});
-
-	// ---- The side: what the picture shows, in words.
-	i64 sx = 6300, sy = 900, line = 200;
+	// ---- The side: what the picture shows, in words, each line cut to its
+	// width at spaces.
+	i64 sx = 6200, sy = 900;
 	auto say = [&](const std::string &s, const char *colour = ink, i64 size = 130, bool bold = false) {
-		l.labels.push_back({sx, sy, size, "start", colour, s, bold});
-		sy += line * size / 130;
+		for (const std::string &piece : wrap(s, size, bold, l.width - 60 - sx)) {
+			room.fix({sx, sy, size, "start", colour, piece, bold});
+			sy += 200 * size / 130;
+		}
 	};
-	// A direction's size of type: smaller for long numbers, so that the
-	// line fits the side.
-	auto fit = [&](const ray &y) -> i64 { return dir(y.dx, y.dy).size() > 30 ? 100 : 130; };
+	// A direction's size of type: smaller for long numbers.
+	auto fit = [&](const ray &y) -> i64 { return dir(y.d).size() > 30 ? 100 : 130; };
 	say("answer " + num(c.answer()), answer_colour, 200, true);
 	sy += 40;
 	if (c.rays.empty()) {
-		say(k == 0 ? "no points: the answer is 0" : "every point is the reference point,");
-		if (k > 0)
-			say("which lies on every ray");
+		say(k == 0 ? "no points: the answer is 0" : "every point is the reference point, which lies on every ray");
 	} else if (answers.size() == 1) {
 		say(plural(c.best, "point", "points") + " on the red ray", answer_colour);
-		say("  " + dir(c.rays[answers[0]].dx, c.rays[answers[0]].dy), answer_colour, fit(c.rays[answers[0]]));
+		say(dir(c.rays[answers[0]].d), answer_colour, fit(c.rays[answers[0]]));
 	} else {
 		say(num(static_cast<i64>(answers.size())) + " rays tie, " + plural(c.best, "point", "points") + " each:", answer_colour);
 		for (std::size_t j = 0; j < red.size() && j < 2; ++j)
-			say("  " + dir(c.rays[red[j]].dx, c.rays[red[j]].dy), answer_colour, fit(c.rays[red[j]]));
+			say(dir(c.rays[red[j]].d), answer_colour, fit(c.rays[red[j]]));
 		if (answers.size() > 2)
-			say("  and " + num(static_cast<i64>(answers.size() - 2)) + " more" +
+			say("and " + num(static_cast<i64>(answers.size() - 2)) + " more" +
 			        (answers.size() > red.size() ? ", " + num(static_cast<i64>(red.size())) + " of all in red" : ", in red"),
 			    answer_colour);
 	}
-	if (c.same > 0 && !c.rays.empty()) {
-		say("+ " + plural(c.same, "point", "points") + " at the reference point,");
-		say("  which lie on every ray, counted too");
-	}
+	if (c.same > 0 && !c.rays.empty())
+		say("+ " + plural(c.same, "point", "points") + " at the reference point, which lie on every ray, counted too");
 	sy += 60;
 	say("the ring is the reference point", grey, 110);
 	if (!c.rays.empty()) {
 		say(plural(static_cast<i64>(c.rays.size()), "ray", "rays") + ", a spoke's width its count" +
-		        (drawn == most_rays ? ";" : ""), grey, 110);
-		if (drawn == most_rays)
-			say("the " + num(static_cast<i64>(drawn)) + " heaviest drawn", grey, 110);
+		        (drawn == most_rays ? "; the " + num(static_cast<i64>(drawn)) + " heaviest drawn" : ""), grey, 110);
 		if (!lone)
 			say("(those of one point as their dots alone)", grey, 110);
-		// How many places the points take, and how many are drawn.
-		i64 places = 0;
-		for (const auto *ds : {&l.dots, &l.top_dots})
-			for (const dot &d : *ds)
-				places += d.colour == point_colour || d.colour == answer_point_colour;
-		say(plural(k - c.same, "point", "points") + " off the reference point" + (k - c.same > places ? ";" : ""), grey, 110);
-		if (k - c.same > places)
-			say(plural(places, "dot", "dots") + (places >= most_points ? ", a sample, evenly in input order" : ", some points at one place"), grey, 110);
+		// How many points there are, how many distinct, and how many dots.
+		i64 dots = static_cast<i64>(at.size());
+		say(plural(k - c.same, "point", "points") + " off the reference point", grey, 110);
+		if (c.distinct < k - c.same)
+			say(num(c.distinct) + " of them distinct", grey, 110);
+		if (places > most_points)
+			say(plural(dots, "dot", "dots") + ": a sample, evenly in input order", grey, 110);
+		else if (dots < c.distinct)
+			say(plural(dots, "dot", "dots") + ": points too close to tell apart share one", grey, 110);
+		if (many_in)
+			say(std::string(times_sign) + "N: a point given N times", grey, 110);
+	}
+	// What the plot has no room for.
+	std::vector<std::string> missing;
+	if (same_out)
+		missing.push_back("the +" + num(c.same) + " at the ring");
+	if (counts_out > 0)
+		missing.push_back(counts_out == 1 ? "the count of a red ray" : "the counts of " + num(counts_out) + " red rays");
+	for (const auto &[times, p] : many_out)
+		missing.push_back(times_sign + num(times) + " at " + point_text(p));
+	if (coordinates_out > 0)
+		missing.push_back("the coordinates of " + plural(coordinates_out, "point", "points"));
+	if (!missing.empty()) {
+		std::string s = "no room in the plot for ";
+		for (std::size_t j = 0; j < missing.size(); ++j)
+			s += (j == 0 ? "" : j + 1 == missing.size() ? " and " : ", ") + missing[j];
+		say(s, grey, 110);
 	}
 
 	// ---- The fan: the answer's ray among its nearest neighbours by angle,
@@ -14125,26 +15179,21 @@ layout lay_out(const test_points &t, const tally &c) {
 			static const i64 sines[] = {-588, -407, -208, 0, 208, 407, 588};
 			static const i64 cosines[] = {809, 914, 978, 1000, 978, 914, 809};
 			sy += 120;
-			say("the rays nearest the answer's by angle, which", ink, 115, true);
-			say("look as one in the plot, spread apart:", ink, 115, true);
-			i64 reach = 1000, cx = 7600, cy = sy + 400 + reach;
+			say("the rays nearest the answer's by angle, which look as one in the plot, spread apart:", ink, 115);
+			i64 reach = 1000, cx = sx + 1300, cy = sy + 400 + reach;
 			// The ray at slot j of the fan, from the left: counterclockwise first.
 			auto at_slot = [&](std::size_t j) -> const ray & { return c.rays[(a + n + left - j) % n]; };
 			for (std::size_t j = 0; j < fan; ++j) {
 				std::size_t slot = 3 - left + j;
 				const ray &y = at_slot(j);
 				bool top = y.count == c.best;
-				const char *colour = top ? answer_colour : spoke_colour;
 				i64 ex = cx + sines[slot] * reach / 1000, ey = cy - cosines[slot] * reach / 1000;
-				(top ? l.top_segments : l.segments).push_back({cx, cy, ex, ey, fan_width(y.count) + (top ? 10 : 0), colour});
-				// Each count past its spoke's tip, every other one farther out,
-				// so that long counts do not meet.
-				i64 out = reach + 150 + static_cast<i64>(slot % 2) * 170;
-				l.labels.push_back({cx + sines[slot] * out / 1000, cy - cosines[slot] * out / 1000 + 40, 120, "middle",
-				    top ? answer_colour : grey, num(y.count), true});
+				(top ? l.top_segments : l.segments)
+				    .push_back({cx, cy, ex, ey, fan_width(y.count) + (top ? 10 : 0), top ? answer_colour : spoke_colour});
 			}
 			l.top_dots.push_back({cx, cy, 50, ref_colour, true});
 			// The directions, from the left, and how far apart they are.
+			i64 tips = cy;  // the fan's counts stay above its ring
 			sy = cy + 260;
 			// The angles between neighbours, those under 1/64 of a radian, where
 			// the sine that gap() finds is the angle to two figures.
@@ -14152,7 +15201,7 @@ layout lay_out(const test_points &t, const tally &c) {
 			bool wide = false, any = false;
 			for (std::size_t j = 0; j < fan; ++j) {
 				const ray &y = at_slot(j);
-				say(dir(y.dx, y.dy) + ": " + plural(y.count, "point", "points"), y.count == c.best ? answer_colour : grey, 100);
+				say(dir(y.d) + ": " + plural(y.count, "point", "points"), y.count == c.best ? answer_colour : grey, 100);
 				if (j + 1 < fan) {
 					rough g = gap(y, at_slot(j + 1));
 					if (!acute(y, at_slot(j + 1)) || !below(g, small)) {
@@ -14167,9 +15216,27 @@ layout lay_out(const test_points &t, const tally &c) {
 				}
 			}
 			std::string apart = decimal(lo) == decimal(hi) ? decimal(lo) : decimal(lo) + " to " + decimal(hi);
-			say("neighbours " + apart + " rad apart" + (wide ? "; others wider" : ""), ink, 100, true);
+			say("neighbours " + apart + " rad apart" + (wide ? "; others wider" : ""), ink, 100);
+			// Each count past its spoke's tip, or farther out where that is
+			// taken.
+			i64 fan_out = 0;
+			for (std::size_t j = 0; j < fan; ++j) {
+				std::size_t slot = 3 - left + j;
+				const ray &y = at_slot(j);
+				i64 ex = cx + sines[slot] * reach / 1000, ey = cy - cosines[slot] * reach / 1000;
+				std::vector<label> v;
+				for (i64 out : {60, 230, 400, 570})
+					v.push_back(beside({0, 0, 120, "start", y.count == c.best ? answer_colour : grey, num(y.count), true}, ex,
+					    ey, sines[slot], -cosines[slot], out));
+				fan_out += !room.place(v, {sx, 0, l.width - 60, tips});
+			}
+			if (fan_out > 0)
+				say("(no room in the fan for " + plural(fan_out, "count", "counts") + "; the list gives them)", grey, 100);
 		}
 	}
+	// The picture as tall as its lines need, in whole pixels.
+	for (const label &line : l.labels)
+		l.height = std::max(l.height, (box_of(line).b + 109) / 10 * 10);
 	return l;
 }
 
@@ -14248,8 +15315,7 @@ rgb colour_of(const char *hex) {
 
 // An RGB image, drawn on with shapes whose edges are smoothed by 4 x 4
 // samples a pixel, in integers: the shapes' coordinates and the samples'
-)raytally",
-	            R"raytally(// are in quarters of the layout's tenths of a pixel.
+// are in quarters of the layout's tenths of a pixel.
 struct raster {
 	i64 w, h, x0, y0, step;  // the layout's tenths at pixel (0, 0), and per pixel
 	std::vector<unsigned char> px;
@@ -14287,7 +15353,8 @@ struct raster {
 		    colour_of(s.colour), opacity, [&](i64 x, i64 y) {
 			    i64 t = (x - ax) * dx + (y - ay) * dy;
 			    if (t <= 0 || static_cast<u64>(t) >= len2) {
-				    i64 ex = t <= 0 ? x - ax : x - bx, ey = t <= 0 ? y - ay : y - by;
+)raytally",
+	            R"raytally(				    i64 ex = t <= 0 ? x - ax : x - bx, ey = t <= 0 ? y - ay : y - by;
 				    return static_cast<u64>(ex * ex + ey * ey) <= r2;
 			    }
 			    u64 cr = mag((x - ax) * dy - (y - ay) * dx);
@@ -14457,7 +15524,9 @@ std::string png(const raster &r) {
 // writes the picture of the test in INPUT beside it: INPUT's name with
 // .svg in place of .in (testcase.in gives testcase.svg, the name BAPCtools'
 // `bt generate` takes).  The answer and any further arguments are not
-// needed: the picture counts the rays itself.
+// needed: the picture counts the rays itself.  A test it cannot read is
+// refused as raytally-gen draw refuses it, in raytally's words, begun
+// with "raytally-draw:".
 //
 //     g++ -std=c++17 -O2 raytally-draw.cpp -o raytally-draw
 

@@ -2,9 +2,13 @@
 
     python3 tests/draw.py GEN --cxx CXX --work DIR [--emulator WORD]...
 
-- A test draw cannot read is refused with status 1 and one line that says
-  what is wrong (its bad arguments are in kit.py's table, and the bytes of
-  its pictures, the same in every build, in tests/draw.txt).
+- draw reads what raytally reads: every case of tests/cases.txt, where
+  raytally refuses the input, is refused by draw with status 1 and the
+  same line, begun with "raytally-gen: draw: " in place of "raytally: ";
+  where raytally answers, draw's picture says the same answer, and its
+  labels and its fan are as below.  (Its bad arguments are in kit.py's
+  table, and the bytes of its pictures, the same in every build, in
+  tests/draw.txt.)
 - The default package (`raytally-gen package`: K = 2 * 10^5, C = 10^9), in
   both layouts, holds a picture beside every test, NAME.svg, the bytes
   that `raytally-gen draw NAME.in` writes.  Each is an SVG that XML
@@ -13,19 +17,23 @@
   and, when points equal the reference point, that they count toward it;
   where it spreads the rays nearest the answer's apart in a fan, they are
   the test's rays with their counts, in order of angle, and the angles
-  between them are as said;
-  all of them together are at most a tenth of the tests' bytes.  No
-  picture lies beside an input the validator must refuse.  The
-  second layout's pictures are the first's.  Where
+  between them are as said.  Its labels lie in the picture, none over
+  another, over a dot or a ring, or over a red spoke: each label's box
+  is reckoned as the layout reckons it, from a fixed width a character
+  of its size.  All the pictures together are at most a tenth of the
+  tests' bytes.  No picture lies beside an input the validator must
+  refuse.  The second layout's pictures are the first's.  Where
   rsvg-convert (Debian's librsvg2-bin) is installed, each is drawn by it
   without an error; where it is not, that part is skipped, and said so.
 - The statement's figure is a sound PNG (its chunks' CRCs, its zlib
   stream, its size), which the statement names in \\illustration.
 - The input visualizer, input_visualizer/raytally-draw.cpp, built with
-  CXX, writes beside a test, as the format calls it, the bytes of draw;
+  CXX, writes beside a test, as the format calls it, the bytes of draw,
+  and refuses a test as draw does, begun with "raytally-draw: ";
   BAPCtools' generators.yaml of the legacy layout calls it so too."""
 
 import argparse
+import bisect
 import concurrent.futures
 import glob
 import math
@@ -39,18 +47,13 @@ import xml.etree.ElementTree as ET
 import zlib
 from fractions import Fraction
 
+from cases import cases
 from harness import emulated_run, retried
 
-# Tests that draw must refuse, and a phrase of its message.
-UNREADABLE = [
-    (b"", "number 1 (the reference point's x) is missing"),
-    (b"0 0\n2\n1 1\n", "number 6 (a point's x) is missing"),
-    (b"0 0\n1\n1 x\n", "number 5 (a point's y) is missing or not an integer"),
-    (b"0 0\n1\n1 2x\n", "number 5 (a point's y) is not an integer"),
-    (b"0 0\n-1\n", "k is -1, not from 0 to 2147483647"),
-    (b"0 0\n1\n4611686018427387904 0\n", "number 4 (a point's x) is more than 2^62 - 1 in magnitude"),
-    (b"0 0\n1\n1 1\n2 2\n", "more than k points"),
-]
+CASES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "cases.txt")
+
+# The case of cases.txt on which the input visualizer's refusal is tried.
+VISUALIZER_REFUSES = "a word for a point"
 
 # What no picture may hold: anything that reaches outside it.
 OUTSIDE = re.compile(rb"<script|href|url\(|@import|<style|<image|<foreignObject|<link", re.I)
@@ -94,16 +97,92 @@ def png_problem(data):
 
 
 def rays(data):
-    """The rays of a test, reduced directions with their counts."""
-    v = list(map(int, data.split()))
-    n, m, k = v[:3]
+    """The rays of a test, reduced directions with their counts: its first
+    k points, as raytally reads them."""
+    v = data.split()
+    n, m, k = (int(t) for t in v[:3])
     out = {}
-    for i in range(k):
-        dx, dy = v[3 + 2 * i] - n, v[4 + 2 * i] - m
+    for i in range(max(k, 0)):
+        dx, dy = int(v[3 + 2 * i]) - n, int(v[4 + 2 * i]) - m
         if dx or dy:
             g = math.gcd(dx, dy)
             out[(dx // g, dy // g)] = out.get((dx // g, dy // g), 0) + 1
     return out
+
+
+# The width of a character of a label, as a fraction of its type's size,
+# as the layout reckons it (kit/draw.h), regular and bold.
+WIDTH = {False: Fraction(64, 100), True: Fraction(78, 100)}
+RED = "#d62728"  # the answer's spokes
+
+
+def seg_box_distance(a, b, box):
+    """The distance from the segment ab to the box (left, top, right, bottom)."""
+    l, t, r, bt = box
+    # The stretch of ab inside the box, if any (Liang and Barsky's clipping).
+    lo, hi = 0.0, 1.0
+    for p, q in [(a[0] - b[0], a[0] - l), (b[0] - a[0], r - a[0]), (a[1] - b[1], a[1] - t), (b[1] - a[1], bt - a[1])]:
+        if p == 0:
+            if q < 0:
+                break
+        elif p < 0:
+            lo = max(lo, q / p)
+        else:
+            hi = min(hi, q / p)
+    else:
+        if lo <= hi:
+            return 0.0
+
+    def point_box(x, y):
+        return math.hypot(max(l - x, 0, x - r), max(t - y, 0, y - bt))
+
+    def point_seg(x, y):
+        dx, dy = b[0] - a[0], b[1] - a[1]
+        u = 0 if dx == dy == 0 else max(0, min(1, ((x - a[0]) * dx + (y - a[1]) * dy) / (dx * dx + dy * dy)))
+        return math.hypot(a[0] + u * dx - x, a[1] + u * dy - y)
+    return min([point_box(*a), point_box(*b)] + [point_seg(x, y) for x in (l, r) for y in (t, bt)])
+
+
+def label_problems(top):
+    """What is wrong with where the labels of a picture (its parsed SVG) lie:
+    each label's box, from the fixed width a character of its size, from
+    4/5 of the size above its baseline to 1/4 below, must lie in the
+    picture and meet no other label's, no dot or ring, and no red spoke."""
+    ns = "{http://www.w3.org/2000/svg}"
+    _, _, width, height = map(int, top.get("viewBox").split())
+    boxes = []
+    for t in top.iter(ns + "text"):
+        x, y, size = int(t.get("x")), int(t.get("y")), int(t.get("font-size"))
+        w = len(t.text or "") * size * WIDTH[t.get("font-weight") == "bold"]
+        left = x - {"start": 0, "middle": w / 2, "end": w}[t.get("text-anchor", "start")]
+        boxes.append((left, y - Fraction(4, 5) * size, left + w, y + Fraction(1, 4) * size, t.text))
+    discs, spokes = [], []
+    for c in top.iter(ns + "circle"):
+        discs.append((int(c.get("cx")), int(c.get("cy")), int(c.get("r")) + int(c.get("stroke-width")) / 2))
+    for p in top.iter(ns + "path"):
+        d, half = p.get("d"), int(p.get("stroke-width")) / 2
+        if "h0" in d:
+            discs += [(int(x), int(y), half) for x, y in re.findall(r"M(-?\d+) (-?\d+)h0", d)]
+        elif p.get("stroke") == RED:
+            spokes += [((int(a), int(b)), (int(c), int(e)), half)
+                       for a, b, c, e in re.findall(r"M(-?\d+) (-?\d+)L(-?\d+) (-?\d+)", d)]
+    discs.sort()
+    most = max((r for _, _, r in discs), default=0)
+    wrong = []
+    for j, (l, t, r, b, text) in enumerate(boxes):
+        if l < 0 or t < 0 or r > width or b > height:
+            wrong.append(f"the label {text!r} lies outside the picture, {width} x {height}: "
+                         f"{float(l), float(t), float(r), float(b)}")
+        for l2, t2, r2, b2, text2 in boxes[j + 1:]:
+            if l < r2 and l2 < r and t < b2 and t2 < b:
+                wrong.append(f"the labels {text!r} and {text2!r} overlap")
+        for x, y, radius in discs[bisect.bisect_left(discs, (l - most,)):bisect.bisect_right(discs, (r + most,))]:
+            if math.hypot(max(l - x, 0, x - r), max(t - y, 0, y - b)) < radius:
+                wrong.append(f"the label {text!r} lies over the dot or ring at ({x}, {y})")
+        for a, e, half in spokes:
+            if seg_box_distance(a, e, (l, t, r, b)) < half:
+                wrong.append(f"the label {text!r} lies over the red spoke from {a} to {e}")
+    return wrong
 
 
 def figures(x):
@@ -176,13 +255,30 @@ def main():
     gen = list(opts.emulator) + [opts.gen]
     emulated = bool(opts.emulator)
 
-    for data, phrase in UNREADABLE:
-        total += 1
+    # The table of raytally's cases, drawn.
+    def case(row):
+        """What is wrong with draw's picture of a case, or its refusal."""
+        no, name, data, expect = row
         status, out, err = emulated_run(gen + ["draw"], data, emulated)
         lines = err.decode(errors="replace").splitlines()
-        if status != 1 or out or len(lines) != 1 or not lines[0].startswith("raytally-gen: draw: ") or \
-                phrase not in lines[0]:
-            fail(f"draw of {data!r}: expected status 1 and one line with {phrase!r}; got {status}, {out[:60]!r}, {err!r}")
+        if expect.startswith("error: "):
+            want = "raytally-gen: draw: " + expect[len("error: raytally: "):]
+            if status != 1 or out or lines != [want]:
+                return [f"expected status 1 and {want!r}; got {status}, {out[:60]!r}, {err!r}"]
+            return []
+        if status != 0 or err:
+            return [f"exits {status}: {err!r}"]
+        top = ET.fromstring(out)
+        said = " ".join(t.text or "" for t in top.iter("{http://www.w3.org/2000/svg}text"))
+        wrong = [] if f"the answer is {expect}" in said else [f"it does not say the answer, {expect}"]
+        return wrong + fan_problems(data, said) + label_problems(top)
+
+    rows = list(cases(CASES))
+    with concurrent.futures.ThreadPoolExecutor(max_workers=min(8, os.cpu_count() or 1)) as pool:
+        for (no, name, data, _), wrong in zip(rows, pool.map(case, rows)):
+            total += 1
+            for w in wrong:
+                fail(f"cases.txt line {no}, {name} ({data[:60]!r}): {w}")
 
     rsvg = shutil.which("rsvg-convert")
     if not rsvg:
@@ -235,6 +331,7 @@ def main():
                 if top.tag != "{http://www.w3.org/2000/svg}svg":
                     wrong.append(f"its root is {top.tag}")
                 said = " ".join(t.text or "" for t in top.iter("{http://www.w3.org/2000/svg}text"))
+                wrong += label_problems(top)
             except ET.ParseError as e:
                 wrong.append(f"not XML: {e}")
                 said = ""
@@ -296,14 +393,15 @@ def main():
                 continue
         work = os.path.join(opts.work, layout + "-visualized")
         os.makedirs(work)
+
+        def visualize(*args):
+            p = subprocess.run(list(opts.emulator) + [os.path.abspath(visualizer)] + list(args), cwd=work,
+                               capture_output=True)
+            return p.returncode, p.stdout, p.stderr
         for test in tests[::9]:
             shutil.copy(test, os.path.join(work, "testcase.in"))
             shutil.copy(test[:-3] + ".ans", os.path.join(work, "testcase.ans"))
-            def visualize():
-                p = subprocess.run(list(opts.emulator) + [os.path.abspath(visualizer), "testcase.in", "testcase.ans"],
-                                   cwd=work, capture_output=True)
-                return p.returncode, p.stdout, p.stderr
-            status, _, err = retried(visualize, emulated)
+            status, _, err = retried(lambda: visualize("testcase.in", "testcase.ans"), emulated)
             drawn = os.path.join(work, "testcase.svg")
             with open(test[:-3] + ".svg", "rb") as f:
                 want = f.read()
@@ -312,6 +410,15 @@ def main():
                      f"({err[:200]!r}) and does not write the package's picture as testcase.svg")
                 break
             os.remove(drawn)
+        # It refuses a test as draw does.
+        total += 1
+        (_, _, data, expect), = [row for row in rows if row[1] == VISUALIZER_REFUSES]
+        with open(os.path.join(work, "testcase.in"), "wb") as f:
+            f.write(data)
+        status, _, err = retried(lambda: visualize("testcase.in"), emulated)
+        want = "raytally-draw: " + expect[len("error: raytally: "):]
+        if status != 1 or err.decode(errors="replace").splitlines() != [want]:
+            fail(f"{layout}: raytally-draw on the case {VISUALIZER_REFUSES!r} exits {status} with {err!r}, not {want!r}")
         if layout == "legacy":
             total += 1
             with open(os.path.join(root, "generators", "generators.yaml")) as f:
