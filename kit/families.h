@@ -1126,6 +1126,421 @@ void yfold31(gen &g) { folded(g, u64{1} << 31, true); }
 void fold32(gen &g) { folded(g, u64{1} << 32, false); }
 void yfold32(gen &g) { folded(g, u64{1} << 32, true); }
 
+// ---- Tests aimed at the parameters contestants pick ---------------------------
+//
+// Contestants set a table's size or a hash's constant themselves:
+// reserve(1 << 20), max_load_factor(0.25), a table of 10^6 + 3 slots, a
+// shift of 16, a mixer with no seed.  These tests are swept over such
+// parameters: each holds a few parts (`parted`), each part aimed at one
+// parameter by solving for its bucket, as the families above do, and all
+// its rays distinct, so that each new ray of a part walks past those of
+// its part before it and one test breaks several parameters at once.
+
+// libstdc++'s rehash policy (_Prime_rehash_policy) for max_load_factor(1 /
+// d), in integers: the bucket counts a table takes as it is given `keys`
+// distinct keys one at a time, after reserve(n) (none when n < 0), each
+// with the number of keys it held when it took it.
+std::vector<std::pair<i64, i64>> growth(i64 n, i64 d, i64 keys) {
+	static const i64 few[] = {1, 2, 2, 3, 5, 5, 7, 7, 11, 11, 11, 11, 13, 13};
+	i64 count = 1, resize = 0;  // the table starts with one bucket, and grows at its first key
+	auto next = [&](i64 want) {
+		i64 p = want < 14 ? few[want] : primes[std::size(primes) - 1];
+		if (want >= 14)
+			for (i64 q : primes)
+				if (q >= want) {
+					p = q;
+					break;
+				}
+		resize = p / d;
+		return p;
+	};
+	if (n >= 0) {
+		i64 b = next(std::max(d, n * d));
+		if (b != count)
+			count = b;
+		else
+			resize = 0;
+	}
+	std::vector<std::pair<i64, i64>> out{{0, count}};
+	for (i64 i = 0; i < keys; ++i)
+		if (i + 1 > resize) {
+			i64 least = std::max<i64>(i + 1, resize ? 0 : 11) * d;
+			if (least >= count) {
+				count = next(std::max(least + 1, 2 * count));
+				out.push_back({i, count});
+			} else {
+				resize = count / d;
+			}
+		}
+	return out;
+}
+
+// The ways a contestant sizes an unordered_map beyond the two above (grown
+// from empty, or reserve(k)): reserve(2^j) for j from 10 to 22,
+// reserve(2k) and reserve(4k), and max_load_factor(1/4) or (1/2), grown
+// from empty or then given reserve(k).  Each is the reserve's argument for
+// k keys (or -1) and d.
+constexpr int schedules = 19;
+std::pair<i64, i64> schedule(int s, i64 k) {
+	if (s < 13)
+		return {i64{1} << (10 + s), 1};
+	if (s < 15)
+		return {(s == 13 ? 2 : 4) * k, 1};
+	return {s < 17 ? -1 : k, s % 2 == 1 ? 4 : 2};
+}
+
+// The tables of a fixed size that contestants pick: powers of two from
+// 2^16 to 2^22 and these primes, near 10^5, 2 * 10^5, 10^6 and 2^20.
+const i64 fixed_primes[] = {100003, 200003, 1000003, 1048573, 1048583};
+
+// The moduli of the sweep: the bucket count that each of the schedules
+// above ends at with k keys, but those of the families grow and reserve;
+// the primes of the fixed tables; and 2^22, for the fixed tables of 2^16 to
+// 2^22 slots indexed by the low bits.
+std::vector<i64> sweep_moduli(i64 k) {
+	std::vector<i64> m;
+	for (int s = 0; s < schedules; ++s) {
+		auto [n, d] = schedule(s, k);
+		i64 p = growth(n, d, k).back().second;
+		if (p != reserved(k) && p != grown(k) && std::find(m.begin(), m.end(), p) == m.end())
+			m.push_back(p);
+	}
+	for (i64 p : fixed_primes)
+		if (std::find(m.begin(), m.end(), p) == m.end())
+			m.push_back(p);
+	m.push_back(i64{1} << 22);
+	return m;
+}
+
+// k points from the corner (-C, -C), dealt to `parts` parts evenly, each a
+// new ray (a, b), 1 <= a, b <= lim, from make(part, lim), which gives 0 when
+// the box is too small for its kind: a box too small gets rays anywhere.
+template <class maker>
+void parted(gen &g, std::size_t parts, maker make) {
+	i64 lim = std::min<i64>(2 * g.c, maxk);
+	std::vector<i64> sizes(parts, g.k / static_cast<i64>(parts));
+	for (std::size_t j = 0; j < static_cast<std::size_t>(g.k % static_cast<i64>(parts)); ++j)
+		++sizes[j];
+	deck d(sizes);
+	pt ref{-g.c, -g.c};
+	g.out.start(ref, g.k);
+	for (i64 i = 0; i < g.k; ++i) {
+		std::size_t part = d.deal(g.r);
+		pt dir{0, 0};
+		for (int tries = 0; tries < 1000 && dir == pt{0, 0}; ++tries) {
+			pt e = make(part, lim);
+			if (e.x >= 1 && e.x <= lim && e.y >= 1 && e.y <= lim && std::gcd(e.x, e.y) == 1)
+				dir = e;
+		}
+		if (dir == pt{0, 0})
+			dir = any_ray(g.r, lim);
+		g.out.put(gen::step(ref, dir, 1));
+	}
+}
+
+// Parts with a and b fixed modulo one modulus of the sweep each, the j-th
+// of these four families taking the moduli j, j + 4, j + 8, ...: every hash
+// that adds multiples of a and b, a * P + b, (a + 2^31) << 32 | (b + 2^31),
+// h(a) + h(b), 31 * a + b, is fixed modulo it too, and so is the index of a
+// fixed table by the key mod its size or by its low bits.
+void swept(gen &g, std::size_t j) {
+	std::vector<i64> all = sweep_moduli(g.k), mod, alpha, beta;
+	for (std::size_t p = j; p < all.size(); p += 4) {
+		mod.push_back(all[p]);
+		alpha.push_back(g.r.in(1, all[p]));
+		beta.push_back(g.r.in(1, all[p]));
+	}
+	parted(g, mod.size(), [&](std::size_t p, i64 lim) { return residues(g, lim, mod[p], alpha[p], beta[p]); });
+}
+void sweep(gen &g) { swept(g, 0); }
+void sweep2(gen &g) { swept(g, 1); }
+void sweep3(gen &g) { swept(g, 2); }
+void sweep4(gen &g) { swept(g, 3); }
+
+// The inverse of an odd number modulo 2^64, by Newton's steps, each of
+// which doubles the bits that are right (three to start).
+u64 odd_inverse(u64 a) {
+	u64 x = a;
+	for (int i = 0; i < 5; ++i)
+		x *= 2 - a * x;
+	return x;
+}
+
+// The x with x ^ (x >> s) = y: each step makes s more of its top bits right.
+u64 unshift(u64 y, int s) {
+	u64 x = y;
+	for (int i = s; i < 64; i += s)
+		x = y ^ (x >> s);
+	return x;
+}
+
+// The mixers contestants write with no seed, each undone: splitmix64 (as
+// the common custom hash has it, its constant added first, and no random
+// offset), murmur3's fmix64, and a multiply by the odd constant
+// 0x9e3779b97f4a7c15 (2^64 over the golden ratio).
+constexpr u64 golden = 0x9e3779b97f4a7c15;
+u64 unsplitmix(u64 h) {
+	u64 z = unshift(h, 31) * odd_inverse(0x94d049bb133111eb);
+	z = unshift(z, 27) * odd_inverse(0xbf58476d1ce4e5b9);
+	return unshift(z, 30) - golden;
+}
+u64 unfmix(u64 h) {
+	u64 k = unshift(h, 33) * odd_inverse(0xc4ceb9fe1a85ec53);
+	k = unshift(k, 33) * odd_inverse(0xff51afd7ed558ccd);
+	return unshift(k, 33);
+}
+u64 unmultiply(u64 h) { return h * odd_inverse(golden); }
+
+// The direction (a, b) whose key (a + 2^31) << 32 | (b + 2^31), the usual
+// 64-bit packing, or for a key written y first (b + 2^31) << 32 | (a +
+// 2^31), is x.
+pt unpack(u64 x, bool yfirst) {
+	i64 hi = static_cast<i64>(x >> 32) - (i64{1} << 31), lo = static_cast<i64>(x & 0xffffffff) - (i64{1} << 31);
+	return yfirst ? pt{lo, hi} : pt{hi, lo};
+}
+
+// Three parts, one a mixer, the key packed in 64 bits, x first or y first:
+// hashes r modulo both bucket counts (as `combine` takes them), each undone
+// into a key, kept when it is a ray of the box, as about one in seven is.
+void mixers(gen &g, bool yfirst) {
+	static u64 (*const undo[])(u64) = {unsplitmix, unfmix, unmultiply};
+	u64 m = both_counts(g.k), res[3];
+	for (u64 &r : res)
+		r = static_cast<u64>(g.r.in(0, static_cast<i64>(m) - 1));
+	parted(g, 3, [&](std::size_t p, i64) {
+		u64 h = res[p] + m * static_cast<u64>(g.r.in(0, static_cast<i64>(std::min((~u64{0} - res[p]) / m, u64{1} << 62))));
+		return unpack(undo[p](h), yfirst);
+	});
+}
+void mixed(gen &g) { mixers(g, false); }
+void ymixed(gen &g) { mixers(g, true); }
+
+// h(a) ^ (h(b) << s), the key x first, for s from 2 to 32, four values of s
+// a family.  With a and b below 2^w, the hash is H = (a >> s ^ b) << s | (a
+// mod 2^s): for one H, a >> s is free below 2^(w - s), and b follows.  So
+// for s up to about w - 16 the part shares one whole hash, which falls into
+// one bucket of every table; past that it takes hashes r modulo both bucket
+// counts, H = r + M t for t free below 2^(w + s) / M.
+void shifts(gen &g, int first) {
+	i64 top = top_bit(std::min<i64>(2 * g.c, maxk)), w = 0;
+	while ((i64{1} << w) < top)
+		++w;
+	int s[4];
+	u64 m = both_counts(g.k), res[4], hash[4];
+	bool whole[4];
+	for (int p = 0; p < 4; ++p) {
+		s[p] = std::min(first + p, 32);
+		whole[p] = s[p] < w && (i64{1} << (w - s[p])) >= 4 * g.k;
+		res[p] = static_cast<u64>(g.r.in(0, static_cast<i64>(m) - 1));
+		hash[p] = (static_cast<u64>(g.r.in(0, top - 1)) << s[p]) | static_cast<u64>(g.r.in(1, (i64{1} << s[p]) - 1));
+	}
+	parted(g, 4, [&](std::size_t p, i64) {
+		u64 low = (u64{1} << s[p]) - 1, h = hash[p], span = static_cast<u64>(top) << s[p];
+		if (!whole[p]) {
+			if (span <= res[p])
+				return pt{0, 0};
+			h = res[p] + m * static_cast<u64>(g.r.in(0, static_cast<i64>(std::min((span - 1 - res[p]) / m, u64{1} << 62))));
+		}
+		u64 high = s[p] < w ? static_cast<u64>(g.r.in(0, (i64{1} << (w - s[p])) - 1)) : 0;
+		return pt{static_cast<i64>((high << s[p]) | (h & low)), static_cast<i64>((h >> s[p]) ^ high)};
+	});
+}
+void shifts1(gen &g) { shifts(g, 2); }
+void shifts2(gen &g) { shifts(g, 6); }
+void shifts3(gen &g) { shifts(g, 10); }
+void shifts4(gen &g) { shifts(g, 14); }
+void shifts5(gen &g) { shifts(g, 18); }
+void shifts6(gen &g) { shifts(g, 22); }
+void shifts7(gen &g) { shifts(g, 26); }
+void shifts8(gen &g) { shifts(g, 30); }
+
+// The keys of the integer packings contestants use, each x first and y
+// first: a * P + b for P = 10^9 + 7, 10^9 + 9, 3 * 10^9 + 7 and 4 * 10^9 + 7,
+// (a << s) + b for s = 30, 31 and 32, and (a + 2^31) << 32 | (b + 2^31).
+u64 packed_key(int j, i64 a, i64 b) {
+	static const u64 ps[] = {1000000007, 1000000009, 3000000007, 4000000007, u64{1} << 30, u64{1} << 31,
+	    u64{1} << 32};
+	if (j >= 8)
+		std::swap(a, b);
+	auto ua = static_cast<u64>(a), ub = static_cast<u64>(b);
+	j %= 8;
+	return j == 7 ? (ua + (u64{1} << 31)) << 32 | (ub + (u64{1} << 31)) : ua * ps[j] + ub;
+}
+
+// For the fixed tables of 2^16 to 2^22 slots that take a key's high bits
+// or a Fibonacci multiply: three parts.  The first holds a and b in windows
+// of w values each where every packing above, x first or y first, has the
+// same top 22 bits, found by drawing the windows until they are (each key
+// grows with a and with b, so the corners of the windows tell).  The
+// others take (x * 0x9e3779b97f4a7c15) with the same top 22 bits, undone
+// into keys packed in 64 bits, x first, then y first.
+void top(gen &g) {
+	i64 lim = std::min<i64>(2 * g.c, maxk), w = 2;
+	while (w * w < g.k)
+		++w;
+	w = std::min(2 * w, lim);
+	i64 a0 = 1, b0 = 1;
+	for (int tries = 0; tries < 10000; ++tries) {
+		a0 = g.r.in(1, lim - w + 1);
+		b0 = g.r.in(1, lim - w + 1);
+		bool same = true;
+		for (int j = 0; j < 16; ++j)
+			same = same && packed_key(j, a0, b0) >> 42 == packed_key(j, a0 + w - 1, b0 + w - 1) >> 42;
+		if (same)
+			break;
+	}
+	u64 tops[2] = {static_cast<u64>(g.r.in(0, (i64{1} << 22) - 1)), static_cast<u64>(g.r.in(0, (i64{1} << 22) - 1))};
+	parted(g, 3, [&](std::size_t p, i64) {
+		if (p == 0)
+			return pt{a0 + g.r.in(0, w - 1), b0 + g.r.in(0, w - 1)};
+		u64 y = tops[p - 1] << 42 | static_cast<u64>(g.r.in(0, (i64{1} << 42) - 1));
+		return unpack(unmultiply(y), p == 2);
+	});
+}
+
+// For a hand-written quicksort whose pivot is the first element: rays of
+// every kind, one point each, in the order the sort puts them in, the
+// even ones of that order first, from the least, then the odd ones from the
+// greatest, so that every pivot is the least or the greatest of what is
+// left to it, and the sort takes k^2 / 4 comparisons or so.  The order is
+// that of the reduced direction as a pair (a, b), or that of the angle.
+void ordered(gen &g, bool by_angle) {
+	pt ref = g.middle();
+	i64 lim = std::max<i64>(1, g.c - g.c / 2);
+	std::vector<pt> dirs;
+	for (i64 s = 1; s <= lim && static_cast<i64>(dirs.size()) < g.k; ++s)
+		for (i64 t = -s; t < s; ++t)
+			for (pt d : {pt{t, -s}, pt{s, t}, pt{-t, s}, pt{-s, -t}})
+				if (std::gcd(d.x, d.y) == 1)
+					dirs.push_back(d);
+	shuffle(dirs, g.r);
+	dirs.resize(std::min(dirs.size(), static_cast<std::size_t>(std::max<i64>(g.k, 1))));
+	auto half = [](pt d) { return d.y < 0 || (d.y == 0 && d.x < 0); };
+	std::sort(dirs.begin(), dirs.end(), [&](pt u, pt v) {
+		if (!by_angle)
+			return u.x != v.x ? u.x < v.x : u.y < v.y;
+		return half(u) != half(v) ? half(v) : u.x * v.y - u.y * v.x > 0;
+	});
+	std::vector<pt> order;
+	for (std::size_t j = 0; j < dirs.size(); j += 2)
+		order.push_back(dirs[j]);
+	for (std::size_t j = dirs.size() - (dirs.size() % 2 == 0 ? 1 : 2); j < dirs.size(); j -= 2)
+		order.push_back(dirs[j]);
+	g.out.start(ref, g.k);
+	for (i64 i = 0; i < g.k; ++i)
+		g.out.put(g.along(ref, order[static_cast<std::size_t>(i) % order.size()]));
+}
+void sorted(gen &g) { ordered(g, false); }
+void turned(gen &g) { ordered(g, true); }
+
+// Offsets whose components share 33 trailing zero bits or more, for
+// Stein's gcd with a 32-bit count of trailing zeros (__builtin_ctz of a
+// 64-bit value), which strips 32 of them where it should strip 33 and, for
+// (2^33 u, 2^34 u), gives a gcd half too small, so that those points are
+// keyed apart from the rest of their ray.  (Two equal components, or one
+// alone with so many zeros, it still reduces right.)  From the corner (-C,
+// -C): the ray (1, 2), five parts of the points, and (1, 1) and (2, 1),
+// three each; half of the first ray's points at multiples 2^33 u, u odd,
+// where offsets reach 2^34 (C from 2^33), the rest at odd multiples.
+void zeros(gen &g) {
+	pt ref{-g.c, -g.c};
+	const pt dirs[] = {{1, 2}, {1, 1}, {2, 1}};
+	i64 part = g.k / 11;
+	deck d({g.k - 6 * part, 3 * part, 3 * part});
+	g.out.start(ref, g.k);
+	for (i64 i = 0; i < g.k; ++i) {
+		std::size_t j = d.deal(g.r);
+		i64 s = g.reach(ref, dirs[j]), z = i64{1} << 33, m;
+		if (j == 0 && s >= z && g.r.one_in(2))
+			m = z * (2 * g.r.in(0, (s / z - 1) / 2) + 1);
+		else
+			m = s < 1 ? 0 : 2 * g.r.in(0, (s - 1) / 2) + 1;
+		g.out.put(gen::step(ref, dirs[j], m));
+	}
+}
+
+// ---- Polynomial keys ----------------------------------------------------------
+//
+// A key (a B + b) mod M of a direction, counted alone, with no check of the
+// pair: two directions share it when their difference (x, y) has x B + y =
+// 0 mod M, a vector of a lattice of determinant M.  Its short vectors are
+// those Euclid's algorithm meets on M and B mod M: each remainder r and its
+// coefficient s have r = s B mod M, so (s, -r) is one.  Where a difference
+// within the box, |x|, |y| <= 2C, exists, two reduced directions of one
+// test share a key; where none does, as for M = 2^64 with B = 2^32 + 15
+// at C = 10^9, no test can break the key.
+
+__extension__ typedef __int128 wide;
+
+// The moduli and bases contestants pick: M = 2^61 - 1, 10^9 + 7, 998244353
+// and 2^64 (0 here, by wrapping), B = 2^32 + 15, 131, and the P of the
+// packings above.
+const u64 poly_mods[] = {(u64{1} << 61) - 1, 1000000007, 998244353, 0};
+const u64 poly_bases[] = {(u64{1} << 32) + 15, 131, 1000000007, 1000000009, 3000000007, 4000000007};
+
+// A difference (x, y) within |x|, |y| <= reach whose x B + y is 0 mod M,
+// the least found among Euclid's vectors and the sums and differences of
+// two neighbours, or (0, 0) when there is none.
+pt lattice_step(u64 mod, u64 base, i64 reach) {
+	wide m = mod ? static_cast<wide>(mod) : static_cast<wide>(1) << 64;
+	wide r0 = m, r1 = static_cast<wide>(base) % m, s0 = 0, s1 = 1;
+	pt best{0, 0};
+	auto fits = [&](wide x, wide y) {
+		if (x < 0)
+			x = -x, y = -y;
+		wide ay = y < 0 ? -y : y;
+		if ((x == 0 && y == 0) || x > reach || ay > reach)
+			return;
+		if (best == pt{0, 0} || std::max<wide>(x, ay) < std::max<i64>(best.x, std::abs(best.y)))
+			best = {static_cast<i64>(x), static_cast<i64>(y)};
+	};
+	while (true) {
+		fits(s0, -r0);
+		fits(s1, -r1);
+		fits(s0 + s1, -(r0 + r1));
+		fits(s1 - s0, -(r1 - r0));
+		if (r1 == 0)
+			break;
+		wide q = r0 / r1, r2 = r0 - q * r1, s2 = s0 - q * s1;
+		r0 = r1, r1 = r2, s0 = s1, s1 = s2;
+	}
+	return best;
+}
+
+// Pairs of rays (a, b) and (a + x, b + y), one point each, for each
+// modulus, base and order, x first or y first, where such a difference
+// fits in the box; what the pairs leave goes anywhere, most likely a ray
+// of its own.  So a key that merges a pair counts two where the answer is
+// one.
+void poly(gen &g) {
+	pt ref = g.middle();
+	i64 lo[2] = {-g.c - ref.x, -g.c - ref.y}, hi[2] = {g.c - ref.x, g.c - ref.y};
+	std::vector<pt> points;
+	for (u64 mod : poly_mods)
+		for (u64 base : poly_bases)
+			for (bool yfirst : {false, true}) {
+				pt v = lattice_step(mod, base, 2 * g.c);
+				if (v == pt{0, 0} || static_cast<i64>(points.size()) + 2 > g.k)
+					continue;
+				if (yfirst)
+					std::swap(v.x, v.y);
+				for (int tries = 0; tries < 100; ++tries) {
+					i64 a = g.r.in(std::max(lo[0], lo[0] - v.x), std::min(hi[0], hi[0] - v.x));
+					i64 b = g.r.in(std::max(lo[1], lo[1] - v.y), std::min(hi[1], hi[1] - v.y));
+					pt one{a, b}, two{a + v.x, b + v.y};
+					if (one == pt{0, 0} || two == pt{0, 0} || std::gcd(a, b) != 1 || std::gcd(two.x, two.y) != 1 ||
+					    static_cast<wide>(a) * two.y == static_cast<wide>(b) * two.x)
+						continue;
+					points.push_back({ref.x + a, ref.y + b});
+					points.push_back({ref.x + two.x, ref.y + two.y});
+					break;
+				}
+			}
+	while (static_cast<i64>(points.size()) < g.k)
+		points.push_back(g.any());
+	shuffled(g, ref, points);
+}
+
 struct family {
 	const char *name;
 	void (*make)(gen &);
@@ -1207,6 +1622,35 @@ const family families[] = {
         "unordered_map of (a << 32) + b with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
     {"yfold32", yfold32, "rays whose key (b << 32) + a, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
         "unordered_map of (b << 32) + a with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
+    {"sweep", sweep, "rays in parts, a and b fixed modulo one bucket count or table size of the sweep each: the first of every four",
+        "unordered_map with reserve(2^j), reserve(2k), reserve(4k) or max_load_factor(1/4 or 1/2), and fixed tables "
+        "indexed by the key mod their size, under any hash adding multiples of a and b: quadratic time, at large K", 10000},
+    {"sweep2", sweep2, "the family sweep, for the second of every four moduli", "the same", 10000},
+    {"sweep3", sweep3, "the family sweep, for the third of every four moduli", "the same", 10000},
+    {"sweep4", sweep4, "the family sweep, for the fourth of every four moduli", "the same", 10000},
+    {"mixed", mixed, "rays whose key (a + 2^31) << 32 | (b + 2^31), under splitmix64, fmix64 or a multiply, falls into one bucket",
+        "unordered_map with a mixer that has no seed over the 64-bit packing: quadratic time, at large K", 10000},
+    {"ymixed", ymixed, "the family mixed, for the key packed y first",
+        "unordered_map with a mixer that has no seed over the 64-bit packing, y first: quadratic time, at large K", 10000},
+    {"shifts", shifts1, "rays in four parts whose hash h(a) ^ (h(b) << s) falls into one bucket, for s from 2 to 5",
+        "unordered_map with h(a) ^ (h(b) << s), grown or reserved: quadratic time, at large K", 10000},
+    {"shifts2", shifts2, "the same for s from 6 to 9", "the same", 10000},
+    {"shifts3", shifts3, "the same for s from 10 to 13", "the same", 10000},
+    {"shifts4", shifts4, "the same for s from 14 to 17", "the same", 10000},
+    {"shifts5", shifts5, "the same for s from 18 to 21", "the same", 10000},
+    {"shifts6", shifts6, "the same for s from 22 to 25", "the same", 10000},
+    {"shifts7", shifts7, "the same for s from 26 to 29", "the same", 10000},
+    {"shifts8", shifts8, "the same for s from 30 to 32", "the same", 10000},
+    {"top", top, "rays whose packed keys share their top 22 bits, plain or after a Fibonacci multiply",
+        "fixed tables of 2^16 to 2^22 slots indexed by the key's high bits or by a Fibonacci multiply: quadratic time, at large K", 10000},
+    {"sorted", sorted, "rays of every kind, one point each, in the order of their reduced directions, the even ones up, then the odd ones down",
+        "a quicksort whose pivot is the first element, by the reduced direction: quadratic time, at large K", 10000},
+    {"turned", turned, "rays of every kind, one point each, in the order of their angles, the even ones up, then the odd ones down",
+        "a quicksort whose pivot is the first element, by the angle: quadratic time, at large K", 10000},
+    {"zeros", zeros, "rays whose points lie at odd multiples and, from C = 2^33, at multiples of 2^33",
+        "Stein's gcd with a 32-bit count of trailing zeros, which splits a ray"},
+    {"poly", poly, "pairs of rays whose polynomial key (a*B + b) mod M is the same, found by Euclid on the lattice of M and B",
+        "a polynomial key counted alone, for M = 2^61 - 1, 10^9 + 7, 998244353 or 2^64 and the usual B, x or y first"},
 };
 
 const family *find(const std::string &name) {
