@@ -189,11 +189,14 @@ struct sink {
 	}
 	// The answer: the points equal to the reference point, which lie on
 	// every ray, and the largest number of the others on one ray.
-	i64 answer() {
-		std::sort(rays.begin(), rays.end());
+	// The rays stay in the order of the points, for the package's counts of
+	// work.
+	i64 answer() const {
+		std::vector<std::tuple<bool, u64, bool, u64>> sorted = rays;
+		std::sort(sorted.begin(), sorted.end());
 		i64 best = 0, run = 0;
-		for (std::size_t j = 0; j < rays.size(); ++j) {
-			run = j > 0 && rays[j] == rays[j - 1] ? run + 1 : 1;
+		for (std::size_t j = 0; j < sorted.size(); ++j) {
+			run = j > 0 && sorted[j] == sorted[j - 1] ? run + 1 : 1;
 			best = std::max(best, run);
 		}
 		return same + best;
@@ -1020,11 +1023,15 @@ void reserve(gen &g) {
 }
 
 // For pb_ds, whose tables take a hash modulo a power of two, 2^j, at least
-// four times the keys: a and b fixed modulo the largest such 2^j, so that
-// every key falls into one bucket, or probes from one slot, at every size.
+// four times the keys, and for tables of a fixed size 2^j up to 2^22
+// indexed by the low bits: a and b fixed modulo the largest such 2^j the
+// box holds k rays for, so that every key falls into one bucket, or probes
+// from one slot, at every size.
 void mask(gen &g) {
-	i64 m = 8;
+	i64 m = 8, span = std::min<i64>(2 * g.c, maxk);
 	while (m < 4 * g.k)
+		m *= 2;
+	while (m < (i64{1} << 22) && (span / (2 * m)) * (span / (2 * m)) >= g.k)
 		m *= 2;
 	i64 alpha = g.r.in(1, m), beta = g.r.in(1, m);
 	chained(g, g.k, [&](i64 lim, i64) { return residues(g, lim, m, alpha, beta); });
@@ -1096,36 +1103,6 @@ void combined(gen &g, bool yfirst) {
 void combine(gen &g) { combined(g, false); }
 void ycombine(gen &g) { combined(g, true); }
 
-// The fold x ^ (x >> 32) of a key packed as a * P + b, or y first, b * P +
-// a: as many rays as the largest count a growing table reaches, their
-// folds r modulo both bucket counts.  The fold keeps the high half of x and
-// so is its own inverse: a fold h drawn r modulo both counts gives x = h ^
-// (h >> 32), and so a and b, kept when both are in the box.
-void folded(gen &g, u64 p, bool yfirst) {
-	u64 m = both_counts(g.k), res = static_cast<u64>(g.r.in(0, static_cast<i64>(m) - 1));
-	chained(g, grown(g.k) > 0 ? grown(g.k) : g.k, [&](i64 lim, i64) {
-		auto ul = static_cast<u64>(lim);
-		if (ul >= p || ul > (~u64{0} - ul) / p)
-			return pt{0, 0};
-		u64 lo = p + 1, hi = ul * p + ul;  // the keys of the box
-		if (hi - lo < m)
-			return pt{0, 0};
-		u64 first = (lo + m - 1 - res) / m, last = (hi - res) / m;
-		u64 h = res + m * static_cast<u64>(g.r.in(static_cast<i64>(first), static_cast<i64>(last)));
-		u64 x = h ^ (h >> 32);
-		pt d{static_cast<i64>(x / p), static_cast<i64>(x % p)};
-		return yfirst ? pt{d.y, d.x} : d;
-	});
-}
-void fold(gen &g) { folded(g, 4000000007, false); }
-void yfold(gen &g) { folded(g, 4000000007, true); }
-void fold3(gen &g) { folded(g, 3000000007, false); }
-void yfold3(gen &g) { folded(g, 3000000007, true); }
-void fold31(gen &g) { folded(g, u64{1} << 31, false); }
-void yfold31(gen &g) { folded(g, u64{1} << 31, true); }
-void fold32(gen &g) { folded(g, u64{1} << 32, false); }
-void yfold32(gen &g) { folded(g, u64{1} << 32, true); }
-
 // ---- Tests aimed at the parameters contestants pick ---------------------------
 //
 // Contestants set a table's size or a hash's constant themselves:
@@ -1193,39 +1170,46 @@ std::pair<i64, i64> schedule(int s, i64 k) {
 // 2^16 to 2^22 and these primes, near 10^5, 2 * 10^5, 10^6 and 2^20.
 const i64 fixed_primes[] = {100003, 200003, 1000003, 1048573, 1048583};
 
-// The moduli of the sweep: the bucket count that each of the schedules
-// above ends at with k keys, but those of the families grow and reserve;
-// the primes of the fixed tables; and 2^22, for the fixed tables of 2^16 to
-// 2^22 slots indexed by the low bits.
-std::vector<i64> sweep_moduli(i64 k) {
-	std::vector<i64> m;
-	for (int s = 0; s < schedules; ++s) {
-		auto [n, d] = schedule(s, k);
-		i64 p = growth(n, d, k).back().second;
-		if (p != reserved(k) && p != grown(k) && std::find(m.begin(), m.end(), p) == m.end())
-			m.push_back(p);
-	}
-	for (i64 p : fixed_primes)
-		if (std::find(m.begin(), m.end(), p) == m.end())
-			m.push_back(p);
-	m.push_back(i64{1} << 22);
-	return m;
-}
-
-// k points from the corner (-C, -C), dealt to `parts` parts evenly, each a
-// new ray (a, b), 1 <= a, b <= lim, from make(part, lim), which gives 0 when
-// the box is too small for its kind: a box too small gets rays anywhere.
+// k points from the corner (-C, -C): `rays` rays dealt to `parts` parts
+// evenly, each a new ray (a, b), 1 <= a, b <= lim, from make(part, lim),
+// which gives 0 when the box is too small for its kind, and the other
+// points on rays met before, drawn as the family `hash` draws them.  The
+// parts come in random order, or `in_turn`, one after another, so that a
+// part aimed at a table that takes its bucket count late comes last.  A
+// box too small gets rays anywhere.
 template <class maker>
-void parted(gen &g, std::size_t parts, maker make) {
+void parted(gen &g, std::size_t parts, i64 rays, bool in_turn, maker make) {
 	i64 lim = std::min<i64>(2 * g.c, maxk);
-	std::vector<i64> sizes(parts, g.k / static_cast<i64>(parts));
-	for (std::size_t j = 0; j < static_cast<std::size_t>(g.k % static_cast<i64>(parts)); ++j)
+	rays = std::max<i64>(std::min(rays, g.k), 0);
+	std::vector<i64> sizes(parts, rays / static_cast<i64>(parts));
+	for (std::size_t j = 0; j < static_cast<std::size_t>(rays % static_cast<i64>(parts)); ++j)
 		++sizes[j];
+	sizes.push_back(g.k - rays);
 	deck d(sizes);
+	met_rays met;
 	pt ref{-g.c, -g.c};
 	g.out.start(ref, g.k);
 	for (i64 i = 0; i < g.k; ++i) {
-		std::size_t part = d.deal(g.r);
+		std::size_t part = 0;
+		if (in_turn) {
+			while (d.left[part] == 0)
+				++part;
+			--d.left[part];
+			--d.total;
+		} else {
+			part = d.deal(g.r);
+		}
+		if (part == parts && met.empty()) {  // no ray to meet again yet: a new ray now, the repeat later
+			++d.left[parts];
+			part = 0;
+			while (d.left[part] == 0)
+				++part;
+			--d.left[part];
+		}
+		if (part == parts) {
+			g.out.put(gen::step(ref, met.again(g.r), 1));
+			continue;
+		}
 		pt dir{0, 0};
 		for (int tries = 0; tries < 1000 && dir == pt{0, 0}; ++tries) {
 			pt e = make(part, lim);
@@ -1234,28 +1218,96 @@ void parted(gen &g, std::size_t parts, maker make) {
 		}
 		if (dir == pt{0, 0})
 			dir = any_ray(g.r, lim);
+		met.add(dir, g.r);
 		g.out.put(gen::step(ref, dir, 1));
 	}
 }
 
-// Parts with a and b fixed modulo one modulus of the sweep each, the j-th
-// of these four families taking the moduli j, j + 4, j + 8, ...: every hash
-// that adds multiples of a and b, a * P + b, (a + 2^31) << 32 | (b + 2^31),
-// h(a) + h(b), 31 * a + b, is fixed modulo it too, and so is the index of a
-// fixed table by the key mod its size or by its low bits.
-void swept(gen &g, std::size_t j) {
-	std::vector<i64> all = sweep_moduli(g.k), mod, alpha, beta;
-	for (std::size_t p = j; p < all.size(); p += 4) {
-		mod.push_back(all[p]);
-		alpha.push_back(g.r.in(1, all[p]));
-		beta.push_back(g.r.in(1, all[p]));
+// The moduli of the sweep, in the tests that hold them: the bucket counts
+// that the schedules above end at with k keys, but those of the families
+// grow and reserve, and the primes of the fixed tables.  A table that takes
+// its count from the start is met by a part anywhere, three to a test; one
+// that takes it late, only by the keys after that, so its part comes last,
+// the second half of a test, after a fixed table's, whose probes cost less
+// and so take a half too.
+std::vector<std::vector<i64>> sweep_tests(i64 k) {
+	std::vector<i64> early, late, fixed;
+	for (int s = 0; s < schedules; ++s) {
+		auto [n, d] = schedule(s, k);
+		std::vector<std::pair<i64, i64>> steps = growth(n, d, k);
+		i64 p = steps.back().second;
+		if (p == reserved(k) || p == grown(k) || std::find(late.begin(), late.end(), p) != late.end())
+			continue;
+		early.erase(std::remove(early.begin(), early.end(), p), early.end());
+		(steps.back().first > 0 ? late : early).push_back(p);
 	}
-	parted(g, mod.size(), [&](std::size_t p, i64 lim) { return residues(g, lim, mod[p], alpha[p], beta[p]); });
+	for (i64 p : fixed_primes)
+		if (std::find(early.begin(), early.end(), p) == early.end() && std::find(late.begin(), late.end(), p) == late.end())
+			fixed.push_back(p);
+	std::vector<std::vector<i64>> tests;
+	for (std::size_t j = 0; j < early.size(); j += 3)
+		tests.emplace_back(early.begin() + static_cast<std::ptrdiff_t>(j),
+		    early.begin() + static_cast<std::ptrdiff_t>(std::min(j + 3, early.size())));
+	for (std::size_t j = 0; j < std::max(late.size(), fixed.size()); ++j) {
+		tests.emplace_back();
+		if (j < fixed.size())
+			tests.back().push_back(fixed[j]);
+		if (j < late.size())
+			tests.back().push_back(late[j]);
+	}
+	return tests;
+}
+
+// The j-th test of the sweep (from the first again when there are fewer),
+// each part with a and b fixed modulo one modulus: every hash that adds
+// multiples of a and b, a * P + b, (a + 2^31) << 32 | (b + 2^31), h(a) +
+// h(b), 31 * a + b, is fixed modulo it too, and so is the index of a fixed
+// table by the key mod its size.
+void swept(gen &g, std::size_t j) {
+	std::vector<std::vector<i64>> tests = sweep_tests(g.k);
+	std::vector<i64> mod = tests[j % tests.size()], alpha, beta;
+	for (i64 m : mod) {
+		alpha.push_back(g.r.in(1, m));
+		beta.push_back(g.r.in(1, m));
+	}
+	parted(g, mod.size(), g.k, true, [&](std::size_t p, i64 lim) { return residues(g, lim, mod[p], alpha[p], beta[p]); });
 }
 void sweep(gen &g) { swept(g, 0); }
 void sweep2(gen &g) { swept(g, 1); }
 void sweep3(gen &g) { swept(g, 2); }
 void sweep4(gen &g) { swept(g, 3); }
+void sweep5(gen &g) { swept(g, 4); }
+void sweep6(gen &g) { swept(g, 5); }
+void sweep7(gen &g) { swept(g, 6); }
+
+// The fold x ^ (x >> 32) of a key packed as a * P + b, and of one packed
+// y first, b * P + a: two parts, each as many rays as the largest count a
+// growing table reaches, their folds r modulo both bucket counts.  The fold
+// keeps the high half of x and so is its own inverse: a fold h drawn r
+// modulo both counts gives x = h ^ (h >> 32), and so a and b, kept when
+// both are in the box.
+void folded(gen &g, u64 p) {
+	u64 m = both_counts(g.k), res[2];
+	for (u64 &r : res)
+		r = static_cast<u64>(g.r.in(0, static_cast<i64>(m) - 1));
+	parted(g, 2, grown(g.k) > 0 ? grown(g.k) : g.k, false, [&](std::size_t part, i64 lim) {
+		auto ul = static_cast<u64>(lim);
+		if (ul >= p || ul > (~u64{0} - ul) / p)
+			return pt{0, 0};
+		u64 lo = p + 1, hi = ul * p + ul;  // the keys of the box
+		if (hi - lo < m)
+			return pt{0, 0};
+		u64 first = (lo + m - 1 - res[part]) / m, last = (hi - res[part]) / m;
+		u64 h = res[part] + m * static_cast<u64>(g.r.in(static_cast<i64>(first), static_cast<i64>(last)));
+		u64 x = h ^ (h >> 32);
+		pt d{static_cast<i64>(x / p), static_cast<i64>(x % p)};
+		return part == 1 ? pt{d.y, d.x} : d;
+	});
+}
+void fold(gen &g) { folded(g, 4000000007); }
+void fold3(gen &g) { folded(g, 3000000007); }
+void fold31(gen &g) { folded(g, u64{1} << 31); }
+void fold32(gen &g) { folded(g, u64{1} << 32); }
 
 // The inverse of an odd number modulo 2^64, by Newton's steps, each of
 // which doubles the bits that are right (three to start).
@@ -1299,139 +1351,103 @@ pt unpack(u64 x, bool yfirst) {
 	return yfirst ? pt{lo, hi} : pt{hi, lo};
 }
 
-// Three parts, one a mixer, the key packed in 64 bits, x first or y first:
-// hashes r modulo both bucket counts (as `combine` takes them), each undone
-// into a key, kept when it is a ray of the box, as about one in seven is.
-void mixers(gen &g, bool yfirst) {
-	static u64 (*const undo[])(u64) = {unsplitmix, unfmix, unmultiply};
-	u64 m = both_counts(g.k), res[3];
+// Two parts, for one mixer, the key packed in 64 bits x first, then y
+// first: hashes r modulo both bucket counts (as `combine` takes them), each
+// undone into a key, kept when it is a ray of the box, as about one in
+// seven is; as many rays as `grow` holds.
+void mixers(gen &g, u64 (*undo)(u64)) {
+	u64 m = both_counts(g.k), res[2];
 	for (u64 &r : res)
 		r = static_cast<u64>(g.r.in(0, static_cast<i64>(m) - 1));
-	parted(g, 3, [&](std::size_t p, i64) {
+	parted(g, 2, grown(g.k) > 0 ? grown(g.k) : g.k, false, [&](std::size_t p, i64) {
 		u64 h = res[p] + m * static_cast<u64>(g.r.in(0, static_cast<i64>(std::min((~u64{0} - res[p]) / m, u64{1} << 62))));
-		return unpack(undo[p](h), yfirst);
+		return unpack(undo(h), p == 1);
 	});
 }
-void mixed(gen &g) { mixers(g, false); }
-void ymixed(gen &g) { mixers(g, true); }
+void mixed(gen &g) { mixers(g, unsplitmix); }
+void mixed2(gen &g) { mixers(g, unfmix); }
+void mixed3(gen &g) { mixers(g, unmultiply); }
 
-// h(a) ^ (h(b) << s), the key x first, for s from 2 to 32, four values of s
-// a family.  With a and b below 2^w, the hash is H = (a >> s ^ b) << s | (a
-// mod 2^s): for one H, a >> s is free below 2^(w - s), and b follows.  So
-// for s up to about w - 16 the part shares one whole hash, which falls into
-// one bucket of every table; past that it takes hashes r modulo both bucket
-// counts, H = r + M t for t free below 2^(w + s) / M.
-void shifts(gen &g, int first) {
-	i64 top = top_bit(std::min<i64>(2 * g.c, maxk)), w = 0;
+// h(a) ^ (h(b) << s), the key x first, for s from 2 to 32, a few values of
+// s a family.  With a and b below 2^w, the hash is H = (a >> s ^ b) << s |
+// (a mod 2^s): for one H, a >> s is free below 2^(w - s), and b follows.
+// So for s up to about w - 17 a part shares one whole hash, which falls
+// into one bucket of every table, four parts to a test; past that it takes
+// hashes r modulo both bucket counts, H = r + M t for t free below 2^(w +
+// s) / M, three parts to a test, as many rays as `grow` holds, so that a
+// table grown from empty keeps its count long.
+const std::vector<int> shift_tests[] = {
+    {2, 3, 4, 5}, {6, 7, 8, 9}, {10, 11, 12, 13}, {14, 15, 16}, {17, 18, 19}, {20, 21, 22}, {23, 24, 25},
+    {26, 27, 28}, {29, 30, 31, 32}};
+void shifts(gen &g, std::size_t j) {
+	const std::vector<int> &s = shift_tests[j];
+	i64 lim = std::min<i64>(2 * g.c, maxk), top = top_bit(lim), w = 0;
+	if (2 * top - 1 <= lim)
+		top *= 2;
 	while ((i64{1} << w) < top)
 		++w;
-	int s[4];
-	u64 m = both_counts(g.k), res[4], hash[4];
-	bool whole[4];
-	for (int p = 0; p < 4; ++p) {
-		s[p] = std::min(first + p, 32);
-		whole[p] = s[p] < w && (i64{1} << (w - s[p])) >= 4 * g.k;
-		res[p] = static_cast<u64>(g.r.in(0, static_cast<i64>(m) - 1));
-		hash[p] = (static_cast<u64>(g.r.in(0, top - 1)) << s[p]) | static_cast<u64>(g.r.in(1, (i64{1} << s[p]) - 1));
+	auto parts = static_cast<i64>(s.size());
+	u64 m = both_counts(g.k);
+	std::vector<u64> res, hash;
+	std::vector<bool> whole;
+	bool all_whole = true;
+	for (int z : s) {
+		whole.push_back(z < w && (i64{1} << (w - z)) >= 2 * g.k / parts);
+		all_whole = all_whole && whole.back();
+		res.push_back(static_cast<u64>(g.r.in(0, static_cast<i64>(m) - 1)));
+		hash.push_back((static_cast<u64>(g.r.in(0, top - 1)) << z) | static_cast<u64>(g.r.in(1, (i64{1} << z) - 1)));
 	}
-	parted(g, 4, [&](std::size_t p, i64) {
-		u64 low = (u64{1} << s[p]) - 1, h = hash[p], span = static_cast<u64>(top) << s[p];
+	i64 rays = all_whole || grown(g.k) == 0 ? g.k : grown(g.k);
+	parted(g, s.size(), rays, false, [&](std::size_t p, i64) {
+		int z = s[p];
+		u64 low = (u64{1} << z) - 1, h = hash[p], span = static_cast<u64>(top) << z;
 		if (!whole[p]) {
 			if (span <= res[p])
 				return pt{0, 0};
 			h = res[p] + m * static_cast<u64>(g.r.in(0, static_cast<i64>(std::min((span - 1 - res[p]) / m, u64{1} << 62))));
 		}
-		u64 high = s[p] < w ? static_cast<u64>(g.r.in(0, (i64{1} << (w - s[p])) - 1)) : 0;
-		return pt{static_cast<i64>((high << s[p]) | (h & low)), static_cast<i64>((h >> s[p]) ^ high)};
+		u64 high = z < w ? static_cast<u64>(g.r.in(0, (i64{1} << (w - z)) - 1)) : 0;
+		return pt{static_cast<i64>((high << z) | (h & low)), static_cast<i64>((h >> z) ^ high)};
 	});
 }
-void shifts1(gen &g) { shifts(g, 2); }
-void shifts2(gen &g) { shifts(g, 6); }
-void shifts3(gen &g) { shifts(g, 10); }
-void shifts4(gen &g) { shifts(g, 14); }
-void shifts5(gen &g) { shifts(g, 18); }
-void shifts6(gen &g) { shifts(g, 22); }
-void shifts7(gen &g) { shifts(g, 26); }
-void shifts8(gen &g) { shifts(g, 30); }
+void shifts1(gen &g) { shifts(g, 0); }
+void shifts2(gen &g) { shifts(g, 1); }
+void shifts3(gen &g) { shifts(g, 2); }
+void shifts4(gen &g) { shifts(g, 3); }
+void shifts5(gen &g) { shifts(g, 4); }
+void shifts6(gen &g) { shifts(g, 5); }
+void shifts7(gen &g) { shifts(g, 6); }
+void shifts8(gen &g) { shifts(g, 7); }
+void shifts9(gen &g) { shifts(g, 8); }
 
-// The keys of the integer packings contestants use, each x first and y
-// first: a * P + b for P = 10^9 + 7, 10^9 + 9, 3 * 10^9 + 7 and 4 * 10^9 + 7,
-// (a << s) + b for s = 30, 31 and 32, and (a + 2^31) << 32 | (b + 2^31).
-u64 packed_key(int j, i64 a, i64 b) {
-	static const u64 ps[] = {1000000007, 1000000009, 3000000007, 4000000007, u64{1} << 30, u64{1} << 31,
-	    u64{1} << 32};
-	if (j >= 8)
-		std::swap(a, b);
-	auto ua = static_cast<u64>(a), ub = static_cast<u64>(b);
-	j %= 8;
-	return j == 7 ? (ua + (u64{1} << 31)) << 32 | (ub + (u64{1} << 31)) : ua * ps[j] + ub;
-}
-
-// For the fixed tables of 2^16 to 2^22 slots that take a key's high bits
-// or a Fibonacci multiply: three parts.  The first holds a and b in windows
-// of w values each where every packing above, x first or y first, has the
-// same top 22 bits, found by drawing the windows until they are (each key
-// grows with a and with b, so the corners of the windows tell).  The
-// others take (x * 0x9e3779b97f4a7c15) with the same top 22 bits, undone
-// into keys packed in 64 bits, x first, then y first.
+// For the fixed tables of 2^16 to 2^22 slots indexed by a Fibonacci
+// multiply, (x * 0x9e3779b97f4a7c15) >> (64 - j): two parts, each of
+// products with the same top 22 bits, undone into keys packed in 64 bits,
+// x first, then y first.  (Those indexed by the high bits alone meet the
+// family box, whose keys are all small.)
 void top(gen &g) {
-	i64 lim = std::min<i64>(2 * g.c, maxk), w = 2;
-	while (w * w < g.k)
-		++w;
-	w = std::min(2 * w, lim);
-	i64 a0 = 1, b0 = 1;
-	for (int tries = 0; tries < 10000; ++tries) {
-		a0 = g.r.in(1, lim - w + 1);
-		b0 = g.r.in(1, lim - w + 1);
-		bool same = true;
-		for (int j = 0; j < 16; ++j)
-			same = same && packed_key(j, a0, b0) >> 42 == packed_key(j, a0 + w - 1, b0 + w - 1) >> 42;
-		if (same)
-			break;
-	}
 	u64 tops[2] = {static_cast<u64>(g.r.in(0, (i64{1} << 22) - 1)), static_cast<u64>(g.r.in(0, (i64{1} << 22) - 1))};
-	parted(g, 3, [&](std::size_t p, i64) {
-		if (p == 0)
-			return pt{a0 + g.r.in(0, w - 1), b0 + g.r.in(0, w - 1)};
-		u64 y = tops[p - 1] << 42 | static_cast<u64>(g.r.in(0, (i64{1} << 42) - 1));
-		return unpack(unmultiply(y), p == 2);
+	parted(g, 2, g.k, false, [&](std::size_t p, i64) {
+		u64 y = tops[p] << 42 | static_cast<u64>(g.r.in(0, (i64{1} << 42) - 1));
+		return unpack(unmultiply(y), p == 1);
 	});
 }
 
-// For a hand-written quicksort whose pivot is the first element: rays of
-// every kind, one point each, in the order the sort puts them in, the
-// even ones of that order first, from the least, then the odd ones from the
-// greatest, so that every pivot is the least or the greatest of what is
-// left to it, and the sort takes k^2 / 4 comparisons or so.  The order is
-// that of the reduced direction as a pair (a, b), or that of the angle.
-void ordered(gen &g, bool by_angle) {
-	pt ref = g.middle();
-	i64 lim = std::max<i64>(1, g.c - g.c / 2);
-	std::vector<pt> dirs;
-	for (i64 s = 1; s <= lim && static_cast<i64>(dirs.size()) < g.k; ++s)
-		for (i64 t = -s; t < s; ++t)
-			for (pt d : {pt{t, -s}, pt{s, t}, pt{-t, s}, pt{-s, -t}})
-				if (std::gcd(d.x, d.y) == 1)
-					dirs.push_back(d);
-	shuffle(dirs, g.r);
-	dirs.resize(std::min(dirs.size(), static_cast<std::size_t>(std::max<i64>(g.k, 1))));
-	auto half = [](pt d) { return d.y < 0 || (d.y == 0 && d.x < 0); };
-	std::sort(dirs.begin(), dirs.end(), [&](pt u, pt v) {
-		if (!by_angle)
-			return u.x != v.x ? u.x < v.x : u.y < v.y;
-		return half(u) != half(v) ? half(v) : u.x * v.y - u.y * v.x > 0;
-	});
-	std::vector<pt> order;
-	for (std::size_t j = 0; j < dirs.size(); j += 2)
-		order.push_back(dirs[j]);
-	for (std::size_t j = dirs.size() - (dirs.size() % 2 == 0 ? 1 : 2); j < dirs.size(); j -= 2)
-		order.push_back(dirs[j]);
+// For a hand-written quicksort whose pivot is the first element: the rays
+// (1, b), one point each, in the order of b, which is their order both as
+// pairs and by angle, so that every pivot is the least of what is left
+// beside it, and the sort takes k^2 / 2 comparisons, Lomuto's partition and
+// one that keeps each side's order alike (and the same for a sort into
+// the reverse order, which meets each pivot as the greatest).
+void sorted(gen &g) {
+	pt ref{-g.c, -g.c};
+	i64 n = std::max<i64>(1, std::min(g.k, 2 * g.c));
 	g.out.start(ref, g.k);
-	for (i64 i = 0; i < g.k; ++i)
-		g.out.put(g.along(ref, order[static_cast<std::size_t>(i) % order.size()]));
+	for (i64 i = 0; i < g.k; ++i) {
+		pt d{1, i % n};
+		g.out.put(gen::step(ref, d, g.r.in(1, g.reach(ref, d))));
+	}
 }
-void sorted(gen &g) { ordered(g, false); }
-void turned(gen &g) { ordered(g, true); }
 
 // Offsets whose components share 33 trailing zero bits or more, for
 // Stein's gcd with a 32-bit count of trailing zeros (__builtin_ctz of a
@@ -1546,7 +1562,8 @@ struct family {
 	void (*make)(gen &);
 	const char *what;    // what the test holds
 	const char *breaks;  // the wrong answers it breaks
-	i64 least = 0;       // the least size of its tests in a package, but for K: those aimed at time alone
+	i64 least = 0;       // aimed at time alone: held in a package at K alone, from this K on
+	bool large = false;  // held at K too, past 10^4 points, for what only so many points break
 };
 
 const family families[] = {
@@ -1583,7 +1600,8 @@ const family families[] = {
     {"even", even, "rays of every kind, no two the same, two points on each",
         "any key that merges two rays, whichever two: every merge outweighs the answer"},
     {"box", box, "every reduced direction of a small box around the reference point, each once, one point a ray",
-        "any key that merges two rays of a small box: a packed key whose parts overlap, a ^ b, (a << s) | b with b < 0"},
+        "any key that merges two rays of a small box: a packed key whose parts overlap, a ^ b, (a << s) | b with b < 0; "
+        "at large K, tables of a fixed size indexed by the high bits of the key", 0, true},
     {"digits", digits, "pairs of rays whose components written one after the other are the same digits, (1, 25) and (12, 5)",
         "a key of the two numbers' digits with nothing between them, x or y first"},
     {"ypacked", ypacked, "the family packed with x and y swapped",
@@ -1606,47 +1624,41 @@ const family families[] = {
         "unordered_map with boost's hash_combine written by hand: quadratic time, at large K", 10000},
     {"ycombine", ycombine, "rays whose hash_combine(h(b), h(a)), y first, falls into one bucket, grown or after reserve(k)",
         "unordered_map with hash_combine over a key written y first: quadratic time, at large K", 10000},
-    {"fold", fold, "rays whose key a*4000000007 + b, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of a*4000000007 + b with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
-    {"yfold", yfold, "rays whose key b*4000000007 + a, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of b*4000000007 + a with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
-    {"fold3", fold3, "rays whose key a*3000000007 + b, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of a*3000000007 + b with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
-    {"yfold3", yfold3, "rays whose key b*3000000007 + a, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of b*3000000007 + a with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
-    {"fold31", fold31, "rays whose key (a << 31) + b, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of (a << 31) + b with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
-    {"yfold31", yfold31, "rays whose key (b << 31) + a, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of (b << 31) + a with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
-    {"fold32", fold32, "rays whose key (a << 32) + b, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of (a << 32) + b with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
-    {"yfold32", yfold32, "rays whose key (b << 32) + a, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of (b << 32) + a with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
-    {"sweep", sweep, "rays in parts, a and b fixed modulo one bucket count or table size of the sweep each: the first of every four",
-        "unordered_map with reserve(2^j), reserve(2k), reserve(4k) or max_load_factor(1/4 or 1/2), and fixed tables "
-        "indexed by the key mod their size, under any hash adding multiples of a and b: quadratic time, at large K", 10000},
-    {"sweep2", sweep2, "the family sweep, for the second of every four moduli", "the same", 10000},
-    {"sweep3", sweep3, "the family sweep, for the third of every four moduli", "the same", 10000},
-    {"sweep4", sweep4, "the family sweep, for the fourth of every four moduli", "the same", 10000},
-    {"mixed", mixed, "rays whose key (a + 2^31) << 32 | (b + 2^31), under splitmix64, fmix64 or a multiply, falls into one bucket",
-        "unordered_map with a mixer that has no seed over the 64-bit packing: quadratic time, at large K", 10000},
-    {"ymixed", ymixed, "the family mixed, for the key packed y first",
-        "unordered_map with a mixer that has no seed over the 64-bit packing, y first: quadratic time, at large K", 10000},
-    {"shifts", shifts1, "rays in four parts whose hash h(a) ^ (h(b) << s) falls into one bucket, for s from 2 to 5",
+    {"fold", fold, "rays whose key a*4000000007 + b, or b*4000000007 + a, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
+        "unordered_map of a*4000000007 + b, x or y first, with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
+    {"fold3", fold3, "the same for the key a*3000000007 + b, x or y first",
+        "unordered_map of a*3000000007 + b, x or y first, with the fold hash: quadratic time, at large K", 10000},
+    {"fold31", fold31, "the same for the key (a << 31) + b, x or y first",
+        "unordered_map of (a << 31) + b, x or y first, with the fold hash: quadratic time, at large K", 10000},
+    {"fold32", fold32, "the same for the key (a << 32) + b, x or y first",
+        "unordered_map of (a << 32) + b, x or y first, with the fold hash: quadratic time, at large K", 10000},
+    {"sweep", sweep, "rays in parts, a and b fixed modulo one bucket count or table size of the sweep each: the first test of the sweep",
+        "unordered_map with reserve(2^j), reserve(2k), reserve(4k) or max_load_factor(1/4 or 1/2), and tables of a fixed "
+        "size indexed by the key mod it, under any hash adding multiples of a and b: quadratic time, at large K", 10000},
+    {"sweep2", sweep2, "the second test of the sweep", "the same", 10000},
+    {"sweep3", sweep3, "the third test of the sweep", "the same", 10000},
+    {"sweep4", sweep4, "the fourth test of the sweep", "the same", 10000},
+    {"sweep5", sweep5, "the fifth test of the sweep", "the same", 10000},
+    {"sweep6", sweep6, "the sixth test of the sweep", "the same", 10000},
+    {"sweep7", sweep7, "the seventh test of the sweep", "the same", 10000},
+    {"mixed", mixed, "rays whose key (a + 2^31) << 32 | (b + 2^31), x or y first, under splitmix64 with no seed, falls into one bucket",
+        "unordered_map with splitmix64 and no seed over the 64-bit packing: quadratic time, at large K", 10000},
+    {"mixed2", mixed2, "the same under murmur3's fmix64", "the same with fmix64", 10000},
+    {"mixed3", mixed3, "the same under a multiply by 0x9e3779b97f4a7c15", "the same with that multiply", 10000},
+    {"shifts", shifts1, "rays in parts whose hash h(a) ^ (h(b) << s) falls into one bucket, for s from 2 to 5",
         "unordered_map with h(a) ^ (h(b) << s), grown or reserved: quadratic time, at large K", 10000},
     {"shifts2", shifts2, "the same for s from 6 to 9", "the same", 10000},
     {"shifts3", shifts3, "the same for s from 10 to 13", "the same", 10000},
-    {"shifts4", shifts4, "the same for s from 14 to 17", "the same", 10000},
-    {"shifts5", shifts5, "the same for s from 18 to 21", "the same", 10000},
-    {"shifts6", shifts6, "the same for s from 22 to 25", "the same", 10000},
-    {"shifts7", shifts7, "the same for s from 26 to 29", "the same", 10000},
-    {"shifts8", shifts8, "the same for s from 30 to 32", "the same", 10000},
-    {"top", top, "rays whose packed keys share their top 22 bits, plain or after a Fibonacci multiply",
-        "fixed tables of 2^16 to 2^22 slots indexed by the key's high bits or by a Fibonacci multiply: quadratic time, at large K", 10000},
-    {"sorted", sorted, "rays of every kind, one point each, in the order of their reduced directions, the even ones up, then the odd ones down",
-        "a quicksort whose pivot is the first element, by the reduced direction: quadratic time, at large K", 10000},
-    {"turned", turned, "rays of every kind, one point each, in the order of their angles, the even ones up, then the odd ones down",
-        "a quicksort whose pivot is the first element, by the angle: quadratic time, at large K", 10000},
+    {"shifts4", shifts4, "the same for s from 14 to 16", "the same", 10000},
+    {"shifts5", shifts5, "the same for s from 17 to 19", "the same", 10000},
+    {"shifts6", shifts6, "the same for s from 20 to 22", "the same", 10000},
+    {"shifts7", shifts7, "the same for s from 23 to 25", "the same", 10000},
+    {"shifts8", shifts8, "the same for s from 26 to 28", "the same", 10000},
+    {"shifts9", shifts9, "the same for s from 29 to 32", "the same", 10000},
+    {"top", top, "rays whose key packed in 64 bits, x or y first, times 0x9e3779b97f4a7c15 has the same top 22 bits",
+        "tables of 2^16 to 2^22 slots indexed by a Fibonacci multiply: quadratic time, at large K", 10000},
+    {"sorted", sorted, "the rays (1, b), one point each, in the order of b, as pairs and by angle",
+        "a quicksort whose pivot is the first element, by the reduced direction or by the angle: quadratic time, at large K", 10000},
     {"zeros", zeros, "rays whose points lie at odd multiples and, from C = 2^33, at multiples of 2^33",
         "Stein's gcd with a 32-bit count of trailing zeros, which splits a ray"},
     {"poly", poly, "pairs of rays whose polynomial key (a*B + b) mod M is the same, found by Euclid on the lattice of M and B",

@@ -594,9 +594,10 @@ std::string store_name(const store &s) {
 }
 
 // The stores each type of key may be kept in; `wide_key`, for the 64-bit
-// packing, adds those that only it can be aimed at: the mixers with no
-// seed and the Fibonacci multiply.
-std::vector<store> stores_for(int type, bool wide_key = false) {  // 0 pair, 1 integer, 2 string, 3 floating, 4 slope, 6 alone
+// packing, adds those that only it is aimed at: the mixers with no seed
+// and the Fibonacci multiply; and the shifts past 1 are aimed at the pair
+// written x first alone.
+std::vector<store> stores_for(int type, bool wide_key = false, bool yfirst = false) {  // 0 pair, 1 integer, 2 string, 3 floating, 4 slope, 6 alone
 	std::vector<store> s{{t_map, h_std}};
 	auto both = [&](hash_kind h, int shift = 1) {
 		s.push_back({t_grown, h, shift});
@@ -608,7 +609,7 @@ std::vector<store> stores_for(int type, bool wide_key = false) {  // 0 pair, 1 i
 		for (hash_kind h : {h_xor, h_shift, h_sum, h_31})
 			for (int z = 0; z < sizings; ++z)
 				s.push_back({t_sized, h, 1, z});
-		for (int shift = 2; shift <= 32; ++shift)
+		for (int shift = 2; shift <= 32 && !yfirst; ++shift)
 			both(h_shift, shift);
 	}
 	if (type == 1) {
@@ -861,7 +862,7 @@ const char *const sort_names[] = {"sort: half-plane and cross product", "sort: h
 std::vector<group> groups() {
 	std::vector<group> g;
 	for (int k = 0; k <= slope_abs; ++k)
-		g.push_back({0, k, pair_names[k], stores_for(0)});
+		g.push_back({0, k, pair_names[k], stores_for(0, false, k >= slope_kept)});
 	for (int k = 0; k < static_cast<int>(std::size(packings)); ++k)
 		g.push_back({1, k, "packed " + pack_name(packings[k]), stores_for(1, packings[k].op == pack_64)});
 	for (int k = 0; k < static_cast<int>(poly_keys.size()); ++k)
@@ -896,9 +897,10 @@ std::string wrong_at(read_as read, const group &g, const store &s, int ref, u64 
 	double ns = s.table == t_gp || s.table == t_fixed ? probe_ns : s.table == t_cc ? chain_ns : bucket_ns;
 	bool huge = kk * kk / 2 * ns * 1e-9 > limit;  // every key in one bucket takes past the limit
 	// The keys of a fourth of the points in one bucket: the parameters that
-	// this kit's tests aim at four to a test (those of the sweep, the shifts
-	// past 1, the mixers, the high bits).
+	// this kit's tests aim at three or four to a test (those of the sweep, the
+	// shifts past 1, the mixers).
 	bool quarter = kk * kk / 32 * ns * 1e-9 > limit;
+	bool half = kk * kk / 8 * ns * 1e-9 > limit;  // a half: the fixed tables, whose probes cost less
 	if (read == as_int && c > 1073741823)
 		return "offsets past 2^31 wrap as int";
 	if (read == as_double && c > (u64{1} << 52))
@@ -971,9 +973,9 @@ std::string wrong_at(read_as read, const group &g, const store &s, int ref, u64 
 	}
 	if (s.table == t_fixed && static_cast<u64>(k) > fixeds[static_cast<std::size_t>(s.at)].size)
 		return "more keys than the table has slots";
-	bool aimed = s.table == t_sized || s.table == t_fixed || (s.hash == h_shift && s.shift > 1) || s.hash == h_split0 ||
-	    s.hash == h_fmix || s.hash == h_mul;
-	if (s.table != t_map && s.hash != h_mix && s.hash != h_std && (aimed ? quarter : huge))
+	bool aimed = s.table == t_sized || (s.hash == h_shift && s.shift > 1) || s.hash == h_split0 || s.hash == h_fmix ||
+	    s.hash == h_mul;
+	if (s.table != t_map && s.hash != h_mix && s.hash != h_std && (aimed ? quarter : s.table == t_fixed ? half : huge))
 		return "a hash that tests can defeat, at this K";
 	return "";
 }
