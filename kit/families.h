@@ -1241,8 +1241,9 @@ std::vector<std::vector<i64>> sweep_tests(i64 k) {
 		early.erase(std::remove(early.begin(), early.end(), p), early.end());
 		(steps.back().first > 0 ? late : early).push_back(p);
 	}
-	for (i64 p : fixed_primes)
-		if (std::find(early.begin(), early.end(), p) == early.end() && std::find(late.begin(), late.end(), p) == late.end())
+	for (i64 p : fixed_primes)  // a table of fewer slots than keys fails on any test of k rays
+		if (p > k && std::find(early.begin(), early.end(), p) == early.end() &&
+		    std::find(late.begin(), late.end(), p) == late.end())
 			fixed.push_back(p);
 	std::vector<std::vector<i64>> tests;
 	for (std::size_t j = 0; j < early.size(); j += 3)
@@ -1258,8 +1259,9 @@ std::vector<std::vector<i64>> sweep_tests(i64 k) {
 	return tests;
 }
 
-// The j-th test of the sweep (from the first again when there are fewer),
-// each part with a and b fixed modulo one modulus: every hash that adds
+// The j-th test of the sweep (from the first again when there are fewer,
+// which a package leaves out: `sweeps`), each part with a and b fixed
+// modulo one modulus: every hash that adds
 // multiples of a and b, a * P + b, (a + 2^31) << 32 | (b + 2^31), h(a) +
 // h(b), 31 * a + b, is fixed modulo it too, and so is the index of a fixed
 // table by the key mod its size.
@@ -1279,6 +1281,8 @@ void sweep4(gen &g) { swept(g, 3); }
 void sweep5(gen &g) { swept(g, 4); }
 void sweep6(gen &g) { swept(g, 5); }
 void sweep7(gen &g) { swept(g, 6); }
+void sweep8(gen &g) { swept(g, 7); }
+std::size_t sweeps(i64 k) { return sweep_tests(k).size(); }
 
 // The fold x ^ (x >> 32) of a key packed as a * P + b, and of one packed
 // y first, b * P + a: two parts, each as many rays as the largest count a
@@ -1378,7 +1382,7 @@ void mixed3(gen &g) { mixers(g, unmultiply); }
 // table grown from empty keeps its count long.
 const std::vector<int> shift_tests[] = {
     {2, 3, 4, 5}, {6, 7, 8, 9}, {10, 11, 12, 13}, {14, 15, 16}, {17, 18, 19}, {20, 21, 22}, {23, 24, 25},
-    {26, 27, 28}, {29, 30, 31, 32}};
+    {26, 27, 28}};
 void shifts(gen &g, std::size_t j) {
 	const std::vector<int> &s = shift_tests[j];
 	i64 lim = std::min<i64>(2 * g.c, maxk), top = top_bit(lim), w = 0;
@@ -1418,7 +1422,6 @@ void shifts5(gen &g) { shifts(g, 4); }
 void shifts6(gen &g) { shifts(g, 5); }
 void shifts7(gen &g) { shifts(g, 6); }
 void shifts8(gen &g) { shifts(g, 7); }
-void shifts9(gen &g) { shifts(g, 8); }
 
 // For the fixed tables of 2^16 to 2^22 slots indexed by a Fibonacci
 // multiply, (x * 0x9e3779b97f4a7c15) >> (64 - j): two parts, each of
@@ -1562,8 +1565,7 @@ struct family {
 	void (*make)(gen &);
 	const char *what;    // what the test holds
 	const char *breaks;  // the wrong answers it breaks
-	i64 least = 0;       // aimed at time alone: held in a package at K alone, from this K on
-	bool large = false;  // held at K too, past 10^4 points, for what only so many points break
+	i64 least = 0;       // aimed at time alone: held in a package at K alone
 };
 
 const family families[] = {
@@ -1601,7 +1603,7 @@ const family families[] = {
         "any key that merges two rays, whichever two: every merge outweighs the answer"},
     {"box", box, "every reduced direction of a small box around the reference point, each once, one point a ray",
         "any key that merges two rays of a small box: a packed key whose parts overlap, a ^ b, (a << s) | b with b < 0; "
-        "at large K, tables of a fixed size indexed by the high bits of the key", 0, true},
+        "at large K, tables of a fixed size indexed by the high bits of the key"},
     {"digits", digits, "pairs of rays whose components written one after the other are the same digits, (1, 25) and (12, 5)",
         "a key of the two numbers' digits with nothing between them, x or y first"},
     {"ypacked", ypacked, "the family packed with x and y swapped",
@@ -1641,6 +1643,7 @@ const family families[] = {
     {"sweep5", sweep5, "the fifth test of the sweep", "the same", 10000},
     {"sweep6", sweep6, "the sixth test of the sweep", "the same", 10000},
     {"sweep7", sweep7, "the seventh test of the sweep", "the same", 10000},
+    {"sweep8", sweep8, "the eighth test of the sweep", "the same", 10000},
     {"mixed", mixed, "rays whose key (a + 2^31) << 32 | (b + 2^31), x or y first, under splitmix64 with no seed, falls into one bucket",
         "unordered_map with splitmix64 and no seed over the 64-bit packing: quadratic time, at large K", 10000},
     {"mixed2", mixed2, "the same under murmur3's fmix64", "the same with fmix64", 10000},
@@ -1654,7 +1657,6 @@ const family families[] = {
     {"shifts6", shifts6, "the same for s from 20 to 22", "the same", 10000},
     {"shifts7", shifts7, "the same for s from 23 to 25", "the same", 10000},
     {"shifts8", shifts8, "the same for s from 26 to 28", "the same", 10000},
-    {"shifts9", shifts9, "the same for s from 29 to 32", "the same", 10000},
     {"top", top, "rays whose key packed in 64 bits, x or y first, times 0x9e3779b97f4a7c15 has the same top 22 bits",
         "tables of 2^16 to 2^22 slots indexed by a Fibonacci multiply: quadratic time, at large K", 10000},
     {"sorted", sorted, "the rays (1, b), one point each, in the order of b, as pairs and by angle",

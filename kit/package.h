@@ -815,15 +815,18 @@ std::vector<test> written_out(const request &q) {
 }
 
 // Whether a package holds family f's test of k points: every family at
-// every size from 8 up to 1000, and at K up to 10^4; those aimed at time
-// alone at K alone; and past 10^4 points only those marked `large`.  The
-// tests between, which the catalogue (tests/catalogue.cpp --only) finds to
-// break nothing that the others do not, are left out, so that a package
-// at the default bounds holds under 150 MB.
+// every size from 8 up to 1000, and at K when K is at most 10^4; those
+// aimed at time alone at K alone.  The tests between, which the catalogue
+// (tests/catalogue.cpp --only) finds to break nothing that the others do
+// not, are left out, so that a package at the default bounds holds under
+// 150 MB; and so are the families of the sweep past the tests it has at K.
 bool holds(const family &f, i64 k, i64 kmax) {
+	std::string name = f.name;
+	if (name.compare(0, 5, "sweep") == 0 && name.size() > 5 && static_cast<std::size_t>(name[5] - '0') > sweeps(kmax))
+		return false;  // the sweep has fewer tests at this K
 	if (f.least > 0)
 		return k == kmax;
-	return k <= 1000 || (k == kmax && (kmax <= 10000 || f.large));
+	return k <= 1000 || (k == kmax && kmax <= 10000);
 }
 
 // The tests of the families that the package holds, in name order.

@@ -1515,12 +1515,18 @@ int measure(const std::string &file) {
 		}
 		std::printf("\n");
 	};
-	auto pair_table = [&](auto hash_tag, const char *what, bool reserve) {
+	// sizing: -2 grown, -1 reserve(k), 10 reserve(2^20), 15 max_load_factor(0.25)
+	auto pair_table = [&](auto hash_tag, const char *what, int sizing) {
 		using H = decltype(hash_tag);
 		std::unordered_map<std::pair<i64, i64>, int, H> m;
-		grown_model model(reserve ? -1 : -2, k);
+		grown_model model(sizing, k);
 		u64 real = 0;
-		if (reserve)
+		bool reserve = sizing == -1 || sizing == 10;
+		if (sizing == 15)
+			m.max_load_factor(0.25);
+		if (sizing == 10)
+			m.reserve(std::size_t{1} << 20);
+		else if (reserve)
 			m.reserve(static_cast<std::size_t>(k));
 		for (auto &key : keys) {
 			real += m.bucket_size(m.bucket(key));
@@ -1528,19 +1534,23 @@ int measure(const std::string &file) {
 			m[key];
 		}
 		std::unordered_map<std::pair<i64, i64>, int, H> timed;
+		if (sizing == 15)
+			timed.max_load_factor(0.25);
 		if (reserve)
-			timed.reserve(static_cast<std::size_t>(k));
+			timed.reserve(sizing == 10 ? std::size_t{1} << 20 : static_cast<std::size_t>(k));
 		auto t0 = std::chrono::steady_clock::now();
 		for (auto &key : keys)
 			++timed[key];
 		double secs = now_s(t0);
 		report(what, secs, model.walked, real);
 	};
-	pair_table(hasher<h_xor>{}, "unordered_map, h(a)^h(b)", false);
-	pair_table(hasher<h_xor>{}, "unordered_map reserve(k), h(a)^h(b)", true);
-	pair_table(hasher<h_combine>{}, "unordered_map, hash_combine", false);
-	pair_table(hasher<h_combine>{}, "unordered_map reserve(k), hash_combine", true);
-	pair_table(hasher<h_sum>{}, "unordered_map reserve(k), h(a)+h(b)", true);
+	pair_table(hasher<h_xor>{}, "unordered_map, h(a)^h(b)", -2);
+	pair_table(hasher<h_xor>{}, "unordered_map reserve(k), h(a)^h(b)", -1);
+	pair_table(hasher<h_combine>{}, "unordered_map, hash_combine", -2);
+	pair_table(hasher<h_combine>{}, "unordered_map reserve(k), hash_combine", -1);
+	pair_table(hasher<h_sum>{}, "unordered_map reserve(k), h(a)+h(b)", -1);
+	pair_table(hasher<h_sum>{}, "unordered_map reserve(2^20), h(a)+h(b)", 10);
+	pair_table(hasher<h_sum>{}, "unordered_map max_load_factor(0.25), h(a)+h(b)", 15);
 	auto gp = [&](bool open) {
 		counted_eq::calls = 0;
 		pbds_model model(open);
