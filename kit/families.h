@@ -1231,6 +1231,10 @@ void parted(gen &g, std::size_t parts, i64 rays, bool in_turn, maker make) {
 // the second half of a test, after a fixed table's, whose probes cost less
 // and so take a half too.
 std::vector<std::vector<i64>> sweep_tests(i64 k) {
+	static std::vector<std::pair<i64, std::vector<std::vector<i64>>>> known;  // the package asks again and again
+	for (const auto &[at, tests] : known)
+		if (at == k)
+			return tests;
 	std::vector<i64> early, late, fixed;
 	for (int s = 0; s < schedules; ++s) {
 		auto [n, d] = schedule(s, k);
@@ -1256,6 +1260,7 @@ std::vector<std::vector<i64>> sweep_tests(i64 k) {
 		if (j < late.size())
 			tests.back().push_back(late[j]);
 	}
+	known.emplace_back(k, tests);
 	return tests;
 }
 

@@ -1245,6 +1245,10 @@ void parted(gen &g, std::size_t parts, i64 rays, bool in_turn, maker make) {
 // the second half of a test, after a fixed table's, whose probes cost less
 // and so take a half too.
 std::vector<std::vector<i64>> sweep_tests(i64 k) {
+	static std::vector<std::pair<i64, std::vector<std::vector<i64>>>> known;  // the package asks again and again
+	for (const auto &[at, tests] : known)
+		if (at == k)
+			return tests;
 	std::vector<i64> early, late, fixed;
 	for (int s = 0; s < schedules; ++s) {
 		auto [n, d] = schedule(s, k);
@@ -1270,6 +1274,7 @@ std::vector<std::vector<i64>> sweep_tests(i64 k) {
 		if (j < late.size())
 			tests.back().push_back(late[j]);
 	}
+	known.emplace_back(k, tests);
 	return tests;
 }
 
@@ -10493,6 +10498,10 @@ void parted(gen &g, std::size_t parts, i64 rays, bool in_turn, maker make) {
 // the second half of a test, after a fixed table's, whose probes cost less
 // and so take a half too.
 std::vector<std::vector<i64>> sweep_tests(i64 k) {
+	static std::vector<std::pair<i64, std::vector<std::vector<i64>>>> known;  // the package asks again and again
+	for (const auto &[at, tests] : known)
+		if (at == k)
+			return tests;
 	std::vector<i64> early, late, fixed;
 	for (int s = 0; s < schedules; ++s) {
 		auto [n, d] = schedule(s, k);
@@ -10511,18 +10520,19 @@ std::vector<std::vector<i64>> sweep_tests(i64 k) {
 	for (std::size_t j = 0; j < early.size(); j += 3)
 		tests.emplace_back(early.begin() + static_cast<std::ptrdiff_t>(j),
 		    early.begin() + static_cast<std::ptrdiff_t>(std::min(j + 3, early.size())));
-	for (std::size_t j = 0; j < std::max(late.size(), fixed.size()); ++j) {
+)raytally",
+	            R"raytally(	for (std::size_t j = 0; j < std::max(late.size(), fixed.size()); ++j) {
 		tests.emplace_back();
 		if (j < fixed.size())
 			tests.back().push_back(fixed[j]);
 		if (j < late.size())
 			tests.back().push_back(late[j]);
 	}
+	known.emplace_back(k, tests);
 	return tests;
 }
 
-)raytally",
-	            R"raytally(// The j-th test of the sweep (from the first again when there are fewer,
+// The j-th test of the sweep (from the first again when there are fewer,
 // which a package leaves out: `sweeps`), each part with a and b fixed
 // modulo one modulus: every hash that adds
 // multiples of a and b, a * P + b, (a + 2^31) << 32 | (b + 2^31), h(a) +
@@ -10864,10 +10874,10 @@ const family families[] = {
         "answers that count each distinct point once"},
     {"even", even, "rays of every kind, no two the same, two points on each",
         "any key that merges two rays, whichever two: every merge outweighs the answer"},
-    {"box", box, "every reduced direction of a small box around the reference point, each once, one point a ray",
-        "any key that merges two rays of a small box: a packed key whose parts overlap, a ^ b, (a << s) | b with b < 0; "
 )raytally",
-	            R"raytally(        "at large K, tables of a fixed size indexed by the high bits of the key"},
+	            R"raytally(    {"box", box, "every reduced direction of a small box around the reference point, each once, one point a ray",
+        "any key that merges two rays of a small box: a packed key whose parts overlap, a ^ b, (a << s) | b with b < 0; "
+        "at large K, tables of a fixed size indexed by the high bits of the key"},
     {"digits", digits, "pairs of rays whose components written one after the other are the same digits, (1, 25) and (12, 5)",
         "a key of the two numbers' digits with nothing between them, x or y first"},
     {"ypacked", ypacked, "the family packed with x and y swapped",
@@ -11234,7 +11244,8 @@ std::string decimal(rough a) {
 	if (a.m == 0)
 		return "0";
 	// Tens off or on until a is from 2^-5 to 16, then a fixed-point value
-	// v with 40 fraction bits, stepped by tens into [1, 10).
+)raytally",
+	            R"raytally(	// v with 40 fraction bits, stepped by tens into [1, 10).
 	int ten = 0;
 	while (a.e + 32 > 4)
 		a = over(a, of(u64{10})), ++ten;
@@ -11242,8 +11253,7 @@ std::string decimal(rough a) {
 		a = times(a, of(u64{10})), --ten;
 	u64 v = a.m << (a.e + 40);
 	const u64 one = u64{1} << 40;
-)raytally",
-	            R"raytally(	while (v >= 10 * one)
+	while (v >= 10 * one)
 		v /= 10, ++ten;
 	while (v < one)
 		v *= 10, --ten;
@@ -11622,15 +11632,15 @@ layout lay_out(const test_points &t, const tally &c) {
 			i64 len = static_cast<i64>(isqrt(static_cast<u64>(vx * vx + vy * vy)));
 			i64 lx = len > 0 ? ex + vx * 180 / len : ex + 180, ly = len > 0 ? ey + vy * 180 / len : ey;
 			lx = std::clamp<i64>(lx, f.px + 80, f.px + f.side - 80);
-			ly = std::clamp<i64>(ly, f.py + 150, f.py + f.side - 60);
+)raytally",
+	            R"raytally(			ly = std::clamp<i64>(ly, f.py + 150, f.py + f.side - 60);
 			l.labels.push_back({lx, ly + 50, 150, "middle", answer_colour, num(y.count), true});
 		}
 	}
 
 	// The points given more than once, the three given most, with how
 	// many times.
-)raytally",
-	            R"raytally(	for (const auto &[times, p] : c.many) {
+	for (const auto &[times, p] : c.many) {
 		i64 x = f.x(p.x), y = f.y(p.y);
 		bool right = x < f.px + f.side * 2 / 3;
 		l.labels.push_back({x + (right ? 70 : -70), y + 150, 120, right ? "start" : "end", point_colour,
@@ -12005,14 +12015,14 @@ std::string png(const raster &r) {
 	sketch::tally c = sketch::count(t);
 	sketch::layout l = sketch::lay_out(t, c);
 	for (auto *v : {&l.segments, &l.top_segments})
-		for (auto &s : *v)
+)raytally",
+	            R"raytally(		for (auto &s : *v)
 			s.width *= bold;
 	for (auto *v : {&l.dots, &l.top_dots})
 		for (auto &d : *v)
 			d.r *= bold;
 	std::int64_t step = l.plot_side / side;
-)raytally",
-	            R"raytally(	sketch::raster r(side, side, l.plot_x + (l.plot_side - step * side) / 2, l.plot_y + (l.plot_side - step * side) / 2, step);
+	sketch::raster r(side, side, l.plot_x + (l.plot_side - step * side) / 2, l.plot_y + (l.plot_side - step * side) / 2, step);
 	for (const auto &s : l.frames)
 		r.line(s, 256);
 	for (const auto &s : l.segments)
@@ -12373,10 +12383,10 @@ const wrong wrongs[] = {
     {"gp-identity.cpp", "time_limit_exceeded", "mask", 1, 1,
         "a * 4000000007 + b in pb_ds's gp_hash_table with its identity hash, made quadratic", {w_gp, packed_p}, true},
     {"reserve-pow2.cpp", "time_limit_exceeded", "sweep6", 1, 1,
-        "an unordered_map given reserve(1 << 20), hashed by 31 * h(a) + h(b), made quadratic",
-        {w_chain, times31_hash, 1 << 20}, true},
 )raytally",
-	            R"raytally(    {"shift16-reserve.cpp", "time_limit_exceeded", "shifts4", 1, 1,
+	            R"raytally(        "an unordered_map given reserve(1 << 20), hashed by 31 * h(a) + h(b), made quadratic",
+        {w_chain, times31_hash, 1 << 20}, true},
+    {"shift16-reserve.cpp", "time_limit_exceeded", "shifts4", 1, 1,
         "an unordered_map given reserve(k), hashed by h(a) ^ (h(b) << 16), made quadratic", {w_chain, shift16_hash, -2},
         true},
     {"splitmix-packed.cpp", "time_limit_exceeded", "mixed", 1, 1,
@@ -12730,11 +12740,11 @@ void settle_metadata(const request &q) {
 		    a.find(" and ") == std::string::npos;
 		for (char ch : a)
 			one = one && static_cast<unsigned char>(ch) >= 0x20;
-		if (!one)
+)raytally",
+	            R"raytally(		if (!one)
 			die(2, "package: an --author is one name on one line, with no \",\", \"&\" or \" and \": give "
 			       "--author once for each author");
-)raytally",
-	            R"raytally(	}
+	}
 }
 
 // Checks the bounds and the metadata, and fills in the uuid: by default
@@ -13061,12 +13071,12 @@ std::string readme(const request &q, const std::string &wrong_lines) {
 
 void package(request q) {
 	settle(q);
-	fs::path root(q.dir);
+)raytally",
+	            R"raytally(	fs::path root(q.dir);
 	std::error_code ec;
 	if (fs::exists(root, ec) && !fs::is_empty(root, ec))
 		die(2, "package: %s exists and is not empty", q.dir.c_str());
-)raytally",
-	            R"raytally(	const layout &l = *q.form;
+	const layout &l = *q.form;
 	std::string tl = std::to_string(time_limit(q.kmax));
 	save(root / "problem.yaml", l.metadata(q, tl));
 	if (*l.limit_file)
@@ -13492,10 +13502,10 @@ bool build(const std::string &cxx, const fs::path &src, const fs::path &exe, con
 	std::error_code ec;
 	if (fs::exists(exe, ec) && fs::last_write_time(exe, ec) >= fs::last_write_time(src, ec) && !ec)
 		return true;
-	std::vector<std::string> argv{cxx, "-std=c++17", "-O2", "-o", exe.generic_string(), src.generic_string()};
-#ifdef _WIN32
 )raytally",
-	            R"raytally(	argv.insert(argv.begin() + 1, "-static");  // so that it runs without the compiler's libraries on the path
+	            R"raytally(	std::vector<std::string> argv{cxx, "-std=c++17", "-O2", "-o", exe.generic_string(), src.generic_string()};
+#ifdef _WIN32
+	argv.insert(argv.begin() + 1, "-static");  // so that it runs without the compiler's libraries on the path
 #endif
 	ended e = run(argv, "", log.string(), log.string(), 300);
 	return e.started && !e.killed && e.status == 0;
@@ -13928,11 +13938,11 @@ struct plan {
 		u64 own = mix(seed ^ mix(made++));
 		rng r{mix(own)};
 		if (made <= tiny_tests) {
-			const i64 cs[] = {1, 2, 3, 5, 10};
+)raytally",
+	            R"raytally(			const i64 cs[] = {1, 2, 3, 5, 10};
 			return {tiny, nullptr, r.in(1, 8), std::min(cmax, cs[r.in(0, 4)]), own};
 		}
-)raytally",
-	            R"raytally(		if (made == tiny_tests + 1)
+		if (made == tiny_tests + 1)
 			bounds = up_to_c({10, 1000, 1000000});
 		if (bound < bounds.size() && round == 0) {
 			planned p{small, &families[kind], small_sizes[size], bounds[bound], own};
@@ -14352,9 +14362,9 @@ u64 number(const char *what, const std::string &s, u64 lo, u64 hi) {
 			v = v * 10 + d;
 	}
 	if (!ok || v < lo || v > hi)
-		die(2, "%s must be a whole number from %llu to %llu, not \"%s\"", what,
 )raytally",
-	            R"raytally(		    static_cast<unsigned long long>(lo), static_cast<unsigned long long>(hi), s.c_str());
+	            R"raytally(		die(2, "%s must be a whole number from %llu to %llu, not \"%s\"", what,
+		    static_cast<unsigned long long>(lo), static_cast<unsigned long long>(hi), s.c_str());
 	return v;
 }
 
