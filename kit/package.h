@@ -357,7 +357,7 @@ const wrong wrongs[] = {
     {"fibonacci-table.cpp", "time_limit_exceeded", "top", 1, 1,
         "(a + 2^31) << 32 | (b + 2^31) in a table of 2^19 slots by a Fibonacci multiply, made quadratic",
         {w_fixed, packed_64, -1, u64{1} << 19, true}, true},
-    {"fixed-prime.cpp", "time_limit_exceeded", "sweep5", 1, 1,
+    {"fixed-prime.cpp", "time_limit_exceeded", "sweep4", 1, 1,
         "a * 4000000007 + b in a table of 10^6 + 3 slots by the key mod its size, made quadratic",
         {w_fixed, packed_p, -1, 1000003}, true},
     {"quicksort.cpp", "time_limit_exceeded", "sorted", 1, 1,

@@ -3,7 +3,7 @@
 // probing, whose slot is the key mod 10^6 + 3.  Rays with a and b fixed
 // modulo that prime all start probing at one slot, and each new ray probes
 // past all of them: quadratic time.  Broken by the sweep of table sizes,
-// the family `sweep5` at the default bounds.
+// the family `sweep4` at the default bounds.
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
