@@ -973,8 +973,9 @@ std::string submissions(const request &q, const fs::path &root, const std::map<s
 		} else if (w.timed) {
 			char most[32];
 			std::snprintf(most, sizeof most, "%.2f", slowest.count(w.file) ? slowest.at(w.file) : 0.0);
-			out += line + " once its counted work on a test passes the time limit by half (here at most " + most +
-			    " times it).\n";
+			out += line + " once its counted work on a test passes the time limit by half at the least cost a step "
+			    "(here at most " + most + " times it: it may still pass the limit on a slower machine, or where its "
+			    "steps cost more).\n";
 		} else {
 			out += line + " once C is at least " + std::to_string(w.from) +
 			    (w.kfrom > 1 ? " and K at least " + std::to_string(w.kfrom) : std::string()) + ".\n";

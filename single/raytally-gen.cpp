@@ -3136,7 +3136,7 @@ const wrong wrongs[] = {
     {"fibonacci-table.cpp", "time_limit_exceeded", "top", 1, 1,
         "(a + 2^31) << 32 | (b + 2^31) in a table of 2^19 slots by a Fibonacci multiply, made quadratic",
         {w_fixed, packed_64, -1, u64{1} << 19, true}, true},
-    {"fixed-prime.cpp", "time_limit_exceeded", "sweep5", 1, 1,
+    {"fixed-prime.cpp", "time_limit_exceeded", "sweep4", 1, 1,
         "a * 4000000007 + b in a table of 10^6 + 3 slots by the key mod its size, made quadratic",
         {w_fixed, packed_p, -1, 1000003}, true},
     {"quicksort.cpp", "time_limit_exceeded", "sorted", 1, 1,
@@ -3752,8 +3752,9 @@ std::string submissions(const request &q, const fs::path &root, const std::map<s
 		} else if (w.timed) {
 			char most[32];
 			std::snprintf(most, sizeof most, "%.2f", slowest.count(w.file) ? slowest.at(w.file) : 0.0);
-			out += line + " once its counted work on a test passes the time limit by half (here at most " + most +
-			    " times it).\n";
+			out += line + " once its counted work on a test passes the time limit by half at the least cost a step "
+			    "(here at most " + most + " times it: it may still pass the limit on a slower machine, or where its "
+			    "steps cost more).\n";
 		} else {
 			out += line + " once C is at least " + std::to_string(w.from) +
 			    (w.kfrom > 1 ? " and K at least " + std::to_string(w.kfrom) : std::string()) + ".\n";
@@ -8346,7 +8347,7 @@ int main() {
 // probing, whose slot is the key mod 10^6 + 3.  Rays with a and b fixed
 // modulo that prime all start probing at one slot, and each new ray probes
 // past all of them: quadratic time.  Broken by the sweep of table sizes,
-// the family `sweep5` at the default bounds.
+// the family `sweep4` at the default bounds.
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -12395,7 +12396,7 @@ const wrong wrongs[] = {
     {"fibonacci-table.cpp", "time_limit_exceeded", "top", 1, 1,
         "(a + 2^31) << 32 | (b + 2^31) in a table of 2^19 slots by a Fibonacci multiply, made quadratic",
         {w_fixed, packed_64, -1, u64{1} << 19, true}, true},
-    {"fixed-prime.cpp", "time_limit_exceeded", "sweep5", 1, 1,
+    {"fixed-prime.cpp", "time_limit_exceeded", "sweep4", 1, 1,
         "a * 4000000007 + b in a table of 10^6 + 3 slots by the key mod its size, made quadratic",
         {w_fixed, packed_p, -1, 1000003}, true},
     {"quicksort.cpp", "time_limit_exceeded", "sorted", 1, 1,
@@ -13012,8 +13013,9 @@ std::string submissions(const request &q, const fs::path &root, const std::map<s
 		} else if (w.timed) {
 			char most[32];
 			std::snprintf(most, sizeof most, "%.2f", slowest.count(w.file) ? slowest.at(w.file) : 0.0);
-			out += line + " once its counted work on a test passes the time limit by half (here at most " + most +
-			    " times it).\n";
+			out += line + " once its counted work on a test passes the time limit by half at the least cost a step "
+			    "(here at most " + most + " times it: it may still pass the limit on a slower machine, or where its "
+			    "steps cost more).\n";
 		} else {
 			out += line + " once C is at least " + std::to_string(w.from) +
 			    (w.kfrom > 1 ? " and K at least " + std::to_string(w.kfrom) : std::string()) + ".\n";
@@ -13065,14 +13067,14 @@ std::string readme(const request &q, const std::string &wrong_lines) {
 	    "the next. At K = 2 * 10^5, on the machine where the rule was set, `simple.cpp`, the method at its "
 	    "plainest, took 0.22 s, an `unordered_map` whose hash the family `hash` defeats 15 to 20 s, and the exact "
 	    "quadratic answer 98 to 103 s. " + l.limit_is + wrong_lines +
-	    (q.license == "unknown" ? "\nThe license in `problem.yaml` is `unknown`: set it before the problem is published.\n"
+)raytally",
+	            R"raytally(	    (q.license == "unknown" ? "\nThe license in `problem.yaml` is `unknown`: set it before the problem is published.\n"
 	                            : std::string());
 }
 
 void package(request q) {
 	settle(q);
-)raytally",
-	            R"raytally(	fs::path root(q.dir);
+	fs::path root(q.dir);
 	std::error_code ec;
 	if (fs::exists(root, ec) && !fs::is_empty(root, ec))
 		die(2, "package: %s exists and is not empty", q.dir.c_str());
@@ -13498,12 +13500,12 @@ const std::string &python() {
 // Builds a C++ program from its one source file as a judge would, unless
 // the work folder holds it built since the source last changed.  Paths are
 // given with forward slashes, which every compiler reads.
-bool build(const std::string &cxx, const fs::path &src, const fs::path &exe, const fs::path &log) {
+)raytally",
+	            R"raytally(bool build(const std::string &cxx, const fs::path &src, const fs::path &exe, const fs::path &log) {
 	std::error_code ec;
 	if (fs::exists(exe, ec) && fs::last_write_time(exe, ec) >= fs::last_write_time(src, ec) && !ec)
 		return true;
-)raytally",
-	            R"raytally(	std::vector<std::string> argv{cxx, "-std=c++17", "-O2", "-o", exe.generic_string(), src.generic_string()};
+	std::vector<std::string> argv{cxx, "-std=c++17", "-O2", "-o", exe.generic_string(), src.generic_string()};
 #ifdef _WIN32
 	argv.insert(argv.begin() + 1, "-static");  // so that it runs without the compiler's libraries on the path
 #endif
@@ -13928,7 +13930,8 @@ struct plan {
 	std::vector<i64> up_to_c(std::vector<i64> v) const {
 		for (i64 &b : v)
 			b = std::min(b, cmax);
-		v.push_back(cmax);
+)raytally",
+	            R"raytally(		v.push_back(cmax);
 		std::sort(v.begin(), v.end());
 		v.erase(std::unique(v.begin(), v.end()), v.end());
 		return v;
@@ -13938,8 +13941,7 @@ struct plan {
 		u64 own = mix(seed ^ mix(made++));
 		rng r{mix(own)};
 		if (made <= tiny_tests) {
-)raytally",
-	            R"raytally(			const i64 cs[] = {1, 2, 3, 5, 10};
+			const i64 cs[] = {1, 2, 3, 5, 10};
 			return {tiny, nullptr, r.in(1, 8), std::min(cmax, cs[r.in(0, 4)]), own};
 		}
 		if (made == tiny_tests + 1)
@@ -14354,7 +14356,8 @@ const char *const usage_text =
 // A number from the command line, all digits, from lo to hi.
 u64 number(const char *what, const std::string &s, u64 lo, u64 hi) {
 	u64 v = 0;
-	bool ok = !s.empty() && s.size() <= 20;
+)raytally",
+	            R"raytally(	bool ok = !s.empty() && s.size() <= 20;
 	for (char ch : s) {
 		auto d = static_cast<u64>(ch - '0');
 		ok = ok && ch >= '0' && ch <= '9' && v <= (UINT64_MAX - d) / 10;
@@ -14362,8 +14365,7 @@ u64 number(const char *what, const std::string &s, u64 lo, u64 hi) {
 			v = v * 10 + d;
 	}
 	if (!ok || v < lo || v > hi)
-)raytally",
-	            R"raytally(		die(2, "%s must be a whole number from %llu to %llu, not \"%s\"", what,
+		die(2, "%s must be a whole number from %llu to %llu, not \"%s\"", what,
 		    static_cast<unsigned long long>(lo), static_cast<unsigned long long>(hi), s.c_str());
 	return v;
 }
