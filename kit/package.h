@@ -172,6 +172,49 @@ struct model {
 	bool fibonacci = false;  // w_fixed: slots 2^j by (x * 0x9e3779b97f4a7c15) >> (64 - j), else x mod its size as a signed value
 };
 
+// A set of the numbers below n, with the next one above or below any
+// number: a bit a number, and above them levels of words, a bit a word.
+struct ranks {
+	static constexpr std::size_t none = ~std::size_t{0};
+	std::vector<std::vector<u64>> level;  // level[0] the numbers; level[i + 1] a bit a nonzero word of level[i]
+	explicit ranks(std::size_t n) {
+		do {
+			n = (n + 63) / 64;
+			level.emplace_back(n, 0);
+		} while (n > 1);
+	}
+	void insert(std::size_t v) {
+		for (auto &l : level) {
+			l[v / 64] |= u64{1} << (v % 64);
+			v /= 64;
+		}
+	}
+	std::size_t after(std::size_t v) const {  // the least above v
+		for (std::size_t i = 0; i < level.size(); ++i, v /= 64) {
+			u64 w = v % 64 == 63 ? 0 : level[i][v / 64] >> (v % 64 + 1) << (v % 64 + 1);
+			if (w == 0)
+				continue;
+			std::size_t at = v / 64 * 64 + static_cast<std::size_t>(__builtin_ctzll(w));
+			for (std::size_t j = i; j-- > 0;)
+				at = at * 64 + static_cast<std::size_t>(__builtin_ctzll(level[j][at]));
+			return at;
+		}
+		return none;
+	}
+	std::size_t before(std::size_t v) const {  // the greatest below v
+		for (std::size_t i = 0; i < level.size(); ++i, v /= 64) {
+			u64 w = level[i][v / 64] & ((u64{1} << (v % 64)) - 1);
+			if (w == 0)
+				continue;
+			std::size_t at = v / 64 * 64 + 63 - static_cast<std::size_t>(__builtin_clzll(w));
+			for (std::size_t j = i; j-- > 0;)
+				at = at * 64 + 63 - static_cast<std::size_t>(__builtin_clzll(level[j][at]));
+			return at;
+		}
+		return none;
+	}
+};
+
 // The work of one answer on the rays of one test, in their order, each with
 // its id (equal rays, one id), in seconds; it stops counting past `enough`.
 double work(const model &m, const std::vector<dir> &rays, const std::vector<std::size_t> &id, std::size_t ids, double enough) {
@@ -214,19 +257,26 @@ double work(const model &m, const std::vector<dir> &rays, const std::vector<std:
 		// A quicksort whose pivot is the first element compares each key with
 		// the pivots above it: its ancestors in the search tree that the keys
 		// build in their order, where a key's parent is the later inserted of
-		// its neighbours (equal keys in the order they came).
-		auto less = [&](std::size_t u, std::size_t v) {
+		// its neighbours in order (equal keys in the order they came).  The
+		// neighbours are found among the ranks inserted so far.
+		std::vector<std::size_t> by(rays.size()), rank(rays.size());
+		std::iota(by.begin(), by.end(), std::size_t{0});
+		std::sort(by.begin(), by.end(), [&](std::size_t u, std::size_t v) {
 			return rays[u].a != rays[v].a ? rays[u].a < rays[v].a : rays[u].b != rays[v].b ? rays[u].b < rays[v].b : u < v;
-		};
-		std::map<std::size_t, double, decltype(less)> depth(less);
+		});
+		for (std::size_t r = 0; r < by.size(); ++r)
+			rank[by[r]] = r;
+		ranks seen_ranks(rays.size());
+		std::vector<double> depth(rays.size());
 		for (std::size_t j = 0; j < rays.size() && steps * ns * 1e-9 <= enough; ++j) {
-			auto after = depth.upper_bound(j);
+			std::size_t r = rank[j], below = seen_ranks.before(r), above = seen_ranks.after(r);
 			double d = 0;
-			if (after != depth.end())
-				d = after->second + 1;
-			if (after != depth.begin())
-				d = std::max(d, std::prev(after)->second + 1);
-			depth.emplace(j, d);
+			if (below != ranks::none)
+				d = depth[below] + 1;
+			if (above != ranks::none)
+				d = std::max(d, depth[above] + 1);
+			depth[r] = d;
+			seen_ranks.insert(r);
 			steps += d;
 		}
 	} else {

@@ -2951,6 +2951,49 @@ struct model {
 	bool fibonacci = false;  // w_fixed: slots 2^j by (x * 0x9e3779b97f4a7c15) >> (64 - j), else x mod its size as a signed value
 };
 
+// A set of the numbers below n, with the next one above or below any
+// number: a bit a number, and above them levels of words, a bit a word.
+struct ranks {
+	static constexpr std::size_t none = ~std::size_t{0};
+	std::vector<std::vector<u64>> level;  // level[0] the numbers; level[i + 1] a bit a nonzero word of level[i]
+	explicit ranks(std::size_t n) {
+		do {
+			n = (n + 63) / 64;
+			level.emplace_back(n, 0);
+		} while (n > 1);
+	}
+	void insert(std::size_t v) {
+		for (auto &l : level) {
+			l[v / 64] |= u64{1} << (v % 64);
+			v /= 64;
+		}
+	}
+	std::size_t after(std::size_t v) const {  // the least above v
+		for (std::size_t i = 0; i < level.size(); ++i, v /= 64) {
+			u64 w = v % 64 == 63 ? 0 : level[i][v / 64] >> (v % 64 + 1) << (v % 64 + 1);
+			if (w == 0)
+				continue;
+			std::size_t at = v / 64 * 64 + static_cast<std::size_t>(__builtin_ctzll(w));
+			for (std::size_t j = i; j-- > 0;)
+				at = at * 64 + static_cast<std::size_t>(__builtin_ctzll(level[j][at]));
+			return at;
+		}
+		return none;
+	}
+	std::size_t before(std::size_t v) const {  // the greatest below v
+		for (std::size_t i = 0; i < level.size(); ++i, v /= 64) {
+			u64 w = level[i][v / 64] & ((u64{1} << (v % 64)) - 1);
+			if (w == 0)
+				continue;
+			std::size_t at = v / 64 * 64 + 63 - static_cast<std::size_t>(__builtin_clzll(w));
+			for (std::size_t j = i; j-- > 0;)
+				at = at * 64 + 63 - static_cast<std::size_t>(__builtin_clzll(level[j][at]));
+			return at;
+		}
+		return none;
+	}
+};
+
 // The work of one answer on the rays of one test, in their order, each with
 // its id (equal rays, one id), in seconds; it stops counting past `enough`.
 double work(const model &m, const std::vector<dir> &rays, const std::vector<std::size_t> &id, std::size_t ids, double enough) {
@@ -2993,19 +3036,26 @@ double work(const model &m, const std::vector<dir> &rays, const std::vector<std:
 		// A quicksort whose pivot is the first element compares each key with
 		// the pivots above it: its ancestors in the search tree that the keys
 		// build in their order, where a key's parent is the later inserted of
-		// its neighbours (equal keys in the order they came).
-		auto less = [&](std::size_t u, std::size_t v) {
+		// its neighbours in order (equal keys in the order they came).  The
+		// neighbours are found among the ranks inserted so far.
+		std::vector<std::size_t> by(rays.size()), rank(rays.size());
+		std::iota(by.begin(), by.end(), std::size_t{0});
+		std::sort(by.begin(), by.end(), [&](std::size_t u, std::size_t v) {
 			return rays[u].a != rays[v].a ? rays[u].a < rays[v].a : rays[u].b != rays[v].b ? rays[u].b < rays[v].b : u < v;
-		};
-		std::map<std::size_t, double, decltype(less)> depth(less);
+		});
+		for (std::size_t r = 0; r < by.size(); ++r)
+			rank[by[r]] = r;
+		ranks seen_ranks(rays.size());
+		std::vector<double> depth(rays.size());
 		for (std::size_t j = 0; j < rays.size() && steps * ns * 1e-9 <= enough; ++j) {
-			auto after = depth.upper_bound(j);
+			std::size_t r = rank[j], below = seen_ranks.before(r), above = seen_ranks.after(r);
 			double d = 0;
-			if (after != depth.end())
-				d = after->second + 1;
-			if (after != depth.begin())
-				d = std::max(d, std::prev(after)->second + 1);
-			depth.emplace(j, d);
+			if (below != ranks::none)
+				d = depth[below] + 1;
+			if (above != ranks::none)
+				d = std::max(d, depth[above] + 1);
+			depth[r] = d;
+			seen_ranks.insert(r);
 			steps += d;
 		}
 	} else {
@@ -12210,6 +12260,49 @@ struct model {
 	bool fibonacci = false;  // w_fixed: slots 2^j by (x * 0x9e3779b97f4a7c15) >> (64 - j), else x mod its size as a signed value
 };
 
+// A set of the numbers below n, with the next one above or below any
+// number: a bit a number, and above them levels of words, a bit a word.
+struct ranks {
+	static constexpr std::size_t none = ~std::size_t{0};
+	std::vector<std::vector<u64>> level;  // level[0] the numbers; level[i + 1] a bit a nonzero word of level[i]
+	explicit ranks(std::size_t n) {
+		do {
+			n = (n + 63) / 64;
+			level.emplace_back(n, 0);
+		} while (n > 1);
+	}
+	void insert(std::size_t v) {
+		for (auto &l : level) {
+			l[v / 64] |= u64{1} << (v % 64);
+			v /= 64;
+		}
+	}
+	std::size_t after(std::size_t v) const {  // the least above v
+		for (std::size_t i = 0; i < level.size(); ++i, v /= 64) {
+			u64 w = v % 64 == 63 ? 0 : level[i][v / 64] >> (v % 64 + 1) << (v % 64 + 1);
+			if (w == 0)
+				continue;
+			std::size_t at = v / 64 * 64 + static_cast<std::size_t>(__builtin_ctzll(w));
+			for (std::size_t j = i; j-- > 0;)
+				at = at * 64 + static_cast<std::size_t>(__builtin_ctzll(level[j][at]));
+			return at;
+		}
+		return none;
+	}
+	std::size_t before(std::size_t v) const {  // the greatest below v
+		for (std::size_t i = 0; i < level.size(); ++i, v /= 64) {
+			u64 w = level[i][v / 64] & ((u64{1} << (v % 64)) - 1);
+			if (w == 0)
+				continue;
+			std::size_t at = v / 64 * 64 + 63 - static_cast<std::size_t>(__builtin_clzll(w));
+			for (std::size_t j = i; j-- > 0;)
+				at = at * 64 + 63 - static_cast<std::size_t>(__builtin_clzll(level[j][at]));
+			return at;
+		}
+		return none;
+	}
+};
+
 // The work of one answer on the rays of one test, in their order, each with
 // its id (equal rays, one id), in seconds; it stops counting past `enough`.
 double work(const model &m, const std::vector<dir> &rays, const std::vector<std::size_t> &id, std::size_t ids, double enough) {
@@ -12252,19 +12345,26 @@ double work(const model &m, const std::vector<dir> &rays, const std::vector<std:
 		// A quicksort whose pivot is the first element compares each key with
 		// the pivots above it: its ancestors in the search tree that the keys
 		// build in their order, where a key's parent is the later inserted of
-		// its neighbours (equal keys in the order they came).
-		auto less = [&](std::size_t u, std::size_t v) {
+		// its neighbours in order (equal keys in the order they came).  The
+		// neighbours are found among the ranks inserted so far.
+		std::vector<std::size_t> by(rays.size()), rank(rays.size());
+		std::iota(by.begin(), by.end(), std::size_t{0});
+		std::sort(by.begin(), by.end(), [&](std::size_t u, std::size_t v) {
 			return rays[u].a != rays[v].a ? rays[u].a < rays[v].a : rays[u].b != rays[v].b ? rays[u].b < rays[v].b : u < v;
-		};
-		std::map<std::size_t, double, decltype(less)> depth(less);
+		});
+		for (std::size_t r = 0; r < by.size(); ++r)
+			rank[by[r]] = r;
+		ranks seen_ranks(rays.size());
+		std::vector<double> depth(rays.size());
 		for (std::size_t j = 0; j < rays.size() && steps * ns * 1e-9 <= enough; ++j) {
-			auto after = depth.upper_bound(j);
+			std::size_t r = rank[j], below = seen_ranks.before(r), above = seen_ranks.after(r);
 			double d = 0;
-			if (after != depth.end())
-				d = after->second + 1;
-			if (after != depth.begin())
-				d = std::max(d, std::prev(after)->second + 1);
-			depth.emplace(j, d);
+			if (below != ranks::none)
+				d = depth[below] + 1;
+			if (above != ranks::none)
+				d = std::max(d, depth[above] + 1);
+			depth[r] = d;
+			seen_ranks.insert(r);
 			steps += d;
 		}
 	} else {
@@ -12364,7 +12464,8 @@ const wrong wrongs[] = {
     {"packed-key.cpp", "wrong_answer", "packed", 500000004, 100,
         "the direction packed into one integer as a * (10^9 + 7) + b"},
     {"cross-overflow.cpp", "wrong_answer", "large", u64{1} << 32, 1,
-        "an angular sort by 64-bit cross products, which overflow"},
+)raytally",
+	            R"raytally(        "an angular sort by 64-bit cross products, which overflow"},
     {"reference-crash.cpp", "run_time_error", "reference", 1, 1, "division by the zero gcd of the reference point"},
     {"reference-left-out.cpp", "wrong_answer", "reference", 1, 1, "points equal to the reference point left out"},
     {"distinct-points.cpp", "wrong_answer", "repeat", 1, 1, "each distinct point counted once"},
@@ -12384,8 +12485,7 @@ const wrong wrongs[] = {
     {"gp-identity.cpp", "time_limit_exceeded", "mask", 1, 1,
         "a * 4000000007 + b in pb_ds's gp_hash_table with its identity hash, made quadratic", {w_gp, packed_p}, true},
     {"reserve-pow2.cpp", "time_limit_exceeded", "sweep6", 1, 1,
-)raytally",
-	            R"raytally(        "an unordered_map given reserve(1 << 20), hashed by 31 * h(a) + h(b), made quadratic",
+        "an unordered_map given reserve(1 << 20), hashed by 31 * h(a) + h(b), made quadratic",
         {w_chain, times31_hash, 1 << 20}, true},
     {"shift16-reserve.cpp", "time_limit_exceeded", "shifts4", 1, 1,
         "an unordered_map given reserve(k), hashed by h(a) ^ (h(b) << 16), made quadratic", {w_chain, shift16_hash, -2},
@@ -12704,7 +12804,8 @@ const layout *layout_named(const std::string &format) {
 
 const char *const licenses[] = {"unknown", "public domain", "cc0", "cc by", "cc by-sa", "educational", "permission"};
 
-// The problem's short name: the name of the package's folder.
+)raytally",
+	            R"raytally(// The problem's short name: the name of the package's folder.
 std::string shortname(const request &q) {
 	fs::path dir = fs::path(q.dir).lexically_normal();
 	std::string s = dir.filename().string();
@@ -12741,8 +12842,7 @@ void settle_metadata(const request &q) {
 		    a.find(" and ") == std::string::npos;
 		for (char ch : a)
 			one = one && static_cast<unsigned char>(ch) >= 0x20;
-)raytally",
-	            R"raytally(		if (!one)
+		if (!one)
 			die(2, "package: an --author is one name on one line, with no \",\", \"&\" or \" and \": give "
 			       "--author once for each author");
 	}
@@ -13047,7 +13147,8 @@ std::string readme(const request &q, const std::string &wrong_lines) {
 	    "- `data/secret`: three edge cases, then every family of `raytally-gen` at sizes from 8 points up to " + ks +
 	    " (those that fill one bucket of a hash table from 10^4 points, and at " + ks + "), named by size; each test's " +
 	    l.note_is +
-	    " names its family, what it breaks, and the command that makes it again.\n" +
+)raytally",
+	            R"raytally(	    " names its family, what it breaks, and the command that makes it again.\n" +
 	    (*l.refused ? "- `data/" + std::string(l.refused) +
 	                    "`: inputs the validator must refuse, each a valid test but for one slip of the strict layout or "
 	                    "one bound passed by one.\n"
@@ -13067,8 +13168,7 @@ std::string readme(const request &q, const std::string &wrong_lines) {
 	    "the next. At K = 2 * 10^5, on the machine where the rule was set, `simple.cpp`, the method at its "
 	    "plainest, took 0.22 s, an `unordered_map` whose hash the family `hash` defeats 15 to 20 s, and the exact "
 	    "quadratic answer 98 to 103 s. " + l.limit_is + wrong_lines +
-)raytally",
-	            R"raytally(	    (q.license == "unknown" ? "\nThe license in `problem.yaml` is `unknown`: set it before the problem is published.\n"
+	    (q.license == "unknown" ? "\nThe license in `problem.yaml` is `unknown`: set it before the problem is published.\n"
 	                            : std::string());
 }
 
@@ -13446,7 +13546,8 @@ judged read_package(const fs::path &root) {
 	if (!words(limit).empty())
 		j.limit = std::atof(words(limit)[0].c_str());
 	if (std::string m = value(yml, "memory"); !m.empty())
-		j.memory = static_cast<u64>(std::atof(m.c_str()) * static_cast<double>(mib));
+)raytally",
+	            R"raytally(		j.memory = static_cast<u64>(std::atof(m.c_str()) * static_cast<double>(mib));
 	for (const char *folder : j.form->data) {
 		std::vector<input> &to = folder == std::string(j.form->refused) ? j.refused : j.tests, got = inputs(root, *j.form, folder);
 		to.insert(to.end(), got.begin(), got.end());
@@ -13500,8 +13601,7 @@ const std::string &python() {
 // Builds a C++ program from its one source file as a judge would, unless
 // the work folder holds it built since the source last changed.  Paths are
 // given with forward slashes, which every compiler reads.
-)raytally",
-	            R"raytally(bool build(const std::string &cxx, const fs::path &src, const fs::path &exe, const fs::path &log) {
+bool build(const std::string &cxx, const fs::path &src, const fs::path &exe, const fs::path &log) {
 	std::error_code ec;
 	if (fs::exists(exe, ec) && fs::last_write_time(exe, ec) >= fs::last_write_time(src, ec) && !ec)
 		return true;
@@ -13884,7 +13984,8 @@ trial scattered(u64 seed, i64 k, i64 c) {
 	return t;
 }
 
-// The test a family writes, through a file, as it writes every test.
+)raytally",
+	            R"raytally(// The test a family writes, through a file, as it writes every test.
 trial from_family(const family &f, i64 k, u64 seed, i64 c, const fs::path &file) {
 	std::FILE *to = std::fopen(file.string().c_str(), "wb");
 	if (!to)
@@ -13930,8 +14031,7 @@ struct plan {
 	std::vector<i64> up_to_c(std::vector<i64> v) const {
 		for (i64 &b : v)
 			b = std::min(b, cmax);
-)raytally",
-	            R"raytally(		v.push_back(cmax);
+		v.push_back(cmax);
 		std::sort(v.begin(), v.end());
 		v.erase(std::unique(v.begin(), v.end()), v.end());
 		return v;
@@ -14316,7 +14416,8 @@ using stressing::stress;
 //     raytally-gen --list                     the families, and what each breaks
 //     raytally-gen package DIR [--max C] [--max-k K] [--format F] [--author NAME]...
 //                  [--license L] [--rights-owner NAME] [--uuid U]
-//     raytally-gen check DIR [--cxx CXX] [--work DIR]
+)raytally",
+	            R"raytally(//     raytally-gen check DIR [--cxx CXX] [--work DIR]
 //     raytally-gen stress SOLUTION [--cxx CXX] [--seconds S] [--seed N] [--max C] [--out FILE]
 //     raytally-gen draw [FILE] [-o OUT]       a test's picture, as an SVG
 //
@@ -14356,8 +14457,7 @@ const char *const usage_text =
 // A number from the command line, all digits, from lo to hi.
 u64 number(const char *what, const std::string &s, u64 lo, u64 hi) {
 	u64 v = 0;
-)raytally",
-	            R"raytally(	bool ok = !s.empty() && s.size() <= 20;
+	bool ok = !s.empty() && s.size() <= 20;
 	for (char ch : s) {
 		auto d = static_cast<u64>(ch - '0');
 		ok = ok && ch >= '0' && ch <= '9' && v <= (UINT64_MAX - d) / 10;
