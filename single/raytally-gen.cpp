@@ -9152,7 +9152,8 @@ int main() {
 	    {"kit/wrong/stein32.cpp",
 	        {R"raytally(// Wrong from C = 2^33: the gcd by Stein's binary algorithm, its trailing
 // zeros counted by __builtin_ctz, which takes an unsigned int: a 64-bit
-// value is cut to its low 32 bits first.  An offset such as (2^33, 2^34)
+// value is cut to its low 32 bits first (and a zero low half counted as
+// 32, as the tzcnt instruction counts it).  An offset such as (2^33, 2^34)
 // has 33 trailing zero bits or more in each part; 32 of them are counted,
 // the gcd comes out half too small, and its points are keyed apart from
 // the rest of their ray.  Broken by the family `zeros`.
