@@ -1045,30 +1045,6 @@ i64 top_bit(i64 lim) {
 	return t;
 }
 
-// h(a) ^ h(b), with the identity hash of libstdc++: k rays with a ^ b the
-// same, which share their whole hash and so a bucket at every count.
-void xored(gen &g) {
-	i64 top = top_bit(std::min<i64>(2 * g.c, maxk)), h = g.r.in(top / 2, top - 1);
-	chained(g, g.k, [&](i64, i64) {
-		i64 a = g.r.in(1, top - 1);
-		return pt{a, a ^ h};
-	});
-}
-
-// h(a) ^ (h(b) << 1): k rays with a ^ (b << 1) the same, or for a key
-// written y first, b ^ (a << 1).
-void shifted(gen &g, bool yfirst) {
-	i64 top = top_bit(std::min<i64>(2 * g.c, maxk)), h = g.r.in(top / 2, top - 1);
-	chained(g, g.k, [&](i64, i64) {
-		if (top < 4)  // a box too small
-			return pt{0, 0};
-		i64 b = g.r.in(1, top / 2 - 1), a = (b << 1) ^ h;
-		return yfirst ? pt{b, a} : pt{a, b};
-	});
-}
-void shift(gen &g) { shifted(g, false); }
-void yshift(gen &g) { shifted(g, true); }
-
 // The bucket counts of a growing table and of reserve(k) together: keys
 // whose hashes are fixed modulo both (their least common multiple) share a
 // bucket in either table.
@@ -1222,6 +1198,62 @@ void parted(gen &g, std::size_t parts, i64 rays, bool in_turn, maker make) {
 		g.out.put(gen::step(ref, dir, 1));
 	}
 }
+
+// h(a) ^ h(b) and h(a) ^ (h(b) << 1), x first and y first, over libstdc++'s
+// identity hash: three parts, of rays with a ^ b, a ^ (b << 1) and b ^ (a
+// << 1) the same, each of which shares its whole hash and so a bucket at
+// every count.
+void xored(gen &g) {
+	i64 top = top_bit(std::min<i64>(2 * g.c, maxk)), h[3];
+	for (i64 &v : h)
+		v = g.r.in(top / 2, top - 1);
+	parted(g, 3, g.k, false, [&](std::size_t p, i64) {
+		if (p == 0) {
+			i64 a = g.r.in(1, top - 1);
+			return pt{a, a ^ h[0]};
+		}
+		if (top < 4)  // a box too small
+			return pt{0, 0};
+		i64 b = g.r.in(1, top / 2 - 1), a = (b << 1) ^ h[p];
+		return p == 2 ? pt{b, a} : pt{a, b};
+	});
+}
+
+// The fold x ^ (x >> s) of the key packed in 64 bits, x = (a + 2^31) << 32
+// | (b + 2^31), for every s from 1 to 32, in pb_ds's cc_hash_table, which
+// takes the low bits, at most 20 of them up to 2^20 slots: the fold's low
+// 20 bits are those of x ^ those of x >> s.  With b fixed and a fixed
+// modulo 2^13, the low 45 bits of x are, and so is the fold of every s up
+// to 25: one part, half a test; past that each s has a part of its own,
+// b's low 20 bits solved from a and b's high bits so that the fold's low
+// 20 bits are r, three to a test.
+const std::vector<int> fold_tests[] = {{25, 26}, {27, 28, 29}, {30, 31, 32}};
+void folds(gen &g, std::size_t j) {
+	const std::vector<int> &s = fold_tests[j];
+	const u64 half = u64{1} << 31, low = (u64{1} << 20) - 1;
+	i64 lim = std::min<i64>(2 * g.c, maxk), b0[3], alpha[3];
+	u64 res[3];
+	for (std::size_t p = 0; p < s.size(); ++p) {
+		b0[p] = g.r.in(0, (lim - 1) / 2) * 2 + 1;  // odd, so that a modulo 2^13 may be anything
+		alpha[p] = g.r.in(0, (i64{1} << 13) - 1);
+		res[p] = static_cast<u64>(g.r.in(0, static_cast<i64>(low)));
+	}
+	parted(g, s.size(), g.k, false, [&](std::size_t p, i64) {
+		i64 a = g.r.in(1, lim);
+		if (s[p] <= 25) {
+			i64 t = lim - alpha[p] < (i64{1} << 13) ? 0 : g.r.in(0, (lim - alpha[p]) >> 13);
+			return pt{alpha[p] + (t << 13), b0[p]};
+		}
+		u64 hi = static_cast<u64>(a) + half, lo = static_cast<u64>(g.r.in(1, lim)) + half;
+		lo &= ~low;
+		u64 shifted = ((lo >> s[p]) | (hi << (32 - s[p]))) & low;
+		lo |= (res[p] ^ shifted) & low;
+		return pt{a, static_cast<i64>(lo) - static_cast<i64>(half)};
+	});
+}
+void folds1(gen &g) { folds(g, 0); }
+void folds2(gen &g) { folds(g, 1); }
+void folds3(gen &g) { folds(g, 2); }
 
 // The moduli of the sweep, in the tests that hold them: the bucket counts
 // that the schedules above end at with k keys, but those of the families
@@ -1621,12 +1653,9 @@ const family families[] = {
         "unordered_map with reserve(k) and a*P + b, b*P + a, h(a) + h(b) or 31*a + b: quadratic time, at large K", 10000},
     {"mask", mask, "rays whose keys are the same modulo every power of two a pb_ds table takes, under any hash adding multiples of a and b",
         "pb_ds gp_hash_table (one run of probes) and cc_hash_table with the identity hash: quadratic time, at large K", 10000},
-    {"xor", xored, "rays with a ^ b the same: one whole hash h(a) ^ h(b)",
-        "unordered_map with h(a) ^ h(b), grown or reserved: quadratic time, at large K", 10000},
-    {"shift", shift, "rays with a ^ (b << 1) the same: one whole hash h(a) ^ (h(b) << 1)",
-        "unordered_map with h(a) ^ (h(b) << 1), grown or reserved: quadratic time, at large K", 10000},
-    {"yshift", yshift, "rays with b ^ (a << 1) the same: one whole hash for a key written y first",
-        "unordered_map with h(b) ^ (h(a) << 1), y first, grown or reserved: quadratic time, at large K", 10000},
+    {"xor", xored, "rays in three parts with a ^ b, a ^ (b << 1) and b ^ (a << 1) the same: one whole hash each",
+        "unordered_map with h(a) ^ h(b) or h(a) ^ (h(b) << 1), x or y first, grown or reserved: quadratic time, at large K",
+        10000},
     {"combine", combine, "rays whose hash_combine(h(a), h(b)) falls into one bucket, grown or after reserve(k)",
         "unordered_map with boost's hash_combine written by hand: quadratic time, at large K", 10000},
     {"ycombine", ycombine, "rays whose hash_combine(h(b), h(a)), y first, falls into one bucket, grown or after reserve(k)",
@@ -1662,6 +1691,11 @@ const family families[] = {
     {"shifts6", shifts6, "the same for s from 20 to 22", "the same", 10000},
     {"shifts7", shifts7, "the same for s from 23 to 25", "the same", 10000},
     {"shifts8", shifts8, "the same for s from 26 to 28", "the same", 10000},
+    {"folds", folds1, "rays in two parts whose key packed in 64 bits, folded as x ^ (x >> s), has the same low 20 bits, for every s up "
+        "to 25, and for 26",
+        "pb_ds cc_hash_table with the fold x ^ (x >> s) over the key packed in 64 bits: quadratic time, at large K", 10000},
+    {"folds2", folds2, "the same for s from 27 to 29", "the same", 10000},
+    {"folds3", folds3, "the same for s from 30 to 32", "the same", 10000},
     {"top", top, "rays whose key packed in 64 bits, x or y first, times 0x9e3779b97f4a7c15 has the same top 22 bits",
         "tables of 2^16 to 2^22 slots indexed by a Fibonacci multiply: quadratic time, at large K", 10000},
     {"sorted", sorted, "the rays (1, b), one point each, in the order of b, as pairs and by angle",

@@ -125,7 +125,7 @@ const refusal refusals[] = {
 // least measured, so that work held to be past the limit is so on a
 // machine somewhat faster too.
 
-constexpr double bucket_ns = 2.0, probe_ns = 0.75, compare_ns = 1.0;
+constexpr double bucket_ns = 2.0, chain_ns = 1.25, probe_ns = 0.75, compare_ns = 1.0;
 
 // A ray's direction as signed components, and as a key packed as a * P +
 // b and in 64 bits, (a + 2^31) << 32 | (b + 2^31); false when a
@@ -157,13 +157,18 @@ bool fold_hash(dir d, u64 &h) {
 }
 bool times31_hash(dir d, u64 &h) { return h = 31 * static_cast<u64>(d.a) + static_cast<u64>(d.b), true; }
 bool shift16_hash(dir d, u64 &h) { return h = static_cast<u64>(d.a) ^ (static_cast<u64>(d.b) << 16), true; }
+bool fold20_hash(dir d, u64 &h) {
+	u64 x;
+	bool in = packed_64(d, x);
+	return h = x ^ (x >> 20), in;
+}
 bool splitmix_hash(dir d, u64 &h) {
 	u64 x;
 	bool in = packed_64(d, x);
 	return h = mix(x + 0x9e3779b97f4a7c15), in;
 }
 
-enum work_kind { w_chain, w_gp, w_fixed, w_quick, w_pairs };
+enum work_kind { w_chain, w_gp, w_cc, w_fixed, w_quick, w_pairs };
 struct model {
 	work_kind kind;
 	bool (*hash)(dir, u64 &) = nullptr;
@@ -218,7 +223,10 @@ struct ranks {
 // The work of one answer on the rays of one test, in their order, each with
 // its id (equal rays, one id), in seconds; it stops counting past `enough`.
 double work(const model &m, const std::vector<dir> &rays, const std::vector<std::size_t> &id, std::size_t ids, double enough) {
-	double steps = 0, ns = m.kind == w_chain ? bucket_ns : m.kind == w_quick || m.kind == w_pairs ? compare_ns : probe_ns;
+	double steps = 0, ns = m.kind == w_chain ? bucket_ns
+	    : m.kind == w_cc                     ? chain_ns
+	    : m.kind == w_quick || m.kind == w_pairs ? compare_ns
+	                                         : probe_ns;
 	auto n = static_cast<double>(rays.size());
 	if (m.kind == w_pairs)
 		return n * n / 2 * ns * 1e-9;
@@ -228,7 +236,32 @@ double work(const model &m, const std::vector<dir> &rays, const std::vector<std:
 	std::vector<bool> in(ids), seen(ids);
 	for (std::size_t j = 0; j < rays.size(); ++j)
 		in[id[j]] = !m.hash || m.hash(rays[j], hash[id[j]]);
-	if (m.kind == w_chain) {
+	if (m.kind == w_cc) {
+		// pb_ds's cc_hash_table: chains in 8 slots, doubled before an
+		// insertion once they hold half less one, a key's chain its hash's low
+		// bits; counted are the keys of the chain, and those a doubling moves.
+		u64 slots = 8;
+		std::vector<u64> keys;
+		std::vector<std::uint32_t> size(slots, 0);
+		for (std::size_t j = 0; j < rays.size() && steps * ns * 1e-9 <= enough; ++j) {
+			std::size_t i = id[j];
+			if (!in[i])
+				continue;
+			steps += size[hash[i] & (slots - 1)];
+			if (seen[i])
+				continue;
+			seen[i] = true;
+			if (keys.size() + 1 >= slots / 2) {
+				slots *= 2;
+				size.assign(slots, 0);
+				for (u64 h : keys)
+					++size[h & (slots - 1)];
+				steps += static_cast<double>(keys.size());
+			}
+			keys.push_back(hash[i]);
+			++size[hash[i] & (slots - 1)];
+		}
+	} else if (m.kind == w_chain) {
 		std::vector<std::pair<i64, i64>> counts = growth(m.reserve == -2 ? static_cast<i64>(rays.size()) : m.reserve, 1, static_cast<i64>(ids));
 		std::size_t next = 1;
 		auto count = static_cast<u64>(counts[0].second);
@@ -410,6 +443,9 @@ const wrong wrongs[] = {
     {"fixed-prime.cpp", "time_limit_exceeded", "sweep4", 1, 1,
         "a * 4000000007 + b in a table of 10^6 + 3 slots by the key mod its size, made quadratic",
         {w_fixed, packed_p, -1, 1000003}, true},
+    {"cc-fold20.cpp", "time_limit_exceeded", "folds", 1, 1,
+        "(a + 2^31) << 32 | (b + 2^31) in pb_ds's cc_hash_table with the fold x ^ (x >> 20), made quadratic", {w_cc, fold20_hash},
+        true},
     {"quicksort.cpp", "time_limit_exceeded", "sorted", 1, 1,
         "a quicksort written by hand whose pivot is the first element, quadratic on points in order", {w_quick}, true},
     {"poly-key.cpp", "wrong_answer", "poly", 268435471, 8,

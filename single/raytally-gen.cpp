@@ -1059,30 +1059,6 @@ i64 top_bit(i64 lim) {
 	return t;
 }
 
-// h(a) ^ h(b), with the identity hash of libstdc++: k rays with a ^ b the
-// same, which share their whole hash and so a bucket at every count.
-void xored(gen &g) {
-	i64 top = top_bit(std::min<i64>(2 * g.c, maxk)), h = g.r.in(top / 2, top - 1);
-	chained(g, g.k, [&](i64, i64) {
-		i64 a = g.r.in(1, top - 1);
-		return pt{a, a ^ h};
-	});
-}
-
-// h(a) ^ (h(b) << 1): k rays with a ^ (b << 1) the same, or for a key
-// written y first, b ^ (a << 1).
-void shifted(gen &g, bool yfirst) {
-	i64 top = top_bit(std::min<i64>(2 * g.c, maxk)), h = g.r.in(top / 2, top - 1);
-	chained(g, g.k, [&](i64, i64) {
-		if (top < 4)  // a box too small
-			return pt{0, 0};
-		i64 b = g.r.in(1, top / 2 - 1), a = (b << 1) ^ h;
-		return yfirst ? pt{b, a} : pt{a, b};
-	});
-}
-void shift(gen &g) { shifted(g, false); }
-void yshift(gen &g) { shifted(g, true); }
-
 // The bucket counts of a growing table and of reserve(k) together: keys
 // whose hashes are fixed modulo both (their least common multiple) share a
 // bucket in either table.
@@ -1236,6 +1212,62 @@ void parted(gen &g, std::size_t parts, i64 rays, bool in_turn, maker make) {
 		g.out.put(gen::step(ref, dir, 1));
 	}
 }
+
+// h(a) ^ h(b) and h(a) ^ (h(b) << 1), x first and y first, over libstdc++'s
+// identity hash: three parts, of rays with a ^ b, a ^ (b << 1) and b ^ (a
+// << 1) the same, each of which shares its whole hash and so a bucket at
+// every count.
+void xored(gen &g) {
+	i64 top = top_bit(std::min<i64>(2 * g.c, maxk)), h[3];
+	for (i64 &v : h)
+		v = g.r.in(top / 2, top - 1);
+	parted(g, 3, g.k, false, [&](std::size_t p, i64) {
+		if (p == 0) {
+			i64 a = g.r.in(1, top - 1);
+			return pt{a, a ^ h[0]};
+		}
+		if (top < 4)  // a box too small
+			return pt{0, 0};
+		i64 b = g.r.in(1, top / 2 - 1), a = (b << 1) ^ h[p];
+		return p == 2 ? pt{b, a} : pt{a, b};
+	});
+}
+
+// The fold x ^ (x >> s) of the key packed in 64 bits, x = (a + 2^31) << 32
+// | (b + 2^31), for every s from 1 to 32, in pb_ds's cc_hash_table, which
+// takes the low bits, at most 20 of them up to 2^20 slots: the fold's low
+// 20 bits are those of x ^ those of x >> s.  With b fixed and a fixed
+// modulo 2^13, the low 45 bits of x are, and so is the fold of every s up
+// to 25: one part, half a test; past that each s has a part of its own,
+// b's low 20 bits solved from a and b's high bits so that the fold's low
+// 20 bits are r, three to a test.
+const std::vector<int> fold_tests[] = {{25, 26}, {27, 28, 29}, {30, 31, 32}};
+void folds(gen &g, std::size_t j) {
+	const std::vector<int> &s = fold_tests[j];
+	const u64 half = u64{1} << 31, low = (u64{1} << 20) - 1;
+	i64 lim = std::min<i64>(2 * g.c, maxk), b0[3], alpha[3];
+	u64 res[3];
+	for (std::size_t p = 0; p < s.size(); ++p) {
+		b0[p] = g.r.in(0, (lim - 1) / 2) * 2 + 1;  // odd, so that a modulo 2^13 may be anything
+		alpha[p] = g.r.in(0, (i64{1} << 13) - 1);
+		res[p] = static_cast<u64>(g.r.in(0, static_cast<i64>(low)));
+	}
+	parted(g, s.size(), g.k, false, [&](std::size_t p, i64) {
+		i64 a = g.r.in(1, lim);
+		if (s[p] <= 25) {
+			i64 t = lim - alpha[p] < (i64{1} << 13) ? 0 : g.r.in(0, (lim - alpha[p]) >> 13);
+			return pt{alpha[p] + (t << 13), b0[p]};
+		}
+		u64 hi = static_cast<u64>(a) + half, lo = static_cast<u64>(g.r.in(1, lim)) + half;
+		lo &= ~low;
+		u64 shifted = ((lo >> s[p]) | (hi << (32 - s[p]))) & low;
+		lo |= (res[p] ^ shifted) & low;
+		return pt{a, static_cast<i64>(lo) - static_cast<i64>(half)};
+	});
+}
+void folds1(gen &g) { folds(g, 0); }
+void folds2(gen &g) { folds(g, 1); }
+void folds3(gen &g) { folds(g, 2); }
 
 // The moduli of the sweep, in the tests that hold them: the bucket counts
 // that the schedules above end at with k keys, but those of the families
@@ -1635,12 +1667,9 @@ const family families[] = {
         "unordered_map with reserve(k) and a*P + b, b*P + a, h(a) + h(b) or 31*a + b: quadratic time, at large K", 10000},
     {"mask", mask, "rays whose keys are the same modulo every power of two a pb_ds table takes, under any hash adding multiples of a and b",
         "pb_ds gp_hash_table (one run of probes) and cc_hash_table with the identity hash: quadratic time, at large K", 10000},
-    {"xor", xored, "rays with a ^ b the same: one whole hash h(a) ^ h(b)",
-        "unordered_map with h(a) ^ h(b), grown or reserved: quadratic time, at large K", 10000},
-    {"shift", shift, "rays with a ^ (b << 1) the same: one whole hash h(a) ^ (h(b) << 1)",
-        "unordered_map with h(a) ^ (h(b) << 1), grown or reserved: quadratic time, at large K", 10000},
-    {"yshift", yshift, "rays with b ^ (a << 1) the same: one whole hash for a key written y first",
-        "unordered_map with h(b) ^ (h(a) << 1), y first, grown or reserved: quadratic time, at large K", 10000},
+    {"xor", xored, "rays in three parts with a ^ b, a ^ (b << 1) and b ^ (a << 1) the same: one whole hash each",
+        "unordered_map with h(a) ^ h(b) or h(a) ^ (h(b) << 1), x or y first, grown or reserved: quadratic time, at large K",
+        10000},
     {"combine", combine, "rays whose hash_combine(h(a), h(b)) falls into one bucket, grown or after reserve(k)",
         "unordered_map with boost's hash_combine written by hand: quadratic time, at large K", 10000},
     {"ycombine", ycombine, "rays whose hash_combine(h(b), h(a)), y first, falls into one bucket, grown or after reserve(k)",
@@ -1676,6 +1705,11 @@ const family families[] = {
     {"shifts6", shifts6, "the same for s from 20 to 22", "the same", 10000},
     {"shifts7", shifts7, "the same for s from 23 to 25", "the same", 10000},
     {"shifts8", shifts8, "the same for s from 26 to 28", "the same", 10000},
+    {"folds", folds1, "rays in two parts whose key packed in 64 bits, folded as x ^ (x >> s), has the same low 20 bits, for every s up "
+        "to 25, and for 26",
+        "pb_ds cc_hash_table with the fold x ^ (x >> s) over the key packed in 64 bits: quadratic time, at large K", 10000},
+    {"folds2", folds2, "the same for s from 27 to 29", "the same", 10000},
+    {"folds3", folds3, "the same for s from 30 to 32", "the same", 10000},
     {"top", top, "rays whose key packed in 64 bits, x or y first, times 0x9e3779b97f4a7c15 has the same top 22 bits",
         "tables of 2^16 to 2^22 slots indexed by a Fibonacci multiply: quadratic time, at large K", 10000},
     {"sorted", sorted, "the rays (1, b), one point each, in the order of b, as pairs and by angle",
@@ -2904,7 +2938,7 @@ const refusal refusals[] = {
 // least measured, so that work held to be past the limit is so on a
 // machine somewhat faster too.
 
-constexpr double bucket_ns = 2.0, probe_ns = 0.75, compare_ns = 1.0;
+constexpr double bucket_ns = 2.0, chain_ns = 1.25, probe_ns = 0.75, compare_ns = 1.0;
 
 // A ray's direction as signed components, and as a key packed as a * P +
 // b and in 64 bits, (a + 2^31) << 32 | (b + 2^31); false when a
@@ -2936,13 +2970,18 @@ bool fold_hash(dir d, u64 &h) {
 }
 bool times31_hash(dir d, u64 &h) { return h = 31 * static_cast<u64>(d.a) + static_cast<u64>(d.b), true; }
 bool shift16_hash(dir d, u64 &h) { return h = static_cast<u64>(d.a) ^ (static_cast<u64>(d.b) << 16), true; }
+bool fold20_hash(dir d, u64 &h) {
+	u64 x;
+	bool in = packed_64(d, x);
+	return h = x ^ (x >> 20), in;
+}
 bool splitmix_hash(dir d, u64 &h) {
 	u64 x;
 	bool in = packed_64(d, x);
 	return h = mix(x + 0x9e3779b97f4a7c15), in;
 }
 
-enum work_kind { w_chain, w_gp, w_fixed, w_quick, w_pairs };
+enum work_kind { w_chain, w_gp, w_cc, w_fixed, w_quick, w_pairs };
 struct model {
 	work_kind kind;
 	bool (*hash)(dir, u64 &) = nullptr;
@@ -2997,7 +3036,10 @@ struct ranks {
 // The work of one answer on the rays of one test, in their order, each with
 // its id (equal rays, one id), in seconds; it stops counting past `enough`.
 double work(const model &m, const std::vector<dir> &rays, const std::vector<std::size_t> &id, std::size_t ids, double enough) {
-	double steps = 0, ns = m.kind == w_chain ? bucket_ns : m.kind == w_quick || m.kind == w_pairs ? compare_ns : probe_ns;
+	double steps = 0, ns = m.kind == w_chain ? bucket_ns
+	    : m.kind == w_cc                     ? chain_ns
+	    : m.kind == w_quick || m.kind == w_pairs ? compare_ns
+	                                         : probe_ns;
 	auto n = static_cast<double>(rays.size());
 	if (m.kind == w_pairs)
 		return n * n / 2 * ns * 1e-9;
@@ -3007,7 +3049,32 @@ double work(const model &m, const std::vector<dir> &rays, const std::vector<std:
 	std::vector<bool> in(ids), seen(ids);
 	for (std::size_t j = 0; j < rays.size(); ++j)
 		in[id[j]] = !m.hash || m.hash(rays[j], hash[id[j]]);
-	if (m.kind == w_chain) {
+	if (m.kind == w_cc) {
+		// pb_ds's cc_hash_table: chains in 8 slots, doubled before an
+		// insertion once they hold half less one, a key's chain its hash's low
+		// bits; counted are the keys of the chain, and those a doubling moves.
+		u64 slots = 8;
+		std::vector<u64> keys;
+		std::vector<std::uint32_t> size(slots, 0);
+		for (std::size_t j = 0; j < rays.size() && steps * ns * 1e-9 <= enough; ++j) {
+			std::size_t i = id[j];
+			if (!in[i])
+				continue;
+			steps += size[hash[i] & (slots - 1)];
+			if (seen[i])
+				continue;
+			seen[i] = true;
+			if (keys.size() + 1 >= slots / 2) {
+				slots *= 2;
+				size.assign(slots, 0);
+				for (u64 h : keys)
+					++size[h & (slots - 1)];
+				steps += static_cast<double>(keys.size());
+			}
+			keys.push_back(hash[i]);
+			++size[hash[i] & (slots - 1)];
+		}
+	} else if (m.kind == w_chain) {
 		std::vector<std::pair<i64, i64>> counts = growth(m.reserve == -2 ? static_cast<i64>(rays.size()) : m.reserve, 1, static_cast<i64>(ids));
 		std::size_t next = 1;
 		auto count = static_cast<u64>(counts[0].second);
@@ -3189,6 +3256,9 @@ const wrong wrongs[] = {
     {"fixed-prime.cpp", "time_limit_exceeded", "sweep4", 1, 1,
         "a * 4000000007 + b in a table of 10^6 + 3 slots by the key mod its size, made quadratic",
         {w_fixed, packed_p, -1, 1000003}, true},
+    {"cc-fold20.cpp", "time_limit_exceeded", "folds", 1, 1,
+        "(a + 2^31) << 32 | (b + 2^31) in pb_ds's cc_hash_table with the fold x ^ (x >> 20), made quadratic", {w_cc, fold20_hash},
+        true},
     {"quicksort.cpp", "time_limit_exceeded", "sorted", 1, 1,
         "a quicksort written by hand whose pivot is the first element, quadratic on points in order", {w_quick}, true},
     {"poly-key.cpp", "wrong_answer", "poly", 268435471, 8,
@@ -8241,6 +8311,49 @@ int main() {
 	std::printf("%lld\n", same + best);
 }
 )raytally"}},
+	    {"kit/wrong/cc-fold20.cpp",
+	        {R"raytally(// Too slow: the reduced direction packed in 64 bits as (a + 2^31) << 32 |
+// (b + 2^31), in pb_ds's cc_hash_table hashed by the fold x ^ (x >> 20).
+// The table takes the hash's low bits, and the fold's low 20 bits are
+// those of x and of x >> 20: rays with b fixed and a fixed modulo 2^13
+// agree in the low 45 bits of x, and so in the bucket at every size up to
+// 2^20, and each new ray walks past all of them: quadratic time.  Broken
+// by the family `folds`.
+#include <ext/pb_ds/assoc_container.hpp>
+
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <numeric>
+#include <utility>
+
+struct fold {
+	std::size_t operator()(unsigned long long x) const { return static_cast<std::size_t>(x ^ (x >> 20)); }
+};
+
+int main() {
+	long long n, m, k, x, y;
+	std::cin >> n >> m >> k;
+	__gnu_pbds::cc_hash_table<unsigned long long, long long, fold> rays;
+	std::map<std::pair<long long, long long>, long long> far;
+	long long same = 0, best = 0;
+	const long long half = 1LL << 31;
+	for (long long i = 0; i < k; i++) {
+		std::cin >> x >> y;
+		long long dx = x - n, dy = y - m;
+		if (dx == 0 && dy == 0) {
+			same++;
+			continue;
+		}
+		long long g = std::gcd(dx, dy), a = dx / g, b = dy / g;
+		if (a >= -half && a < half && b >= -half && b < half)
+			best = std::max(best, ++rays[static_cast<unsigned long long>(a + half) << 32 | static_cast<unsigned long long>(b + half)]);
+		else  // a component past 2^31 packs into no one key: kept apart, so that the fault is time alone
+			best = std::max(best, ++far[{a, b}]);
+	}
+	std::printf("%lld\n", same + best);
+}
+)raytally"}},
 	    {"kit/wrong/cross-overflow.cpp",
 	        {R"raytally(// Wrong answer: the offsets sorted by angle, comparing two of them by the
 // sign of their cross product, taken in 64-bit integers.  Once offsets pass
@@ -10364,30 +10477,6 @@ i64 top_bit(i64 lim) {
 	return t;
 }
 
-// h(a) ^ h(b), with the identity hash of libstdc++: k rays with a ^ b the
-// same, which share their whole hash and so a bucket at every count.
-void xored(gen &g) {
-	i64 top = top_bit(std::min<i64>(2 * g.c, maxk)), h = g.r.in(top / 2, top - 1);
-	chained(g, g.k, [&](i64, i64) {
-		i64 a = g.r.in(1, top - 1);
-		return pt{a, a ^ h};
-	});
-}
-
-// h(a) ^ (h(b) << 1): k rays with a ^ (b << 1) the same, or for a key
-// written y first, b ^ (a << 1).
-void shifted(gen &g, bool yfirst) {
-	i64 top = top_bit(std::min<i64>(2 * g.c, maxk)), h = g.r.in(top / 2, top - 1);
-	chained(g, g.k, [&](i64, i64) {
-		if (top < 4)  // a box too small
-			return pt{0, 0};
-		i64 b = g.r.in(1, top / 2 - 1), a = (b << 1) ^ h;
-		return yfirst ? pt{b, a} : pt{a, b};
-	});
-}
-void shift(gen &g) { shifted(g, false); }
-void yshift(gen &g) { shifted(g, true); }
-
 // The bucket counts of a growing table and of reserve(k) together: keys
 // whose hashes are fixed modulo both (their least common multiple) share a
 // bucket in either table.
@@ -10542,9 +10631,66 @@ void parted(gen &g, std::size_t parts, i64 rays, bool in_turn, maker make) {
 	}
 }
 
+// h(a) ^ h(b) and h(a) ^ (h(b) << 1), x first and y first, over libstdc++'s
+// identity hash: three parts, of rays with a ^ b, a ^ (b << 1) and b ^ (a
+// << 1) the same, each of which shares its whole hash and so a bucket at
+// every count.
+void xored(gen &g) {
+	i64 top = top_bit(std::min<i64>(2 * g.c, maxk)), h[3];
+	for (i64 &v : h)
+		v = g.r.in(top / 2, top - 1);
+	parted(g, 3, g.k, false, [&](std::size_t p, i64) {
+		if (p == 0) {
+			i64 a = g.r.in(1, top - 1);
+			return pt{a, a ^ h[0]};
+		}
+		if (top < 4)  // a box too small
+			return pt{0, 0};
+		i64 b = g.r.in(1, top / 2 - 1), a = (b << 1) ^ h[p];
+		return p == 2 ? pt{b, a} : pt{a, b};
+	});
+}
+
+// The fold x ^ (x >> s) of the key packed in 64 bits, x = (a + 2^31) << 32
+// | (b + 2^31), for every s from 1 to 32, in pb_ds's cc_hash_table, which
+// takes the low bits, at most 20 of them up to 2^20 slots: the fold's low
+// 20 bits are those of x ^ those of x >> s.  With b fixed and a fixed
+// modulo 2^13, the low 45 bits of x are, and so is the fold of every s up
+// to 25: one part, half a test; past that each s has a part of its own,
+// b's low 20 bits solved from a and b's high bits so that the fold's low
+// 20 bits are r, three to a test.
+const std::vector<int> fold_tests[] = {{25, 26}, {27, 28, 29}, {30, 31, 32}};
+void folds(gen &g, std::size_t j) {
+	const std::vector<int> &s = fold_tests[j];
+	const u64 half = u64{1} << 31, low = (u64{1} << 20) - 1;
+	i64 lim = std::min<i64>(2 * g.c, maxk), b0[3], alpha[3];
+	u64 res[3];
+	for (std::size_t p = 0; p < s.size(); ++p) {
+		b0[p] = g.r.in(0, (lim - 1) / 2) * 2 + 1;  // odd, so that a modulo 2^13 may be anything
+		alpha[p] = g.r.in(0, (i64{1} << 13) - 1);
+		res[p] = static_cast<u64>(g.r.in(0, static_cast<i64>(low)));
+	}
+	parted(g, s.size(), g.k, false, [&](std::size_t p, i64) {
+		i64 a = g.r.in(1, lim);
+		if (s[p] <= 25) {
+			i64 t = lim - alpha[p] < (i64{1} << 13) ? 0 : g.r.in(0, (lim - alpha[p]) >> 13);
+			return pt{alpha[p] + (t << 13), b0[p]};
+		}
+		u64 hi = static_cast<u64>(a) + half, lo = static_cast<u64>(g.r.in(1, lim)) + half;
+		lo &= ~low;
+		u64 shifted = ((lo >> s[p]) | (hi << (32 - s[p]))) & low;
+		lo |= (res[p] ^ shifted) & low;
+		return pt{a, static_cast<i64>(lo) - static_cast<i64>(half)};
+	});
+}
+void folds1(gen &g) { folds(g, 0); }
+void folds2(gen &g) { folds(g, 1); }
+void folds3(gen &g) { folds(g, 2); }
+
 // The moduli of the sweep, in the tests that hold them: the bucket counts
 // that the schedules above end at with k keys, but those of the families
-// grow and reserve, and the primes of the fixed tables.  A table that takes
+)raytally",
+	            R"raytally(// grow and reserve, and the primes of the fixed tables.  A table that takes
 // its count from the start is met by a part anywhere, three to a test; one
 // that takes it late, only by the keys after that, so its part comes last,
 // the second half of a test, after a fixed table's, whose probes cost less
@@ -10572,8 +10718,7 @@ std::vector<std::vector<i64>> sweep_tests(i64 k) {
 	for (std::size_t j = 0; j < early.size(); j += 3)
 		tests.emplace_back(early.begin() + static_cast<std::ptrdiff_t>(j),
 		    early.begin() + static_cast<std::ptrdiff_t>(std::min(j + 3, early.size())));
-)raytally",
-	            R"raytally(	for (std::size_t j = 0; j < std::max(late.size(), fixed.size()); ++j) {
+	for (std::size_t j = 0; j < std::max(late.size(), fixed.size()); ++j) {
 		tests.emplace_back();
 		if (j < fixed.size())
 			tests.back().push_back(fixed[j]);
@@ -10909,7 +11054,8 @@ const family families[] = {
     {"opposite", opposite,
         "the four rays along the axes and a few others, each with its opposite; one axis ray the heaviest, "
         "turning with the seed",
-        "counting lines in place of rays, and any two opposite rays merged, the vertical or horizontal ones too"},
+)raytally",
+	            R"raytally(        "counting lines in place of rays, and any two opposite rays merged, the vertical or horizontal ones too"},
     {"euclid", euclid, "rays (a, -b) whose gcd by Euclid's loop on signed values is negative, and their opposites",
         "a gcd without magnitudes, which sends a ray onto its opposite"},
     {"axes", axes, "the reference point at a corner or side of the box, points on the axes from it",
@@ -10926,8 +11072,7 @@ const family families[] = {
         "answers that count each distinct point once"},
     {"even", even, "rays of every kind, no two the same, two points on each",
         "any key that merges two rays, whichever two: every merge outweighs the answer"},
-)raytally",
-	            R"raytally(    {"box", box, "every reduced direction of a small box around the reference point, each once, one point a ray",
+    {"box", box, "every reduced direction of a small box around the reference point, each once, one point a ray",
         "any key that merges two rays of a small box: a packed key whose parts overlap, a ^ b, (a << s) | b with b < 0; "
         "at large K, tables of a fixed size indexed by the high bits of the key"},
     {"digits", digits, "pairs of rays whose components written one after the other are the same digits, (1, 25) and (12, 5)",
@@ -10942,12 +11087,9 @@ const family families[] = {
         "unordered_map with reserve(k) and a*P + b, b*P + a, h(a) + h(b) or 31*a + b: quadratic time, at large K", 10000},
     {"mask", mask, "rays whose keys are the same modulo every power of two a pb_ds table takes, under any hash adding multiples of a and b",
         "pb_ds gp_hash_table (one run of probes) and cc_hash_table with the identity hash: quadratic time, at large K", 10000},
-    {"xor", xored, "rays with a ^ b the same: one whole hash h(a) ^ h(b)",
-        "unordered_map with h(a) ^ h(b), grown or reserved: quadratic time, at large K", 10000},
-    {"shift", shift, "rays with a ^ (b << 1) the same: one whole hash h(a) ^ (h(b) << 1)",
-        "unordered_map with h(a) ^ (h(b) << 1), grown or reserved: quadratic time, at large K", 10000},
-    {"yshift", yshift, "rays with b ^ (a << 1) the same: one whole hash for a key written y first",
-        "unordered_map with h(b) ^ (h(a) << 1), y first, grown or reserved: quadratic time, at large K", 10000},
+    {"xor", xored, "rays in three parts with a ^ b, a ^ (b << 1) and b ^ (a << 1) the same: one whole hash each",
+        "unordered_map with h(a) ^ h(b) or h(a) ^ (h(b) << 1), x or y first, grown or reserved: quadratic time, at large K",
+        10000},
     {"combine", combine, "rays whose hash_combine(h(a), h(b)) falls into one bucket, grown or after reserve(k)",
         "unordered_map with boost's hash_combine written by hand: quadratic time, at large K", 10000},
     {"ycombine", ycombine, "rays whose hash_combine(h(b), h(a)), y first, falls into one bucket, grown or after reserve(k)",
@@ -10983,6 +11125,11 @@ const family families[] = {
     {"shifts6", shifts6, "the same for s from 20 to 22", "the same", 10000},
     {"shifts7", shifts7, "the same for s from 23 to 25", "the same", 10000},
     {"shifts8", shifts8, "the same for s from 26 to 28", "the same", 10000},
+    {"folds", folds1, "rays in two parts whose key packed in 64 bits, folded as x ^ (x >> s), has the same low 20 bits, for every s up "
+        "to 25, and for 26",
+        "pb_ds cc_hash_table with the fold x ^ (x >> s) over the key packed in 64 bits: quadratic time, at large K", 10000},
+    {"folds2", folds2, "the same for s from 27 to 29", "the same", 10000},
+    {"folds3", folds3, "the same for s from 30 to 32", "the same", 10000},
     {"top", top, "rays whose key packed in 64 bits, x or y first, times 0x9e3779b97f4a7c15 has the same top 22 bits",
         "tables of 2^16 to 2^22 slots indexed by a Fibonacci multiply: quadratic time, at large K", 10000},
     {"sorted", sorted, "the rays (1, b), one point each, in the order of b, as pairs and by angle",
@@ -11230,7 +11377,8 @@ u128v cross_mag(i64 ux, i64 uy, i64 vx, i64 vy) {
 
 // ---- Rough numbers ----------------------------------------------------------
 
-// A positive number as m * 2^e with m from 2^31 to 2^32 - 1, or zero (m
+)raytally",
+	            R"raytally(// A positive number as m * 2^e with m from 2^31 to 2^32 - 1, or zero (m
 // 0): enough to say how far apart two rays are, and the same everywhere,
 // as only integers make it.
 struct rough {
@@ -11296,8 +11444,7 @@ std::string decimal(rough a) {
 	if (a.m == 0)
 		return "0";
 	// Tens off or on until a is from 2^-5 to 16, then a fixed-point value
-)raytally",
-	            R"raytally(	// v with 40 fraction bits, stepped by tens into [1, 10).
+	// v with 40 fraction bits, stepped by tens into [1, 10).
 	int ten = 0;
 	while (a.e + 32 > 4)
 		a = over(a, of(u64{10})), ++ten;
@@ -11645,7 +11792,8 @@ layout lay_out(const test_points &t, const tally &c) {
 		for (i64 j = 0; j < keep; ++j)
 			at.push_back(t.pts[first[static_cast<std::size_t>(j * places / keep)]]);
 		i64 r = places <= 100 ? 40 : places <= 1000 ? 22 : 12;
-		std::vector<std::array<i64, 4>> boxes;  // the labels placed: left, top, right, bottom
+)raytally",
+	            R"raytally(		std::vector<std::array<i64, 4>> boxes;  // the labels placed: left, top, right, bottom
 		for (pt p : at) {
 			if (on_best(p))
 				l.top_dots.push_back({f.x(p.x), f.y(p.y), r, answer_point_colour, false});
@@ -11684,8 +11832,7 @@ layout lay_out(const test_points &t, const tally &c) {
 			i64 len = static_cast<i64>(isqrt(static_cast<u64>(vx * vx + vy * vy)));
 			i64 lx = len > 0 ? ex + vx * 180 / len : ex + 180, ly = len > 0 ? ey + vy * 180 / len : ey;
 			lx = std::clamp<i64>(lx, f.px + 80, f.px + f.side - 80);
-)raytally",
-	            R"raytally(			ly = std::clamp<i64>(ly, f.py + 150, f.py + f.side - 60);
+			ly = std::clamp<i64>(ly, f.py + 150, f.py + f.side - 60);
 			l.labels.push_back({lx, ly + 50, 150, "middle", answer_colour, num(y.count), true});
 		}
 	}
@@ -12030,7 +12177,8 @@ std::string be32(std::uint32_t v) {
 	    static_cast<char>(v & 0xff)};
 }
 
-std::string png(const raster &r) {
+)raytally",
+	            R"raytally(std::string png(const raster &r) {
 	std::string rows;
 	auto w = static_cast<std::size_t>(r.w);
 	for (std::size_t y = 0; y < static_cast<std::size_t>(r.h); ++y) {
@@ -12067,8 +12215,7 @@ std::string png(const raster &r) {
 	sketch::tally c = sketch::count(t);
 	sketch::layout l = sketch::lay_out(t, c);
 	for (auto *v : {&l.segments, &l.top_segments})
-)raytally",
-	            R"raytally(		for (auto &s : *v)
+		for (auto &s : *v)
 			s.width *= bold;
 	for (auto *v : {&l.dots, &l.top_dots})
 		for (auto &d : *v)
@@ -12214,7 +12361,7 @@ const refusal refusals[] = {
 // least measured, so that work held to be past the limit is so on a
 // machine somewhat faster too.
 
-constexpr double bucket_ns = 2.0, probe_ns = 0.75, compare_ns = 1.0;
+constexpr double bucket_ns = 2.0, chain_ns = 1.25, probe_ns = 0.75, compare_ns = 1.0;
 
 // A ray's direction as signed components, and as a key packed as a * P +
 // b and in 64 bits, (a + 2^31) << 32 | (b + 2^31); false when a
@@ -12246,13 +12393,18 @@ bool fold_hash(dir d, u64 &h) {
 }
 bool times31_hash(dir d, u64 &h) { return h = 31 * static_cast<u64>(d.a) + static_cast<u64>(d.b), true; }
 bool shift16_hash(dir d, u64 &h) { return h = static_cast<u64>(d.a) ^ (static_cast<u64>(d.b) << 16), true; }
+bool fold20_hash(dir d, u64 &h) {
+	u64 x;
+	bool in = packed_64(d, x);
+	return h = x ^ (x >> 20), in;
+}
 bool splitmix_hash(dir d, u64 &h) {
 	u64 x;
 	bool in = packed_64(d, x);
 	return h = mix(x + 0x9e3779b97f4a7c15), in;
 }
 
-enum work_kind { w_chain, w_gp, w_fixed, w_quick, w_pairs };
+enum work_kind { w_chain, w_gp, w_cc, w_fixed, w_quick, w_pairs };
 struct model {
 	work_kind kind;
 	bool (*hash)(dir, u64 &) = nullptr;
@@ -12307,7 +12459,10 @@ struct ranks {
 // The work of one answer on the rays of one test, in their order, each with
 // its id (equal rays, one id), in seconds; it stops counting past `enough`.
 double work(const model &m, const std::vector<dir> &rays, const std::vector<std::size_t> &id, std::size_t ids, double enough) {
-	double steps = 0, ns = m.kind == w_chain ? bucket_ns : m.kind == w_quick || m.kind == w_pairs ? compare_ns : probe_ns;
+	double steps = 0, ns = m.kind == w_chain ? bucket_ns
+	    : m.kind == w_cc                     ? chain_ns
+	    : m.kind == w_quick || m.kind == w_pairs ? compare_ns
+	                                         : probe_ns;
 	auto n = static_cast<double>(rays.size());
 	if (m.kind == w_pairs)
 		return n * n / 2 * ns * 1e-9;
@@ -12317,7 +12472,32 @@ double work(const model &m, const std::vector<dir> &rays, const std::vector<std:
 	std::vector<bool> in(ids), seen(ids);
 	for (std::size_t j = 0; j < rays.size(); ++j)
 		in[id[j]] = !m.hash || m.hash(rays[j], hash[id[j]]);
-	if (m.kind == w_chain) {
+	if (m.kind == w_cc) {
+		// pb_ds's cc_hash_table: chains in 8 slots, doubled before an
+		// insertion once they hold half less one, a key's chain its hash's low
+		// bits; counted are the keys of the chain, and those a doubling moves.
+		u64 slots = 8;
+		std::vector<u64> keys;
+		std::vector<std::uint32_t> size(slots, 0);
+		for (std::size_t j = 0; j < rays.size() && steps * ns * 1e-9 <= enough; ++j) {
+			std::size_t i = id[j];
+			if (!in[i])
+				continue;
+			steps += size[hash[i] & (slots - 1)];
+			if (seen[i])
+				continue;
+			seen[i] = true;
+			if (keys.size() + 1 >= slots / 2) {
+				slots *= 2;
+				size.assign(slots, 0);
+				for (u64 h : keys)
+					++size[h & (slots - 1)];
+				steps += static_cast<double>(keys.size());
+			}
+			keys.push_back(hash[i]);
+			++size[hash[i] & (slots - 1)];
+		}
+	} else if (m.kind == w_chain) {
 		std::vector<std::pair<i64, i64>> counts = growth(m.reserve == -2 ? static_cast<i64>(rays.size()) : m.reserve, 1, static_cast<i64>(ids));
 		std::size_t next = 1;
 		auto count = static_cast<u64>(counts[0].second);
@@ -12391,7 +12571,8 @@ double work(const model &m, const std::vector<dir> &rays, const std::vector<std:
 		};
 		auto empty_from = [&](u64 s) {
 			u64 r = s;
-			while (next[r] != r)
+)raytally",
+	            R"raytally(			while (next[r] != r)
 				r = next[r];
 			while (next[s] != r) {
 				u64 t = next[s];
@@ -12465,8 +12646,7 @@ const wrong wrongs[] = {
     {"packed-key.cpp", "wrong_answer", "packed", 500000004, 100,
         "the direction packed into one integer as a * (10^9 + 7) + b"},
     {"cross-overflow.cpp", "wrong_answer", "large", u64{1} << 32, 1,
-)raytally",
-	            R"raytally(        "an angular sort by 64-bit cross products, which overflow"},
+        "an angular sort by 64-bit cross products, which overflow"},
     {"reference-crash.cpp", "run_time_error", "reference", 1, 1, "division by the zero gcd of the reference point"},
     {"reference-left-out.cpp", "wrong_answer", "reference", 1, 1, "points equal to the reference point left out"},
     {"distinct-points.cpp", "wrong_answer", "repeat", 1, 1, "each distinct point counted once"},
@@ -12500,6 +12680,9 @@ const wrong wrongs[] = {
     {"fixed-prime.cpp", "time_limit_exceeded", "sweep4", 1, 1,
         "a * 4000000007 + b in a table of 10^6 + 3 slots by the key mod its size, made quadratic",
         {w_fixed, packed_p, -1, 1000003}, true},
+    {"cc-fold20.cpp", "time_limit_exceeded", "folds", 1, 1,
+        "(a + 2^31) << 32 | (b + 2^31) in pb_ds's cc_hash_table with the fold x ^ (x >> 20), made quadratic", {w_cc, fold20_hash},
+        true},
     {"quicksort.cpp", "time_limit_exceeded", "sorted", 1, 1,
         "a quicksort written by hand whose pivot is the first element, quadratic on points in order", {w_quick}, true},
     {"poly-key.cpp", "wrong_answer", "poly", 268435471, 8,
@@ -12746,7 +12929,8 @@ std::string modern_args(const std::string &c, const std::string &k) {
 
 // A .desc is the text; generators.yaml gives it as `desc`.
 std::string legacy_described(const std::string &desc, const char *indent) {
-	return *indent ? std::string(indent) + "desc: " + yaml(desc) + "\n" : desc + "\n";
+)raytally",
+	            R"raytally(	return *indent ? std::string(indent) + "desc: " + yaml(desc) + "\n" : desc + "\n";
 }
 
 // A test's .yaml gives it as `description`; generators.yaml under `yaml`.
@@ -12805,8 +12989,7 @@ const layout *layout_named(const std::string &format) {
 
 const char *const licenses[] = {"unknown", "public domain", "cc0", "cc by", "cc by-sa", "educational", "permission"};
 
-)raytally",
-	            R"raytally(// The problem's short name: the name of the package's folder.
+// The problem's short name: the name of the package's folder.
 std::string shortname(const request &q) {
 	fs::path dir = fs::path(q.dir).lexically_normal();
 	std::string s = dir.filename().string();
@@ -13097,7 +13280,8 @@ std::vector<test> data(const request &q, const fs::path &root, std::map<std::str
 	    "INPUT's name with `.svg` in place of `.in`; it needs neither the answer nor arguments. BAPCtools' `bt "
 	    "generate` runs it on every test" +
 	    std::string(*q.form->visualizer ? ", as `visualizer` in `generators/generators.yaml` says" : "") + ".\n");
-	return tests;
+)raytally",
+	            R"raytally(	return tests;
 }
 
 // Writes the submissions: the model answers, and the wrong answers the
@@ -13148,8 +13332,7 @@ std::string readme(const request &q, const std::string &wrong_lines) {
 	    "- `data/secret`: three edge cases, then every family of `raytally-gen` at sizes from 8 points up to " + ks +
 	    " (those that fill one bucket of a hash table from 10^4 points, and at " + ks + "), named by size; each test's " +
 	    l.note_is +
-)raytally",
-	            R"raytally(	    " names its family, what it breaks, and the command that makes it again.\n" +
+	    " names its family, what it breaks, and the command that makes it again.\n" +
 	    (*l.refused ? "- `data/" + std::string(l.refused) +
 	                    "`: inputs the validator must refuse, each a valid test but for one slip of the strict layout or "
 	                    "one bound passed by one.\n"
@@ -13469,7 +13652,8 @@ std::vector<std::string> words(const std::string &s) {
 		at = s.find_first_not_of(" \t\n\r\f\v", at);
 		if (at == std::string::npos)
 			return w;
-		std::size_t to = s.find_first_of(" \t\n\r\f\v", at);
+)raytally",
+	            R"raytally(		std::size_t to = s.find_first_of(" \t\n\r\f\v", at);
 		w.push_back(s.substr(at, to - at));
 		at = to;
 	}
@@ -13547,8 +13731,7 @@ judged read_package(const fs::path &root) {
 	if (!words(limit).empty())
 		j.limit = std::atof(words(limit)[0].c_str());
 	if (std::string m = value(yml, "memory"); !m.empty())
-)raytally",
-	            R"raytally(		j.memory = static_cast<u64>(std::atof(m.c_str()) * static_cast<double>(mib));
+		j.memory = static_cast<u64>(std::atof(m.c_str()) * static_cast<double>(mib));
 	for (const char *folder : j.form->data) {
 		std::vector<input> &to = folder == std::string(j.form->refused) ? j.refused : j.tests, got = inputs(root, *j.form, folder);
 		to.insert(to.end(), got.begin(), got.end());
@@ -13882,7 +14065,8 @@ int check(const std::string &dir, const std::string &cxx, const std::string &wor
 // the same way, over and over until a whole round changes nothing.
 //
 // The expected answer is computed here, exactly, as docs/simple.cpp
-// computes it; raytally itself is never run.
+)raytally",
+	            R"raytally(// computes it; raytally itself is never run.
 
 #include <chrono>
 #include <filesystem>
@@ -13985,8 +14169,7 @@ trial scattered(u64 seed, i64 k, i64 c) {
 	return t;
 }
 
-)raytally",
-	            R"raytally(// The test a family writes, through a file, as it writes every test.
+// The test a family writes, through a file, as it writes every test.
 trial from_family(const family &f, i64 k, u64 seed, i64 c, const fs::path &file) {
 	std::FILE *to = std::fopen(file.string().c_str(), "wb");
 	if (!to)
@@ -14357,7 +14540,8 @@ int stress(const std::string &solution, const std::string &cxx, u64 seconds, u64
 		    static_cast<long long>(ran[0] + ran[1] + ran[2]));
 		for (int s = 0; s < 3; ++s)
 			if (ran[s] > 0)
-				std::printf("%s %lld %s (up to %lld points, coordinates up to %lld)", s ? ";" : "",
+)raytally",
+	            R"raytally(				std::printf("%s %lld %s (up to %lld points, coordinates up to %lld)", s ? ";" : "",
 				    static_cast<long long>(ran[s]), stage_names[s], static_cast<long long>(most_k[s]),
 				    static_cast<long long>(most_c[s]));
 		std::printf("; seed %llu\n", static_cast<unsigned long long>(seed));
@@ -14417,8 +14601,7 @@ using stressing::stress;
 //     raytally-gen --list                     the families, and what each breaks
 //     raytally-gen package DIR [--max C] [--max-k K] [--format F] [--author NAME]...
 //                  [--license L] [--rights-owner NAME] [--uuid U]
-)raytally",
-	            R"raytally(//     raytally-gen check DIR [--cxx CXX] [--work DIR]
+//     raytally-gen check DIR [--cxx CXX] [--work DIR]
 //     raytally-gen stress SOLUTION [--cxx CXX] [--seconds S] [--seed N] [--max C] [--out FILE]
 //     raytally-gen draw [FILE] [-o OUT]       a test's picture, as an SVG
 //

@@ -3,13 +3,17 @@
 // libstdc++'s unordered_map its key goes to, which a lookup walks past,
 // under the obvious hashes of a direction, the bucket counts contestants
 // set (reserve, max_load_factor), every shift s of h(a) ^ (h(b) << s) and
-// the mixers with no seed; the slots that a table of a fixed size probes;
-// and the comparisons of a quicksort whose pivot is the first element.
+// the mixers with no seed; the keys that pb_ds's cc_hash_table compares
+// under the fold x ^ (x >> s), for every s; the slots that a table of a
+// fixed size probes; and the comparisons of a quicksort whose pivot is the
+// first element.
 // Prints one line each, its name and that count over the number of points.
 // A fair hash walks past about one key a point; a hash that a test
 // defeats, past hundreds.
 //
 //     buckets < test.in
+#include <ext/pb_ds/assoc_container.hpp>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -134,6 +138,29 @@ double quicksort(std::vector<key> v) {
 	return v.empty() ? 0 : compared / static_cast<double>(v.size());
 }
 
+// The keys cc_hash_table compares under the fold x ^ (x >> s).
+std::uint64_t compared = 0;
+struct counted {
+	bool operator()(u64 a, u64 b) const {
+		++compared;
+		return a == b;
+	}
+};
+template <int s>
+struct folded {
+	std::size_t operator()(u64 x) const { return static_cast<std::size_t>(x ^ (x >> s)); }
+};
+template <int s>
+void folds(const std::vector<u64> &keys) {
+	compared = 0;
+	__gnu_pbds::cc_hash_table<u64, long long, folded<s>, counted> table;
+	for (u64 x : keys)
+		++table[x];
+	std::printf("ccfold%d %.1f\n", s, keys.empty() ? 0 : static_cast<double>(compared) / static_cast<double>(keys.size()));
+	if constexpr (s < 32)
+		folds<s + 1>(keys);
+}
+
 template <int s>
 void shifts(const std::vector<key> &keys, long long k) {
 	std::printf("shift%d grown %.1f\n", s, steps<key, shifted<s>>(keys));
@@ -184,6 +211,8 @@ int main() {
 		for (int j = 16; j <= 22; ++j)
 			std::printf("fibonacci-%s 2^%d %.1f\n", side, j,
 			    probes(wide, u64{1} << j, [j](u64 v) { return (v * 0x9e3779b97f4a7c15) >> (64 - j); }));
+		if (!yfirst)
+			folds<1>(wide);
 	}
 	std::vector<u64> by_p;
 	for (const key &d : keys)

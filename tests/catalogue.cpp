@@ -481,10 +481,11 @@ struct slope_key {
 // or a Fibonacci multiply.  The hashes, each as contestants write it over
 // std::hash, which is the identity for integers in libstdc++.
 
-enum hash_kind { h_xor, h_shift, h_sum, h_31, h_combine, h_mix, h_identity, h_fold, h_std, h_split0, h_fmix, h_mul };
+enum hash_kind { h_xor, h_shift, h_sum, h_31, h_combine, h_mix, h_identity, h_fold, h_std, h_split0, h_fmix, h_mul,
+	h_folds };
 const char *const hash_names[] = {"h(a)^h(b)", "h(a)^(h(b)<<s)", "h(a)+h(b)", "31*a+b", "hash_combine",
     "splitmix64 seeded at run time", "identity", "x^(x>>32)", "std::hash", "splitmix64 with no seed", "fmix64",
-    "x*0x9e3779b97f4a7c15"};
+    "x*0x9e3779b97f4a7c15", "x^(x>>s)"};
 
 constexpr u64 golden = 0x9e3779b97f4a7c15;
 u64 splitmix(u64 z) {
@@ -539,7 +540,7 @@ const std::vector<fixed_table> fixeds = fixed_tables();
 struct store {
 	table_kind table;
 	hash_kind hash;
-	int shift = 1;  // of h_shift
+	int shift = 1;  // of h_shift and h_folds
 	int at = 0;     // the sizing of t_sized, or the fixed table of t_fixed
 };
 
@@ -565,6 +566,7 @@ u64 hash_of(const store &st, i64 k) {
 	case h_split0: return splitmix(x);
 	case h_fmix: return fmix(x);
 	case h_mul: return x * golden;
+	case h_folds: return x ^ (x >> st.shift);
 	default: return x;
 	}
 }
@@ -581,7 +583,9 @@ u64 hash_of(const store &, const std::pair<bool, T> &k) {
 std::string store_name(const store &s) {
 	if (s.table == t_map)
 		return table_names[0];
-	std::string h = s.hash == h_shift ? "h(a)^(h(b)<<" + std::to_string(s.shift) + ")" : hash_names[s.hash];
+	std::string h = s.hash == h_shift ? "h(a)^(h(b)<<" + std::to_string(s.shift) + ")"
+	    : s.hash == h_folds          ? "x^(x>>" + std::to_string(s.shift) + ")"
+	                                 : hash_names[s.hash];
 	if (s.table == t_sized)
 		return std::string("unordered_map with ") + sizing_name(s.at) + ", " + h;
 	if (s.table == t_fixed) {
@@ -594,9 +598,10 @@ std::string store_name(const store &s) {
 }
 
 // The stores each type of key may be kept in; `wide_key`, for the 64-bit
-// packing, adds those that only it is aimed at: the mixers with no seed
-// and the Fibonacci multiply; and the shifts past 1 are aimed at the pair
-// written x first alone.
+// packing, adds those that only it is aimed at: the mixers with no seed,
+// the Fibonacci multiply, and, x first, cc_hash_table with the fold x ^ (x
+// >> s) for every s; and the shifts past 1 are aimed at the pair written x
+// first alone.
 std::vector<store> stores_for(int type, bool wide_key = false, bool yfirst = false) {  // 0 pair, 1 integer, 2 string, 3 floating, 4 slope, 6 alone
 	std::vector<store> s{{t_map, h_std}};
 	auto both = [&](hash_kind h, int shift = 1) {
@@ -626,6 +631,8 @@ std::vector<store> stores_for(int type, bool wide_key = false, bool yfirst = fal
 		if (wide_key)
 			for (hash_kind h : {h_split0, h_fmix, h_mul})
 				both(h);
+		for (int shift = 1; shift <= 32 && wide_key && !yfirst; ++shift)
+			s.push_back({t_cc, h_folds, shift});
 	}
 	if (type == 2 || type == 3)
 		both(h_std);
@@ -864,7 +871,7 @@ std::vector<group> groups() {
 	for (int k = 0; k <= slope_abs; ++k)
 		g.push_back({0, k, pair_names[k], stores_for(0, false, k >= slope_kept)});
 	for (int k = 0; k < static_cast<int>(std::size(packings)); ++k)
-		g.push_back({1, k, "packed " + pack_name(packings[k]), stores_for(1, packings[k].op == pack_64)});
+		g.push_back({1, k, "packed " + pack_name(packings[k]), stores_for(1, packings[k].op == pack_64, packings[k].yfirst)});
 	for (int k = 0; k < static_cast<int>(poly_keys.size()); ++k)
 		g.push_back({6, k, "polynomial key " + pack_name(poly_keys[static_cast<std::size_t>(k)]), stores_for(6)});
 	g.push_back({2, 1, "to_string(a)+\" \"+to_string(b)", stores_for(2)});
@@ -901,6 +908,7 @@ std::string wrong_at(read_as read, const group &g, const store &s, int ref, u64 
 	// shifts past 1, the mixers).
 	bool quarter = kk * kk / 32 * ns * 1e-9 > limit;
 	bool half = kk * kk / 8 * ns * 1e-9 > limit;  // a half: the fixed tables, whose probes cost less
+	bool third = kk * kk / 18 * ns * 1e-9 > limit;  // a third: the folds in cc_hash_table
 	if (read == as_int && c > 1073741823)
 		return "offsets past 2^31 wrap as int";
 	if (read == as_double && c > (u64{1} << 52))
@@ -975,7 +983,8 @@ std::string wrong_at(read_as read, const group &g, const store &s, int ref, u64 
 		return "more keys than the table has slots";
 	bool aimed = s.table == t_sized || (s.hash == h_shift && s.shift > 1) || s.hash == h_split0 || s.hash == h_fmix ||
 	    s.hash == h_mul;
-	if (s.table != t_map && s.hash != h_mix && s.hash != h_std && (aimed ? quarter : s.table == t_fixed ? half : huge))
+	if (s.table != t_map && s.hash != h_mix && s.hash != h_std &&
+	    (s.hash == h_folds ? third : aimed ? quarter : s.table == t_fixed ? half : huge))
 		return "a hash that tests can defeat, at this K";
 	return "";
 }

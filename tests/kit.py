@@ -30,9 +30,9 @@ obvious hash of a direction, as the program BUCKETS (tests/buckets.cpp)
 counts, where a fair hash walks past about one; and so must the families
 aimed at the parameters contestants pick, one of them for each: every way
 of sizing the table, every table of a fixed size, every shift, every mixer
-with no seed, the Fibonacci multiply and a quicksort whose pivot is the
-first element (its comparisons), where a test of random points walks
-little under each.
+with no seed, the Fibonacci multiply, every fold x ^ (x >> s) in
+cc_hash_table and a quicksort whose pivot is the first element (its
+comparisons), where a test of random points walks little under each.
 
 `raytally-gen stress` must find, for a few wrong answers of kit/wrong and
 one in Python, a test of at most 8 points, valid, on which the answer
@@ -332,11 +332,12 @@ def packed_survivors(test, c, pluses, every):
 # BUCKETS that one of them must drive far past a fair hash: every way of
 # sizing the table and every fixed table of the sweep, every shift, every
 # mixer with no seed, x first and y first, every table of a Fibonacci
-# multiply, and the quicksort.
+# multiply, every fold x ^ (x >> s) in cc_hash_table, and the quicksort.
 AIMED = {
     "sweep": ["sweep", "sweep2", "sweep3", "sweep4", "sweep5", "sweep6", "sweep7", "sweep8", "grow", "reserve"],
     "shift": ["shifts", "shifts2", "shifts3", "shifts4", "shifts5", "shifts6", "shifts7", "shifts8", "grow",
-              "reserve", "shift"],
+              "reserve", "xor"],
+    "fold": ["folds", "folds2", "folds3"],
     "mix": ["mixed", "mixed2", "mixed3"],
     "fibonacci": ["top"],
     "quicksort": ["sorted"],
@@ -353,6 +354,7 @@ def aimed_lines(k):
         "mix": [f"{m}-{side} {t}" for m in ("splitmix", "fmix", "multiply") for side in "xy" for t in ("grown", "reserved")],
         "fibonacci": [f"fibonacci-{side} 2^{j}" for side in "xy" for j in range(16, 23)],
         "quicksort": ["quicksort"],
+        "fold": [f"ccfold{s}" for s in range(1, 33)],
     }
 
 
