@@ -189,11 +189,14 @@ struct sink {
 	}
 	// The answer: the points equal to the reference point, which lie on
 	// every ray, and the largest number of the others on one ray.
-	i64 answer() {
-		std::sort(rays.begin(), rays.end());
+	// The rays stay in the order of the points, for the package's counts of
+	// work.
+	i64 answer() const {
+		std::vector<std::tuple<bool, u64, bool, u64>> sorted = rays;
+		std::sort(sorted.begin(), sorted.end());
 		i64 best = 0, run = 0;
-		for (std::size_t j = 0; j < rays.size(); ++j) {
-			run = j > 0 && rays[j] == rays[j - 1] ? run + 1 : 1;
+		for (std::size_t j = 0; j < sorted.size(); ++j) {
+			run = j > 0 && sorted[j] == sorted[j - 1] ? run + 1 : 1;
 			best = std::max(best, run);
 		}
 		return same + best;
@@ -1020,11 +1023,15 @@ void reserve(gen &g) {
 }
 
 // For pb_ds, whose tables take a hash modulo a power of two, 2^j, at least
-// four times the keys: a and b fixed modulo the largest such 2^j, so that
-// every key falls into one bucket, or probes from one slot, at every size.
+// four times the keys, and for tables of a fixed size 2^j up to 2^22
+// indexed by the low bits: a and b fixed modulo the largest such 2^j the
+// box holds k rays for, so that every key falls into one bucket, or probes
+// from one slot, at every size.
 void mask(gen &g) {
-	i64 m = 8;
+	i64 m = 8, span = std::min<i64>(2 * g.c, maxk);
 	while (m < 4 * g.k)
+		m *= 2;
+	while (m < (i64{1} << 22) && (span / (2 * m)) * (span / (2 * m)) >= g.k)
 		m *= 2;
 	i64 alpha = g.r.in(1, m), beta = g.r.in(1, m);
 	chained(g, g.k, [&](i64 lim, i64) { return residues(g, lim, m, alpha, beta); });
@@ -1037,30 +1044,6 @@ i64 top_bit(i64 lim) {
 		t *= 2;
 	return t;
 }
-
-// h(a) ^ h(b), with the identity hash of libstdc++: k rays with a ^ b the
-// same, which share their whole hash and so a bucket at every count.
-void xored(gen &g) {
-	i64 top = top_bit(std::min<i64>(2 * g.c, maxk)), h = g.r.in(top / 2, top - 1);
-	chained(g, g.k, [&](i64, i64) {
-		i64 a = g.r.in(1, top - 1);
-		return pt{a, a ^ h};
-	});
-}
-
-// h(a) ^ (h(b) << 1): k rays with a ^ (b << 1) the same, or for a key
-// written y first, b ^ (a << 1).
-void shifted(gen &g, bool yfirst) {
-	i64 top = top_bit(std::min<i64>(2 * g.c, maxk)), h = g.r.in(top / 2, top - 1);
-	chained(g, g.k, [&](i64, i64) {
-		if (top < 4)  // a box too small
-			return pt{0, 0};
-		i64 b = g.r.in(1, top / 2 - 1), a = (b << 1) ^ h;
-		return yfirst ? pt{b, a} : pt{a, b};
-	});
-}
-void shift(gen &g) { shifted(g, false); }
-void yshift(gen &g) { shifted(g, true); }
 
 // The bucket counts of a growing table and of reserve(k) together: keys
 // whose hashes are fixed modulo both (their least common multiple) share a
@@ -1096,42 +1079,530 @@ void combined(gen &g, bool yfirst) {
 void combine(gen &g) { combined(g, false); }
 void ycombine(gen &g) { combined(g, true); }
 
-// The fold x ^ (x >> 32) of a key packed as a * P + b, or y first, b * P +
-// a: as many rays as the largest count a growing table reaches, their
-// folds r modulo both bucket counts.  The fold keeps the high half of x and
-// so is its own inverse: a fold h drawn r modulo both counts gives x = h ^
-// (h >> 32), and so a and b, kept when both are in the box.
-void folded(gen &g, u64 p, bool yfirst) {
-	u64 m = both_counts(g.k), res = static_cast<u64>(g.r.in(0, static_cast<i64>(m) - 1));
-	chained(g, grown(g.k) > 0 ? grown(g.k) : g.k, [&](i64 lim, i64) {
+// ---- Tests aimed at the parameters contestants pick ---------------------------
+//
+// Contestants set a table's size or a hash's constant themselves:
+// reserve(1 << 20), max_load_factor(0.25), a table of 10^6 + 3 slots, a
+// shift of 16, a mixer with no seed.  These tests are swept over such
+// parameters: each holds a few parts (`parted`), each part aimed at one
+// parameter by solving for its bucket, as the families above do, and all
+// its rays distinct, so that each new ray of a part walks past those of
+// its part before it and one test breaks several parameters at once.
+
+// libstdc++'s rehash policy (_Prime_rehash_policy) for max_load_factor(1 /
+// d), in integers: the bucket counts a table takes as it is given `keys`
+// distinct keys one at a time, after reserve(n) (none when n < 0), each
+// with the number of keys it held when it took it.
+std::vector<std::pair<i64, i64>> growth(i64 n, i64 d, i64 keys) {
+	static const i64 few[] = {1, 2, 2, 3, 5, 5, 7, 7, 11, 11, 11, 11, 13, 13};
+	i64 count = 1, resize = 0;  // the table starts with one bucket, and grows at its first key
+	auto next = [&](i64 want) {
+		i64 p = want < 14 ? few[want] : primes[std::size(primes) - 1];
+		if (want >= 14)
+			for (i64 q : primes)
+				if (q >= want) {
+					p = q;
+					break;
+				}
+		resize = p / d;
+		return p;
+	};
+	if (n >= 0) {
+		i64 b = next(std::max(d, n * d));
+		if (b != count)
+			count = b;
+		else
+			resize = 0;
+	}
+	std::vector<std::pair<i64, i64>> out{{0, count}};
+	for (i64 i = 0; i < keys; ++i)
+		if (i + 1 > resize) {
+			i64 least = std::max<i64>(i + 1, resize ? 0 : 11) * d;
+			if (least >= count) {
+				count = next(std::max(least + 1, 2 * count));
+				out.push_back({i, count});
+			} else {
+				resize = count / d;
+			}
+		}
+	return out;
+}
+
+// The ways a contestant sizes an unordered_map beyond the two above (grown
+// from empty, or reserve(k)): reserve(2^j) for j from 10 to 22,
+// reserve(2k) and reserve(4k), and max_load_factor(1/4) or (1/2), grown
+// from empty or then given reserve(k).  Each is the reserve's argument for
+// k keys (or -1) and d.
+constexpr int schedules = 19;
+std::pair<i64, i64> schedule(int s, i64 k) {
+	if (s < 13)
+		return {i64{1} << (10 + s), 1};
+	if (s < 15)
+		return {(s == 13 ? 2 : 4) * k, 1};
+	return {s < 17 ? -1 : k, s % 2 == 1 ? 4 : 2};
+}
+
+// The tables of a fixed size that contestants pick: powers of two from
+// 2^16 to 2^22 and these primes, near 10^5, 2 * 10^5, 10^6 and 2^20.
+const i64 fixed_primes[] = {100003, 200003, 1000003, 1048573, 1048583};
+
+// k points from the corner (-C, -C): `rays` rays dealt to `parts` parts
+// evenly, each a new ray (a, b), 1 <= a, b <= lim, from make(part, lim),
+// which gives 0 when the box is too small for its kind, and the other
+// points on rays met before, drawn as the family `hash` draws them.  The
+// parts come in random order, or `in_turn`, one after another, so that a
+// part aimed at a table that takes its bucket count late comes last.  A
+// box too small gets rays anywhere.
+template <class maker>
+void parted(gen &g, std::size_t parts, i64 rays, bool in_turn, maker make) {
+	i64 lim = std::min<i64>(2 * g.c, maxk);
+	rays = std::max<i64>(std::min(rays, g.k), 0);
+	std::vector<i64> sizes(parts, rays / static_cast<i64>(parts));
+	for (std::size_t j = 0; j < static_cast<std::size_t>(rays % static_cast<i64>(parts)); ++j)
+		++sizes[j];
+	sizes.push_back(g.k - rays);
+	deck d(sizes);
+	met_rays met;
+	pt ref{-g.c, -g.c};
+	g.out.start(ref, g.k);
+	for (i64 i = 0; i < g.k; ++i) {
+		std::size_t part = 0;
+		if (in_turn) {
+			while (d.left[part] == 0)
+				++part;
+			--d.left[part];
+			--d.total;
+		} else {
+			part = d.deal(g.r);
+		}
+		if (part == parts && met.empty()) {  // no ray to meet again yet: a new ray now, the repeat later
+			++d.left[parts];
+			part = 0;
+			while (d.left[part] == 0)
+				++part;
+			--d.left[part];
+		}
+		if (part == parts) {
+			g.out.put(gen::step(ref, met.again(g.r), 1));
+			continue;
+		}
+		pt dir{0, 0};
+		for (int tries = 0; tries < 1000 && dir == pt{0, 0}; ++tries) {
+			pt e = make(part, lim);
+			if (e.x >= 1 && e.x <= lim && e.y >= 1 && e.y <= lim && std::gcd(e.x, e.y) == 1)
+				dir = e;
+		}
+		if (dir == pt{0, 0})
+			dir = any_ray(g.r, lim);
+		met.add(dir, g.r);
+		g.out.put(gen::step(ref, dir, 1));
+	}
+}
+
+// h(a) ^ h(b) and h(a) ^ (h(b) << 1), x first and y first, over libstdc++'s
+// identity hash: three parts, of rays with a ^ b, a ^ (b << 1) and b ^ (a
+// << 1) the same, each of which shares its whole hash and so a bucket at
+// every count.
+void xored(gen &g) {
+	i64 top = top_bit(std::min<i64>(2 * g.c, maxk)), h[3];
+	for (i64 &v : h)
+		v = g.r.in(top / 2, top - 1);
+	parted(g, 3, g.k, false, [&](std::size_t p, i64) {
+		if (p == 0) {
+			i64 a = g.r.in(1, top - 1);
+			return pt{a, a ^ h[0]};
+		}
+		if (top < 4)  // a box too small
+			return pt{0, 0};
+		i64 b = g.r.in(1, top / 2 - 1), a = (b << 1) ^ h[p];
+		return p == 2 ? pt{b, a} : pt{a, b};
+	});
+}
+
+// The fold x ^ (x >> s) of the key packed in 64 bits, x = (a + 2^31) << 32
+// | (b + 2^31), for every s from 1 to 32, in pb_ds's cc_hash_table, which
+// takes the low bits, at most 20 of them up to 2^20 slots: the fold's low
+// 20 bits are those of x ^ those of x >> s.  With b fixed and a fixed
+// modulo 2^13, the low 45 bits of x are, and so is the fold of every s up
+// to 25: one part, half a test; past that each s has a part of its own,
+// b's low 20 bits solved from a and b's high bits so that the fold's low
+// 20 bits are r, three to a test.
+const std::vector<int> fold_tests[] = {{25, 26}, {27, 28, 29}, {30, 31, 32}};
+void folds(gen &g, std::size_t j) {
+	const std::vector<int> &s = fold_tests[j];
+	const u64 half = u64{1} << 31, low = (u64{1} << 20) - 1;
+	i64 lim = std::min<i64>(2 * g.c, maxk), b0[3], alpha[3];
+	u64 res[3];
+	for (std::size_t p = 0; p < s.size(); ++p) {
+		b0[p] = g.r.in(0, (lim - 1) / 2) * 2 + 1;  // odd, so that a modulo 2^13 may be anything
+		alpha[p] = g.r.in(0, (i64{1} << 13) - 1);
+		res[p] = static_cast<u64>(g.r.in(0, static_cast<i64>(low)));
+	}
+	parted(g, s.size(), g.k, false, [&](std::size_t p, i64) {
+		i64 a = g.r.in(1, lim);
+		if (s[p] <= 25) {
+			i64 t = lim - alpha[p] < (i64{1} << 13) ? 0 : g.r.in(0, (lim - alpha[p]) >> 13);
+			return pt{alpha[p] + (t << 13), b0[p]};
+		}
+		u64 hi = static_cast<u64>(a) + half, lo = static_cast<u64>(g.r.in(1, lim)) + half;
+		lo &= ~low;
+		u64 shifted = ((lo >> s[p]) | (hi << (32 - s[p]))) & low;
+		lo |= (res[p] ^ shifted) & low;
+		return pt{a, static_cast<i64>(lo) - static_cast<i64>(half)};
+	});
+}
+void folds1(gen &g) { folds(g, 0); }
+void folds2(gen &g) { folds(g, 1); }
+void folds3(gen &g) { folds(g, 2); }
+
+// The moduli of the sweep, in the tests that hold them: the bucket counts
+// that the schedules above end at with k keys, but those of the families
+// grow and reserve, and the primes of the fixed tables.  A table that takes
+// its count from the start is met by a part anywhere, three to a test; one
+// that takes it late, only by the keys after that, so its part comes last,
+// the second half of a test, after a fixed table's, whose probes cost less
+// and so take a half too.
+std::vector<std::vector<i64>> sweep_tests(i64 k) {
+	static std::vector<std::pair<i64, std::vector<std::vector<i64>>>> known;  // the package asks again and again
+	for (const auto &[at, tests] : known)
+		if (at == k)
+			return tests;
+	std::vector<i64> early, late, fixed;
+	for (int s = 0; s < schedules; ++s) {
+		auto [n, d] = schedule(s, k);
+		std::vector<std::pair<i64, i64>> steps = growth(n, d, k);
+		i64 p = steps.back().second;
+		if (p == reserved(k) || p == grown(k) || std::find(late.begin(), late.end(), p) != late.end())
+			continue;
+		early.erase(std::remove(early.begin(), early.end(), p), early.end());
+		(steps.back().first > 0 ? late : early).push_back(p);
+	}
+	for (i64 p : fixed_primes)  // a table of fewer slots than keys fails on any test of k rays
+		if (p > k && std::find(early.begin(), early.end(), p) == early.end() &&
+		    std::find(late.begin(), late.end(), p) == late.end())
+			fixed.push_back(p);
+	std::vector<std::vector<i64>> tests;
+	for (std::size_t j = 0; j < early.size(); j += 3)
+		tests.emplace_back(early.begin() + static_cast<std::ptrdiff_t>(j),
+		    early.begin() + static_cast<std::ptrdiff_t>(std::min(j + 3, early.size())));
+	for (std::size_t j = 0; j < std::max(late.size(), fixed.size()); ++j) {
+		tests.emplace_back();
+		if (j < fixed.size())
+			tests.back().push_back(fixed[j]);
+		if (j < late.size())
+			tests.back().push_back(late[j]);
+	}
+	known.emplace_back(k, tests);
+	return tests;
+}
+
+// The j-th test of the sweep (from the first again when there are fewer,
+// which a package leaves out: `sweeps`), each part with a and b fixed
+// modulo one modulus: every hash that adds
+// multiples of a and b, a * P + b, (a + 2^31) << 32 | (b + 2^31), h(a) +
+// h(b), 31 * a + b, is fixed modulo it too, and so is the index of a fixed
+// table by the key mod its size.
+void swept(gen &g, std::size_t j) {
+	std::vector<std::vector<i64>> tests = sweep_tests(g.k);
+	std::vector<i64> mod = tests[j % tests.size()], alpha, beta;
+	for (i64 m : mod) {
+		alpha.push_back(g.r.in(1, m));
+		beta.push_back(g.r.in(1, m));
+	}
+	parted(g, mod.size(), g.k, true, [&](std::size_t p, i64 lim) { return residues(g, lim, mod[p], alpha[p], beta[p]); });
+}
+void sweep(gen &g) { swept(g, 0); }
+void sweep2(gen &g) { swept(g, 1); }
+void sweep3(gen &g) { swept(g, 2); }
+void sweep4(gen &g) { swept(g, 3); }
+void sweep5(gen &g) { swept(g, 4); }
+void sweep6(gen &g) { swept(g, 5); }
+void sweep7(gen &g) { swept(g, 6); }
+void sweep8(gen &g) { swept(g, 7); }
+std::size_t sweeps(i64 k) { return sweep_tests(k).size(); }
+
+// The fold x ^ (x >> 32) of a key packed as a * P + b, and of one packed
+// y first, b * P + a: two parts, each as many rays as the largest count a
+// growing table reaches, their folds r modulo both bucket counts.  The fold
+// keeps the high half of x and so is its own inverse: a fold h drawn r
+// modulo both counts gives x = h ^ (h >> 32), and so a and b, kept when
+// both are in the box.
+void folded(gen &g, u64 p) {
+	u64 m = both_counts(g.k), res[2];
+	for (u64 &r : res)
+		r = static_cast<u64>(g.r.in(0, static_cast<i64>(m) - 1));
+	parted(g, 2, grown(g.k) > 0 ? grown(g.k) : g.k, false, [&](std::size_t part, i64 lim) {
 		auto ul = static_cast<u64>(lim);
 		if (ul >= p || ul > (~u64{0} - ul) / p)
 			return pt{0, 0};
 		u64 lo = p + 1, hi = ul * p + ul;  // the keys of the box
 		if (hi - lo < m)
 			return pt{0, 0};
-		u64 first = (lo + m - 1 - res) / m, last = (hi - res) / m;
-		u64 h = res + m * static_cast<u64>(g.r.in(static_cast<i64>(first), static_cast<i64>(last)));
+		u64 first = (lo + m - 1 - res[part]) / m, last = (hi - res[part]) / m;
+		u64 h = res[part] + m * static_cast<u64>(g.r.in(static_cast<i64>(first), static_cast<i64>(last)));
 		u64 x = h ^ (h >> 32);
 		pt d{static_cast<i64>(x / p), static_cast<i64>(x % p)};
-		return yfirst ? pt{d.y, d.x} : d;
+		return part == 1 ? pt{d.y, d.x} : d;
 	});
 }
-void fold(gen &g) { folded(g, 4000000007, false); }
-void yfold(gen &g) { folded(g, 4000000007, true); }
-void fold3(gen &g) { folded(g, 3000000007, false); }
-void yfold3(gen &g) { folded(g, 3000000007, true); }
-void fold31(gen &g) { folded(g, u64{1} << 31, false); }
-void yfold31(gen &g) { folded(g, u64{1} << 31, true); }
-void fold32(gen &g) { folded(g, u64{1} << 32, false); }
-void yfold32(gen &g) { folded(g, u64{1} << 32, true); }
+void fold(gen &g) { folded(g, 4000000007); }
+void fold3(gen &g) { folded(g, 3000000007); }
+void fold31(gen &g) { folded(g, u64{1} << 31); }
+void fold32(gen &g) { folded(g, u64{1} << 32); }
+
+// The inverse of an odd number modulo 2^64, by Newton's steps, each of
+// which doubles the bits that are right (three to start).
+u64 odd_inverse(u64 a) {
+	u64 x = a;
+	for (int i = 0; i < 5; ++i)
+		x *= 2 - a * x;
+	return x;
+}
+
+// The x with x ^ (x >> s) = y: each step makes s more of its top bits right.
+u64 unshift(u64 y, int s) {
+	u64 x = y;
+	for (int i = s; i < 64; i += s)
+		x = y ^ (x >> s);
+	return x;
+}
+
+// The mixers contestants write with no seed, each undone: splitmix64 (as
+// the common custom hash has it, its constant added first, and no random
+// offset), murmur3's fmix64, and a multiply by the odd constant
+// 0x9e3779b97f4a7c15 (2^64 over the golden ratio).
+constexpr u64 golden = 0x9e3779b97f4a7c15;
+u64 unsplitmix(u64 h) {
+	u64 z = unshift(h, 31) * odd_inverse(0x94d049bb133111eb);
+	z = unshift(z, 27) * odd_inverse(0xbf58476d1ce4e5b9);
+	return unshift(z, 30) - golden;
+}
+u64 unfmix(u64 h) {
+	u64 k = unshift(h, 33) * odd_inverse(0xc4ceb9fe1a85ec53);
+	k = unshift(k, 33) * odd_inverse(0xff51afd7ed558ccd);
+	return unshift(k, 33);
+}
+u64 unmultiply(u64 h) { return h * odd_inverse(golden); }
+
+// The direction (a, b) whose key (a + 2^31) << 32 | (b + 2^31), the usual
+// 64-bit packing, or for a key written y first (b + 2^31) << 32 | (a +
+// 2^31), is x.
+pt unpack(u64 x, bool yfirst) {
+	i64 hi = static_cast<i64>(x >> 32) - (i64{1} << 31), lo = static_cast<i64>(x & 0xffffffff) - (i64{1} << 31);
+	return yfirst ? pt{lo, hi} : pt{hi, lo};
+}
+
+// Two parts, for one mixer, the key packed in 64 bits x first, then y
+// first: hashes r modulo both bucket counts (as `combine` takes them), each
+// undone into a key, kept when it is a ray of the box, as about one in
+// seven is; as many rays as `grow` holds.
+void mixers(gen &g, u64 (*undo)(u64)) {
+	u64 m = both_counts(g.k), res[2];
+	for (u64 &r : res)
+		r = static_cast<u64>(g.r.in(0, static_cast<i64>(m) - 1));
+	parted(g, 2, grown(g.k) > 0 ? grown(g.k) : g.k, false, [&](std::size_t p, i64) {
+		u64 h = res[p] + m * static_cast<u64>(g.r.in(0, static_cast<i64>(std::min((~u64{0} - res[p]) / m, u64{1} << 62))));
+		return unpack(undo(h), p == 1);
+	});
+}
+void mixed(gen &g) { mixers(g, unsplitmix); }
+void mixed2(gen &g) { mixers(g, unfmix); }
+void mixed3(gen &g) { mixers(g, unmultiply); }
+
+// h(a) ^ (h(b) << s), the key x first, for s from 2 to 32, a few values of
+// s a family.  With a and b below 2^w, the hash is H = (a >> s ^ b) << s |
+// (a mod 2^s): for one H, a >> s is free below 2^(w - s), and b follows.
+// So for s up to about w - 17 a part shares one whole hash, which falls
+// into one bucket of every table, four parts to a test; past that it takes
+// hashes r modulo both bucket counts, H = r + M t for t free below 2^(w +
+// s) / M, three parts to a test, as many rays as `grow` holds, so that a
+// table grown from empty keeps its count long.
+const std::vector<int> shift_tests[] = {
+    {2, 3, 4, 5}, {6, 7, 8, 9}, {10, 11, 12, 13}, {14, 15, 16}, {17, 18, 19}, {20, 21, 22}, {23, 24, 25},
+    {26, 27, 28}};
+void shifts(gen &g, std::size_t j) {
+	const std::vector<int> &s = shift_tests[j];
+	i64 lim = std::min<i64>(2 * g.c, maxk), top = top_bit(lim), w = 0;
+	if (2 * top - 1 <= lim)
+		top *= 2;
+	while ((i64{1} << w) < top)
+		++w;
+	auto parts = static_cast<i64>(s.size());
+	u64 m = both_counts(g.k);
+	std::vector<u64> res, hash;
+	std::vector<bool> whole;
+	bool all_whole = true;
+	for (int z : s) {
+		whole.push_back(z < w && (i64{1} << (w - z)) >= 2 * g.k / parts);
+		all_whole = all_whole && whole.back();
+		res.push_back(static_cast<u64>(g.r.in(0, static_cast<i64>(m) - 1)));
+		hash.push_back((static_cast<u64>(g.r.in(0, top - 1)) << z) | static_cast<u64>(g.r.in(1, (i64{1} << z) - 1)));
+	}
+	i64 rays = all_whole || grown(g.k) == 0 ? g.k : grown(g.k);
+	parted(g, s.size(), rays, false, [&](std::size_t p, i64) {
+		int z = s[p];
+		u64 low = (u64{1} << z) - 1, h = hash[p], span = static_cast<u64>(top) << z;
+		if (!whole[p]) {
+			if (span <= res[p])
+				return pt{0, 0};
+			h = res[p] + m * static_cast<u64>(g.r.in(0, static_cast<i64>(std::min((span - 1 - res[p]) / m, u64{1} << 62))));
+		}
+		u64 high = z < w ? static_cast<u64>(g.r.in(0, (i64{1} << (w - z)) - 1)) : 0;
+		return pt{static_cast<i64>((high << z) | (h & low)), static_cast<i64>((h >> z) ^ high)};
+	});
+}
+void shifts1(gen &g) { shifts(g, 0); }
+void shifts2(gen &g) { shifts(g, 1); }
+void shifts3(gen &g) { shifts(g, 2); }
+void shifts4(gen &g) { shifts(g, 3); }
+void shifts5(gen &g) { shifts(g, 4); }
+void shifts6(gen &g) { shifts(g, 5); }
+void shifts7(gen &g) { shifts(g, 6); }
+void shifts8(gen &g) { shifts(g, 7); }
+
+// For the fixed tables of 2^16 to 2^22 slots indexed by a Fibonacci
+// multiply, (x * 0x9e3779b97f4a7c15) >> (64 - j): two parts, each of
+// products with the same top 22 bits, undone into keys packed in 64 bits,
+// x first, then y first.  (Those indexed by the high bits alone meet the
+// family box, whose keys are all small.)
+void top(gen &g) {
+	u64 tops[2] = {static_cast<u64>(g.r.in(0, (i64{1} << 22) - 1)), static_cast<u64>(g.r.in(0, (i64{1} << 22) - 1))};
+	parted(g, 2, g.k, false, [&](std::size_t p, i64) {
+		u64 y = tops[p] << 42 | static_cast<u64>(g.r.in(0, (i64{1} << 42) - 1));
+		return unpack(unmultiply(y), p == 1);
+	});
+}
+
+// For a hand-written quicksort whose pivot is the first element: the rays
+// (1, b), one point each, in the order of b, which is their order both as
+// pairs and by angle, so that every pivot is the least of what is left
+// beside it, and the sort takes k^2 / 2 comparisons, Lomuto's partition and
+// one that keeps each side's order alike (and the same for a sort into
+// the reverse order, which meets each pivot as the greatest).
+void sorted(gen &g) {
+	pt ref{-g.c, -g.c};
+	i64 n = std::max<i64>(1, std::min(g.k, 2 * g.c));
+	g.out.start(ref, g.k);
+	for (i64 i = 0; i < g.k; ++i) {
+		pt d{1, i % n};
+		g.out.put(gen::step(ref, d, g.r.in(1, g.reach(ref, d))));
+	}
+}
+
+// Offsets whose components share 33 trailing zero bits or more, for
+// Stein's gcd with a 32-bit count of trailing zeros (__builtin_ctz of a
+// 64-bit value), which strips 32 of them where it should strip 33 and, for
+// (2^33 u, 2^34 u), gives a gcd half too small, so that those points are
+// keyed apart from the rest of their ray.  (Two equal components, or one
+// alone with so many zeros, it still reduces right.)  From the corner (-C,
+// -C): the ray (1, 2), five parts of the points, and (1, 1) and (2, 1),
+// three each; half of the first ray's points at multiples 2^33 u, u odd,
+// where offsets reach 2^34 (C from 2^33), the rest at odd multiples.
+void zeros(gen &g) {
+	pt ref{-g.c, -g.c};
+	const pt dirs[] = {{1, 2}, {1, 1}, {2, 1}};
+	i64 part = g.k / 11;
+	deck d({g.k - 6 * part, 3 * part, 3 * part});
+	g.out.start(ref, g.k);
+	for (i64 i = 0; i < g.k; ++i) {
+		std::size_t j = d.deal(g.r);
+		i64 s = g.reach(ref, dirs[j]), z = i64{1} << 33, m;
+		if (j == 0 && s >= z && g.r.one_in(2))
+			m = z * (2 * g.r.in(0, (s / z - 1) / 2) + 1);
+		else
+			m = s < 1 ? 0 : 2 * g.r.in(0, (s - 1) / 2) + 1;
+		g.out.put(gen::step(ref, dirs[j], m));
+	}
+}
+
+// ---- Polynomial keys ----------------------------------------------------------
+//
+// A key (a B + b) mod M of a direction, counted alone, with no check of the
+// pair: two directions share it when their difference (x, y) has x B + y =
+// 0 mod M, a vector of a lattice of determinant M.  Its short vectors are
+// those Euclid's algorithm meets on M and B mod M: each remainder r and its
+// coefficient s have r = s B mod M, so (s, -r) is one.  Where a difference
+// within the box, |x|, |y| <= 2C, exists, two reduced directions of one
+// test share a key; where none does, as for M = 2^64 with B = 2^32 + 15
+// at C = 10^9, no test can break the key.
+
+__extension__ typedef __int128 wide;
+
+// The moduli and bases contestants pick: M = 2^61 - 1, 10^9 + 7, 998244353
+// and 2^64 (0 here, by wrapping), B = 2^32 + 15, 131, and the P of the
+// packings above.
+const u64 poly_mods[] = {(u64{1} << 61) - 1, 1000000007, 998244353, 0};
+const u64 poly_bases[] = {(u64{1} << 32) + 15, 131, 1000000007, 1000000009, 3000000007, 4000000007};
+
+// A difference (x, y) within |x|, |y| <= reach whose x B + y is 0 mod M,
+// the least found among Euclid's vectors and the sums and differences of
+// two neighbours, or (0, 0) when there is none.
+pt lattice_step(u64 mod, u64 base, i64 reach) {
+	wide m = mod ? static_cast<wide>(mod) : static_cast<wide>(1) << 64;
+	wide r0 = m, r1 = static_cast<wide>(base) % m, s0 = 0, s1 = 1;
+	pt best{0, 0};
+	auto fits = [&](wide x, wide y) {
+		if (x < 0)
+			x = -x, y = -y;
+		wide ay = y < 0 ? -y : y;
+		if ((x == 0 && y == 0) || x > reach || ay > reach)
+			return;
+		if (best == pt{0, 0} || std::max<wide>(x, ay) < std::max<i64>(best.x, std::abs(best.y)))
+			best = {static_cast<i64>(x), static_cast<i64>(y)};
+	};
+	while (true) {
+		fits(s0, -r0);
+		fits(s1, -r1);
+		fits(s0 + s1, -(r0 + r1));
+		fits(s1 - s0, -(r1 - r0));
+		if (r1 == 0)
+			break;
+		wide q = r0 / r1, r2 = r0 - q * r1, s2 = s0 - q * s1;
+		r0 = r1, r1 = r2, s0 = s1, s1 = s2;
+	}
+	return best;
+}
+
+// Pairs of rays (a, b) and (a + x, b + y), one point each, for each
+// modulus, base and order, x first or y first, where such a difference
+// fits in the box; what the pairs leave goes anywhere, most likely a ray
+// of its own.  So a key that merges a pair counts two where the answer is
+// one.
+void poly(gen &g) {
+	pt ref = g.middle();
+	i64 lo[2] = {-g.c - ref.x, -g.c - ref.y}, hi[2] = {g.c - ref.x, g.c - ref.y};
+	std::vector<pt> points;
+	for (u64 mod : poly_mods)
+		for (u64 base : poly_bases)
+			for (bool yfirst : {false, true}) {
+				pt v = lattice_step(mod, base, 2 * g.c);
+				if (v == pt{0, 0} || static_cast<i64>(points.size()) + 2 > g.k)
+					continue;
+				if (yfirst)
+					std::swap(v.x, v.y);
+				for (int tries = 0; tries < 100; ++tries) {
+					i64 a = g.r.in(std::max(lo[0], lo[0] - v.x), std::min(hi[0], hi[0] - v.x));
+					i64 b = g.r.in(std::max(lo[1], lo[1] - v.y), std::min(hi[1], hi[1] - v.y));
+					pt one{a, b}, two{a + v.x, b + v.y};
+					if (one == pt{0, 0} || two == pt{0, 0} || std::gcd(a, b) != 1 || std::gcd(two.x, two.y) != 1 ||
+					    static_cast<wide>(a) * two.y == static_cast<wide>(b) * two.x)
+						continue;
+					points.push_back({ref.x + a, ref.y + b});
+					points.push_back({ref.x + two.x, ref.y + two.y});
+					break;
+				}
+			}
+	while (static_cast<i64>(points.size()) < g.k)
+		points.push_back(g.any());
+	shuffled(g, ref, points);
+}
 
 struct family {
 	const char *name;
 	void (*make)(gen &);
 	const char *what;    // what the test holds
 	const char *breaks;  // the wrong answers it breaks
-	i64 least = 0;       // the least size of its tests in a package, but for K: those aimed at time alone
+	i64 least = 0;       // aimed at time alone: held in a package at K alone
 };
 
 const family families[] = {
@@ -1168,7 +1639,8 @@ const family families[] = {
     {"even", even, "rays of every kind, no two the same, two points on each",
         "any key that merges two rays, whichever two: every merge outweighs the answer"},
     {"box", box, "every reduced direction of a small box around the reference point, each once, one point a ray",
-        "any key that merges two rays of a small box: a packed key whose parts overlap, a ^ b, (a << s) | b with b < 0"},
+        "any key that merges two rays of a small box: a packed key whose parts overlap, a ^ b, (a << s) | b with b < 0; "
+        "at large K, tables of a fixed size indexed by the high bits of the key"},
     {"digits", digits, "pairs of rays whose components written one after the other are the same digits, (1, 25) and (12, 5)",
         "a key of the two numbers' digits with nothing between them, x or y first"},
     {"ypacked", ypacked, "the family packed with x and y swapped",
@@ -1181,32 +1653,57 @@ const family families[] = {
         "unordered_map with reserve(k) and a*P + b, b*P + a, h(a) + h(b) or 31*a + b: quadratic time, at large K", 10000},
     {"mask", mask, "rays whose keys are the same modulo every power of two a pb_ds table takes, under any hash adding multiples of a and b",
         "pb_ds gp_hash_table (one run of probes) and cc_hash_table with the identity hash: quadratic time, at large K", 10000},
-    {"xor", xored, "rays with a ^ b the same: one whole hash h(a) ^ h(b)",
-        "unordered_map with h(a) ^ h(b), grown or reserved: quadratic time, at large K", 10000},
-    {"shift", shift, "rays with a ^ (b << 1) the same: one whole hash h(a) ^ (h(b) << 1)",
-        "unordered_map with h(a) ^ (h(b) << 1), grown or reserved: quadratic time, at large K", 10000},
-    {"yshift", yshift, "rays with b ^ (a << 1) the same: one whole hash for a key written y first",
-        "unordered_map with h(b) ^ (h(a) << 1), y first, grown or reserved: quadratic time, at large K", 10000},
+    {"xor", xored, "rays in three parts with a ^ b, a ^ (b << 1) and b ^ (a << 1) the same: one whole hash each",
+        "unordered_map with h(a) ^ h(b) or h(a) ^ (h(b) << 1), x or y first, grown or reserved: quadratic time, at large K",
+        10000},
     {"combine", combine, "rays whose hash_combine(h(a), h(b)) falls into one bucket, grown or after reserve(k)",
         "unordered_map with boost's hash_combine written by hand: quadratic time, at large K", 10000},
     {"ycombine", ycombine, "rays whose hash_combine(h(b), h(a)), y first, falls into one bucket, grown or after reserve(k)",
         "unordered_map with hash_combine over a key written y first: quadratic time, at large K", 10000},
-    {"fold", fold, "rays whose key a*4000000007 + b, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of a*4000000007 + b with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
-    {"yfold", yfold, "rays whose key b*4000000007 + a, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of b*4000000007 + a with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
-    {"fold3", fold3, "rays whose key a*3000000007 + b, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of a*3000000007 + b with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
-    {"yfold3", yfold3, "rays whose key b*3000000007 + a, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of b*3000000007 + a with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
-    {"fold31", fold31, "rays whose key (a << 31) + b, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of (a << 31) + b with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
-    {"yfold31", yfold31, "rays whose key (b << 31) + a, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of (b << 31) + a with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
-    {"fold32", fold32, "rays whose key (a << 32) + b, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of (a << 32) + b with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
-    {"yfold32", yfold32, "rays whose key (b << 32) + a, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of (b << 32) + a with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
+    {"fold", fold, "rays whose key a*4000000007 + b, or b*4000000007 + a, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
+        "unordered_map of a*4000000007 + b, x or y first, with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
+    {"fold3", fold3, "the same for the key a*3000000007 + b, x or y first",
+        "unordered_map of a*3000000007 + b, x or y first, with the fold hash: quadratic time, at large K", 10000},
+    {"fold31", fold31, "the same for the key (a << 31) + b, x or y first",
+        "unordered_map of (a << 31) + b, x or y first, with the fold hash: quadratic time, at large K", 10000},
+    {"fold32", fold32, "the same for the key (a << 32) + b, x or y first",
+        "unordered_map of (a << 32) + b, x or y first, with the fold hash: quadratic time, at large K", 10000},
+    {"sweep", sweep, "rays in parts, a and b fixed modulo one bucket count or table size of the sweep each: the first test of the sweep",
+        "unordered_map with reserve(2^j), reserve(2k), reserve(4k) or max_load_factor(1/4 or 1/2), and tables of a fixed "
+        "size indexed by the key mod it, under any hash adding multiples of a and b: quadratic time, at large K", 10000},
+    {"sweep2", sweep2, "the second test of the sweep", "the same", 10000},
+    {"sweep3", sweep3, "the third test of the sweep", "the same", 10000},
+    {"sweep4", sweep4, "the fourth test of the sweep", "the same", 10000},
+    {"sweep5", sweep5, "the fifth test of the sweep", "the same", 10000},
+    {"sweep6", sweep6, "the sixth test of the sweep", "the same", 10000},
+    {"sweep7", sweep7, "the seventh test of the sweep", "the same", 10000},
+    {"sweep8", sweep8, "the eighth test of the sweep", "the same", 10000},
+    {"mixed", mixed, "rays whose key (a + 2^31) << 32 | (b + 2^31), x or y first, under splitmix64 with no seed, falls into one bucket",
+        "unordered_map with splitmix64 and no seed over the 64-bit packing: quadratic time, at large K", 10000},
+    {"mixed2", mixed2, "the same under murmur3's fmix64", "the same with fmix64", 10000},
+    {"mixed3", mixed3, "the same under a multiply by 0x9e3779b97f4a7c15", "the same with that multiply", 10000},
+    {"shifts", shifts1, "rays in parts whose hash h(a) ^ (h(b) << s) falls into one bucket, for s from 2 to 5",
+        "unordered_map with h(a) ^ (h(b) << s), grown or reserved: quadratic time, at large K", 10000},
+    {"shifts2", shifts2, "the same for s from 6 to 9", "the same", 10000},
+    {"shifts3", shifts3, "the same for s from 10 to 13", "the same", 10000},
+    {"shifts4", shifts4, "the same for s from 14 to 16", "the same", 10000},
+    {"shifts5", shifts5, "the same for s from 17 to 19", "the same", 10000},
+    {"shifts6", shifts6, "the same for s from 20 to 22", "the same", 10000},
+    {"shifts7", shifts7, "the same for s from 23 to 25", "the same", 10000},
+    {"shifts8", shifts8, "the same for s from 26 to 28", "the same", 10000},
+    {"folds", folds1, "rays in two parts whose key packed in 64 bits, folded as x ^ (x >> s), has the same low 20 bits, for every s up "
+        "to 25, and for 26",
+        "pb_ds cc_hash_table with the fold x ^ (x >> s) over the key packed in 64 bits: quadratic time, at large K", 10000},
+    {"folds2", folds2, "the same for s from 27 to 29", "the same", 10000},
+    {"folds3", folds3, "the same for s from 30 to 32", "the same", 10000},
+    {"top", top, "rays whose key packed in 64 bits, x or y first, times 0x9e3779b97f4a7c15 has the same top 22 bits",
+        "tables of 2^16 to 2^22 slots indexed by a Fibonacci multiply: quadratic time, at large K", 10000},
+    {"sorted", sorted, "the rays (1, b), one point each, in the order of b, as pairs and by angle",
+        "a quicksort whose pivot is the first element, by the reduced direction or by the angle: quadratic time, at large K", 10000},
+    {"zeros", zeros, "rays whose points lie at odd multiples and, from C = 2^33, at multiples of 2^33",
+        "Stein's gcd with a 32-bit count of trailing zeros, which splits a ray"},
+    {"poly", poly, "pairs of rays whose polynomial key (a*B + b) mod M is the same, found by Euclid on the lattice of M and B",
+        "a polynomial key counted alone, for M = 2^61 - 1, 10^9 + 7, 998244353 or 2^64 and the usual B, x or y first"},
 };
 
 const family *find(const std::string &name) {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -112,15 +113,287 @@ const refusal refusals[] = {
     {"too-many-points", "0 0\n1\n1 1\n2 2\n", "k = 1 and two points"},
 };
 
+// ---- The work of the slow wrong answers ---------------------------------------
+//
+// A wrong answer whose fault is time alone is held when its work, counted
+// on the package's own tests as tests/catalogue.cpp counts it, runs past
+// the time limit by half on one of them: the keys walked past in the buckets
+// of libstdc++'s unordered_map (its bucket counts as `growth` gives them),
+// the slots probed in pb_ds's gp_hash_table or in a table of a fixed size,
+// the comparisons of a quicksort or of every pair.  The count is turned into
+// time at the catalogue's measured costs a step, each a little below the
+// least measured, so that work held to be past the limit is so on a
+// machine somewhat faster too.
+
+constexpr double bucket_ns = 2.0, chain_ns = 1.25, probe_ns = 0.75, compare_ns = 1.0;
+
+// A ray's direction as signed components, and as a key packed as a * P +
+// b and in 64 bits, (a + 2^31) << 32 | (b + 2^31); false when a
+// component is past what the answer packs (it keeps those apart, cheaply).
+struct dir {
+	i64 a, b;
+};
+bool packed_p(dir d, u64 &key) {
+	const i64 most = 2000000000;
+	key = static_cast<u64>(d.a) * 4000000007 + static_cast<u64>(d.b);
+	return d.a >= -most && d.a <= most && d.b >= -most && d.b <= most;
+}
+bool packed_64(dir d, u64 &key) {
+	const i64 half = i64{1} << 31;
+	key = static_cast<u64>(d.a + half) << 32 | static_cast<u64>(d.b + half);
+	return d.a >= -half && d.a < half && d.b >= -half && d.b < half;
+}
+
+// The hash (or, for a table of a fixed size, the key) each answer takes.
+bool xor_hash(dir d, u64 &h) { return h = static_cast<u64>(d.a) ^ static_cast<u64>(d.b), true; }
+bool combine_hash(dir d, u64 &h) {
+	u64 s = static_cast<u64>(d.a) + 0x9e3779b9;
+	return h = s ^ (static_cast<u64>(d.b) + 0x9e3779b9 + (s << 6) + (s >> 2)), true;
+}
+bool fold_hash(dir d, u64 &h) {
+	u64 x;
+	bool in = packed_p(d, x);
+	return h = x ^ (x >> 32), in;
+}
+bool times31_hash(dir d, u64 &h) { return h = 31 * static_cast<u64>(d.a) + static_cast<u64>(d.b), true; }
+bool shift16_hash(dir d, u64 &h) { return h = static_cast<u64>(d.a) ^ (static_cast<u64>(d.b) << 16), true; }
+bool fold20_hash(dir d, u64 &h) {
+	u64 x;
+	bool in = packed_64(d, x);
+	return h = x ^ (x >> 20), in;
+}
+bool splitmix_hash(dir d, u64 &h) {
+	u64 x;
+	bool in = packed_64(d, x);
+	return h = mix(x + 0x9e3779b97f4a7c15), in;
+}
+
+enum work_kind { w_chain, w_gp, w_cc, w_fixed, w_quick, w_pairs };
+struct model {
+	work_kind kind;
+	bool (*hash)(dir, u64 &) = nullptr;
+	i64 reserve = -1;     // w_chain: the argument of reserve, or -1 for none, -2 for k
+	u64 slots = 0;        // w_fixed: its size
+	bool fibonacci = false;  // w_fixed: slots 2^j by (x * 0x9e3779b97f4a7c15) >> (64 - j), else x mod its size as a signed value
+};
+
+// A set of the numbers below n, with the next one above or below any
+// number: a bit a number, and above them levels of words, a bit a word.
+struct ranks {
+	static constexpr std::size_t none = ~std::size_t{0};
+	std::vector<std::vector<u64>> level;  // level[0] the numbers; level[i + 1] a bit a nonzero word of level[i]
+	explicit ranks(std::size_t n) {
+		do {
+			n = (n + 63) / 64;
+			level.emplace_back(n, 0);
+		} while (n > 1);
+	}
+	void insert(std::size_t v) {
+		for (auto &l : level) {
+			l[v / 64] |= u64{1} << (v % 64);
+			v /= 64;
+		}
+	}
+	std::size_t after(std::size_t v) const {  // the least above v
+		for (std::size_t i = 0; i < level.size(); ++i, v /= 64) {
+			u64 w = v % 64 == 63 ? 0 : level[i][v / 64] >> (v % 64 + 1) << (v % 64 + 1);
+			if (w == 0)
+				continue;
+			std::size_t at = v / 64 * 64 + static_cast<std::size_t>(__builtin_ctzll(w));
+			for (std::size_t j = i; j-- > 0;)
+				at = at * 64 + static_cast<std::size_t>(__builtin_ctzll(level[j][at]));
+			return at;
+		}
+		return none;
+	}
+	std::size_t before(std::size_t v) const {  // the greatest below v
+		for (std::size_t i = 0; i < level.size(); ++i, v /= 64) {
+			u64 w = level[i][v / 64] & ((u64{1} << (v % 64)) - 1);
+			if (w == 0)
+				continue;
+			std::size_t at = v / 64 * 64 + 63 - static_cast<std::size_t>(__builtin_clzll(w));
+			for (std::size_t j = i; j-- > 0;)
+				at = at * 64 + 63 - static_cast<std::size_t>(__builtin_clzll(level[j][at]));
+			return at;
+		}
+		return none;
+	}
+};
+
+// The work of one answer on the rays of one test, in their order, each with
+// its id (equal rays, one id), in seconds; it stops counting past `enough`.
+double work(const model &m, const std::vector<dir> &rays, const std::vector<std::size_t> &id, std::size_t ids, double enough) {
+	double steps = 0, ns = m.kind == w_chain ? bucket_ns
+	    : m.kind == w_cc                     ? chain_ns
+	    : m.kind == w_quick || m.kind == w_pairs ? compare_ns
+	                                         : probe_ns;
+	auto n = static_cast<double>(rays.size());
+	if (m.kind == w_pairs)
+		return n * n / 2 * ns * 1e-9;
+	if (n * n / 2 * ns * 1e-9 <= enough)
+		return n * n / 2 * ns * 1e-9;  // at most every key in one bucket: never past it
+	std::vector<u64> hash(ids);
+	std::vector<bool> in(ids), seen(ids);
+	for (std::size_t j = 0; j < rays.size(); ++j)
+		in[id[j]] = !m.hash || m.hash(rays[j], hash[id[j]]);
+	if (m.kind == w_cc) {
+		// pb_ds's cc_hash_table: chains in 8 slots, doubled before an
+		// insertion once they hold half less one, a key's chain its hash's low
+		// bits; counted are the keys of the chain, and those a doubling moves.
+		u64 slots = 8;
+		std::vector<u64> keys;
+		std::vector<std::uint32_t> size(slots, 0);
+		for (std::size_t j = 0; j < rays.size() && steps * ns * 1e-9 <= enough; ++j) {
+			std::size_t i = id[j];
+			if (!in[i])
+				continue;
+			steps += size[hash[i] & (slots - 1)];
+			if (seen[i])
+				continue;
+			seen[i] = true;
+			if (keys.size() + 1 >= slots / 2) {
+				slots *= 2;
+				size.assign(slots, 0);
+				for (u64 h : keys)
+					++size[h & (slots - 1)];
+				steps += static_cast<double>(keys.size());
+			}
+			keys.push_back(hash[i]);
+			++size[hash[i] & (slots - 1)];
+		}
+	} else if (m.kind == w_chain) {
+		std::vector<std::pair<i64, i64>> counts = growth(m.reserve == -2 ? static_cast<i64>(rays.size()) : m.reserve, 1, static_cast<i64>(ids));
+		std::size_t next = 1;
+		auto count = static_cast<u64>(counts[0].second);
+		std::vector<u64> keys;
+		std::vector<std::uint32_t> size(count, 0);
+		for (std::size_t j = 0; j < rays.size() && steps * ns * 1e-9 <= enough; ++j) {
+			std::size_t i = id[j];
+			if (!in[i])
+				continue;
+			steps += size[hash[i] % count];
+			if (seen[i])
+				continue;
+			seen[i] = true;
+			keys.push_back(hash[i]);
+			if (next < counts.size() && counts[next].first == static_cast<i64>(keys.size()) - 1) {
+				count = static_cast<u64>(counts[next++].second);
+				size.assign(count, 0);
+				for (u64 h : keys)
+					++size[h % count];
+				steps += static_cast<double>(keys.size());
+			} else {
+				++size[hash[i] % count];
+			}
+		}
+	} else if (m.kind == w_quick) {
+		// A quicksort whose pivot is the first element compares each key with
+		// the pivots above it: its ancestors in the search tree that the keys
+		// build in their order, where a key's parent is the later inserted of
+		// its neighbours in order (equal keys in the order they came).  The
+		// neighbours are found among the ranks inserted so far.
+		std::vector<std::size_t> by(rays.size()), rank(rays.size());
+		std::iota(by.begin(), by.end(), std::size_t{0});
+		std::sort(by.begin(), by.end(), [&](std::size_t u, std::size_t v) {
+			return rays[u].a != rays[v].a ? rays[u].a < rays[v].a : rays[u].b != rays[v].b ? rays[u].b < rays[v].b : u < v;
+		});
+		for (std::size_t r = 0; r < by.size(); ++r)
+			rank[by[r]] = r;
+		ranks seen_ranks(rays.size());
+		std::vector<double> depth(rays.size());
+		for (std::size_t j = 0; j < rays.size() && steps * ns * 1e-9 <= enough; ++j) {
+			std::size_t r = rank[j], below = seen_ranks.before(r), above = seen_ranks.after(r);
+			double d = 0;
+			if (below != ranks::none)
+				d = depth[below] + 1;
+			if (above != ranks::none)
+				d = std::max(d, depth[above] + 1);
+			depth[r] = d;
+			seen_ranks.insert(r);
+			steps += d;
+		}
+	} else {
+		// Open addressing with linear probing: pb_ds's gp_hash_table (8 slots,
+		// doubled before an insertion once they hold half less one, its keys
+		// moved in the order of their old slots) or a table of a fixed size.
+		// The first empty slot from a slot is found by a union-find.
+		bool fixed = m.kind == w_fixed;
+		u64 slots = fixed ? m.slots : 8;
+		int bits = 0;
+		while ((u64{1} << bits) < slots)
+			++bits;
+		std::vector<std::size_t> owner(slots, ids), at(ids);
+		std::vector<u64> next(slots);
+		std::iota(next.begin(), next.end(), u64{0});
+		auto home = [&](u64 h) {
+			if (!fixed)
+				return h & (slots - 1);
+			if (m.fibonacci)
+				return (h * 0x9e3779b97f4a7c15) >> (64 - bits);
+			auto x = static_cast<i64>(h), p = static_cast<i64>(slots);
+			return static_cast<u64>((x % p + p) % p);
+		};
+		auto empty_from = [&](u64 s) {
+			u64 r = s;
+			while (next[r] != r)
+				r = next[r];
+			while (next[s] != r) {
+				u64 t = next[s];
+				next[s] = r;
+				s = t;
+			}
+			return r;
+		};
+		auto place = [&](std::size_t i) {
+			u64 h = home(hash[i]), e = empty_from(h);
+			steps += static_cast<double>((e + slots - h) % slots);
+			owner[e] = i;
+			at[i] = e;
+			next[e] = e + 1 == slots ? 0 : e + 1;
+		};
+		std::size_t held = 0;
+		for (std::size_t j = 0; j < rays.size() && steps * ns * 1e-9 <= enough; ++j) {
+			std::size_t i = id[j];
+			if (!in[i])
+				continue;
+			u64 h = home(hash[i]);
+			if (seen[i]) {
+				steps += static_cast<double>((at[i] + slots - h) % slots) + 1;
+				continue;
+			}
+			if (fixed && held + 1 >= slots)
+				return 1e18;  // full: the next new key probes for ever
+			if (!fixed && held + 1 >= slots / 2) {  // grows: its keys move in the order of their old slots
+				std::vector<std::size_t> old = owner;
+				slots *= 2;
+				owner.assign(slots, ids);
+				next.resize(slots);
+				std::iota(next.begin(), next.end(), u64{0});
+				for (std::size_t o : old)
+					if (o < ids)
+						place(o);
+				h = home(hash[i]);
+			}
+			steps += static_cast<double>((empty_from(h) + slots - h) % slots);
+			seen[i] = true;
+			place(i);
+			++held;
+		}
+	}
+	return steps * ns * 1e-9;
+}
+
 // The wrong answers a package holds, the folder of each, the family that
 // breaks it, and the least C, and the least K, at which it does: below
-// them, the answer is right (or fast enough) on every test within the
-// bounds, and it is left out.
+// them, the answer is right on every test within the bounds, and it is
+// left out.  One too slow (`slow`) is held by its counted work instead.
 struct wrong {
 	const char *file, *folder, *family;
 	u64 from;
 	i64 kfrom;
 	const char *fault;
+	model slow{w_pairs};
+	bool timed = false;  // whether `slow` decides
 };
 
 const wrong wrongs[] = {
@@ -140,19 +413,44 @@ const wrong wrongs[] = {
     {"reference-crash.cpp", "run_time_error", "reference", 1, 1, "division by the zero gcd of the reference point"},
     {"reference-left-out.cpp", "wrong_answer", "reference", 1, 1, "points equal to the reference point left out"},
     {"distinct-points.cpp", "wrong_answer", "repeat", 1, 1, "each distinct point counted once"},
-    {"unordered-xor.cpp", "time_limit_exceeded", "hash", 1000000000, 200000,
-        "an unordered_map hashed by h(a) ^ h(b), which the test makes quadratic"},
-    {"quadratic.cpp", "time_limit_exceeded", "random", 1, 100000, "every point compared with every other"},
+    {"unordered-xor.cpp", "time_limit_exceeded", "xor", 1, 1,
+        "an unordered_map hashed by h(a) ^ h(b), which the test makes quadratic", {w_chain, xor_hash}, true},
+    {"quadratic.cpp", "time_limit_exceeded", "sorted", 1, 1, "every point compared with every other", {w_pairs}, true},
     {"packed-yfirst.cpp", "wrong_answer", "ypacked", 500000004, 100,
         "the direction packed y first, as b * (10^9 + 7) + a, in an unordered_map with reserve(k)"},
     {"string-key.cpp", "wrong_answer", "digits", 1000, 8, "the direction as its two numbers' digits, with nothing between"},
     {"half-plane-y.cpp", "wrong_answer", "halves", 1, 1, "an angular sort whose half-plane test is y < 0 alone"},
-    {"hash-combine.cpp", "time_limit_exceeded", "combine", 1000000000, 200000,
-        "an unordered_map hashed by boost's hash_combine written by hand, which the test makes quadratic"},
-    {"fold-reserve.cpp", "time_limit_exceeded", "fold", 1000000000, 200000,
-        "a * 4000000007 + b in an unordered_map with reserve(k) and the fold hash x ^ (x >> 32), made quadratic"},
-    {"gp-identity.cpp", "time_limit_exceeded", "mask", 1000000000, 200000,
-        "a * 4000000007 + b in pb_ds's gp_hash_table with its identity hash, made quadratic"},
+    {"hash-combine.cpp", "time_limit_exceeded", "combine", 1, 1,
+        "an unordered_map hashed by boost's hash_combine written by hand, which the test makes quadratic",
+        {w_chain, combine_hash}, true},
+    {"fold-reserve.cpp", "time_limit_exceeded", "fold", 1, 1,
+        "a * 4000000007 + b in an unordered_map with reserve(k) and the fold hash x ^ (x >> 32), made quadratic",
+        {w_chain, fold_hash, -2}, true},
+    {"gp-identity.cpp", "time_limit_exceeded", "mask", 1, 1,
+        "a * 4000000007 + b in pb_ds's gp_hash_table with its identity hash, made quadratic", {w_gp, packed_p}, true},
+    {"reserve-pow2.cpp", "time_limit_exceeded", "sweep6", 1, 1,
+        "an unordered_map given reserve(1 << 20), hashed by 31 * h(a) + h(b), made quadratic",
+        {w_chain, times31_hash, 1 << 20}, true},
+    {"shift16-reserve.cpp", "time_limit_exceeded", "shifts4", 1, 1,
+        "an unordered_map given reserve(k), hashed by h(a) ^ (h(b) << 16), made quadratic", {w_chain, shift16_hash, -2},
+        true},
+    {"splitmix-packed.cpp", "time_limit_exceeded", "mixed", 1, 1,
+        "(a + 2^31) << 32 | (b + 2^31) in an unordered_map hashed by splitmix64 with no seed, made quadratic",
+        {w_chain, splitmix_hash}, true},
+    {"fibonacci-table.cpp", "time_limit_exceeded", "top", 1, 1,
+        "(a + 2^31) << 32 | (b + 2^31) in a table of 2^19 slots by a Fibonacci multiply, made quadratic",
+        {w_fixed, packed_64, -1, u64{1} << 19, true}, true},
+    {"fixed-prime.cpp", "time_limit_exceeded", "sweep4", 1, 1,
+        "a * 4000000007 + b in a table of 10^6 + 3 slots by the key mod its size, made quadratic",
+        {w_fixed, packed_p, -1, 1000003}, true},
+    {"cc-fold20.cpp", "time_limit_exceeded", "folds", 1, 1,
+        "(a + 2^31) << 32 | (b + 2^31) in pb_ds's cc_hash_table with the fold x ^ (x >> 20), made quadratic", {w_cc, fold20_hash},
+        true},
+    {"quicksort.cpp", "time_limit_exceeded", "sorted", 1, 1,
+        "a quicksort written by hand whose pivot is the first element, quadratic on points in order", {w_quick}, true},
+    {"poly-key.cpp", "wrong_answer", "poly", 268435471, 8,
+        "a polynomial key ((a + 2^31) (2^32 + 15) + (b + 2^31)) mod (2^61 - 1), counted alone"},
+    {"stein32.cpp", "wrong_answer", "zeros", u64{1} << 33, 8, "Stein's gcd with __builtin_ctz, a 32-bit count of trailing zeros"},
 };
 
 // The time limit: a second for each 10^5 points of the largest test, and
@@ -517,8 +815,44 @@ void settle(request &q) {
 	}
 }
 
-// The wrong answers that the bounds break, and those they leave out.
-bool breaks(const wrong &w, const request &q) { return q.c >= w.from && q.kmax >= w.kfrom; }
+// The wrong answers that the bounds break, and those they leave out: one
+// too slow by the work counted on the package's tests (`slowest`, each
+// answer's most, in multiples of the time limit), which must pass the
+// limit by half at the least cost a step.
+constexpr double well_past = 1.5;
+bool breaks(const wrong &w, const request &q, const std::map<std::string, double> &slowest) {
+	if (w.timed) {
+		auto at = slowest.find(w.file);
+		return at != slowest.end() && at->second > well_past;
+	}
+	return q.c >= w.from && q.kmax >= w.kfrom;
+}
+
+// Each slow answer's work on one test's rays, as a multiple of the time
+// limit, kept in `slowest` when it is the most so far.
+void count_work(const sink &out, double limit, std::map<std::string, double> &slowest) {
+	std::vector<dir> rays;
+	std::vector<std::size_t> order(out.rays.size()), id(out.rays.size());
+	for (const auto &[nx, a, ny, b] : out.rays)
+		rays.push_back({nx ? static_cast<i64>(0 - a) : static_cast<i64>(a), ny ? static_cast<i64>(0 - b) : static_cast<i64>(b)});
+	std::iota(order.begin(), order.end(), std::size_t{0});
+	std::sort(order.begin(), order.end(), [&](std::size_t u, std::size_t v) { return out.rays[u] < out.rays[v]; });
+	std::size_t ids = 0;
+	for (std::size_t j = 0; j < order.size(); ++j) {
+		if (j > 0 && out.rays[order[j]] != out.rays[order[j - 1]])
+			++ids;
+		id[order[j]] = ids;
+	}
+	ids += !order.empty();
+	for (const wrong &w : wrongs) {
+		if (!w.timed)
+			continue;
+		double &most = slowest[w.file];
+		if (most > well_past)
+			continue;  // held already
+		most = std::max(most, work(w.slow, rays, id, ids, well_past * limit) / limit);
+	}
+}
 
 // One test of a package: its folder and name, its input, answer (none for
 // an input to refuse) and description, and, for a generated one, the
@@ -566,14 +900,28 @@ std::vector<test> written_out(const request &q) {
 	return tests;
 }
 
-// The tests of the families: every family at every size from 8 up to K
-// (those that fill one bucket from 10^4, and at K), in name order.
+// Whether a package holds family f's test of k points: every family at
+// every size from 8 up to 1000, and at K when K is at most 10^4; those
+// aimed at time alone at K alone.  The tests between, which the catalogue
+// (tests/catalogue.cpp --only) finds to break nothing that the others do
+// not, are left out, so that a package at the default bounds holds under
+// 150 MB; and so are the families of the sweep past the tests it has at K.
+bool holds(const family &f, i64 k, i64 kmax) {
+	std::string name = f.name;
+	if (name.compare(0, 5, "sweep") == 0 && name.size() > 5 && static_cast<std::size_t>(name[5] - '0') > sweeps(kmax))
+		return false;  // the sweep has fewer tests at this K
+	if (f.least > 0)
+		return k == kmax;
+	return k <= 1000 || (k == kmax && kmax <= 10000);
+}
+
+// The tests of the families that the package holds, in name order.
 std::vector<test> generated(const request &q) {
 	std::vector<test> made;
 	for (i64 k : sizes_up_to(q.kmax))
 		for (const family &f : families) {
-			if (k < f.least && k < q.kmax)
-				continue;  // a family aimed at time alone, below the sizes where it can take any
+			if (!holds(f, k, q.kmax))
+				continue;
 			u64 seed = seed_of(f, k, q.c);
 			std::string command =
 			    std::string(f.name) + " " + std::to_string(k) + " " + std::to_string(seed) + " --max " + std::to_string(q.c);
@@ -603,16 +951,19 @@ std::string contents(const fs::path &path) {
 }
 
 // Writes one test's files, and beside a valid one its picture; a
-// generated one is written as it is made, and its answer kept.
-void save_test(const request &q, const fs::path &root, test &t) {
+// generated one is written as it is made, its answer kept, and the work of
+// the slow answers on it counted.
+void save_test(const request &q, const fs::path &root, test &t, std::map<std::string, double> &slowest) {
 	fs::path base = root / "data" / t.folder / t.name, in = base.string() + ".in";
 	if (t.f) {
 		std::FILE *file = create(in);
 		sink out(file, in.string(), static_cast<i64>(q.c), t.folder == "secret");
 		i64 answer = write(*t.f, t.k, t.seed, static_cast<i64>(q.c), out);
 		close(file, in);
-		if (t.folder == "secret")
+		if (t.folder == "secret") {
 			t.ans = std::to_string(answer) + "\n";
+			count_work(out, static_cast<double>(time_limit(q.kmax)), slowest);
+		}
 	} else {
 		save(in, t.in);
 	}
@@ -664,12 +1015,13 @@ std::string generators(const request &q, const std::vector<test> &tests) {
 	return s;
 }
 
-// Writes the data and generators/, and returns the tests, in order.
-std::vector<test> data(const request &q, const fs::path &root) {
+// Writes the data and generators/, and returns the tests, in order, and in
+// `slowest` the most work of each slow answer on them.
+std::vector<test> data(const request &q, const fs::path &root, std::map<std::string, double> &slowest) {
 	std::vector<test> tests = written_out(q), made = generated(q);
 	tests.insert(tests.end(), made.begin(), made.end());
 	for (test &t : tests)
-		save_test(q, root, t);
+		save_test(q, root, t, slowest);
 	if (q.form->settled_each)
 		for (const char *folder : q.form->data)
 			save(root / "data" / folder / q.form->settings, bounds(q));
@@ -695,15 +1047,21 @@ std::vector<test> data(const request &q, const fs::path &root) {
 
 // Writes the submissions: the model answers, and the wrong answers the
 // bounds break.  Returns the README's lines on the wrong answers.
-std::string submissions(const request &q, const fs::path &root) {
+std::string submissions(const request &q, const fs::path &root, const std::map<std::string, double> &slowest) {
 	save(root / "submissions" / "accepted" / "raytally.cpp", text("single/raytally.cpp"));
 	save(root / "submissions" / "accepted" / "simple.cpp", text("docs/simple.cpp"));
 	std::string in, out;
 	for (const wrong &w : wrongs) {
 		std::string line = "- `" + std::string(w.folder) + "/" + w.file + "`: " + w.fault + "; broken by `" + w.family + "`";
-		if (breaks(w, q)) {
+		if (breaks(w, q, slowest)) {
 			save(root / "submissions" / w.folder / w.file, text(std::string("kit/wrong/") + w.file));
 			in += line + ".\n";
+		} else if (w.timed) {
+			char most[32];
+			std::snprintf(most, sizeof most, "%.2f", slowest.count(w.file) ? slowest.at(w.file) : 0.0);
+			out += line + " once its counted work on a test passes the time limit by half at the least cost a step "
+			    "(here at most " + most + " times it: it may still pass the limit on a slower machine, or where its "
+			    "steps cost more).\n";
 		} else {
 			out += line + " once C is at least " + std::to_string(w.from) +
 			    (w.kfrom > 1 ? " and K at least " + std::to_string(w.kfrom) : std::string()) + ".\n";
@@ -775,8 +1133,9 @@ void package(request q) {
 	        {{"@NAME@", title}, {"@MAX@", tex_number(q.c)}, {"@MAXK@", tex_number(static_cast<u64>(q.kmax))}}));
 	save(root / l.statement / "sample.png", draw_png(samples[0].in, 400, 2));
 	save(root / "input_validators" / "raytally-validate.cpp", text("kit/raytally-validate.cpp"));
-	data(q, root);
-	save(root / "README.md", readme(q, submissions(q, root)));
+	std::map<std::string, double> slowest;
+	data(q, root, slowest);
+	save(root / "README.md", readme(q, submissions(q, root, slowest)));
 }
 
 }  // namespace

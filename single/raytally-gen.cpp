@@ -203,11 +203,14 @@ struct sink {
 	}
 	// The answer: the points equal to the reference point, which lie on
 	// every ray, and the largest number of the others on one ray.
-	i64 answer() {
-		std::sort(rays.begin(), rays.end());
+	// The rays stay in the order of the points, for the package's counts of
+	// work.
+	i64 answer() const {
+		std::vector<std::tuple<bool, u64, bool, u64>> sorted = rays;
+		std::sort(sorted.begin(), sorted.end());
 		i64 best = 0, run = 0;
-		for (std::size_t j = 0; j < rays.size(); ++j) {
-			run = j > 0 && rays[j] == rays[j - 1] ? run + 1 : 1;
+		for (std::size_t j = 0; j < sorted.size(); ++j) {
+			run = j > 0 && sorted[j] == sorted[j - 1] ? run + 1 : 1;
 			best = std::max(best, run);
 		}
 		return same + best;
@@ -1034,11 +1037,15 @@ void reserve(gen &g) {
 }
 
 // For pb_ds, whose tables take a hash modulo a power of two, 2^j, at least
-// four times the keys: a and b fixed modulo the largest such 2^j, so that
-// every key falls into one bucket, or probes from one slot, at every size.
+// four times the keys, and for tables of a fixed size 2^j up to 2^22
+// indexed by the low bits: a and b fixed modulo the largest such 2^j the
+// box holds k rays for, so that every key falls into one bucket, or probes
+// from one slot, at every size.
 void mask(gen &g) {
-	i64 m = 8;
+	i64 m = 8, span = std::min<i64>(2 * g.c, maxk);
 	while (m < 4 * g.k)
+		m *= 2;
+	while (m < (i64{1} << 22) && (span / (2 * m)) * (span / (2 * m)) >= g.k)
 		m *= 2;
 	i64 alpha = g.r.in(1, m), beta = g.r.in(1, m);
 	chained(g, g.k, [&](i64 lim, i64) { return residues(g, lim, m, alpha, beta); });
@@ -1051,30 +1058,6 @@ i64 top_bit(i64 lim) {
 		t *= 2;
 	return t;
 }
-
-// h(a) ^ h(b), with the identity hash of libstdc++: k rays with a ^ b the
-// same, which share their whole hash and so a bucket at every count.
-void xored(gen &g) {
-	i64 top = top_bit(std::min<i64>(2 * g.c, maxk)), h = g.r.in(top / 2, top - 1);
-	chained(g, g.k, [&](i64, i64) {
-		i64 a = g.r.in(1, top - 1);
-		return pt{a, a ^ h};
-	});
-}
-
-// h(a) ^ (h(b) << 1): k rays with a ^ (b << 1) the same, or for a key
-// written y first, b ^ (a << 1).
-void shifted(gen &g, bool yfirst) {
-	i64 top = top_bit(std::min<i64>(2 * g.c, maxk)), h = g.r.in(top / 2, top - 1);
-	chained(g, g.k, [&](i64, i64) {
-		if (top < 4)  // a box too small
-			return pt{0, 0};
-		i64 b = g.r.in(1, top / 2 - 1), a = (b << 1) ^ h;
-		return yfirst ? pt{b, a} : pt{a, b};
-	});
-}
-void shift(gen &g) { shifted(g, false); }
-void yshift(gen &g) { shifted(g, true); }
 
 // The bucket counts of a growing table and of reserve(k) together: keys
 // whose hashes are fixed modulo both (their least common multiple) share a
@@ -1110,42 +1093,530 @@ void combined(gen &g, bool yfirst) {
 void combine(gen &g) { combined(g, false); }
 void ycombine(gen &g) { combined(g, true); }
 
-// The fold x ^ (x >> 32) of a key packed as a * P + b, or y first, b * P +
-// a: as many rays as the largest count a growing table reaches, their
-// folds r modulo both bucket counts.  The fold keeps the high half of x and
-// so is its own inverse: a fold h drawn r modulo both counts gives x = h ^
-// (h >> 32), and so a and b, kept when both are in the box.
-void folded(gen &g, u64 p, bool yfirst) {
-	u64 m = both_counts(g.k), res = static_cast<u64>(g.r.in(0, static_cast<i64>(m) - 1));
-	chained(g, grown(g.k) > 0 ? grown(g.k) : g.k, [&](i64 lim, i64) {
+// ---- Tests aimed at the parameters contestants pick ---------------------------
+//
+// Contestants set a table's size or a hash's constant themselves:
+// reserve(1 << 20), max_load_factor(0.25), a table of 10^6 + 3 slots, a
+// shift of 16, a mixer with no seed.  These tests are swept over such
+// parameters: each holds a few parts (`parted`), each part aimed at one
+// parameter by solving for its bucket, as the families above do, and all
+// its rays distinct, so that each new ray of a part walks past those of
+// its part before it and one test breaks several parameters at once.
+
+// libstdc++'s rehash policy (_Prime_rehash_policy) for max_load_factor(1 /
+// d), in integers: the bucket counts a table takes as it is given `keys`
+// distinct keys one at a time, after reserve(n) (none when n < 0), each
+// with the number of keys it held when it took it.
+std::vector<std::pair<i64, i64>> growth(i64 n, i64 d, i64 keys) {
+	static const i64 few[] = {1, 2, 2, 3, 5, 5, 7, 7, 11, 11, 11, 11, 13, 13};
+	i64 count = 1, resize = 0;  // the table starts with one bucket, and grows at its first key
+	auto next = [&](i64 want) {
+		i64 p = want < 14 ? few[want] : primes[std::size(primes) - 1];
+		if (want >= 14)
+			for (i64 q : primes)
+				if (q >= want) {
+					p = q;
+					break;
+				}
+		resize = p / d;
+		return p;
+	};
+	if (n >= 0) {
+		i64 b = next(std::max(d, n * d));
+		if (b != count)
+			count = b;
+		else
+			resize = 0;
+	}
+	std::vector<std::pair<i64, i64>> out{{0, count}};
+	for (i64 i = 0; i < keys; ++i)
+		if (i + 1 > resize) {
+			i64 least = std::max<i64>(i + 1, resize ? 0 : 11) * d;
+			if (least >= count) {
+				count = next(std::max(least + 1, 2 * count));
+				out.push_back({i, count});
+			} else {
+				resize = count / d;
+			}
+		}
+	return out;
+}
+
+// The ways a contestant sizes an unordered_map beyond the two above (grown
+// from empty, or reserve(k)): reserve(2^j) for j from 10 to 22,
+// reserve(2k) and reserve(4k), and max_load_factor(1/4) or (1/2), grown
+// from empty or then given reserve(k).  Each is the reserve's argument for
+// k keys (or -1) and d.
+constexpr int schedules = 19;
+std::pair<i64, i64> schedule(int s, i64 k) {
+	if (s < 13)
+		return {i64{1} << (10 + s), 1};
+	if (s < 15)
+		return {(s == 13 ? 2 : 4) * k, 1};
+	return {s < 17 ? -1 : k, s % 2 == 1 ? 4 : 2};
+}
+
+// The tables of a fixed size that contestants pick: powers of two from
+// 2^16 to 2^22 and these primes, near 10^5, 2 * 10^5, 10^6 and 2^20.
+const i64 fixed_primes[] = {100003, 200003, 1000003, 1048573, 1048583};
+
+// k points from the corner (-C, -C): `rays` rays dealt to `parts` parts
+// evenly, each a new ray (a, b), 1 <= a, b <= lim, from make(part, lim),
+// which gives 0 when the box is too small for its kind, and the other
+// points on rays met before, drawn as the family `hash` draws them.  The
+// parts come in random order, or `in_turn`, one after another, so that a
+// part aimed at a table that takes its bucket count late comes last.  A
+// box too small gets rays anywhere.
+template <class maker>
+void parted(gen &g, std::size_t parts, i64 rays, bool in_turn, maker make) {
+	i64 lim = std::min<i64>(2 * g.c, maxk);
+	rays = std::max<i64>(std::min(rays, g.k), 0);
+	std::vector<i64> sizes(parts, rays / static_cast<i64>(parts));
+	for (std::size_t j = 0; j < static_cast<std::size_t>(rays % static_cast<i64>(parts)); ++j)
+		++sizes[j];
+	sizes.push_back(g.k - rays);
+	deck d(sizes);
+	met_rays met;
+	pt ref{-g.c, -g.c};
+	g.out.start(ref, g.k);
+	for (i64 i = 0; i < g.k; ++i) {
+		std::size_t part = 0;
+		if (in_turn) {
+			while (d.left[part] == 0)
+				++part;
+			--d.left[part];
+			--d.total;
+		} else {
+			part = d.deal(g.r);
+		}
+		if (part == parts && met.empty()) {  // no ray to meet again yet: a new ray now, the repeat later
+			++d.left[parts];
+			part = 0;
+			while (d.left[part] == 0)
+				++part;
+			--d.left[part];
+		}
+		if (part == parts) {
+			g.out.put(gen::step(ref, met.again(g.r), 1));
+			continue;
+		}
+		pt dir{0, 0};
+		for (int tries = 0; tries < 1000 && dir == pt{0, 0}; ++tries) {
+			pt e = make(part, lim);
+			if (e.x >= 1 && e.x <= lim && e.y >= 1 && e.y <= lim && std::gcd(e.x, e.y) == 1)
+				dir = e;
+		}
+		if (dir == pt{0, 0})
+			dir = any_ray(g.r, lim);
+		met.add(dir, g.r);
+		g.out.put(gen::step(ref, dir, 1));
+	}
+}
+
+// h(a) ^ h(b) and h(a) ^ (h(b) << 1), x first and y first, over libstdc++'s
+// identity hash: three parts, of rays with a ^ b, a ^ (b << 1) and b ^ (a
+// << 1) the same, each of which shares its whole hash and so a bucket at
+// every count.
+void xored(gen &g) {
+	i64 top = top_bit(std::min<i64>(2 * g.c, maxk)), h[3];
+	for (i64 &v : h)
+		v = g.r.in(top / 2, top - 1);
+	parted(g, 3, g.k, false, [&](std::size_t p, i64) {
+		if (p == 0) {
+			i64 a = g.r.in(1, top - 1);
+			return pt{a, a ^ h[0]};
+		}
+		if (top < 4)  // a box too small
+			return pt{0, 0};
+		i64 b = g.r.in(1, top / 2 - 1), a = (b << 1) ^ h[p];
+		return p == 2 ? pt{b, a} : pt{a, b};
+	});
+}
+
+// The fold x ^ (x >> s) of the key packed in 64 bits, x = (a + 2^31) << 32
+// | (b + 2^31), for every s from 1 to 32, in pb_ds's cc_hash_table, which
+// takes the low bits, at most 20 of them up to 2^20 slots: the fold's low
+// 20 bits are those of x ^ those of x >> s.  With b fixed and a fixed
+// modulo 2^13, the low 45 bits of x are, and so is the fold of every s up
+// to 25: one part, half a test; past that each s has a part of its own,
+// b's low 20 bits solved from a and b's high bits so that the fold's low
+// 20 bits are r, three to a test.
+const std::vector<int> fold_tests[] = {{25, 26}, {27, 28, 29}, {30, 31, 32}};
+void folds(gen &g, std::size_t j) {
+	const std::vector<int> &s = fold_tests[j];
+	const u64 half = u64{1} << 31, low = (u64{1} << 20) - 1;
+	i64 lim = std::min<i64>(2 * g.c, maxk), b0[3], alpha[3];
+	u64 res[3];
+	for (std::size_t p = 0; p < s.size(); ++p) {
+		b0[p] = g.r.in(0, (lim - 1) / 2) * 2 + 1;  // odd, so that a modulo 2^13 may be anything
+		alpha[p] = g.r.in(0, (i64{1} << 13) - 1);
+		res[p] = static_cast<u64>(g.r.in(0, static_cast<i64>(low)));
+	}
+	parted(g, s.size(), g.k, false, [&](std::size_t p, i64) {
+		i64 a = g.r.in(1, lim);
+		if (s[p] <= 25) {
+			i64 t = lim - alpha[p] < (i64{1} << 13) ? 0 : g.r.in(0, (lim - alpha[p]) >> 13);
+			return pt{alpha[p] + (t << 13), b0[p]};
+		}
+		u64 hi = static_cast<u64>(a) + half, lo = static_cast<u64>(g.r.in(1, lim)) + half;
+		lo &= ~low;
+		u64 shifted = ((lo >> s[p]) | (hi << (32 - s[p]))) & low;
+		lo |= (res[p] ^ shifted) & low;
+		return pt{a, static_cast<i64>(lo) - static_cast<i64>(half)};
+	});
+}
+void folds1(gen &g) { folds(g, 0); }
+void folds2(gen &g) { folds(g, 1); }
+void folds3(gen &g) { folds(g, 2); }
+
+// The moduli of the sweep, in the tests that hold them: the bucket counts
+// that the schedules above end at with k keys, but those of the families
+// grow and reserve, and the primes of the fixed tables.  A table that takes
+// its count from the start is met by a part anywhere, three to a test; one
+// that takes it late, only by the keys after that, so its part comes last,
+// the second half of a test, after a fixed table's, whose probes cost less
+// and so take a half too.
+std::vector<std::vector<i64>> sweep_tests(i64 k) {
+	static std::vector<std::pair<i64, std::vector<std::vector<i64>>>> known;  // the package asks again and again
+	for (const auto &[at, tests] : known)
+		if (at == k)
+			return tests;
+	std::vector<i64> early, late, fixed;
+	for (int s = 0; s < schedules; ++s) {
+		auto [n, d] = schedule(s, k);
+		std::vector<std::pair<i64, i64>> steps = growth(n, d, k);
+		i64 p = steps.back().second;
+		if (p == reserved(k) || p == grown(k) || std::find(late.begin(), late.end(), p) != late.end())
+			continue;
+		early.erase(std::remove(early.begin(), early.end(), p), early.end());
+		(steps.back().first > 0 ? late : early).push_back(p);
+	}
+	for (i64 p : fixed_primes)  // a table of fewer slots than keys fails on any test of k rays
+		if (p > k && std::find(early.begin(), early.end(), p) == early.end() &&
+		    std::find(late.begin(), late.end(), p) == late.end())
+			fixed.push_back(p);
+	std::vector<std::vector<i64>> tests;
+	for (std::size_t j = 0; j < early.size(); j += 3)
+		tests.emplace_back(early.begin() + static_cast<std::ptrdiff_t>(j),
+		    early.begin() + static_cast<std::ptrdiff_t>(std::min(j + 3, early.size())));
+	for (std::size_t j = 0; j < std::max(late.size(), fixed.size()); ++j) {
+		tests.emplace_back();
+		if (j < fixed.size())
+			tests.back().push_back(fixed[j]);
+		if (j < late.size())
+			tests.back().push_back(late[j]);
+	}
+	known.emplace_back(k, tests);
+	return tests;
+}
+
+// The j-th test of the sweep (from the first again when there are fewer,
+// which a package leaves out: `sweeps`), each part with a and b fixed
+// modulo one modulus: every hash that adds
+// multiples of a and b, a * P + b, (a + 2^31) << 32 | (b + 2^31), h(a) +
+// h(b), 31 * a + b, is fixed modulo it too, and so is the index of a fixed
+// table by the key mod its size.
+void swept(gen &g, std::size_t j) {
+	std::vector<std::vector<i64>> tests = sweep_tests(g.k);
+	std::vector<i64> mod = tests[j % tests.size()], alpha, beta;
+	for (i64 m : mod) {
+		alpha.push_back(g.r.in(1, m));
+		beta.push_back(g.r.in(1, m));
+	}
+	parted(g, mod.size(), g.k, true, [&](std::size_t p, i64 lim) { return residues(g, lim, mod[p], alpha[p], beta[p]); });
+}
+void sweep(gen &g) { swept(g, 0); }
+void sweep2(gen &g) { swept(g, 1); }
+void sweep3(gen &g) { swept(g, 2); }
+void sweep4(gen &g) { swept(g, 3); }
+void sweep5(gen &g) { swept(g, 4); }
+void sweep6(gen &g) { swept(g, 5); }
+void sweep7(gen &g) { swept(g, 6); }
+void sweep8(gen &g) { swept(g, 7); }
+std::size_t sweeps(i64 k) { return sweep_tests(k).size(); }
+
+// The fold x ^ (x >> 32) of a key packed as a * P + b, and of one packed
+// y first, b * P + a: two parts, each as many rays as the largest count a
+// growing table reaches, their folds r modulo both bucket counts.  The fold
+// keeps the high half of x and so is its own inverse: a fold h drawn r
+// modulo both counts gives x = h ^ (h >> 32), and so a and b, kept when
+// both are in the box.
+void folded(gen &g, u64 p) {
+	u64 m = both_counts(g.k), res[2];
+	for (u64 &r : res)
+		r = static_cast<u64>(g.r.in(0, static_cast<i64>(m) - 1));
+	parted(g, 2, grown(g.k) > 0 ? grown(g.k) : g.k, false, [&](std::size_t part, i64 lim) {
 		auto ul = static_cast<u64>(lim);
 		if (ul >= p || ul > (~u64{0} - ul) / p)
 			return pt{0, 0};
 		u64 lo = p + 1, hi = ul * p + ul;  // the keys of the box
 		if (hi - lo < m)
 			return pt{0, 0};
-		u64 first = (lo + m - 1 - res) / m, last = (hi - res) / m;
-		u64 h = res + m * static_cast<u64>(g.r.in(static_cast<i64>(first), static_cast<i64>(last)));
+		u64 first = (lo + m - 1 - res[part]) / m, last = (hi - res[part]) / m;
+		u64 h = res[part] + m * static_cast<u64>(g.r.in(static_cast<i64>(first), static_cast<i64>(last)));
 		u64 x = h ^ (h >> 32);
 		pt d{static_cast<i64>(x / p), static_cast<i64>(x % p)};
-		return yfirst ? pt{d.y, d.x} : d;
+		return part == 1 ? pt{d.y, d.x} : d;
 	});
 }
-void fold(gen &g) { folded(g, 4000000007, false); }
-void yfold(gen &g) { folded(g, 4000000007, true); }
-void fold3(gen &g) { folded(g, 3000000007, false); }
-void yfold3(gen &g) { folded(g, 3000000007, true); }
-void fold31(gen &g) { folded(g, u64{1} << 31, false); }
-void yfold31(gen &g) { folded(g, u64{1} << 31, true); }
-void fold32(gen &g) { folded(g, u64{1} << 32, false); }
-void yfold32(gen &g) { folded(g, u64{1} << 32, true); }
+void fold(gen &g) { folded(g, 4000000007); }
+void fold3(gen &g) { folded(g, 3000000007); }
+void fold31(gen &g) { folded(g, u64{1} << 31); }
+void fold32(gen &g) { folded(g, u64{1} << 32); }
+
+// The inverse of an odd number modulo 2^64, by Newton's steps, each of
+// which doubles the bits that are right (three to start).
+u64 odd_inverse(u64 a) {
+	u64 x = a;
+	for (int i = 0; i < 5; ++i)
+		x *= 2 - a * x;
+	return x;
+}
+
+// The x with x ^ (x >> s) = y: each step makes s more of its top bits right.
+u64 unshift(u64 y, int s) {
+	u64 x = y;
+	for (int i = s; i < 64; i += s)
+		x = y ^ (x >> s);
+	return x;
+}
+
+// The mixers contestants write with no seed, each undone: splitmix64 (as
+// the common custom hash has it, its constant added first, and no random
+// offset), murmur3's fmix64, and a multiply by the odd constant
+// 0x9e3779b97f4a7c15 (2^64 over the golden ratio).
+constexpr u64 golden = 0x9e3779b97f4a7c15;
+u64 unsplitmix(u64 h) {
+	u64 z = unshift(h, 31) * odd_inverse(0x94d049bb133111eb);
+	z = unshift(z, 27) * odd_inverse(0xbf58476d1ce4e5b9);
+	return unshift(z, 30) - golden;
+}
+u64 unfmix(u64 h) {
+	u64 k = unshift(h, 33) * odd_inverse(0xc4ceb9fe1a85ec53);
+	k = unshift(k, 33) * odd_inverse(0xff51afd7ed558ccd);
+	return unshift(k, 33);
+}
+u64 unmultiply(u64 h) { return h * odd_inverse(golden); }
+
+// The direction (a, b) whose key (a + 2^31) << 32 | (b + 2^31), the usual
+// 64-bit packing, or for a key written y first (b + 2^31) << 32 | (a +
+// 2^31), is x.
+pt unpack(u64 x, bool yfirst) {
+	i64 hi = static_cast<i64>(x >> 32) - (i64{1} << 31), lo = static_cast<i64>(x & 0xffffffff) - (i64{1} << 31);
+	return yfirst ? pt{lo, hi} : pt{hi, lo};
+}
+
+// Two parts, for one mixer, the key packed in 64 bits x first, then y
+// first: hashes r modulo both bucket counts (as `combine` takes them), each
+// undone into a key, kept when it is a ray of the box, as about one in
+// seven is; as many rays as `grow` holds.
+void mixers(gen &g, u64 (*undo)(u64)) {
+	u64 m = both_counts(g.k), res[2];
+	for (u64 &r : res)
+		r = static_cast<u64>(g.r.in(0, static_cast<i64>(m) - 1));
+	parted(g, 2, grown(g.k) > 0 ? grown(g.k) : g.k, false, [&](std::size_t p, i64) {
+		u64 h = res[p] + m * static_cast<u64>(g.r.in(0, static_cast<i64>(std::min((~u64{0} - res[p]) / m, u64{1} << 62))));
+		return unpack(undo(h), p == 1);
+	});
+}
+void mixed(gen &g) { mixers(g, unsplitmix); }
+void mixed2(gen &g) { mixers(g, unfmix); }
+void mixed3(gen &g) { mixers(g, unmultiply); }
+
+// h(a) ^ (h(b) << s), the key x first, for s from 2 to 32, a few values of
+// s a family.  With a and b below 2^w, the hash is H = (a >> s ^ b) << s |
+// (a mod 2^s): for one H, a >> s is free below 2^(w - s), and b follows.
+// So for s up to about w - 17 a part shares one whole hash, which falls
+// into one bucket of every table, four parts to a test; past that it takes
+// hashes r modulo both bucket counts, H = r + M t for t free below 2^(w +
+// s) / M, three parts to a test, as many rays as `grow` holds, so that a
+// table grown from empty keeps its count long.
+const std::vector<int> shift_tests[] = {
+    {2, 3, 4, 5}, {6, 7, 8, 9}, {10, 11, 12, 13}, {14, 15, 16}, {17, 18, 19}, {20, 21, 22}, {23, 24, 25},
+    {26, 27, 28}};
+void shifts(gen &g, std::size_t j) {
+	const std::vector<int> &s = shift_tests[j];
+	i64 lim = std::min<i64>(2 * g.c, maxk), top = top_bit(lim), w = 0;
+	if (2 * top - 1 <= lim)
+		top *= 2;
+	while ((i64{1} << w) < top)
+		++w;
+	auto parts = static_cast<i64>(s.size());
+	u64 m = both_counts(g.k);
+	std::vector<u64> res, hash;
+	std::vector<bool> whole;
+	bool all_whole = true;
+	for (int z : s) {
+		whole.push_back(z < w && (i64{1} << (w - z)) >= 2 * g.k / parts);
+		all_whole = all_whole && whole.back();
+		res.push_back(static_cast<u64>(g.r.in(0, static_cast<i64>(m) - 1)));
+		hash.push_back((static_cast<u64>(g.r.in(0, top - 1)) << z) | static_cast<u64>(g.r.in(1, (i64{1} << z) - 1)));
+	}
+	i64 rays = all_whole || grown(g.k) == 0 ? g.k : grown(g.k);
+	parted(g, s.size(), rays, false, [&](std::size_t p, i64) {
+		int z = s[p];
+		u64 low = (u64{1} << z) - 1, h = hash[p], span = static_cast<u64>(top) << z;
+		if (!whole[p]) {
+			if (span <= res[p])
+				return pt{0, 0};
+			h = res[p] + m * static_cast<u64>(g.r.in(0, static_cast<i64>(std::min((span - 1 - res[p]) / m, u64{1} << 62))));
+		}
+		u64 high = z < w ? static_cast<u64>(g.r.in(0, (i64{1} << (w - z)) - 1)) : 0;
+		return pt{static_cast<i64>((high << z) | (h & low)), static_cast<i64>((h >> z) ^ high)};
+	});
+}
+void shifts1(gen &g) { shifts(g, 0); }
+void shifts2(gen &g) { shifts(g, 1); }
+void shifts3(gen &g) { shifts(g, 2); }
+void shifts4(gen &g) { shifts(g, 3); }
+void shifts5(gen &g) { shifts(g, 4); }
+void shifts6(gen &g) { shifts(g, 5); }
+void shifts7(gen &g) { shifts(g, 6); }
+void shifts8(gen &g) { shifts(g, 7); }
+
+// For the fixed tables of 2^16 to 2^22 slots indexed by a Fibonacci
+// multiply, (x * 0x9e3779b97f4a7c15) >> (64 - j): two parts, each of
+// products with the same top 22 bits, undone into keys packed in 64 bits,
+// x first, then y first.  (Those indexed by the high bits alone meet the
+// family box, whose keys are all small.)
+void top(gen &g) {
+	u64 tops[2] = {static_cast<u64>(g.r.in(0, (i64{1} << 22) - 1)), static_cast<u64>(g.r.in(0, (i64{1} << 22) - 1))};
+	parted(g, 2, g.k, false, [&](std::size_t p, i64) {
+		u64 y = tops[p] << 42 | static_cast<u64>(g.r.in(0, (i64{1} << 42) - 1));
+		return unpack(unmultiply(y), p == 1);
+	});
+}
+
+// For a hand-written quicksort whose pivot is the first element: the rays
+// (1, b), one point each, in the order of b, which is their order both as
+// pairs and by angle, so that every pivot is the least of what is left
+// beside it, and the sort takes k^2 / 2 comparisons, Lomuto's partition and
+// one that keeps each side's order alike (and the same for a sort into
+// the reverse order, which meets each pivot as the greatest).
+void sorted(gen &g) {
+	pt ref{-g.c, -g.c};
+	i64 n = std::max<i64>(1, std::min(g.k, 2 * g.c));
+	g.out.start(ref, g.k);
+	for (i64 i = 0; i < g.k; ++i) {
+		pt d{1, i % n};
+		g.out.put(gen::step(ref, d, g.r.in(1, g.reach(ref, d))));
+	}
+}
+
+// Offsets whose components share 33 trailing zero bits or more, for
+// Stein's gcd with a 32-bit count of trailing zeros (__builtin_ctz of a
+// 64-bit value), which strips 32 of them where it should strip 33 and, for
+// (2^33 u, 2^34 u), gives a gcd half too small, so that those points are
+// keyed apart from the rest of their ray.  (Two equal components, or one
+// alone with so many zeros, it still reduces right.)  From the corner (-C,
+// -C): the ray (1, 2), five parts of the points, and (1, 1) and (2, 1),
+// three each; half of the first ray's points at multiples 2^33 u, u odd,
+// where offsets reach 2^34 (C from 2^33), the rest at odd multiples.
+void zeros(gen &g) {
+	pt ref{-g.c, -g.c};
+	const pt dirs[] = {{1, 2}, {1, 1}, {2, 1}};
+	i64 part = g.k / 11;
+	deck d({g.k - 6 * part, 3 * part, 3 * part});
+	g.out.start(ref, g.k);
+	for (i64 i = 0; i < g.k; ++i) {
+		std::size_t j = d.deal(g.r);
+		i64 s = g.reach(ref, dirs[j]), z = i64{1} << 33, m;
+		if (j == 0 && s >= z && g.r.one_in(2))
+			m = z * (2 * g.r.in(0, (s / z - 1) / 2) + 1);
+		else
+			m = s < 1 ? 0 : 2 * g.r.in(0, (s - 1) / 2) + 1;
+		g.out.put(gen::step(ref, dirs[j], m));
+	}
+}
+
+// ---- Polynomial keys ----------------------------------------------------------
+//
+// A key (a B + b) mod M of a direction, counted alone, with no check of the
+// pair: two directions share it when their difference (x, y) has x B + y =
+// 0 mod M, a vector of a lattice of determinant M.  Its short vectors are
+// those Euclid's algorithm meets on M and B mod M: each remainder r and its
+// coefficient s have r = s B mod M, so (s, -r) is one.  Where a difference
+// within the box, |x|, |y| <= 2C, exists, two reduced directions of one
+// test share a key; where none does, as for M = 2^64 with B = 2^32 + 15
+// at C = 10^9, no test can break the key.
+
+__extension__ typedef __int128 wide;
+
+// The moduli and bases contestants pick: M = 2^61 - 1, 10^9 + 7, 998244353
+// and 2^64 (0 here, by wrapping), B = 2^32 + 15, 131, and the P of the
+// packings above.
+const u64 poly_mods[] = {(u64{1} << 61) - 1, 1000000007, 998244353, 0};
+const u64 poly_bases[] = {(u64{1} << 32) + 15, 131, 1000000007, 1000000009, 3000000007, 4000000007};
+
+// A difference (x, y) within |x|, |y| <= reach whose x B + y is 0 mod M,
+// the least found among Euclid's vectors and the sums and differences of
+// two neighbours, or (0, 0) when there is none.
+pt lattice_step(u64 mod, u64 base, i64 reach) {
+	wide m = mod ? static_cast<wide>(mod) : static_cast<wide>(1) << 64;
+	wide r0 = m, r1 = static_cast<wide>(base) % m, s0 = 0, s1 = 1;
+	pt best{0, 0};
+	auto fits = [&](wide x, wide y) {
+		if (x < 0)
+			x = -x, y = -y;
+		wide ay = y < 0 ? -y : y;
+		if ((x == 0 && y == 0) || x > reach || ay > reach)
+			return;
+		if (best == pt{0, 0} || std::max<wide>(x, ay) < std::max<i64>(best.x, std::abs(best.y)))
+			best = {static_cast<i64>(x), static_cast<i64>(y)};
+	};
+	while (true) {
+		fits(s0, -r0);
+		fits(s1, -r1);
+		fits(s0 + s1, -(r0 + r1));
+		fits(s1 - s0, -(r1 - r0));
+		if (r1 == 0)
+			break;
+		wide q = r0 / r1, r2 = r0 - q * r1, s2 = s0 - q * s1;
+		r0 = r1, r1 = r2, s0 = s1, s1 = s2;
+	}
+	return best;
+}
+
+// Pairs of rays (a, b) and (a + x, b + y), one point each, for each
+// modulus, base and order, x first or y first, where such a difference
+// fits in the box; what the pairs leave goes anywhere, most likely a ray
+// of its own.  So a key that merges a pair counts two where the answer is
+// one.
+void poly(gen &g) {
+	pt ref = g.middle();
+	i64 lo[2] = {-g.c - ref.x, -g.c - ref.y}, hi[2] = {g.c - ref.x, g.c - ref.y};
+	std::vector<pt> points;
+	for (u64 mod : poly_mods)
+		for (u64 base : poly_bases)
+			for (bool yfirst : {false, true}) {
+				pt v = lattice_step(mod, base, 2 * g.c);
+				if (v == pt{0, 0} || static_cast<i64>(points.size()) + 2 > g.k)
+					continue;
+				if (yfirst)
+					std::swap(v.x, v.y);
+				for (int tries = 0; tries < 100; ++tries) {
+					i64 a = g.r.in(std::max(lo[0], lo[0] - v.x), std::min(hi[0], hi[0] - v.x));
+					i64 b = g.r.in(std::max(lo[1], lo[1] - v.y), std::min(hi[1], hi[1] - v.y));
+					pt one{a, b}, two{a + v.x, b + v.y};
+					if (one == pt{0, 0} || two == pt{0, 0} || std::gcd(a, b) != 1 || std::gcd(two.x, two.y) != 1 ||
+					    static_cast<wide>(a) * two.y == static_cast<wide>(b) * two.x)
+						continue;
+					points.push_back({ref.x + a, ref.y + b});
+					points.push_back({ref.x + two.x, ref.y + two.y});
+					break;
+				}
+			}
+	while (static_cast<i64>(points.size()) < g.k)
+		points.push_back(g.any());
+	shuffled(g, ref, points);
+}
 
 struct family {
 	const char *name;
 	void (*make)(gen &);
 	const char *what;    // what the test holds
 	const char *breaks;  // the wrong answers it breaks
-	i64 least = 0;       // the least size of its tests in a package, but for K: those aimed at time alone
+	i64 least = 0;       // aimed at time alone: held in a package at K alone
 };
 
 const family families[] = {
@@ -1182,7 +1653,8 @@ const family families[] = {
     {"even", even, "rays of every kind, no two the same, two points on each",
         "any key that merges two rays, whichever two: every merge outweighs the answer"},
     {"box", box, "every reduced direction of a small box around the reference point, each once, one point a ray",
-        "any key that merges two rays of a small box: a packed key whose parts overlap, a ^ b, (a << s) | b with b < 0"},
+        "any key that merges two rays of a small box: a packed key whose parts overlap, a ^ b, (a << s) | b with b < 0; "
+        "at large K, tables of a fixed size indexed by the high bits of the key"},
     {"digits", digits, "pairs of rays whose components written one after the other are the same digits, (1, 25) and (12, 5)",
         "a key of the two numbers' digits with nothing between them, x or y first"},
     {"ypacked", ypacked, "the family packed with x and y swapped",
@@ -1195,32 +1667,57 @@ const family families[] = {
         "unordered_map with reserve(k) and a*P + b, b*P + a, h(a) + h(b) or 31*a + b: quadratic time, at large K", 10000},
     {"mask", mask, "rays whose keys are the same modulo every power of two a pb_ds table takes, under any hash adding multiples of a and b",
         "pb_ds gp_hash_table (one run of probes) and cc_hash_table with the identity hash: quadratic time, at large K", 10000},
-    {"xor", xored, "rays with a ^ b the same: one whole hash h(a) ^ h(b)",
-        "unordered_map with h(a) ^ h(b), grown or reserved: quadratic time, at large K", 10000},
-    {"shift", shift, "rays with a ^ (b << 1) the same: one whole hash h(a) ^ (h(b) << 1)",
-        "unordered_map with h(a) ^ (h(b) << 1), grown or reserved: quadratic time, at large K", 10000},
-    {"yshift", yshift, "rays with b ^ (a << 1) the same: one whole hash for a key written y first",
-        "unordered_map with h(b) ^ (h(a) << 1), y first, grown or reserved: quadratic time, at large K", 10000},
+    {"xor", xored, "rays in three parts with a ^ b, a ^ (b << 1) and b ^ (a << 1) the same: one whole hash each",
+        "unordered_map with h(a) ^ h(b) or h(a) ^ (h(b) << 1), x or y first, grown or reserved: quadratic time, at large K",
+        10000},
     {"combine", combine, "rays whose hash_combine(h(a), h(b)) falls into one bucket, grown or after reserve(k)",
         "unordered_map with boost's hash_combine written by hand: quadratic time, at large K", 10000},
     {"ycombine", ycombine, "rays whose hash_combine(h(b), h(a)), y first, falls into one bucket, grown or after reserve(k)",
         "unordered_map with hash_combine over a key written y first: quadratic time, at large K", 10000},
-    {"fold", fold, "rays whose key a*4000000007 + b, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of a*4000000007 + b with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
-    {"yfold", yfold, "rays whose key b*4000000007 + a, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of b*4000000007 + a with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
-    {"fold3", fold3, "rays whose key a*3000000007 + b, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of a*3000000007 + b with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
-    {"yfold3", yfold3, "rays whose key b*3000000007 + a, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of b*3000000007 + a with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
-    {"fold31", fold31, "rays whose key (a << 31) + b, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of (a << 31) + b with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
-    {"yfold31", yfold31, "rays whose key (b << 31) + a, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of (b << 31) + a with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
-    {"fold32", fold32, "rays whose key (a << 32) + b, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of (a << 32) + b with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
-    {"yfold32", yfold32, "rays whose key (b << 32) + a, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of (b << 32) + a with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
+    {"fold", fold, "rays whose key a*4000000007 + b, or b*4000000007 + a, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
+        "unordered_map of a*4000000007 + b, x or y first, with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
+    {"fold3", fold3, "the same for the key a*3000000007 + b, x or y first",
+        "unordered_map of a*3000000007 + b, x or y first, with the fold hash: quadratic time, at large K", 10000},
+    {"fold31", fold31, "the same for the key (a << 31) + b, x or y first",
+        "unordered_map of (a << 31) + b, x or y first, with the fold hash: quadratic time, at large K", 10000},
+    {"fold32", fold32, "the same for the key (a << 32) + b, x or y first",
+        "unordered_map of (a << 32) + b, x or y first, with the fold hash: quadratic time, at large K", 10000},
+    {"sweep", sweep, "rays in parts, a and b fixed modulo one bucket count or table size of the sweep each: the first test of the sweep",
+        "unordered_map with reserve(2^j), reserve(2k), reserve(4k) or max_load_factor(1/4 or 1/2), and tables of a fixed "
+        "size indexed by the key mod it, under any hash adding multiples of a and b: quadratic time, at large K", 10000},
+    {"sweep2", sweep2, "the second test of the sweep", "the same", 10000},
+    {"sweep3", sweep3, "the third test of the sweep", "the same", 10000},
+    {"sweep4", sweep4, "the fourth test of the sweep", "the same", 10000},
+    {"sweep5", sweep5, "the fifth test of the sweep", "the same", 10000},
+    {"sweep6", sweep6, "the sixth test of the sweep", "the same", 10000},
+    {"sweep7", sweep7, "the seventh test of the sweep", "the same", 10000},
+    {"sweep8", sweep8, "the eighth test of the sweep", "the same", 10000},
+    {"mixed", mixed, "rays whose key (a + 2^31) << 32 | (b + 2^31), x or y first, under splitmix64 with no seed, falls into one bucket",
+        "unordered_map with splitmix64 and no seed over the 64-bit packing: quadratic time, at large K", 10000},
+    {"mixed2", mixed2, "the same under murmur3's fmix64", "the same with fmix64", 10000},
+    {"mixed3", mixed3, "the same under a multiply by 0x9e3779b97f4a7c15", "the same with that multiply", 10000},
+    {"shifts", shifts1, "rays in parts whose hash h(a) ^ (h(b) << s) falls into one bucket, for s from 2 to 5",
+        "unordered_map with h(a) ^ (h(b) << s), grown or reserved: quadratic time, at large K", 10000},
+    {"shifts2", shifts2, "the same for s from 6 to 9", "the same", 10000},
+    {"shifts3", shifts3, "the same for s from 10 to 13", "the same", 10000},
+    {"shifts4", shifts4, "the same for s from 14 to 16", "the same", 10000},
+    {"shifts5", shifts5, "the same for s from 17 to 19", "the same", 10000},
+    {"shifts6", shifts6, "the same for s from 20 to 22", "the same", 10000},
+    {"shifts7", shifts7, "the same for s from 23 to 25", "the same", 10000},
+    {"shifts8", shifts8, "the same for s from 26 to 28", "the same", 10000},
+    {"folds", folds1, "rays in two parts whose key packed in 64 bits, folded as x ^ (x >> s), has the same low 20 bits, for every s up "
+        "to 25, and for 26",
+        "pb_ds cc_hash_table with the fold x ^ (x >> s) over the key packed in 64 bits: quadratic time, at large K", 10000},
+    {"folds2", folds2, "the same for s from 27 to 29", "the same", 10000},
+    {"folds3", folds3, "the same for s from 30 to 32", "the same", 10000},
+    {"top", top, "rays whose key packed in 64 bits, x or y first, times 0x9e3779b97f4a7c15 has the same top 22 bits",
+        "tables of 2^16 to 2^22 slots indexed by a Fibonacci multiply: quadratic time, at large K", 10000},
+    {"sorted", sorted, "the rays (1, b), one point each, in the order of b, as pairs and by angle",
+        "a quicksort whose pivot is the first element, by the reduced direction or by the angle: quadratic time, at large K", 10000},
+    {"zeros", zeros, "rays whose points lie at odd multiples and, from C = 2^33, at multiples of 2^33",
+        "Stein's gcd with a 32-bit count of trailing zeros, which splits a ray"},
+    {"poly", poly, "pairs of rays whose polynomial key (a*B + b) mod M is the same, found by Euclid on the lattice of M and B",
+        "a polynomial key counted alone, for M = 2^61 - 1, 10^9 + 7, 998244353 or 2^64 and the usual B, x or y first"},
 };
 
 const family *find(const std::string &name) {
@@ -2684,6 +3181,7 @@ std::string png(const raster &r) {
 // or with a larger K, holds the same bytes for every test it had.
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -2783,15 +3281,287 @@ const refusal refusals[] = {
     {"too-many-points", "0 0\n1\n1 1\n2 2\n", "k = 1 and two points"},
 };
 
+// ---- The work of the slow wrong answers ---------------------------------------
+//
+// A wrong answer whose fault is time alone is held when its work, counted
+// on the package's own tests as tests/catalogue.cpp counts it, runs past
+// the time limit by half on one of them: the keys walked past in the buckets
+// of libstdc++'s unordered_map (its bucket counts as `growth` gives them),
+// the slots probed in pb_ds's gp_hash_table or in a table of a fixed size,
+// the comparisons of a quicksort or of every pair.  The count is turned into
+// time at the catalogue's measured costs a step, each a little below the
+// least measured, so that work held to be past the limit is so on a
+// machine somewhat faster too.
+
+constexpr double bucket_ns = 2.0, chain_ns = 1.25, probe_ns = 0.75, compare_ns = 1.0;
+
+// A ray's direction as signed components, and as a key packed as a * P +
+// b and in 64 bits, (a + 2^31) << 32 | (b + 2^31); false when a
+// component is past what the answer packs (it keeps those apart, cheaply).
+struct dir {
+	i64 a, b;
+};
+bool packed_p(dir d, u64 &key) {
+	const i64 most = 2000000000;
+	key = static_cast<u64>(d.a) * 4000000007 + static_cast<u64>(d.b);
+	return d.a >= -most && d.a <= most && d.b >= -most && d.b <= most;
+}
+bool packed_64(dir d, u64 &key) {
+	const i64 half = i64{1} << 31;
+	key = static_cast<u64>(d.a + half) << 32 | static_cast<u64>(d.b + half);
+	return d.a >= -half && d.a < half && d.b >= -half && d.b < half;
+}
+
+// The hash (or, for a table of a fixed size, the key) each answer takes.
+bool xor_hash(dir d, u64 &h) { return h = static_cast<u64>(d.a) ^ static_cast<u64>(d.b), true; }
+bool combine_hash(dir d, u64 &h) {
+	u64 s = static_cast<u64>(d.a) + 0x9e3779b9;
+	return h = s ^ (static_cast<u64>(d.b) + 0x9e3779b9 + (s << 6) + (s >> 2)), true;
+}
+bool fold_hash(dir d, u64 &h) {
+	u64 x;
+	bool in = packed_p(d, x);
+	return h = x ^ (x >> 32), in;
+}
+bool times31_hash(dir d, u64 &h) { return h = 31 * static_cast<u64>(d.a) + static_cast<u64>(d.b), true; }
+bool shift16_hash(dir d, u64 &h) { return h = static_cast<u64>(d.a) ^ (static_cast<u64>(d.b) << 16), true; }
+bool fold20_hash(dir d, u64 &h) {
+	u64 x;
+	bool in = packed_64(d, x);
+	return h = x ^ (x >> 20), in;
+}
+bool splitmix_hash(dir d, u64 &h) {
+	u64 x;
+	bool in = packed_64(d, x);
+	return h = mix(x + 0x9e3779b97f4a7c15), in;
+}
+
+enum work_kind { w_chain, w_gp, w_cc, w_fixed, w_quick, w_pairs };
+struct model {
+	work_kind kind;
+	bool (*hash)(dir, u64 &) = nullptr;
+	i64 reserve = -1;     // w_chain: the argument of reserve, or -1 for none, -2 for k
+	u64 slots = 0;        // w_fixed: its size
+	bool fibonacci = false;  // w_fixed: slots 2^j by (x * 0x9e3779b97f4a7c15) >> (64 - j), else x mod its size as a signed value
+};
+
+// A set of the numbers below n, with the next one above or below any
+// number: a bit a number, and above them levels of words, a bit a word.
+struct ranks {
+	static constexpr std::size_t none = ~std::size_t{0};
+	std::vector<std::vector<u64>> level;  // level[0] the numbers; level[i + 1] a bit a nonzero word of level[i]
+	explicit ranks(std::size_t n) {
+		do {
+			n = (n + 63) / 64;
+			level.emplace_back(n, 0);
+		} while (n > 1);
+	}
+	void insert(std::size_t v) {
+		for (auto &l : level) {
+			l[v / 64] |= u64{1} << (v % 64);
+			v /= 64;
+		}
+	}
+	std::size_t after(std::size_t v) const {  // the least above v
+		for (std::size_t i = 0; i < level.size(); ++i, v /= 64) {
+			u64 w = v % 64 == 63 ? 0 : level[i][v / 64] >> (v % 64 + 1) << (v % 64 + 1);
+			if (w == 0)
+				continue;
+			std::size_t at = v / 64 * 64 + static_cast<std::size_t>(__builtin_ctzll(w));
+			for (std::size_t j = i; j-- > 0;)
+				at = at * 64 + static_cast<std::size_t>(__builtin_ctzll(level[j][at]));
+			return at;
+		}
+		return none;
+	}
+	std::size_t before(std::size_t v) const {  // the greatest below v
+		for (std::size_t i = 0; i < level.size(); ++i, v /= 64) {
+			u64 w = level[i][v / 64] & ((u64{1} << (v % 64)) - 1);
+			if (w == 0)
+				continue;
+			std::size_t at = v / 64 * 64 + 63 - static_cast<std::size_t>(__builtin_clzll(w));
+			for (std::size_t j = i; j-- > 0;)
+				at = at * 64 + 63 - static_cast<std::size_t>(__builtin_clzll(level[j][at]));
+			return at;
+		}
+		return none;
+	}
+};
+
+// The work of one answer on the rays of one test, in their order, each with
+// its id (equal rays, one id), in seconds; it stops counting past `enough`.
+double work(const model &m, const std::vector<dir> &rays, const std::vector<std::size_t> &id, std::size_t ids, double enough) {
+	double steps = 0, ns = m.kind == w_chain ? bucket_ns
+	    : m.kind == w_cc                     ? chain_ns
+	    : m.kind == w_quick || m.kind == w_pairs ? compare_ns
+	                                         : probe_ns;
+	auto n = static_cast<double>(rays.size());
+	if (m.kind == w_pairs)
+		return n * n / 2 * ns * 1e-9;
+	if (n * n / 2 * ns * 1e-9 <= enough)
+		return n * n / 2 * ns * 1e-9;  // at most every key in one bucket: never past it
+	std::vector<u64> hash(ids);
+	std::vector<bool> in(ids), seen(ids);
+	for (std::size_t j = 0; j < rays.size(); ++j)
+		in[id[j]] = !m.hash || m.hash(rays[j], hash[id[j]]);
+	if (m.kind == w_cc) {
+		// pb_ds's cc_hash_table: chains in 8 slots, doubled before an
+		// insertion once they hold half less one, a key's chain its hash's low
+		// bits; counted are the keys of the chain, and those a doubling moves.
+		u64 slots = 8;
+		std::vector<u64> keys;
+		std::vector<std::uint32_t> size(slots, 0);
+		for (std::size_t j = 0; j < rays.size() && steps * ns * 1e-9 <= enough; ++j) {
+			std::size_t i = id[j];
+			if (!in[i])
+				continue;
+			steps += size[hash[i] & (slots - 1)];
+			if (seen[i])
+				continue;
+			seen[i] = true;
+			if (keys.size() + 1 >= slots / 2) {
+				slots *= 2;
+				size.assign(slots, 0);
+				for (u64 h : keys)
+					++size[h & (slots - 1)];
+				steps += static_cast<double>(keys.size());
+			}
+			keys.push_back(hash[i]);
+			++size[hash[i] & (slots - 1)];
+		}
+	} else if (m.kind == w_chain) {
+		std::vector<std::pair<i64, i64>> counts = growth(m.reserve == -2 ? static_cast<i64>(rays.size()) : m.reserve, 1, static_cast<i64>(ids));
+		std::size_t next = 1;
+		auto count = static_cast<u64>(counts[0].second);
+		std::vector<u64> keys;
+		std::vector<std::uint32_t> size(count, 0);
+		for (std::size_t j = 0; j < rays.size() && steps * ns * 1e-9 <= enough; ++j) {
+			std::size_t i = id[j];
+			if (!in[i])
+				continue;
+			steps += size[hash[i] % count];
+			if (seen[i])
+				continue;
+			seen[i] = true;
+			keys.push_back(hash[i]);
+			if (next < counts.size() && counts[next].first == static_cast<i64>(keys.size()) - 1) {
+				count = static_cast<u64>(counts[next++].second);
+				size.assign(count, 0);
+				for (u64 h : keys)
+					++size[h % count];
+				steps += static_cast<double>(keys.size());
+			} else {
+				++size[hash[i] % count];
+			}
+		}
+	} else if (m.kind == w_quick) {
+		// A quicksort whose pivot is the first element compares each key with
+		// the pivots above it: its ancestors in the search tree that the keys
+		// build in their order, where a key's parent is the later inserted of
+		// its neighbours in order (equal keys in the order they came).  The
+		// neighbours are found among the ranks inserted so far.
+		std::vector<std::size_t> by(rays.size()), rank(rays.size());
+		std::iota(by.begin(), by.end(), std::size_t{0});
+		std::sort(by.begin(), by.end(), [&](std::size_t u, std::size_t v) {
+			return rays[u].a != rays[v].a ? rays[u].a < rays[v].a : rays[u].b != rays[v].b ? rays[u].b < rays[v].b : u < v;
+		});
+		for (std::size_t r = 0; r < by.size(); ++r)
+			rank[by[r]] = r;
+		ranks seen_ranks(rays.size());
+		std::vector<double> depth(rays.size());
+		for (std::size_t j = 0; j < rays.size() && steps * ns * 1e-9 <= enough; ++j) {
+			std::size_t r = rank[j], below = seen_ranks.before(r), above = seen_ranks.after(r);
+			double d = 0;
+			if (below != ranks::none)
+				d = depth[below] + 1;
+			if (above != ranks::none)
+				d = std::max(d, depth[above] + 1);
+			depth[r] = d;
+			seen_ranks.insert(r);
+			steps += d;
+		}
+	} else {
+		// Open addressing with linear probing: pb_ds's gp_hash_table (8 slots,
+		// doubled before an insertion once they hold half less one, its keys
+		// moved in the order of their old slots) or a table of a fixed size.
+		// The first empty slot from a slot is found by a union-find.
+		bool fixed = m.kind == w_fixed;
+		u64 slots = fixed ? m.slots : 8;
+		int bits = 0;
+		while ((u64{1} << bits) < slots)
+			++bits;
+		std::vector<std::size_t> owner(slots, ids), at(ids);
+		std::vector<u64> next(slots);
+		std::iota(next.begin(), next.end(), u64{0});
+		auto home = [&](u64 h) {
+			if (!fixed)
+				return h & (slots - 1);
+			if (m.fibonacci)
+				return (h * 0x9e3779b97f4a7c15) >> (64 - bits);
+			auto x = static_cast<i64>(h), p = static_cast<i64>(slots);
+			return static_cast<u64>((x % p + p) % p);
+		};
+		auto empty_from = [&](u64 s) {
+			u64 r = s;
+			while (next[r] != r)
+				r = next[r];
+			while (next[s] != r) {
+				u64 t = next[s];
+				next[s] = r;
+				s = t;
+			}
+			return r;
+		};
+		auto place = [&](std::size_t i) {
+			u64 h = home(hash[i]), e = empty_from(h);
+			steps += static_cast<double>((e + slots - h) % slots);
+			owner[e] = i;
+			at[i] = e;
+			next[e] = e + 1 == slots ? 0 : e + 1;
+		};
+		std::size_t held = 0;
+		for (std::size_t j = 0; j < rays.size() && steps * ns * 1e-9 <= enough; ++j) {
+			std::size_t i = id[j];
+			if (!in[i])
+				continue;
+			u64 h = home(hash[i]);
+			if (seen[i]) {
+				steps += static_cast<double>((at[i] + slots - h) % slots) + 1;
+				continue;
+			}
+			if (fixed && held + 1 >= slots)
+				return 1e18;  // full: the next new key probes for ever
+			if (!fixed && held + 1 >= slots / 2) {  // grows: its keys move in the order of their old slots
+				std::vector<std::size_t> old = owner;
+				slots *= 2;
+				owner.assign(slots, ids);
+				next.resize(slots);
+				std::iota(next.begin(), next.end(), u64{0});
+				for (std::size_t o : old)
+					if (o < ids)
+						place(o);
+				h = home(hash[i]);
+			}
+			steps += static_cast<double>((empty_from(h) + slots - h) % slots);
+			seen[i] = true;
+			place(i);
+			++held;
+		}
+	}
+	return steps * ns * 1e-9;
+}
+
 // The wrong answers a package holds, the folder of each, the family that
 // breaks it, and the least C, and the least K, at which it does: below
-// them, the answer is right (or fast enough) on every test within the
-// bounds, and it is left out.
+// them, the answer is right on every test within the bounds, and it is
+// left out.  One too slow (`slow`) is held by its counted work instead.
 struct wrong {
 	const char *file, *folder, *family;
 	u64 from;
 	i64 kfrom;
 	const char *fault;
+	model slow{w_pairs};
+	bool timed = false;  // whether `slow` decides
 };
 
 const wrong wrongs[] = {
@@ -2811,19 +3581,44 @@ const wrong wrongs[] = {
     {"reference-crash.cpp", "run_time_error", "reference", 1, 1, "division by the zero gcd of the reference point"},
     {"reference-left-out.cpp", "wrong_answer", "reference", 1, 1, "points equal to the reference point left out"},
     {"distinct-points.cpp", "wrong_answer", "repeat", 1, 1, "each distinct point counted once"},
-    {"unordered-xor.cpp", "time_limit_exceeded", "hash", 1000000000, 200000,
-        "an unordered_map hashed by h(a) ^ h(b), which the test makes quadratic"},
-    {"quadratic.cpp", "time_limit_exceeded", "random", 1, 100000, "every point compared with every other"},
+    {"unordered-xor.cpp", "time_limit_exceeded", "xor", 1, 1,
+        "an unordered_map hashed by h(a) ^ h(b), which the test makes quadratic", {w_chain, xor_hash}, true},
+    {"quadratic.cpp", "time_limit_exceeded", "sorted", 1, 1, "every point compared with every other", {w_pairs}, true},
     {"packed-yfirst.cpp", "wrong_answer", "ypacked", 500000004, 100,
         "the direction packed y first, as b * (10^9 + 7) + a, in an unordered_map with reserve(k)"},
     {"string-key.cpp", "wrong_answer", "digits", 1000, 8, "the direction as its two numbers' digits, with nothing between"},
     {"half-plane-y.cpp", "wrong_answer", "halves", 1, 1, "an angular sort whose half-plane test is y < 0 alone"},
-    {"hash-combine.cpp", "time_limit_exceeded", "combine", 1000000000, 200000,
-        "an unordered_map hashed by boost's hash_combine written by hand, which the test makes quadratic"},
-    {"fold-reserve.cpp", "time_limit_exceeded", "fold", 1000000000, 200000,
-        "a * 4000000007 + b in an unordered_map with reserve(k) and the fold hash x ^ (x >> 32), made quadratic"},
-    {"gp-identity.cpp", "time_limit_exceeded", "mask", 1000000000, 200000,
-        "a * 4000000007 + b in pb_ds's gp_hash_table with its identity hash, made quadratic"},
+    {"hash-combine.cpp", "time_limit_exceeded", "combine", 1, 1,
+        "an unordered_map hashed by boost's hash_combine written by hand, which the test makes quadratic",
+        {w_chain, combine_hash}, true},
+    {"fold-reserve.cpp", "time_limit_exceeded", "fold", 1, 1,
+        "a * 4000000007 + b in an unordered_map with reserve(k) and the fold hash x ^ (x >> 32), made quadratic",
+        {w_chain, fold_hash, -2}, true},
+    {"gp-identity.cpp", "time_limit_exceeded", "mask", 1, 1,
+        "a * 4000000007 + b in pb_ds's gp_hash_table with its identity hash, made quadratic", {w_gp, packed_p}, true},
+    {"reserve-pow2.cpp", "time_limit_exceeded", "sweep6", 1, 1,
+        "an unordered_map given reserve(1 << 20), hashed by 31 * h(a) + h(b), made quadratic",
+        {w_chain, times31_hash, 1 << 20}, true},
+    {"shift16-reserve.cpp", "time_limit_exceeded", "shifts4", 1, 1,
+        "an unordered_map given reserve(k), hashed by h(a) ^ (h(b) << 16), made quadratic", {w_chain, shift16_hash, -2},
+        true},
+    {"splitmix-packed.cpp", "time_limit_exceeded", "mixed", 1, 1,
+        "(a + 2^31) << 32 | (b + 2^31) in an unordered_map hashed by splitmix64 with no seed, made quadratic",
+        {w_chain, splitmix_hash}, true},
+    {"fibonacci-table.cpp", "time_limit_exceeded", "top", 1, 1,
+        "(a + 2^31) << 32 | (b + 2^31) in a table of 2^19 slots by a Fibonacci multiply, made quadratic",
+        {w_fixed, packed_64, -1, u64{1} << 19, true}, true},
+    {"fixed-prime.cpp", "time_limit_exceeded", "sweep4", 1, 1,
+        "a * 4000000007 + b in a table of 10^6 + 3 slots by the key mod its size, made quadratic",
+        {w_fixed, packed_p, -1, 1000003}, true},
+    {"cc-fold20.cpp", "time_limit_exceeded", "folds", 1, 1,
+        "(a + 2^31) << 32 | (b + 2^31) in pb_ds's cc_hash_table with the fold x ^ (x >> 20), made quadratic", {w_cc, fold20_hash},
+        true},
+    {"quicksort.cpp", "time_limit_exceeded", "sorted", 1, 1,
+        "a quicksort written by hand whose pivot is the first element, quadratic on points in order", {w_quick}, true},
+    {"poly-key.cpp", "wrong_answer", "poly", 268435471, 8,
+        "a polynomial key ((a + 2^31) (2^32 + 15) + (b + 2^31)) mod (2^61 - 1), counted alone"},
+    {"stein32.cpp", "wrong_answer", "zeros", u64{1} << 33, 8, "Stein's gcd with __builtin_ctz, a 32-bit count of trailing zeros"},
 };
 
 // The time limit: a second for each 10^5 points of the largest test, and
@@ -3188,8 +3983,44 @@ void settle(request &q) {
 	}
 }
 
-// The wrong answers that the bounds break, and those they leave out.
-bool breaks(const wrong &w, const request &q) { return q.c >= w.from && q.kmax >= w.kfrom; }
+// The wrong answers that the bounds break, and those they leave out: one
+// too slow by the work counted on the package's tests (`slowest`, each
+// answer's most, in multiples of the time limit), which must pass the
+// limit by half at the least cost a step.
+constexpr double well_past = 1.5;
+bool breaks(const wrong &w, const request &q, const std::map<std::string, double> &slowest) {
+	if (w.timed) {
+		auto at = slowest.find(w.file);
+		return at != slowest.end() && at->second > well_past;
+	}
+	return q.c >= w.from && q.kmax >= w.kfrom;
+}
+
+// Each slow answer's work on one test's rays, as a multiple of the time
+// limit, kept in `slowest` when it is the most so far.
+void count_work(const sink &out, double limit, std::map<std::string, double> &slowest) {
+	std::vector<dir> rays;
+	std::vector<std::size_t> order(out.rays.size()), id(out.rays.size());
+	for (const auto &[nx, a, ny, b] : out.rays)
+		rays.push_back({nx ? static_cast<i64>(0 - a) : static_cast<i64>(a), ny ? static_cast<i64>(0 - b) : static_cast<i64>(b)});
+	std::iota(order.begin(), order.end(), std::size_t{0});
+	std::sort(order.begin(), order.end(), [&](std::size_t u, std::size_t v) { return out.rays[u] < out.rays[v]; });
+	std::size_t ids = 0;
+	for (std::size_t j = 0; j < order.size(); ++j) {
+		if (j > 0 && out.rays[order[j]] != out.rays[order[j - 1]])
+			++ids;
+		id[order[j]] = ids;
+	}
+	ids += !order.empty();
+	for (const wrong &w : wrongs) {
+		if (!w.timed)
+			continue;
+		double &most = slowest[w.file];
+		if (most > well_past)
+			continue;  // held already
+		most = std::max(most, work(w.slow, rays, id, ids, well_past * limit) / limit);
+	}
+}
 
 // One test of a package: its folder and name, its input, answer (none for
 // an input to refuse) and description, and, for a generated one, the
@@ -3237,14 +4068,28 @@ std::vector<test> written_out(const request &q) {
 	return tests;
 }
 
-// The tests of the families: every family at every size from 8 up to K
-// (those that fill one bucket from 10^4, and at K), in name order.
+// Whether a package holds family f's test of k points: every family at
+// every size from 8 up to 1000, and at K when K is at most 10^4; those
+// aimed at time alone at K alone.  The tests between, which the catalogue
+// (tests/catalogue.cpp --only) finds to break nothing that the others do
+// not, are left out, so that a package at the default bounds holds under
+// 150 MB; and so are the families of the sweep past the tests it has at K.
+bool holds(const family &f, i64 k, i64 kmax) {
+	std::string name = f.name;
+	if (name.compare(0, 5, "sweep") == 0 && name.size() > 5 && static_cast<std::size_t>(name[5] - '0') > sweeps(kmax))
+		return false;  // the sweep has fewer tests at this K
+	if (f.least > 0)
+		return k == kmax;
+	return k <= 1000 || (k == kmax && kmax <= 10000);
+}
+
+// The tests of the families that the package holds, in name order.
 std::vector<test> generated(const request &q) {
 	std::vector<test> made;
 	for (i64 k : sizes_up_to(q.kmax))
 		for (const family &f : families) {
-			if (k < f.least && k < q.kmax)
-				continue;  // a family aimed at time alone, below the sizes where it can take any
+			if (!holds(f, k, q.kmax))
+				continue;
 			u64 seed = seed_of(f, k, q.c);
 			std::string command =
 			    std::string(f.name) + " " + std::to_string(k) + " " + std::to_string(seed) + " --max " + std::to_string(q.c);
@@ -3274,16 +4119,19 @@ std::string contents(const fs::path &path) {
 }
 
 // Writes one test's files, and beside a valid one its picture; a
-// generated one is written as it is made, and its answer kept.
-void save_test(const request &q, const fs::path &root, test &t) {
+// generated one is written as it is made, its answer kept, and the work of
+// the slow answers on it counted.
+void save_test(const request &q, const fs::path &root, test &t, std::map<std::string, double> &slowest) {
 	fs::path base = root / "data" / t.folder / t.name, in = base.string() + ".in";
 	if (t.f) {
 		std::FILE *file = create(in);
 		sink out(file, in.string(), static_cast<i64>(q.c), t.folder == "secret");
 		i64 answer = write(*t.f, t.k, t.seed, static_cast<i64>(q.c), out);
 		close(file, in);
-		if (t.folder == "secret")
+		if (t.folder == "secret") {
 			t.ans = std::to_string(answer) + "\n";
+			count_work(out, static_cast<double>(time_limit(q.kmax)), slowest);
+		}
 	} else {
 		save(in, t.in);
 	}
@@ -3335,12 +4183,13 @@ std::string generators(const request &q, const std::vector<test> &tests) {
 	return s;
 }
 
-// Writes the data and generators/, and returns the tests, in order.
-std::vector<test> data(const request &q, const fs::path &root) {
+// Writes the data and generators/, and returns the tests, in order, and in
+// `slowest` the most work of each slow answer on them.
+std::vector<test> data(const request &q, const fs::path &root, std::map<std::string, double> &slowest) {
 	std::vector<test> tests = written_out(q), made = generated(q);
 	tests.insert(tests.end(), made.begin(), made.end());
 	for (test &t : tests)
-		save_test(q, root, t);
+		save_test(q, root, t, slowest);
 	if (q.form->settled_each)
 		for (const char *folder : q.form->data)
 			save(root / "data" / folder / q.form->settings, bounds(q));
@@ -3366,15 +4215,21 @@ std::vector<test> data(const request &q, const fs::path &root) {
 
 // Writes the submissions: the model answers, and the wrong answers the
 // bounds break.  Returns the README's lines on the wrong answers.
-std::string submissions(const request &q, const fs::path &root) {
+std::string submissions(const request &q, const fs::path &root, const std::map<std::string, double> &slowest) {
 	save(root / "submissions" / "accepted" / "raytally.cpp", text("single/raytally.cpp"));
 	save(root / "submissions" / "accepted" / "simple.cpp", text("docs/simple.cpp"));
 	std::string in, out;
 	for (const wrong &w : wrongs) {
 		std::string line = "- `" + std::string(w.folder) + "/" + w.file + "`: " + w.fault + "; broken by `" + w.family + "`";
-		if (breaks(w, q)) {
+		if (breaks(w, q, slowest)) {
 			save(root / "submissions" / w.folder / w.file, text(std::string("kit/wrong/") + w.file));
 			in += line + ".\n";
+		} else if (w.timed) {
+			char most[32];
+			std::snprintf(most, sizeof most, "%.2f", slowest.count(w.file) ? slowest.at(w.file) : 0.0);
+			out += line + " once its counted work on a test passes the time limit by half at the least cost a step "
+			    "(here at most " + most + " times it: it may still pass the limit on a slower machine, or where its "
+			    "steps cost more).\n";
 		} else {
 			out += line + " once C is at least " + std::to_string(w.from) +
 			    (w.kfrom > 1 ? " and K at least " + std::to_string(w.kfrom) : std::string()) + ".\n";
@@ -3446,8 +4301,9 @@ void package(request q) {
 	        {{"@NAME@", title}, {"@MAX@", tex_number(q.c)}, {"@MAXK@", tex_number(static_cast<u64>(q.kmax))}}));
 	save(root / l.statement / "sample.png", draw_png(samples[0].in, 400, 2));
 	save(root / "input_validators" / "raytally-validate.cpp", text("kit/raytally-validate.cpp"));
-	data(q, root);
-	save(root / "README.md", readme(q, submissions(q, root)));
+	std::map<std::string, double> slowest;
+	data(q, root, slowest);
+	save(root / "README.md", readme(q, submissions(q, root, slowest)));
 }
 
 }  // namespace
@@ -8154,6 +9010,49 @@ int main() {
 	std::printf("%lld\n", same + best);
 }
 )raytally"}},
+	    {"kit/wrong/cc-fold20.cpp",
+	        {R"raytally(// Too slow: the reduced direction packed in 64 bits as (a + 2^31) << 32 |
+// (b + 2^31), in pb_ds's cc_hash_table hashed by the fold x ^ (x >> 20).
+// The table takes the hash's low bits, and the fold's low 20 bits are
+// those of x and of x >> 20: rays with b fixed and a fixed modulo 2^13
+// agree in the low 45 bits of x, and so in the bucket at every size up to
+// 2^20, and each new ray walks past all of them: quadratic time.  Broken
+// by the family `folds`.
+#include <ext/pb_ds/assoc_container.hpp>
+
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <numeric>
+#include <utility>
+
+struct fold {
+	std::size_t operator()(unsigned long long x) const { return static_cast<std::size_t>(x ^ (x >> 20)); }
+};
+
+int main() {
+	long long n, m, k, x, y;
+	std::cin >> n >> m >> k;
+	__gnu_pbds::cc_hash_table<unsigned long long, long long, fold> rays;
+	std::map<std::pair<long long, long long>, long long> far;
+	long long same = 0, best = 0;
+	const long long half = 1LL << 31;
+	for (long long i = 0; i < k; i++) {
+		std::cin >> x >> y;
+		long long dx = x - n, dy = y - m;
+		if (dx == 0 && dy == 0) {
+			same++;
+			continue;
+		}
+		long long g = std::gcd(dx, dy), a = dx / g, b = dy / g;
+		if (a >= -half && a < half && b >= -half && b < half)
+			best = std::max(best, ++rays[static_cast<unsigned long long>(a + half) << 32 | static_cast<unsigned long long>(b + half)]);
+		else  // a component past 2^31 packs into no one key: kept apart, so that the fault is time alone
+			best = std::max(best, ++far[{a, b}]);
+	}
+	std::printf("%lld\n", same + best);
+}
+)raytally"}},
 	    {"kit/wrong/cross-overflow.cpp",
 	        {R"raytally(// Wrong answer: the offsets sorted by angle, comparing two of them by the
 // sign of their cross product, taken in 64-bit integers.  Once offsets pass
@@ -8254,6 +9153,95 @@ int main() {
 		double inf = std::numeric_limits<double>::infinity();
 		double slope = dx == 0 ? (dy > 0 ? inf : -inf) : double(dy) / double(dx);
 		best = std::max(best, ++rays[{slope, dx > 0}]);
+	}
+	std::printf("%lld\n", same + best);
+}
+)raytally"}},
+	    {"kit/wrong/fibonacci-table.cpp",
+	        {R"raytally(// Too slow: the reduced direction packed in 64 bits as (a + 2^31) << 32 |
+// (b + 2^31), counted in a table of 2^19 slots of its own, open addressing
+// with linear probing, whose slot is the key's Fibonacci hash, (x *
+// 0x9e3779b97f4a7c15) >> 45.  The multiply can be undone: a test picks
+// products with the same top 19 bits, undoes them into keys, and keeps
+// those that unpack to rays; each new ray probes past all of them,
+// quadratic time.  Broken by the family `top`.
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <numeric>
+#include <utility>
+#include <vector>
+
+int main() {
+	long long n, m, k, x, y;
+	std::cin >> n >> m >> k;
+	const int bits = 19;
+	std::vector<unsigned long long> keys(1 << bits);
+	std::vector<long long> count(1 << bits, 0);  // 0: an empty slot
+	std::map<std::pair<long long, long long>, long long> far;
+	long long same = 0, best = 0;
+	const long long half = 1LL << 31;
+	for (long long i = 0; i < k; i++) {
+		std::cin >> x >> y;
+		long long dx = x - n, dy = y - m;
+		if (dx == 0 && dy == 0) {
+			same++;
+			continue;
+		}
+		long long g = std::gcd(dx, dy), a = dx / g, b = dy / g;
+		if (a < -half || a >= half || b < -half || b >= half) {  // packs into no one key: kept apart
+			best = std::max(best, ++far[{a, b}]);
+			continue;
+		}
+		unsigned long long key = static_cast<unsigned long long>(a + half) << 32 | static_cast<unsigned long long>(b + half);
+		std::size_t s = static_cast<std::size_t>((key * 0x9e3779b97f4a7c15ULL) >> (64 - bits));
+		while (count[s] != 0 && keys[s] != key)
+			s = (s + 1) & ((1 << bits) - 1);
+		keys[s] = key;
+		best = std::max(best, ++count[s]);
+	}
+	std::printf("%lld\n", same + best);
+}
+)raytally"}},
+	    {"kit/wrong/fixed-prime.cpp",
+	        {R"raytally(// Too slow: the reduced direction packed as a * 4000000007 + b, counted in
+// a table of 10^6 + 3 slots of its own, open addressing with linear
+// probing, whose slot is the key mod 10^6 + 3.  Rays with a and b fixed
+// modulo that prime all start probing at one slot, and each new ray probes
+// past all of them: quadratic time.  Broken by the sweep of table sizes,
+// the family `sweep4` at the default bounds.
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <numeric>
+#include <utility>
+#include <vector>
+
+int main() {
+	long long n, m, k, x, y;
+	std::cin >> n >> m >> k;
+	const long long slots = 1000003;
+	std::vector<long long> keys(slots), count(slots, 0);  // 0: an empty slot
+	std::map<std::pair<long long, long long>, long long> far;
+	long long same = 0, best = 0;
+	for (long long i = 0; i < k; i++) {
+		std::cin >> x >> y;
+		long long dx = x - n, dy = y - m;
+		if (dx == 0 && dy == 0) {
+			same++;
+			continue;
+		}
+		long long g = std::gcd(dx, dy), a = dx / g, b = dy / g;
+		if (std::abs(a) > 2000000000 || std::abs(b) > 2000000000) {  // packs into no one key: kept apart
+			best = std::max(best, ++far[{a, b}]);
+			continue;
+		}
+		long long key = a * 4000000007LL + b, s = (key % slots + slots) % slots;
+		while (count[s] != 0 && keys[s] != key)
+			s = s + 1 == slots ? 0 : s + 1;
+		keys[s] = key;
+		best = std::max(best, ++count[s]);
 	}
 	std::printf("%lld\n", same + best);
 }
@@ -8618,6 +9606,41 @@ int main() {
 	std::printf("%lld\n", same + best);
 }
 )raytally"}},
+	    {"kit/wrong/poly-key.cpp",
+	        {R"raytally(// Wrong: the reduced direction keyed by the polynomial hash ((a + 2^31) *
+// (2^32 + 15) + (b + 2^31)) mod (2^61 - 1), counted alone in a std::map,
+// with nothing to tell two directions of one key apart.  The differences
+// (x, y) of two directions of one key, x (2^32 + 15) + y = 0 mod 2^61 - 1,
+// form a lattice whose short vectors Euclid's algorithm finds: one fits in
+// the box from C = 268435471, and a test holds such a pair.  Broken by the
+// family `poly`.
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <numeric>
+
+int main() {
+	long long n, m, k, x, y;
+	std::cin >> n >> m >> k;
+	const unsigned long long mod = (1ULL << 61) - 1, base = (1ULL << 32) + 15;
+	std::map<unsigned long long, long long> rays;
+	long long same = 0, best = 0;
+	for (long long i = 0; i < k; i++) {
+		std::cin >> x >> y;
+		long long dx = x - n, dy = y - m;
+		if (dx == 0 && dy == 0) {
+			same++;
+			continue;
+		}
+		long long g = std::gcd(dx, dy);
+		unsigned long long a = static_cast<unsigned long long>(dx / g + (1LL << 31)) % mod;
+		unsigned long long b = static_cast<unsigned long long>(dy / g + (1LL << 31)) % mod;
+		__extension__ unsigned __int128 h = static_cast<unsigned __int128>(a) * base + b;
+		best = std::max(best, ++rays[static_cast<unsigned long long>(h % mod)]);
+	}
+	std::printf("%lld\n", same + best);
+}
+)raytally"}},
 	    {"kit/wrong/quadratic.cpp",
 	        {R"raytally(// Too slow, but exact: for each point, the points on its ray are counted
 // by comparing it with every other point, K^2 comparisons.  Two offsets lie
@@ -8651,6 +9674,63 @@ int main() {
 			on += cross == 0 && dot > 0;
 		}
 		best = std::max(best, on);
+	}
+	std::printf("%lld\n", same + best);
+}
+)raytally"}},
+	    {"kit/wrong/quicksort.cpp",
+	        {R"raytally(// Too slow: the reduced directions sorted by a quicksort written by hand
+// whose pivot is the first element (Lomuto's partition), then counted in
+// runs.  On points already in the order of their directions, or in the
+// reverse order, every pivot is the least or the greatest of its part, and
+// the sort takes k^2 / 2 comparisons: quadratic time.  Broken by the
+// family `sorted`.
+#include <cstdio>
+#include <iostream>
+#include <numeric>
+#include <utility>
+#include <vector>
+
+using dir = std::pair<long long, long long>;
+
+void quicksort(std::vector<dir> &v, long long lo, long long hi) {
+	while (lo < hi) {
+		dir pivot = v[lo];
+		long long i = lo;
+		for (long long j = lo + 1; j <= hi; j++)
+			if (v[j] < pivot)
+				std::swap(v[++i], v[j]);
+		std::swap(v[lo], v[i]);
+		if (i - lo < hi - i) {  // the smaller side first, so that the stack stays shallow
+			quicksort(v, lo, i - 1);
+			lo = i + 1;
+		} else {
+			quicksort(v, i + 1, hi);
+			hi = i - 1;
+		}
+	}
+}
+
+int main() {
+	long long n, m, k, x, y;
+	std::cin >> n >> m >> k;
+	std::vector<dir> dirs;
+	long long same = 0;
+	for (long long i = 0; i < k; i++) {
+		std::cin >> x >> y;
+		long long dx = x - n, dy = y - m;
+		if (dx == 0 && dy == 0) {
+			same++;
+			continue;
+		}
+		long long g = std::gcd(dx, dy);
+		dirs.push_back({dx / g, dy / g});
+	}
+	quicksort(dirs, 0, static_cast<long long>(dirs.size()) - 1);
+	long long best = 0, run = 0;
+	for (std::size_t j = 0; j < dirs.size(); j++) {
+		run = j > 0 && dirs[j] == dirs[j - 1] ? run + 1 : 1;
+		best = std::max(best, run);
 	}
 	std::printf("%lld\n", same + best);
 }
@@ -8715,6 +9795,85 @@ int main() {
 	std::printf("%lld\n", best);
 }
 )raytally"}},
+	    {"kit/wrong/reserve-pow2.cpp",
+	        {R"raytally(// Too slow: the reduced directions counted in an unordered_map given
+// reserve(1 << 20), hashed by 31 * h(a) + h(b).  reserve(1 << 20) gives
+// 1056323 buckets whatever k is, and libstdc++ hashes an integer to itself,
+// so rays with a and b fixed modulo 1056323 all fall into one bucket, and
+// each new ray walks past all of them: quadratic time.  Broken by the
+// sweep of bucket counts, the family `sweep6` at the default bounds.
+#include <cstdio>
+#include <functional>
+#include <iostream>
+#include <numeric>
+#include <unordered_map>
+#include <utility>
+
+struct pairhash {
+	std::size_t operator()(const std::pair<long long, long long> &p) const {
+		return 31 * std::hash<long long>()(p.first) + std::hash<long long>()(p.second);
+	}
+};
+
+int main() {
+	long long n, m, k, x, y;
+	std::cin >> n >> m >> k;
+	std::unordered_map<std::pair<long long, long long>, long long, pairhash> rays;
+	rays.reserve(1 << 20);
+	long long same = 0, best = 0;
+	for (long long i = 0; i < k; i++) {
+		std::cin >> x >> y;
+		long long dx = x - n, dy = y - m;
+		if (dx == 0 && dy == 0) {
+			same++;
+			continue;
+		}
+		long long g = std::gcd(dx, dy);
+		best = std::max(best, ++rays[{dx / g, dy / g}]);
+	}
+	std::printf("%lld\n", same + best);
+}
+)raytally"}},
+	    {"kit/wrong/shift16-reserve.cpp",
+	        {R"raytally(// Too slow: the reduced directions counted in an unordered_map given
+// reserve(k), hashed by h(a) ^ (h(b) << 16).  For one hash H the low 16
+// bits of a are fixed, its high bits free, and b follows from them, so
+// rays that share a hash are many; past that a test takes hashes alike
+// modulo the bucket count.  Each new ray walks past all the rays of its
+// bucket: quadratic time.  Broken by the sweep of shifts, the family
+// `shifts4` at the default bounds.
+#include <cstdio>
+#include <functional>
+#include <iostream>
+#include <numeric>
+#include <unordered_map>
+#include <utility>
+
+struct pairhash {
+	std::size_t operator()(const std::pair<long long, long long> &p) const {
+		return std::hash<long long>()(p.first) ^ (std::hash<long long>()(p.second) << 16);
+	}
+};
+
+int main() {
+	long long n, m, k, x, y;
+	std::cin >> n >> m >> k;
+	std::unordered_map<std::pair<long long, long long>, long long, pairhash> rays;
+	rays.reserve(static_cast<std::size_t>(k > 0 ? k : 0));
+	long long same = 0, best = 0;
+	for (long long i = 0; i < k; i++) {
+		std::cin >> x >> y;
+		long long dx = x - n, dy = y - m;
+		if (dx == 0 && dy == 0) {
+			same++;
+			continue;
+		}
+		long long g = std::gcd(dx, dy);
+		best = std::max(best, ++rays[{dx / g, dy / g}]);
+	}
+	std::printf("%lld\n", same + best);
+}
+)raytally"}},
 	    {"kit/wrong/signed-euclid.cpp",
 	        {R"raytally(// Wrong answer: Euclid's loop run on a signed component.  C++'s % keeps the
 // sign of the dividend, so the loop can end on a negative divisor, and
@@ -8749,6 +9908,102 @@ int main() {
 			continue;
 		}
 		long long g = gcd(std::llabs(dx), dy);
+		best = std::max(best, ++rays[{dx / g, dy / g}]);
+	}
+	std::printf("%lld\n", same + best);
+}
+)raytally"}},
+	    {"kit/wrong/splitmix-packed.cpp",
+	        {R"raytally(// Too slow: the reduced direction packed in 64 bits as (a + 2^31) << 32 |
+// (b + 2^31), in an unordered_map hashed by splitmix64 with no random
+// offset.  splitmix64 mixes well, but every step of it can be undone: a
+// test picks hashes that share one bucket, undoes them into keys, and
+// keeps those that unpack to rays; each new ray walks past all of them,
+// quadratic time.  Adding a seed drawn at run time (the clock) would leave
+// a test nothing to aim at.  Broken by the family `mixed`.
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <numeric>
+#include <unordered_map>
+#include <utility>
+
+struct splitmix64 {
+	std::size_t operator()(unsigned long long z) const {
+		z += 0x9e3779b97f4a7c15;
+		z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
+		z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
+		return static_cast<std::size_t>(z ^ (z >> 31));
+	}
+};
+
+int main() {
+	long long n, m, k, x, y;
+	std::cin >> n >> m >> k;
+	std::unordered_map<unsigned long long, long long, splitmix64> rays;
+	std::map<std::pair<long long, long long>, long long> far;
+	long long same = 0, best = 0;
+	const long long half = 1LL << 31;
+	for (long long i = 0; i < k; i++) {
+		std::cin >> x >> y;
+		long long dx = x - n, dy = y - m;
+		if (dx == 0 && dy == 0) {
+			same++;
+			continue;
+		}
+		long long g = std::gcd(dx, dy), a = dx / g, b = dy / g;
+		if (a >= -half && a < half && b >= -half && b < half)
+			best = std::max(best, ++rays[static_cast<unsigned long long>(a + half) << 32 | static_cast<unsigned long long>(b + half)]);
+		else  // a component past 2^31 packs into no one key: kept apart, so that the fault is time alone
+			best = std::max(best, ++far[{a, b}]);
+	}
+	std::printf("%lld\n", same + best);
+}
+)raytally"}},
+	    {"kit/wrong/stein32.cpp",
+	        {R"raytally(// Wrong from C = 2^33: the gcd by Stein's binary algorithm, its trailing
+// zeros counted by __builtin_ctz, which takes an unsigned int: a 64-bit
+// value is cut to its low 32 bits first (and a zero low half counted as
+// 32, as the tzcnt instruction counts it).  An offset such as (2^33, 2^34)
+// has 33 trailing zero bits or more in each part; 32 of them are counted,
+// the gcd comes out half too small, and its points are keyed apart from
+// the rest of their ray.  Broken by the family `zeros`.
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <utility>
+
+unsigned long long stein(unsigned long long a, unsigned long long b) {
+	if (a == 0 || b == 0)
+		return a | b;
+	auto ctz = [](unsigned long long v) { return static_cast<unsigned>(v) == 0 ? 32 : __builtin_ctz(static_cast<unsigned>(v)); };
+	int shift = ctz(a | b);
+	a >>= ctz(a);
+	do {
+		b >>= ctz(b);
+		if (a > b)
+			std::swap(a, b);
+		b -= a;
+	} while (b != 0);
+	return a << shift;
+}
+
+int main() {
+	long long n, m, k, x, y;
+	std::cin >> n >> m >> k;
+	std::map<std::pair<long long, long long>, long long> rays;
+	long long same = 0, best = 0;
+	for (long long i = 0; i < k; i++) {
+		std::cin >> x >> y;
+		long long dx = x - n, dy = y - m;
+		if (dx == 0 && dy == 0) {
+			same++;
+			continue;
+		}
+		unsigned long long ax = dx < 0 ? 0 - static_cast<unsigned long long>(dx) : dx;
+		unsigned long long ay = dy < 0 ? 0 - static_cast<unsigned long long>(dy) : dy;
+		long long g = static_cast<long long>(stein(ax, ay));
 		best = std::max(best, ++rays[{dx / g, dy / g}]);
 	}
 	std::printf("%lld\n", same + best);
@@ -9063,11 +10318,14 @@ struct sink {
 	}
 	// The answer: the points equal to the reference point, which lie on
 	// every ray, and the largest number of the others on one ray.
-	i64 answer() {
-		std::sort(rays.begin(), rays.end());
+	// The rays stay in the order of the points, for the package's counts of
+	// work.
+	i64 answer() const {
+		std::vector<std::tuple<bool, u64, bool, u64>> sorted = rays;
+		std::sort(sorted.begin(), sorted.end());
 		i64 best = 0, run = 0;
-		for (std::size_t j = 0; j < rays.size(); ++j) {
-			run = j > 0 && rays[j] == rays[j - 1] ? run + 1 : 1;
+		for (std::size_t j = 0; j < sorted.size(); ++j) {
+			run = j > 0 && sorted[j] == sorted[j - 1] ? run + 1 : 1;
 			best = std::max(best, run);
 		}
 		return same + best;
@@ -9315,13 +10573,13 @@ void axes(gen &g) {
 // values S apart, S <= m1, whose differences are every integer from c - d
 // to c - d + m1 - 1 + S (m2 - 1).  Three quarters of 10^5 points cover
 // every P to 2C at C = 10^9; 10^4 cover the first 10^7 from 10^9.  What
-// the points leave over goes anywhere, most likely a ray of its own.
+)raytally",
+	            R"raytally(// the points leave over goes anywhere, most likely a ray of its own.
 constexpr i64 least_p = 1000000000;
 
 void packed(gen &g) {
 	i64 c = g.c;
-)raytally",
-	            R"raytally(	// The reference point; -C - m is odd, so that P = 2C has its pair.
+	// The reference point; -C - m is odd, so that P = 2C has its pair.
 	pt ref{g.r.in(-c / 2, std::max<i64>(-c / 2, c - 2)), g.r.in(-c / 2, c / 2)};
 	if ((c + ref.y) % 2 == 0)
 		ref.y += ref.y < c ? 1 : -1;
@@ -9750,10 +11008,10 @@ void halves(gen &g) {
 //
 // A contestant's table puts a key into the bucket of its hash modulo the
 // bucket count: a prime from libstdc++'s list for unordered_map, a power of
-// two for pb_ds.  These tests hold rays whose keys share one bucket under
-// one kind of hash, found by solving the hash's last step for the bucket,
 )raytally",
-	            R"raytally(// so that each new ray walks past all the rays before it: quadratic time.
+	            R"raytally(// two for pb_ds.  These tests hold rays whose keys share one bucket under
+// one kind of hash, found by solving the hash's last step for the bucket,
+// so that each new ray walks past all the rays before it: quadratic time.
 
 // libstdc++'s bucket counts from 17 up: unordered_map takes the least of
 // them that holds what it needs (reserve(n) the least at least n; a table
@@ -9896,11 +11154,15 @@ void reserve(gen &g) {
 }
 
 // For pb_ds, whose tables take a hash modulo a power of two, 2^j, at least
-// four times the keys: a and b fixed modulo the largest such 2^j, so that
-// every key falls into one bucket, or probes from one slot, at every size.
+// four times the keys, and for tables of a fixed size 2^j up to 2^22
+// indexed by the low bits: a and b fixed modulo the largest such 2^j the
+// box holds k rays for, so that every key falls into one bucket, or probes
+// from one slot, at every size.
 void mask(gen &g) {
-	i64 m = 8;
+	i64 m = 8, span = std::min<i64>(2 * g.c, maxk);
 	while (m < 4 * g.k)
+		m *= 2;
+	while (m < (i64{1} << 22) && (span / (2 * m)) * (span / (2 * m)) >= g.k)
 		m *= 2;
 	i64 alpha = g.r.in(1, m), beta = g.r.in(1, m);
 	chained(g, g.k, [&](i64 lim, i64) { return residues(g, lim, m, alpha, beta); });
@@ -9913,30 +11175,6 @@ i64 top_bit(i64 lim) {
 		t *= 2;
 	return t;
 }
-
-// h(a) ^ h(b), with the identity hash of libstdc++: k rays with a ^ b the
-// same, which share their whole hash and so a bucket at every count.
-void xored(gen &g) {
-	i64 top = top_bit(std::min<i64>(2 * g.c, maxk)), h = g.r.in(top / 2, top - 1);
-	chained(g, g.k, [&](i64, i64) {
-		i64 a = g.r.in(1, top - 1);
-		return pt{a, a ^ h};
-	});
-}
-
-// h(a) ^ (h(b) << 1): k rays with a ^ (b << 1) the same, or for a key
-// written y first, b ^ (a << 1).
-void shifted(gen &g, bool yfirst) {
-	i64 top = top_bit(std::min<i64>(2 * g.c, maxk)), h = g.r.in(top / 2, top - 1);
-	chained(g, g.k, [&](i64, i64) {
-		if (top < 4)  // a box too small
-			return pt{0, 0};
-		i64 b = g.r.in(1, top / 2 - 1), a = (b << 1) ^ h;
-		return yfirst ? pt{b, a} : pt{a, b};
-	});
-}
-void shift(gen &g) { shifted(g, false); }
-void yshift(gen &g) { shifted(g, true); }
 
 // The bucket counts of a growing table and of reserve(k) together: keys
 // whose hashes are fixed modulo both (their least common multiple) share a
@@ -9972,42 +11210,531 @@ void combined(gen &g, bool yfirst) {
 void combine(gen &g) { combined(g, false); }
 void ycombine(gen &g) { combined(g, true); }
 
-// The fold x ^ (x >> 32) of a key packed as a * P + b, or y first, b * P +
-// a: as many rays as the largest count a growing table reaches, their
-// folds r modulo both bucket counts.  The fold keeps the high half of x and
-// so is its own inverse: a fold h drawn r modulo both counts gives x = h ^
-// (h >> 32), and so a and b, kept when both are in the box.
-void folded(gen &g, u64 p, bool yfirst) {
-	u64 m = both_counts(g.k), res = static_cast<u64>(g.r.in(0, static_cast<i64>(m) - 1));
-	chained(g, grown(g.k) > 0 ? grown(g.k) : g.k, [&](i64 lim, i64) {
+// ---- Tests aimed at the parameters contestants pick ---------------------------
+//
+// Contestants set a table's size or a hash's constant themselves:
+// reserve(1 << 20), max_load_factor(0.25), a table of 10^6 + 3 slots, a
+// shift of 16, a mixer with no seed.  These tests are swept over such
+// parameters: each holds a few parts (`parted`), each part aimed at one
+// parameter by solving for its bucket, as the families above do, and all
+// its rays distinct, so that each new ray of a part walks past those of
+// its part before it and one test breaks several parameters at once.
+
+// libstdc++'s rehash policy (_Prime_rehash_policy) for max_load_factor(1 /
+// d), in integers: the bucket counts a table takes as it is given `keys`
+// distinct keys one at a time, after reserve(n) (none when n < 0), each
+// with the number of keys it held when it took it.
+std::vector<std::pair<i64, i64>> growth(i64 n, i64 d, i64 keys) {
+	static const i64 few[] = {1, 2, 2, 3, 5, 5, 7, 7, 11, 11, 11, 11, 13, 13};
+	i64 count = 1, resize = 0;  // the table starts with one bucket, and grows at its first key
+	auto next = [&](i64 want) {
+		i64 p = want < 14 ? few[want] : primes[std::size(primes) - 1];
+		if (want >= 14)
+			for (i64 q : primes)
+				if (q >= want) {
+					p = q;
+					break;
+				}
+		resize = p / d;
+		return p;
+	};
+	if (n >= 0) {
+		i64 b = next(std::max(d, n * d));
+		if (b != count)
+			count = b;
+		else
+			resize = 0;
+	}
+	std::vector<std::pair<i64, i64>> out{{0, count}};
+	for (i64 i = 0; i < keys; ++i)
+		if (i + 1 > resize) {
+			i64 least = std::max<i64>(i + 1, resize ? 0 : 11) * d;
+			if (least >= count) {
+				count = next(std::max(least + 1, 2 * count));
+				out.push_back({i, count});
+			} else {
+				resize = count / d;
+			}
+		}
+	return out;
+}
+
+// The ways a contestant sizes an unordered_map beyond the two above (grown
+// from empty, or reserve(k)): reserve(2^j) for j from 10 to 22,
+// reserve(2k) and reserve(4k), and max_load_factor(1/4) or (1/2), grown
+// from empty or then given reserve(k).  Each is the reserve's argument for
+// k keys (or -1) and d.
+constexpr int schedules = 19;
+std::pair<i64, i64> schedule(int s, i64 k) {
+	if (s < 13)
+		return {i64{1} << (10 + s), 1};
+	if (s < 15)
+		return {(s == 13 ? 2 : 4) * k, 1};
+	return {s < 17 ? -1 : k, s % 2 == 1 ? 4 : 2};
+}
+
+// The tables of a fixed size that contestants pick: powers of two from
+// 2^16 to 2^22 and these primes, near 10^5, 2 * 10^5, 10^6 and 2^20.
+const i64 fixed_primes[] = {100003, 200003, 1000003, 1048573, 1048583};
+
+// k points from the corner (-C, -C): `rays` rays dealt to `parts` parts
+// evenly, each a new ray (a, b), 1 <= a, b <= lim, from make(part, lim),
+// which gives 0 when the box is too small for its kind, and the other
+// points on rays met before, drawn as the family `hash` draws them.  The
+// parts come in random order, or `in_turn`, one after another, so that a
+// part aimed at a table that takes its bucket count late comes last.  A
+// box too small gets rays anywhere.
+template <class maker>
+void parted(gen &g, std::size_t parts, i64 rays, bool in_turn, maker make) {
+	i64 lim = std::min<i64>(2 * g.c, maxk);
+	rays = std::max<i64>(std::min(rays, g.k), 0);
+	std::vector<i64> sizes(parts, rays / static_cast<i64>(parts));
+	for (std::size_t j = 0; j < static_cast<std::size_t>(rays % static_cast<i64>(parts)); ++j)
+		++sizes[j];
+	sizes.push_back(g.k - rays);
+	deck d(sizes);
+	met_rays met;
+	pt ref{-g.c, -g.c};
+	g.out.start(ref, g.k);
+	for (i64 i = 0; i < g.k; ++i) {
+		std::size_t part = 0;
+		if (in_turn) {
+			while (d.left[part] == 0)
+				++part;
+			--d.left[part];
+			--d.total;
+		} else {
+			part = d.deal(g.r);
+		}
+		if (part == parts && met.empty()) {  // no ray to meet again yet: a new ray now, the repeat later
+			++d.left[parts];
+			part = 0;
+			while (d.left[part] == 0)
+				++part;
+			--d.left[part];
+		}
+		if (part == parts) {
+			g.out.put(gen::step(ref, met.again(g.r), 1));
+			continue;
+		}
+		pt dir{0, 0};
+		for (int tries = 0; tries < 1000 && dir == pt{0, 0}; ++tries) {
+			pt e = make(part, lim);
+			if (e.x >= 1 && e.x <= lim && e.y >= 1 && e.y <= lim && std::gcd(e.x, e.y) == 1)
+				dir = e;
+		}
+		if (dir == pt{0, 0})
+			dir = any_ray(g.r, lim);
+		met.add(dir, g.r);
+		g.out.put(gen::step(ref, dir, 1));
+	}
+}
+
+// h(a) ^ h(b) and h(a) ^ (h(b) << 1), x first and y first, over libstdc++'s
+// identity hash: three parts, of rays with a ^ b, a ^ (b << 1) and b ^ (a
+// << 1) the same, each of which shares its whole hash and so a bucket at
+// every count.
+void xored(gen &g) {
+	i64 top = top_bit(std::min<i64>(2 * g.c, maxk)), h[3];
+	for (i64 &v : h)
+		v = g.r.in(top / 2, top - 1);
+	parted(g, 3, g.k, false, [&](std::size_t p, i64) {
+		if (p == 0) {
+			i64 a = g.r.in(1, top - 1);
+			return pt{a, a ^ h[0]};
+		}
+		if (top < 4)  // a box too small
+			return pt{0, 0};
+		i64 b = g.r.in(1, top / 2 - 1), a = (b << 1) ^ h[p];
+		return p == 2 ? pt{b, a} : pt{a, b};
+	});
+}
+
+// The fold x ^ (x >> s) of the key packed in 64 bits, x = (a + 2^31) << 32
+// | (b + 2^31), for every s from 1 to 32, in pb_ds's cc_hash_table, which
+// takes the low bits, at most 20 of them up to 2^20 slots: the fold's low
+// 20 bits are those of x ^ those of x >> s.  With b fixed and a fixed
+// modulo 2^13, the low 45 bits of x are, and so is the fold of every s up
+// to 25: one part, half a test; past that each s has a part of its own,
+// b's low 20 bits solved from a and b's high bits so that the fold's low
+// 20 bits are r, three to a test.
+const std::vector<int> fold_tests[] = {{25, 26}, {27, 28, 29}, {30, 31, 32}};
+void folds(gen &g, std::size_t j) {
+	const std::vector<int> &s = fold_tests[j];
+	const u64 half = u64{1} << 31, low = (u64{1} << 20) - 1;
+	i64 lim = std::min<i64>(2 * g.c, maxk), b0[3], alpha[3];
+	u64 res[3];
+	for (std::size_t p = 0; p < s.size(); ++p) {
+		b0[p] = g.r.in(0, (lim - 1) / 2) * 2 + 1;  // odd, so that a modulo 2^13 may be anything
+		alpha[p] = g.r.in(0, (i64{1} << 13) - 1);
+		res[p] = static_cast<u64>(g.r.in(0, static_cast<i64>(low)));
+	}
+	parted(g, s.size(), g.k, false, [&](std::size_t p, i64) {
+		i64 a = g.r.in(1, lim);
+		if (s[p] <= 25) {
+			i64 t = lim - alpha[p] < (i64{1} << 13) ? 0 : g.r.in(0, (lim - alpha[p]) >> 13);
+			return pt{alpha[p] + (t << 13), b0[p]};
+		}
+		u64 hi = static_cast<u64>(a) + half, lo = static_cast<u64>(g.r.in(1, lim)) + half;
+		lo &= ~low;
+		u64 shifted = ((lo >> s[p]) | (hi << (32 - s[p]))) & low;
+		lo |= (res[p] ^ shifted) & low;
+		return pt{a, static_cast<i64>(lo) - static_cast<i64>(half)};
+	});
+}
+void folds1(gen &g) { folds(g, 0); }
+void folds2(gen &g) { folds(g, 1); }
+void folds3(gen &g) { folds(g, 2); }
+
+// The moduli of the sweep, in the tests that hold them: the bucket counts
+// that the schedules above end at with k keys, but those of the families
+)raytally",
+	            R"raytally(// grow and reserve, and the primes of the fixed tables.  A table that takes
+// its count from the start is met by a part anywhere, three to a test; one
+// that takes it late, only by the keys after that, so its part comes last,
+// the second half of a test, after a fixed table's, whose probes cost less
+// and so take a half too.
+std::vector<std::vector<i64>> sweep_tests(i64 k) {
+	static std::vector<std::pair<i64, std::vector<std::vector<i64>>>> known;  // the package asks again and again
+	for (const auto &[at, tests] : known)
+		if (at == k)
+			return tests;
+	std::vector<i64> early, late, fixed;
+	for (int s = 0; s < schedules; ++s) {
+		auto [n, d] = schedule(s, k);
+		std::vector<std::pair<i64, i64>> steps = growth(n, d, k);
+		i64 p = steps.back().second;
+		if (p == reserved(k) || p == grown(k) || std::find(late.begin(), late.end(), p) != late.end())
+			continue;
+		early.erase(std::remove(early.begin(), early.end(), p), early.end());
+		(steps.back().first > 0 ? late : early).push_back(p);
+	}
+	for (i64 p : fixed_primes)  // a table of fewer slots than keys fails on any test of k rays
+		if (p > k && std::find(early.begin(), early.end(), p) == early.end() &&
+		    std::find(late.begin(), late.end(), p) == late.end())
+			fixed.push_back(p);
+	std::vector<std::vector<i64>> tests;
+	for (std::size_t j = 0; j < early.size(); j += 3)
+		tests.emplace_back(early.begin() + static_cast<std::ptrdiff_t>(j),
+		    early.begin() + static_cast<std::ptrdiff_t>(std::min(j + 3, early.size())));
+	for (std::size_t j = 0; j < std::max(late.size(), fixed.size()); ++j) {
+		tests.emplace_back();
+		if (j < fixed.size())
+			tests.back().push_back(fixed[j]);
+		if (j < late.size())
+			tests.back().push_back(late[j]);
+	}
+	known.emplace_back(k, tests);
+	return tests;
+}
+
+// The j-th test of the sweep (from the first again when there are fewer,
+// which a package leaves out: `sweeps`), each part with a and b fixed
+// modulo one modulus: every hash that adds
+// multiples of a and b, a * P + b, (a + 2^31) << 32 | (b + 2^31), h(a) +
+// h(b), 31 * a + b, is fixed modulo it too, and so is the index of a fixed
+// table by the key mod its size.
+void swept(gen &g, std::size_t j) {
+	std::vector<std::vector<i64>> tests = sweep_tests(g.k);
+	std::vector<i64> mod = tests[j % tests.size()], alpha, beta;
+	for (i64 m : mod) {
+		alpha.push_back(g.r.in(1, m));
+		beta.push_back(g.r.in(1, m));
+	}
+	parted(g, mod.size(), g.k, true, [&](std::size_t p, i64 lim) { return residues(g, lim, mod[p], alpha[p], beta[p]); });
+}
+void sweep(gen &g) { swept(g, 0); }
+void sweep2(gen &g) { swept(g, 1); }
+void sweep3(gen &g) { swept(g, 2); }
+void sweep4(gen &g) { swept(g, 3); }
+void sweep5(gen &g) { swept(g, 4); }
+void sweep6(gen &g) { swept(g, 5); }
+void sweep7(gen &g) { swept(g, 6); }
+void sweep8(gen &g) { swept(g, 7); }
+std::size_t sweeps(i64 k) { return sweep_tests(k).size(); }
+
+// The fold x ^ (x >> 32) of a key packed as a * P + b, and of one packed
+// y first, b * P + a: two parts, each as many rays as the largest count a
+// growing table reaches, their folds r modulo both bucket counts.  The fold
+// keeps the high half of x and so is its own inverse: a fold h drawn r
+// modulo both counts gives x = h ^ (h >> 32), and so a and b, kept when
+// both are in the box.
+void folded(gen &g, u64 p) {
+	u64 m = both_counts(g.k), res[2];
+	for (u64 &r : res)
+		r = static_cast<u64>(g.r.in(0, static_cast<i64>(m) - 1));
+	parted(g, 2, grown(g.k) > 0 ? grown(g.k) : g.k, false, [&](std::size_t part, i64 lim) {
 		auto ul = static_cast<u64>(lim);
 		if (ul >= p || ul > (~u64{0} - ul) / p)
 			return pt{0, 0};
 		u64 lo = p + 1, hi = ul * p + ul;  // the keys of the box
 		if (hi - lo < m)
 			return pt{0, 0};
-		u64 first = (lo + m - 1 - res) / m, last = (hi - res) / m;
-		u64 h = res + m * static_cast<u64>(g.r.in(static_cast<i64>(first), static_cast<i64>(last)));
+		u64 first = (lo + m - 1 - res[part]) / m, last = (hi - res[part]) / m;
+		u64 h = res[part] + m * static_cast<u64>(g.r.in(static_cast<i64>(first), static_cast<i64>(last)));
 		u64 x = h ^ (h >> 32);
 		pt d{static_cast<i64>(x / p), static_cast<i64>(x % p)};
-		return yfirst ? pt{d.y, d.x} : d;
+		return part == 1 ? pt{d.y, d.x} : d;
 	});
 }
-void fold(gen &g) { folded(g, 4000000007, false); }
-void yfold(gen &g) { folded(g, 4000000007, true); }
-void fold3(gen &g) { folded(g, 3000000007, false); }
-void yfold3(gen &g) { folded(g, 3000000007, true); }
-void fold31(gen &g) { folded(g, u64{1} << 31, false); }
-void yfold31(gen &g) { folded(g, u64{1} << 31, true); }
-void fold32(gen &g) { folded(g, u64{1} << 32, false); }
-void yfold32(gen &g) { folded(g, u64{1} << 32, true); }
+void fold(gen &g) { folded(g, 4000000007); }
+void fold3(gen &g) { folded(g, 3000000007); }
+void fold31(gen &g) { folded(g, u64{1} << 31); }
+void fold32(gen &g) { folded(g, u64{1} << 32); }
+
+// The inverse of an odd number modulo 2^64, by Newton's steps, each of
+// which doubles the bits that are right (three to start).
+u64 odd_inverse(u64 a) {
+	u64 x = a;
+	for (int i = 0; i < 5; ++i)
+		x *= 2 - a * x;
+	return x;
+}
+
+// The x with x ^ (x >> s) = y: each step makes s more of its top bits right.
+u64 unshift(u64 y, int s) {
+	u64 x = y;
+	for (int i = s; i < 64; i += s)
+		x = y ^ (x >> s);
+	return x;
+}
+
+// The mixers contestants write with no seed, each undone: splitmix64 (as
+// the common custom hash has it, its constant added first, and no random
+// offset), murmur3's fmix64, and a multiply by the odd constant
+// 0x9e3779b97f4a7c15 (2^64 over the golden ratio).
+constexpr u64 golden = 0x9e3779b97f4a7c15;
+u64 unsplitmix(u64 h) {
+	u64 z = unshift(h, 31) * odd_inverse(0x94d049bb133111eb);
+	z = unshift(z, 27) * odd_inverse(0xbf58476d1ce4e5b9);
+	return unshift(z, 30) - golden;
+}
+u64 unfmix(u64 h) {
+	u64 k = unshift(h, 33) * odd_inverse(0xc4ceb9fe1a85ec53);
+	k = unshift(k, 33) * odd_inverse(0xff51afd7ed558ccd);
+	return unshift(k, 33);
+}
+u64 unmultiply(u64 h) { return h * odd_inverse(golden); }
+
+// The direction (a, b) whose key (a + 2^31) << 32 | (b + 2^31), the usual
+// 64-bit packing, or for a key written y first (b + 2^31) << 32 | (a +
+// 2^31), is x.
+pt unpack(u64 x, bool yfirst) {
+	i64 hi = static_cast<i64>(x >> 32) - (i64{1} << 31), lo = static_cast<i64>(x & 0xffffffff) - (i64{1} << 31);
+	return yfirst ? pt{lo, hi} : pt{hi, lo};
+}
+
+// Two parts, for one mixer, the key packed in 64 bits x first, then y
+// first: hashes r modulo both bucket counts (as `combine` takes them), each
+// undone into a key, kept when it is a ray of the box, as about one in
+// seven is; as many rays as `grow` holds.
+void mixers(gen &g, u64 (*undo)(u64)) {
+	u64 m = both_counts(g.k), res[2];
+	for (u64 &r : res)
+		r = static_cast<u64>(g.r.in(0, static_cast<i64>(m) - 1));
+	parted(g, 2, grown(g.k) > 0 ? grown(g.k) : g.k, false, [&](std::size_t p, i64) {
+		u64 h = res[p] + m * static_cast<u64>(g.r.in(0, static_cast<i64>(std::min((~u64{0} - res[p]) / m, u64{1} << 62))));
+		return unpack(undo(h), p == 1);
+	});
+}
+void mixed(gen &g) { mixers(g, unsplitmix); }
+void mixed2(gen &g) { mixers(g, unfmix); }
+void mixed3(gen &g) { mixers(g, unmultiply); }
+
+// h(a) ^ (h(b) << s), the key x first, for s from 2 to 32, a few values of
+// s a family.  With a and b below 2^w, the hash is H = (a >> s ^ b) << s |
+// (a mod 2^s): for one H, a >> s is free below 2^(w - s), and b follows.
+// So for s up to about w - 17 a part shares one whole hash, which falls
+// into one bucket of every table, four parts to a test; past that it takes
+// hashes r modulo both bucket counts, H = r + M t for t free below 2^(w +
+// s) / M, three parts to a test, as many rays as `grow` holds, so that a
+// table grown from empty keeps its count long.
+const std::vector<int> shift_tests[] = {
+    {2, 3, 4, 5}, {6, 7, 8, 9}, {10, 11, 12, 13}, {14, 15, 16}, {17, 18, 19}, {20, 21, 22}, {23, 24, 25},
+    {26, 27, 28}};
+void shifts(gen &g, std::size_t j) {
+	const std::vector<int> &s = shift_tests[j];
+	i64 lim = std::min<i64>(2 * g.c, maxk), top = top_bit(lim), w = 0;
+	if (2 * top - 1 <= lim)
+		top *= 2;
+	while ((i64{1} << w) < top)
+		++w;
+	auto parts = static_cast<i64>(s.size());
+	u64 m = both_counts(g.k);
+	std::vector<u64> res, hash;
+	std::vector<bool> whole;
+	bool all_whole = true;
+	for (int z : s) {
+		whole.push_back(z < w && (i64{1} << (w - z)) >= 2 * g.k / parts);
+		all_whole = all_whole && whole.back();
+		res.push_back(static_cast<u64>(g.r.in(0, static_cast<i64>(m) - 1)));
+		hash.push_back((static_cast<u64>(g.r.in(0, top - 1)) << z) | static_cast<u64>(g.r.in(1, (i64{1} << z) - 1)));
+	}
+	i64 rays = all_whole || grown(g.k) == 0 ? g.k : grown(g.k);
+	parted(g, s.size(), rays, false, [&](std::size_t p, i64) {
+		int z = s[p];
+		u64 low = (u64{1} << z) - 1, h = hash[p], span = static_cast<u64>(top) << z;
+		if (!whole[p]) {
+			if (span <= res[p])
+				return pt{0, 0};
+			h = res[p] + m * static_cast<u64>(g.r.in(0, static_cast<i64>(std::min((span - 1 - res[p]) / m, u64{1} << 62))));
+		}
+		u64 high = z < w ? static_cast<u64>(g.r.in(0, (i64{1} << (w - z)) - 1)) : 0;
+		return pt{static_cast<i64>((high << z) | (h & low)), static_cast<i64>((h >> z) ^ high)};
+	});
+}
+void shifts1(gen &g) { shifts(g, 0); }
+void shifts2(gen &g) { shifts(g, 1); }
+void shifts3(gen &g) { shifts(g, 2); }
+void shifts4(gen &g) { shifts(g, 3); }
+void shifts5(gen &g) { shifts(g, 4); }
+void shifts6(gen &g) { shifts(g, 5); }
+void shifts7(gen &g) { shifts(g, 6); }
+void shifts8(gen &g) { shifts(g, 7); }
+
+// For the fixed tables of 2^16 to 2^22 slots indexed by a Fibonacci
+// multiply, (x * 0x9e3779b97f4a7c15) >> (64 - j): two parts, each of
+// products with the same top 22 bits, undone into keys packed in 64 bits,
+// x first, then y first.  (Those indexed by the high bits alone meet the
+// family box, whose keys are all small.)
+void top(gen &g) {
+	u64 tops[2] = {static_cast<u64>(g.r.in(0, (i64{1} << 22) - 1)), static_cast<u64>(g.r.in(0, (i64{1} << 22) - 1))};
+	parted(g, 2, g.k, false, [&](std::size_t p, i64) {
+		u64 y = tops[p] << 42 | static_cast<u64>(g.r.in(0, (i64{1} << 42) - 1));
+		return unpack(unmultiply(y), p == 1);
+	});
+}
+
+// For a hand-written quicksort whose pivot is the first element: the rays
+// (1, b), one point each, in the order of b, which is their order both as
+// pairs and by angle, so that every pivot is the least of what is left
+// beside it, and the sort takes k^2 / 2 comparisons, Lomuto's partition and
+// one that keeps each side's order alike (and the same for a sort into
+// the reverse order, which meets each pivot as the greatest).
+void sorted(gen &g) {
+	pt ref{-g.c, -g.c};
+	i64 n = std::max<i64>(1, std::min(g.k, 2 * g.c));
+	g.out.start(ref, g.k);
+	for (i64 i = 0; i < g.k; ++i) {
+		pt d{1, i % n};
+		g.out.put(gen::step(ref, d, g.r.in(1, g.reach(ref, d))));
+	}
+}
+
+// Offsets whose components share 33 trailing zero bits or more, for
+// Stein's gcd with a 32-bit count of trailing zeros (__builtin_ctz of a
+// 64-bit value), which strips 32 of them where it should strip 33 and, for
+// (2^33 u, 2^34 u), gives a gcd half too small, so that those points are
+// keyed apart from the rest of their ray.  (Two equal components, or one
+// alone with so many zeros, it still reduces right.)  From the corner (-C,
+// -C): the ray (1, 2), five parts of the points, and (1, 1) and (2, 1),
+// three each; half of the first ray's points at multiples 2^33 u, u odd,
+// where offsets reach 2^34 (C from 2^33), the rest at odd multiples.
+void zeros(gen &g) {
+	pt ref{-g.c, -g.c};
+	const pt dirs[] = {{1, 2}, {1, 1}, {2, 1}};
+	i64 part = g.k / 11;
+	deck d({g.k - 6 * part, 3 * part, 3 * part});
+	g.out.start(ref, g.k);
+	for (i64 i = 0; i < g.k; ++i) {
+		std::size_t j = d.deal(g.r);
+		i64 s = g.reach(ref, dirs[j]), z = i64{1} << 33, m;
+		if (j == 0 && s >= z && g.r.one_in(2))
+			m = z * (2 * g.r.in(0, (s / z - 1) / 2) + 1);
+		else
+			m = s < 1 ? 0 : 2 * g.r.in(0, (s - 1) / 2) + 1;
+		g.out.put(gen::step(ref, dirs[j], m));
+	}
+}
+
+// ---- Polynomial keys ----------------------------------------------------------
+//
+// A key (a B + b) mod M of a direction, counted alone, with no check of the
+// pair: two directions share it when their difference (x, y) has x B + y =
+// 0 mod M, a vector of a lattice of determinant M.  Its short vectors are
+// those Euclid's algorithm meets on M and B mod M: each remainder r and its
+// coefficient s have r = s B mod M, so (s, -r) is one.  Where a difference
+// within the box, |x|, |y| <= 2C, exists, two reduced directions of one
+// test share a key; where none does, as for M = 2^64 with B = 2^32 + 15
+// at C = 10^9, no test can break the key.
+
+__extension__ typedef __int128 wide;
+
+// The moduli and bases contestants pick: M = 2^61 - 1, 10^9 + 7, 998244353
+// and 2^64 (0 here, by wrapping), B = 2^32 + 15, 131, and the P of the
+// packings above.
+const u64 poly_mods[] = {(u64{1} << 61) - 1, 1000000007, 998244353, 0};
+const u64 poly_bases[] = {(u64{1} << 32) + 15, 131, 1000000007, 1000000009, 3000000007, 4000000007};
+
+// A difference (x, y) within |x|, |y| <= reach whose x B + y is 0 mod M,
+// the least found among Euclid's vectors and the sums and differences of
+// two neighbours, or (0, 0) when there is none.
+pt lattice_step(u64 mod, u64 base, i64 reach) {
+	wide m = mod ? static_cast<wide>(mod) : static_cast<wide>(1) << 64;
+	wide r0 = m, r1 = static_cast<wide>(base) % m, s0 = 0, s1 = 1;
+	pt best{0, 0};
+	auto fits = [&](wide x, wide y) {
+		if (x < 0)
+			x = -x, y = -y;
+		wide ay = y < 0 ? -y : y;
+		if ((x == 0 && y == 0) || x > reach || ay > reach)
+			return;
+		if (best == pt{0, 0} || std::max<wide>(x, ay) < std::max<i64>(best.x, std::abs(best.y)))
+			best = {static_cast<i64>(x), static_cast<i64>(y)};
+	};
+	while (true) {
+		fits(s0, -r0);
+		fits(s1, -r1);
+		fits(s0 + s1, -(r0 + r1));
+		fits(s1 - s0, -(r1 - r0));
+		if (r1 == 0)
+			break;
+		wide q = r0 / r1, r2 = r0 - q * r1, s2 = s0 - q * s1;
+		r0 = r1, r1 = r2, s0 = s1, s1 = s2;
+	}
+	return best;
+}
+
+// Pairs of rays (a, b) and (a + x, b + y), one point each, for each
+// modulus, base and order, x first or y first, where such a difference
+// fits in the box; what the pairs leave goes anywhere, most likely a ray
+// of its own.  So a key that merges a pair counts two where the answer is
+// one.
+void poly(gen &g) {
+	pt ref = g.middle();
+	i64 lo[2] = {-g.c - ref.x, -g.c - ref.y}, hi[2] = {g.c - ref.x, g.c - ref.y};
+	std::vector<pt> points;
+	for (u64 mod : poly_mods)
+		for (u64 base : poly_bases)
+			for (bool yfirst : {false, true}) {
+				pt v = lattice_step(mod, base, 2 * g.c);
+				if (v == pt{0, 0} || static_cast<i64>(points.size()) + 2 > g.k)
+					continue;
+				if (yfirst)
+					std::swap(v.x, v.y);
+				for (int tries = 0; tries < 100; ++tries) {
+					i64 a = g.r.in(std::max(lo[0], lo[0] - v.x), std::min(hi[0], hi[0] - v.x));
+					i64 b = g.r.in(std::max(lo[1], lo[1] - v.y), std::min(hi[1], hi[1] - v.y));
+					pt one{a, b}, two{a + v.x, b + v.y};
+					if (one == pt{0, 0} || two == pt{0, 0} || std::gcd(a, b) != 1 || std::gcd(two.x, two.y) != 1 ||
+					    static_cast<wide>(a) * two.y == static_cast<wide>(b) * two.x)
+						continue;
+					points.push_back({ref.x + a, ref.y + b});
+					points.push_back({ref.x + two.x, ref.y + two.y});
+					break;
+				}
+			}
+	while (static_cast<i64>(points.size()) < g.k)
+		points.push_back(g.any());
+	shuffled(g, ref, points);
+}
 
 struct family {
 	const char *name;
 	void (*make)(gen &);
 	const char *what;    // what the test holds
 	const char *breaks;  // the wrong answers it breaks
-	i64 least = 0;       // the least size of its tests in a package, but for K: those aimed at time alone
+	i64 least = 0;       // aimed at time alone: held in a package at K alone
 };
 
 const family families[] = {
@@ -10026,7 +11753,8 @@ const family families[] = {
     {"opposite", opposite,
         "the four rays along the axes and a few others, each with its opposite; one axis ray the heaviest, "
         "turning with the seed",
-        "counting lines in place of rays, and any two opposite rays merged, the vertical or horizontal ones too"},
+)raytally",
+	            R"raytally(        "counting lines in place of rays, and any two opposite rays merged, the vertical or horizontal ones too"},
     {"euclid", euclid, "rays (a, -b) whose gcd by Euclid's loop on signed values is negative, and their opposites",
         "a gcd without magnitudes, which sends a ray onto its opposite"},
     {"axes", axes, "the reference point at a corner or side of the box, points on the axes from it",
@@ -10044,7 +11772,8 @@ const family families[] = {
     {"even", even, "rays of every kind, no two the same, two points on each",
         "any key that merges two rays, whichever two: every merge outweighs the answer"},
     {"box", box, "every reduced direction of a small box around the reference point, each once, one point a ray",
-        "any key that merges two rays of a small box: a packed key whose parts overlap, a ^ b, (a << s) | b with b < 0"},
+        "any key that merges two rays of a small box: a packed key whose parts overlap, a ^ b, (a << s) | b with b < 0; "
+        "at large K, tables of a fixed size indexed by the high bits of the key"},
     {"digits", digits, "pairs of rays whose components written one after the other are the same digits, (1, 25) and (12, 5)",
         "a key of the two numbers' digits with nothing between them, x or y first"},
     {"ypacked", ypacked, "the family packed with x and y swapped",
@@ -10057,33 +11786,57 @@ const family families[] = {
         "unordered_map with reserve(k) and a*P + b, b*P + a, h(a) + h(b) or 31*a + b: quadratic time, at large K", 10000},
     {"mask", mask, "rays whose keys are the same modulo every power of two a pb_ds table takes, under any hash adding multiples of a and b",
         "pb_ds gp_hash_table (one run of probes) and cc_hash_table with the identity hash: quadratic time, at large K", 10000},
-    {"xor", xored, "rays with a ^ b the same: one whole hash h(a) ^ h(b)",
-        "unordered_map with h(a) ^ h(b), grown or reserved: quadratic time, at large K", 10000},
-    {"shift", shift, "rays with a ^ (b << 1) the same: one whole hash h(a) ^ (h(b) << 1)",
-)raytally",
-	            R"raytally(        "unordered_map with h(a) ^ (h(b) << 1), grown or reserved: quadratic time, at large K", 10000},
-    {"yshift", yshift, "rays with b ^ (a << 1) the same: one whole hash for a key written y first",
-        "unordered_map with h(b) ^ (h(a) << 1), y first, grown or reserved: quadratic time, at large K", 10000},
+    {"xor", xored, "rays in three parts with a ^ b, a ^ (b << 1) and b ^ (a << 1) the same: one whole hash each",
+        "unordered_map with h(a) ^ h(b) or h(a) ^ (h(b) << 1), x or y first, grown or reserved: quadratic time, at large K",
+        10000},
     {"combine", combine, "rays whose hash_combine(h(a), h(b)) falls into one bucket, grown or after reserve(k)",
         "unordered_map with boost's hash_combine written by hand: quadratic time, at large K", 10000},
     {"ycombine", ycombine, "rays whose hash_combine(h(b), h(a)), y first, falls into one bucket, grown or after reserve(k)",
         "unordered_map with hash_combine over a key written y first: quadratic time, at large K", 10000},
-    {"fold", fold, "rays whose key a*4000000007 + b, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of a*4000000007 + b with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
-    {"yfold", yfold, "rays whose key b*4000000007 + a, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of b*4000000007 + a with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
-    {"fold3", fold3, "rays whose key a*3000000007 + b, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of a*3000000007 + b with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
-    {"yfold3", yfold3, "rays whose key b*3000000007 + a, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of b*3000000007 + a with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
-    {"fold31", fold31, "rays whose key (a << 31) + b, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of (a << 31) + b with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
-    {"yfold31", yfold31, "rays whose key (b << 31) + a, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of (b << 31) + a with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
-    {"fold32", fold32, "rays whose key (a << 32) + b, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of (a << 32) + b with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
-    {"yfold32", yfold32, "rays whose key (b << 32) + a, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of (b << 32) + a with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
+    {"fold", fold, "rays whose key a*4000000007 + b, or b*4000000007 + a, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
+        "unordered_map of a*4000000007 + b, x or y first, with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
+    {"fold3", fold3, "the same for the key a*3000000007 + b, x or y first",
+        "unordered_map of a*3000000007 + b, x or y first, with the fold hash: quadratic time, at large K", 10000},
+    {"fold31", fold31, "the same for the key (a << 31) + b, x or y first",
+        "unordered_map of (a << 31) + b, x or y first, with the fold hash: quadratic time, at large K", 10000},
+    {"fold32", fold32, "the same for the key (a << 32) + b, x or y first",
+        "unordered_map of (a << 32) + b, x or y first, with the fold hash: quadratic time, at large K", 10000},
+    {"sweep", sweep, "rays in parts, a and b fixed modulo one bucket count or table size of the sweep each: the first test of the sweep",
+        "unordered_map with reserve(2^j), reserve(2k), reserve(4k) or max_load_factor(1/4 or 1/2), and tables of a fixed "
+        "size indexed by the key mod it, under any hash adding multiples of a and b: quadratic time, at large K", 10000},
+    {"sweep2", sweep2, "the second test of the sweep", "the same", 10000},
+    {"sweep3", sweep3, "the third test of the sweep", "the same", 10000},
+    {"sweep4", sweep4, "the fourth test of the sweep", "the same", 10000},
+    {"sweep5", sweep5, "the fifth test of the sweep", "the same", 10000},
+    {"sweep6", sweep6, "the sixth test of the sweep", "the same", 10000},
+    {"sweep7", sweep7, "the seventh test of the sweep", "the same", 10000},
+    {"sweep8", sweep8, "the eighth test of the sweep", "the same", 10000},
+    {"mixed", mixed, "rays whose key (a + 2^31) << 32 | (b + 2^31), x or y first, under splitmix64 with no seed, falls into one bucket",
+        "unordered_map with splitmix64 and no seed over the 64-bit packing: quadratic time, at large K", 10000},
+    {"mixed2", mixed2, "the same under murmur3's fmix64", "the same with fmix64", 10000},
+    {"mixed3", mixed3, "the same under a multiply by 0x9e3779b97f4a7c15", "the same with that multiply", 10000},
+    {"shifts", shifts1, "rays in parts whose hash h(a) ^ (h(b) << s) falls into one bucket, for s from 2 to 5",
+        "unordered_map with h(a) ^ (h(b) << s), grown or reserved: quadratic time, at large K", 10000},
+    {"shifts2", shifts2, "the same for s from 6 to 9", "the same", 10000},
+    {"shifts3", shifts3, "the same for s from 10 to 13", "the same", 10000},
+    {"shifts4", shifts4, "the same for s from 14 to 16", "the same", 10000},
+    {"shifts5", shifts5, "the same for s from 17 to 19", "the same", 10000},
+    {"shifts6", shifts6, "the same for s from 20 to 22", "the same", 10000},
+    {"shifts7", shifts7, "the same for s from 23 to 25", "the same", 10000},
+    {"shifts8", shifts8, "the same for s from 26 to 28", "the same", 10000},
+    {"folds", folds1, "rays in two parts whose key packed in 64 bits, folded as x ^ (x >> s), has the same low 20 bits, for every s up "
+        "to 25, and for 26",
+        "pb_ds cc_hash_table with the fold x ^ (x >> s) over the key packed in 64 bits: quadratic time, at large K", 10000},
+    {"folds2", folds2, "the same for s from 27 to 29", "the same", 10000},
+    {"folds3", folds3, "the same for s from 30 to 32", "the same", 10000},
+    {"top", top, "rays whose key packed in 64 bits, x or y first, times 0x9e3779b97f4a7c15 has the same top 22 bits",
+        "tables of 2^16 to 2^22 slots indexed by a Fibonacci multiply: quadratic time, at large K", 10000},
+    {"sorted", sorted, "the rays (1, b), one point each, in the order of b, as pairs and by angle",
+        "a quicksort whose pivot is the first element, by the reduced direction or by the angle: quadratic time, at large K", 10000},
+    {"zeros", zeros, "rays whose points lie at odd multiples and, from C = 2^33, at multiples of 2^33",
+        "Stein's gcd with a 32-bit count of trailing zeros, which splits a ray"},
+    {"poly", poly, "pairs of rays whose polynomial key (a*B + b) mod M is the same, found by Euclid on the lattice of M and B",
+        "a polynomial key counted alone, for M = 2^61 - 1, 10^9 + 7, 998244353 or 2^64 and the usual B, x or y first"},
 };
 
 const family *find(const std::string &name) {
@@ -10316,7 +12069,8 @@ struct reader {
 	}
 
 	// How the opening bytes o read as text in units of w bytes, each an
-	// ASCII byte and w - 1 NULs, the ASCII byte first (little-endian) or
+)raytally",
+	            R"raytally(	// ASCII byte and w - 1 NULs, the ASCII byte first (little-endian) or
 	// last: as white space, then a token of digits and signs with at least
 	// one digit, then white space or their end.  `ln` is set to the line of
 	// the token.
@@ -10472,8 +12226,7 @@ u128v mul(u64 a, u64 b) {
 	return {p11 + (p01 >> 32) + (p10 >> 32) + (mid >> 32), (mid << 32) | (p00 & 0xffffffff)};
 }
 
-)raytally",
-	            R"raytally(// A direction from the reference point: the magnitudes of its components
+// A direction from the reference point: the magnitudes of its components
 // and their signs (never negative when 0).  An offset's magnitude reaches
 // 2^64 - 1, so a component is kept as an unsigned value and a sign.
 struct direction {
@@ -10777,7 +12530,8 @@ struct frame {
 
 // The angle between two rays, roughly: |u x v| / (|u| |v|), its sine.
 rough gap(const ray &u, const ray &v) {
-	rough nu = root(plus(times(of(u.d.x), of(u.d.x)), times(of(u.d.y), of(u.d.y))));
+)raytally",
+	            R"raytally(	rough nu = root(plus(times(of(u.d.x), of(u.d.x)), times(of(u.d.y), of(u.d.y))));
 	rough nv = root(plus(times(of(v.d.x), of(v.d.x)), times(of(v.d.y), of(v.d.y))));
 	return over(cross_rough(u.d, v.d), times(nu, nv));
 }
@@ -10904,8 +12658,7 @@ struct placer {
 	// Whether the spoke s crosses the box widened by half its width and the
 	// clearance: whether the line meets the widened box's span and has
 	// corners of the box on both sides (or one on it).
-)raytally",
-	            R"raytally(	bool crosses(box b, const segment &s) const {
+	bool crosses(box b, const segment &s) const {
 		i64 m = s.width / 2 + clearance;
 		box e{b.l - m, b.t - m, b.r + m, b.b + m};
 		if (std::max(s.x1, s.x2) < e.l || std::min(s.x1, s.x2) > e.r || std::max(s.y1, s.y2) < e.t ||
@@ -11140,7 +12893,8 @@ layout lay_out(const test_points &t, const tally &c) {
 	if (c.rays.empty()) {
 		say(k == 0 ? "no points: the answer is 0" : "every point is the reference point, which lies on every ray");
 	} else if (answers.size() == 1) {
-		say(plural(c.best, "point", "points") + " on the red ray", answer_colour);
+)raytally",
+	            R"raytally(		say(plural(c.best, "point", "points") + " on the red ray", answer_colour);
 		say(dir(c.rays[answers[0]].d), answer_colour, fit(c.rays[answers[0]]));
 	} else {
 		say(num(static_cast<i64>(answers.size())) + " rays tie, " + plural(c.best, "point", "points") + " each:", answer_colour);
@@ -11251,8 +13005,7 @@ layout lay_out(const test_points &t, const tally &c) {
 				std::vector<label> v;
 				for (i64 out : {60, 230, 400, 570})
 					v.push_back(beside({0, 0, 120, "start", y.count == c.best ? answer_colour : grey, num(y.count), true}, ex,
-)raytally",
-	            R"raytally(					    ey, sines[slot], -cosines[slot], out));
+					    ey, sines[slot], -cosines[slot], out));
 				fan_out += !room.place(v, {sx, 0, l.width - 60, tips});
 			}
 			if (fan_out > 0)
@@ -11522,7 +13275,8 @@ std::string png(const raster &r) {
 		for (auto &d : *v)
 			d.r *= bold;
 	std::int64_t step = l.plot_side / side;
-	sketch::raster r(side, side, l.plot_x + (l.plot_side - step * side) / 2, l.plot_y + (l.plot_side - step * side) / 2, step);
+)raytally",
+	            R"raytally(	sketch::raster r(side, side, l.plot_x + (l.plot_side - step * side) / 2, l.plot_y + (l.plot_side - step * side) / 2, step);
 	for (const auto &s : l.frames)
 		r.line(s, 256);
 	for (const auto &s : l.segments)
@@ -11550,6 +13304,7 @@ std::string png(const raster &r) {
 // or with a larger K, holds the same bytes for every test it had.
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11649,22 +13404,294 @@ const refusal refusals[] = {
     {"too-many-points", "0 0\n1\n1 1\n2 2\n", "k = 1 and two points"},
 };
 
+// ---- The work of the slow wrong answers ---------------------------------------
+//
+// A wrong answer whose fault is time alone is held when its work, counted
+// on the package's own tests as tests/catalogue.cpp counts it, runs past
+// the time limit by half on one of them: the keys walked past in the buckets
+// of libstdc++'s unordered_map (its bucket counts as `growth` gives them),
+// the slots probed in pb_ds's gp_hash_table or in a table of a fixed size,
+// the comparisons of a quicksort or of every pair.  The count is turned into
+// time at the catalogue's measured costs a step, each a little below the
+// least measured, so that work held to be past the limit is so on a
+// machine somewhat faster too.
+
+constexpr double bucket_ns = 2.0, chain_ns = 1.25, probe_ns = 0.75, compare_ns = 1.0;
+
+// A ray's direction as signed components, and as a key packed as a * P +
+// b and in 64 bits, (a + 2^31) << 32 | (b + 2^31); false when a
+// component is past what the answer packs (it keeps those apart, cheaply).
+struct dir {
+	i64 a, b;
+};
+bool packed_p(dir d, u64 &key) {
+	const i64 most = 2000000000;
+	key = static_cast<u64>(d.a) * 4000000007 + static_cast<u64>(d.b);
+	return d.a >= -most && d.a <= most && d.b >= -most && d.b <= most;
+}
+bool packed_64(dir d, u64 &key) {
+	const i64 half = i64{1} << 31;
+	key = static_cast<u64>(d.a + half) << 32 | static_cast<u64>(d.b + half);
+	return d.a >= -half && d.a < half && d.b >= -half && d.b < half;
+}
+
+// The hash (or, for a table of a fixed size, the key) each answer takes.
+bool xor_hash(dir d, u64 &h) { return h = static_cast<u64>(d.a) ^ static_cast<u64>(d.b), true; }
+bool combine_hash(dir d, u64 &h) {
+	u64 s = static_cast<u64>(d.a) + 0x9e3779b9;
+	return h = s ^ (static_cast<u64>(d.b) + 0x9e3779b9 + (s << 6) + (s >> 2)), true;
+}
+bool fold_hash(dir d, u64 &h) {
+	u64 x;
+	bool in = packed_p(d, x);
+	return h = x ^ (x >> 32), in;
+}
+bool times31_hash(dir d, u64 &h) { return h = 31 * static_cast<u64>(d.a) + static_cast<u64>(d.b), true; }
+bool shift16_hash(dir d, u64 &h) { return h = static_cast<u64>(d.a) ^ (static_cast<u64>(d.b) << 16), true; }
+bool fold20_hash(dir d, u64 &h) {
+	u64 x;
+	bool in = packed_64(d, x);
+	return h = x ^ (x >> 20), in;
+}
+bool splitmix_hash(dir d, u64 &h) {
+	u64 x;
+	bool in = packed_64(d, x);
+	return h = mix(x + 0x9e3779b97f4a7c15), in;
+}
+
+enum work_kind { w_chain, w_gp, w_cc, w_fixed, w_quick, w_pairs };
+struct model {
+	work_kind kind;
+	bool (*hash)(dir, u64 &) = nullptr;
+	i64 reserve = -1;     // w_chain: the argument of reserve, or -1 for none, -2 for k
+	u64 slots = 0;        // w_fixed: its size
+	bool fibonacci = false;  // w_fixed: slots 2^j by (x * 0x9e3779b97f4a7c15) >> (64 - j), else x mod its size as a signed value
+};
+
+// A set of the numbers below n, with the next one above or below any
+// number: a bit a number, and above them levels of words, a bit a word.
+struct ranks {
+	static constexpr std::size_t none = ~std::size_t{0};
+	std::vector<std::vector<u64>> level;  // level[0] the numbers; level[i + 1] a bit a nonzero word of level[i]
+	explicit ranks(std::size_t n) {
+		do {
+			n = (n + 63) / 64;
+			level.emplace_back(n, 0);
+		} while (n > 1);
+	}
+	void insert(std::size_t v) {
+		for (auto &l : level) {
+			l[v / 64] |= u64{1} << (v % 64);
+			v /= 64;
+		}
+	}
+	std::size_t after(std::size_t v) const {  // the least above v
+		for (std::size_t i = 0; i < level.size(); ++i, v /= 64) {
+			u64 w = v % 64 == 63 ? 0 : level[i][v / 64] >> (v % 64 + 1) << (v % 64 + 1);
+			if (w == 0)
+				continue;
+			std::size_t at = v / 64 * 64 + static_cast<std::size_t>(__builtin_ctzll(w));
+			for (std::size_t j = i; j-- > 0;)
+				at = at * 64 + static_cast<std::size_t>(__builtin_ctzll(level[j][at]));
+			return at;
+		}
+		return none;
+	}
+	std::size_t before(std::size_t v) const {  // the greatest below v
+		for (std::size_t i = 0; i < level.size(); ++i, v /= 64) {
+			u64 w = level[i][v / 64] & ((u64{1} << (v % 64)) - 1);
+			if (w == 0)
+				continue;
+			std::size_t at = v / 64 * 64 + 63 - static_cast<std::size_t>(__builtin_clzll(w));
+			for (std::size_t j = i; j-- > 0;)
+				at = at * 64 + 63 - static_cast<std::size_t>(__builtin_clzll(level[j][at]));
+			return at;
+		}
+		return none;
+	}
+};
+
+// The work of one answer on the rays of one test, in their order, each with
+// its id (equal rays, one id), in seconds; it stops counting past `enough`.
+double work(const model &m, const std::vector<dir> &rays, const std::vector<std::size_t> &id, std::size_t ids, double enough) {
+	double steps = 0, ns = m.kind == w_chain ? bucket_ns
+	    : m.kind == w_cc                     ? chain_ns
+	    : m.kind == w_quick || m.kind == w_pairs ? compare_ns
+	                                         : probe_ns;
+	auto n = static_cast<double>(rays.size());
+	if (m.kind == w_pairs)
+		return n * n / 2 * ns * 1e-9;
+	if (n * n / 2 * ns * 1e-9 <= enough)
+		return n * n / 2 * ns * 1e-9;  // at most every key in one bucket: never past it
+	std::vector<u64> hash(ids);
+	std::vector<bool> in(ids), seen(ids);
+	for (std::size_t j = 0; j < rays.size(); ++j)
+		in[id[j]] = !m.hash || m.hash(rays[j], hash[id[j]]);
+	if (m.kind == w_cc) {
+		// pb_ds's cc_hash_table: chains in 8 slots, doubled before an
+		// insertion once they hold half less one, a key's chain its hash's low
+		// bits; counted are the keys of the chain, and those a doubling moves.
+		u64 slots = 8;
+		std::vector<u64> keys;
+		std::vector<std::uint32_t> size(slots, 0);
+		for (std::size_t j = 0; j < rays.size() && steps * ns * 1e-9 <= enough; ++j) {
+			std::size_t i = id[j];
+			if (!in[i])
+				continue;
+			steps += size[hash[i] & (slots - 1)];
+			if (seen[i])
+				continue;
+			seen[i] = true;
+			if (keys.size() + 1 >= slots / 2) {
+				slots *= 2;
+				size.assign(slots, 0);
+				for (u64 h : keys)
+					++size[h & (slots - 1)];
+				steps += static_cast<double>(keys.size());
+			}
+			keys.push_back(hash[i]);
+			++size[hash[i] & (slots - 1)];
+		}
+	} else if (m.kind == w_chain) {
+		std::vector<std::pair<i64, i64>> counts = growth(m.reserve == -2 ? static_cast<i64>(rays.size()) : m.reserve, 1, static_cast<i64>(ids));
+		std::size_t next = 1;
+		auto count = static_cast<u64>(counts[0].second);
+		std::vector<u64> keys;
+		std::vector<std::uint32_t> size(count, 0);
+		for (std::size_t j = 0; j < rays.size() && steps * ns * 1e-9 <= enough; ++j) {
+			std::size_t i = id[j];
+			if (!in[i])
+				continue;
+			steps += size[hash[i] % count];
+			if (seen[i])
+				continue;
+			seen[i] = true;
+			keys.push_back(hash[i]);
+			if (next < counts.size() && counts[next].first == static_cast<i64>(keys.size()) - 1) {
+				count = static_cast<u64>(counts[next++].second);
+				size.assign(count, 0);
+				for (u64 h : keys)
+					++size[h % count];
+				steps += static_cast<double>(keys.size());
+			} else {
+				++size[hash[i] % count];
+			}
+		}
+	} else if (m.kind == w_quick) {
+		// A quicksort whose pivot is the first element compares each key with
+		// the pivots above it: its ancestors in the search tree that the keys
+		// build in their order, where a key's parent is the later inserted of
+		// its neighbours in order (equal keys in the order they came).  The
+		// neighbours are found among the ranks inserted so far.
+		std::vector<std::size_t> by(rays.size()), rank(rays.size());
+		std::iota(by.begin(), by.end(), std::size_t{0});
+		std::sort(by.begin(), by.end(), [&](std::size_t u, std::size_t v) {
+			return rays[u].a != rays[v].a ? rays[u].a < rays[v].a : rays[u].b != rays[v].b ? rays[u].b < rays[v].b : u < v;
+		});
+		for (std::size_t r = 0; r < by.size(); ++r)
+			rank[by[r]] = r;
+		ranks seen_ranks(rays.size());
+		std::vector<double> depth(rays.size());
+		for (std::size_t j = 0; j < rays.size() && steps * ns * 1e-9 <= enough; ++j) {
+			std::size_t r = rank[j], below = seen_ranks.before(r), above = seen_ranks.after(r);
+			double d = 0;
+			if (below != ranks::none)
+				d = depth[below] + 1;
+			if (above != ranks::none)
+				d = std::max(d, depth[above] + 1);
+			depth[r] = d;
+			seen_ranks.insert(r);
+			steps += d;
+		}
+	} else {
+		// Open addressing with linear probing: pb_ds's gp_hash_table (8 slots,
+		// doubled before an insertion once they hold half less one, its keys
+		// moved in the order of their old slots) or a table of a fixed size.
+		// The first empty slot from a slot is found by a union-find.
+		bool fixed = m.kind == w_fixed;
+		u64 slots = fixed ? m.slots : 8;
+		int bits = 0;
+		while ((u64{1} << bits) < slots)
+			++bits;
+		std::vector<std::size_t> owner(slots, ids), at(ids);
+		std::vector<u64> next(slots);
+		std::iota(next.begin(), next.end(), u64{0});
+		auto home = [&](u64 h) {
+			if (!fixed)
+				return h & (slots - 1);
+			if (m.fibonacci)
+				return (h * 0x9e3779b97f4a7c15) >> (64 - bits);
+			auto x = static_cast<i64>(h), p = static_cast<i64>(slots);
+			return static_cast<u64>((x % p + p) % p);
+		};
+		auto empty_from = [&](u64 s) {
+			u64 r = s;
+			while (next[r] != r)
+				r = next[r];
+			while (next[s] != r) {
+				u64 t = next[s];
+				next[s] = r;
+				s = t;
+			}
+			return r;
+		};
+		auto place = [&](std::size_t i) {
+			u64 h = home(hash[i]), e = empty_from(h);
+			steps += static_cast<double>((e + slots - h) % slots);
+			owner[e] = i;
+			at[i] = e;
+			next[e] = e + 1 == slots ? 0 : e + 1;
+		};
+		std::size_t held = 0;
+		for (std::size_t j = 0; j < rays.size() && steps * ns * 1e-9 <= enough; ++j) {
+			std::size_t i = id[j];
+			if (!in[i])
+				continue;
+			u64 h = home(hash[i]);
+			if (seen[i]) {
+				steps += static_cast<double>((at[i] + slots - h) % slots) + 1;
+				continue;
+			}
+			if (fixed && held + 1 >= slots)
+				return 1e18;  // full: the next new key probes for ever
+			if (!fixed && held + 1 >= slots / 2) {  // grows: its keys move in the order of their old slots
+				std::vector<std::size_t> old = owner;
+				slots *= 2;
+				owner.assign(slots, ids);
+				next.resize(slots);
+				std::iota(next.begin(), next.end(), u64{0});
+				for (std::size_t o : old)
+					if (o < ids)
+						place(o);
+				h = home(hash[i]);
+			}
+			steps += static_cast<double>((empty_from(h) + slots - h) % slots);
+			seen[i] = true;
+			place(i);
+			++held;
+		}
+	}
+	return steps * ns * 1e-9;
+}
+
 // The wrong answers a package holds, the folder of each, the family that
 // breaks it, and the least C, and the least K, at which it does: below
-// them, the answer is right (or fast enough) on every test within the
-// bounds, and it is left out.
+// them, the answer is right on every test within the bounds, and it is
+// left out.  One too slow (`slow`) is held by its counted work instead.
 struct wrong {
 	const char *file, *folder, *family;
 	u64 from;
 	i64 kfrom;
 	const char *fault;
+	model slow{w_pairs};
+	bool timed = false;  // whether `slow` decides
 };
 
 const wrong wrongs[] = {
-)raytally",
-	            R"raytally(    {"double-slope.cpp", "wrong_answer", "double", 200000000, 1, "the slope dy/dx as a double"},
+    {"double-slope.cpp", "wrong_answer", "double", 200000000, 1, "the slope dy/dx as a double"},
     {"atan2.cpp", "wrong_answer", "double", 100000000, 1, "the angle atan2(dy, dx) as a double"},
-    {"long-double-atan2.cpp", "wrong_answer", "angle", 1000000000, 100, "the angle atan2(dy, dx) as a long double"},
+)raytally",
+	            R"raytally(    {"long-double-atan2.cpp", "wrong_answer", "angle", 1000000000, 100, "the angle atan2(dy, dx) as a long double"},
     {"long-double-slope.cpp", "wrong_answer", "ldouble", 3000000000, 1, "the slope dy/dx as a long double"},
     {"vertical-line.cpp", "wrong_answer", "opposite", 1, 100, "straight up and straight down counted as one ray"},
     {"horizontal-line.cpp", "wrong_answer", "opposite", 1, 100,
@@ -11678,19 +13705,44 @@ const wrong wrongs[] = {
     {"reference-crash.cpp", "run_time_error", "reference", 1, 1, "division by the zero gcd of the reference point"},
     {"reference-left-out.cpp", "wrong_answer", "reference", 1, 1, "points equal to the reference point left out"},
     {"distinct-points.cpp", "wrong_answer", "repeat", 1, 1, "each distinct point counted once"},
-    {"unordered-xor.cpp", "time_limit_exceeded", "hash", 1000000000, 200000,
-        "an unordered_map hashed by h(a) ^ h(b), which the test makes quadratic"},
-    {"quadratic.cpp", "time_limit_exceeded", "random", 1, 100000, "every point compared with every other"},
+    {"unordered-xor.cpp", "time_limit_exceeded", "xor", 1, 1,
+        "an unordered_map hashed by h(a) ^ h(b), which the test makes quadratic", {w_chain, xor_hash}, true},
+    {"quadratic.cpp", "time_limit_exceeded", "sorted", 1, 1, "every point compared with every other", {w_pairs}, true},
     {"packed-yfirst.cpp", "wrong_answer", "ypacked", 500000004, 100,
         "the direction packed y first, as b * (10^9 + 7) + a, in an unordered_map with reserve(k)"},
     {"string-key.cpp", "wrong_answer", "digits", 1000, 8, "the direction as its two numbers' digits, with nothing between"},
     {"half-plane-y.cpp", "wrong_answer", "halves", 1, 1, "an angular sort whose half-plane test is y < 0 alone"},
-    {"hash-combine.cpp", "time_limit_exceeded", "combine", 1000000000, 200000,
-        "an unordered_map hashed by boost's hash_combine written by hand, which the test makes quadratic"},
-    {"fold-reserve.cpp", "time_limit_exceeded", "fold", 1000000000, 200000,
-        "a * 4000000007 + b in an unordered_map with reserve(k) and the fold hash x ^ (x >> 32), made quadratic"},
-    {"gp-identity.cpp", "time_limit_exceeded", "mask", 1000000000, 200000,
-        "a * 4000000007 + b in pb_ds's gp_hash_table with its identity hash, made quadratic"},
+    {"hash-combine.cpp", "time_limit_exceeded", "combine", 1, 1,
+        "an unordered_map hashed by boost's hash_combine written by hand, which the test makes quadratic",
+        {w_chain, combine_hash}, true},
+    {"fold-reserve.cpp", "time_limit_exceeded", "fold", 1, 1,
+        "a * 4000000007 + b in an unordered_map with reserve(k) and the fold hash x ^ (x >> 32), made quadratic",
+        {w_chain, fold_hash, -2}, true},
+    {"gp-identity.cpp", "time_limit_exceeded", "mask", 1, 1,
+        "a * 4000000007 + b in pb_ds's gp_hash_table with its identity hash, made quadratic", {w_gp, packed_p}, true},
+    {"reserve-pow2.cpp", "time_limit_exceeded", "sweep6", 1, 1,
+        "an unordered_map given reserve(1 << 20), hashed by 31 * h(a) + h(b), made quadratic",
+        {w_chain, times31_hash, 1 << 20}, true},
+    {"shift16-reserve.cpp", "time_limit_exceeded", "shifts4", 1, 1,
+        "an unordered_map given reserve(k), hashed by h(a) ^ (h(b) << 16), made quadratic", {w_chain, shift16_hash, -2},
+        true},
+    {"splitmix-packed.cpp", "time_limit_exceeded", "mixed", 1, 1,
+        "(a + 2^31) << 32 | (b + 2^31) in an unordered_map hashed by splitmix64 with no seed, made quadratic",
+        {w_chain, splitmix_hash}, true},
+    {"fibonacci-table.cpp", "time_limit_exceeded", "top", 1, 1,
+        "(a + 2^31) << 32 | (b + 2^31) in a table of 2^19 slots by a Fibonacci multiply, made quadratic",
+        {w_fixed, packed_64, -1, u64{1} << 19, true}, true},
+    {"fixed-prime.cpp", "time_limit_exceeded", "sweep4", 1, 1,
+        "a * 4000000007 + b in a table of 10^6 + 3 slots by the key mod its size, made quadratic",
+        {w_fixed, packed_p, -1, 1000003}, true},
+    {"cc-fold20.cpp", "time_limit_exceeded", "folds", 1, 1,
+        "(a + 2^31) << 32 | (b + 2^31) in pb_ds's cc_hash_table with the fold x ^ (x >> 20), made quadratic", {w_cc, fold20_hash},
+        true},
+    {"quicksort.cpp", "time_limit_exceeded", "sorted", 1, 1,
+        "a quicksort written by hand whose pivot is the first element, quadratic on points in order", {w_quick}, true},
+    {"poly-key.cpp", "wrong_answer", "poly", 268435471, 8,
+        "a polynomial key ((a + 2^31) (2^32 + 15) + (b + 2^31)) mod (2^61 - 1), counted alone"},
+    {"stein32.cpp", "wrong_answer", "zeros", u64{1} << 33, 8, "Stein's gcd with __builtin_ctz, a 32-bit count of trailing zeros"},
 };
 
 // The time limit: a second for each 10^5 points of the largest test, and
@@ -11968,7 +14020,8 @@ const layout layouts[] = {
         ".timelimit", false,
         "- `problem.yaml` (the legacy format), the time limit in `.timelimit`, and the statement in "
         "`problem_statement/problem.en.tex`.\n",
-        "`.desc`",
+)raytally",
+	            R"raytally(        "`.desc`",
         "It is in `.timelimit`, which BAPCtools and DOMjudge read; problemtools sets its own from the accepted "
         "answers, five times the slower one.",
         legacy_args, legacy_described, legacy_metadata,
@@ -12004,8 +14057,7 @@ void settle_metadata(const request &q) {
 	std::string name = shortname(q);
 	bool fine = !name.empty();
 	for (char ch : name)
-)raytally",
-	            R"raytally(		fine = fine && ((ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9'));
+		fine = fine && ((ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9'));
 	if (!fine)
 		die(2, "package: the folder's name, \"%s\", is the problem's short name, and must be lower-case letters and "
 		       "digits only",
@@ -12056,8 +14108,44 @@ void settle(request &q) {
 	}
 }
 
-// The wrong answers that the bounds break, and those they leave out.
-bool breaks(const wrong &w, const request &q) { return q.c >= w.from && q.kmax >= w.kfrom; }
+// The wrong answers that the bounds break, and those they leave out: one
+// too slow by the work counted on the package's tests (`slowest`, each
+// answer's most, in multiples of the time limit), which must pass the
+// limit by half at the least cost a step.
+constexpr double well_past = 1.5;
+bool breaks(const wrong &w, const request &q, const std::map<std::string, double> &slowest) {
+	if (w.timed) {
+		auto at = slowest.find(w.file);
+		return at != slowest.end() && at->second > well_past;
+	}
+	return q.c >= w.from && q.kmax >= w.kfrom;
+}
+
+// Each slow answer's work on one test's rays, as a multiple of the time
+// limit, kept in `slowest` when it is the most so far.
+void count_work(const sink &out, double limit, std::map<std::string, double> &slowest) {
+	std::vector<dir> rays;
+	std::vector<std::size_t> order(out.rays.size()), id(out.rays.size());
+	for (const auto &[nx, a, ny, b] : out.rays)
+		rays.push_back({nx ? static_cast<i64>(0 - a) : static_cast<i64>(a), ny ? static_cast<i64>(0 - b) : static_cast<i64>(b)});
+	std::iota(order.begin(), order.end(), std::size_t{0});
+	std::sort(order.begin(), order.end(), [&](std::size_t u, std::size_t v) { return out.rays[u] < out.rays[v]; });
+	std::size_t ids = 0;
+	for (std::size_t j = 0; j < order.size(); ++j) {
+		if (j > 0 && out.rays[order[j]] != out.rays[order[j - 1]])
+			++ids;
+		id[order[j]] = ids;
+	}
+	ids += !order.empty();
+	for (const wrong &w : wrongs) {
+		if (!w.timed)
+			continue;
+		double &most = slowest[w.file];
+		if (most > well_past)
+			continue;  // held already
+		most = std::max(most, work(w.slow, rays, id, ids, well_past * limit) / limit);
+	}
+}
 
 // One test of a package: its folder and name, its input, answer (none for
 // an input to refuse) and description, and, for a generated one, the
@@ -12105,14 +14193,28 @@ std::vector<test> written_out(const request &q) {
 	return tests;
 }
 
-// The tests of the families: every family at every size from 8 up to K
-// (those that fill one bucket from 10^4, and at K), in name order.
+// Whether a package holds family f's test of k points: every family at
+// every size from 8 up to 1000, and at K when K is at most 10^4; those
+// aimed at time alone at K alone.  The tests between, which the catalogue
+// (tests/catalogue.cpp --only) finds to break nothing that the others do
+// not, are left out, so that a package at the default bounds holds under
+// 150 MB; and so are the families of the sweep past the tests it has at K.
+bool holds(const family &f, i64 k, i64 kmax) {
+	std::string name = f.name;
+	if (name.compare(0, 5, "sweep") == 0 && name.size() > 5 && static_cast<std::size_t>(name[5] - '0') > sweeps(kmax))
+		return false;  // the sweep has fewer tests at this K
+	if (f.least > 0)
+		return k == kmax;
+	return k <= 1000 || (k == kmax && kmax <= 10000);
+}
+
+// The tests of the families that the package holds, in name order.
 std::vector<test> generated(const request &q) {
 	std::vector<test> made;
 	for (i64 k : sizes_up_to(q.kmax))
 		for (const family &f : families) {
-			if (k < f.least && k < q.kmax)
-				continue;  // a family aimed at time alone, below the sizes where it can take any
+			if (!holds(f, k, q.kmax))
+				continue;
 			u64 seed = seed_of(f, k, q.c);
 			std::string command =
 			    std::string(f.name) + " " + std::to_string(k) + " " + std::to_string(seed) + " --max " + std::to_string(q.c);
@@ -12142,16 +14244,19 @@ std::string contents(const fs::path &path) {
 }
 
 // Writes one test's files, and beside a valid one its picture; a
-// generated one is written as it is made, and its answer kept.
-void save_test(const request &q, const fs::path &root, test &t) {
+// generated one is written as it is made, its answer kept, and the work of
+// the slow answers on it counted.
+void save_test(const request &q, const fs::path &root, test &t, std::map<std::string, double> &slowest) {
 	fs::path base = root / "data" / t.folder / t.name, in = base.string() + ".in";
 	if (t.f) {
 		std::FILE *file = create(in);
 		sink out(file, in.string(), static_cast<i64>(q.c), t.folder == "secret");
 		i64 answer = write(*t.f, t.k, t.seed, static_cast<i64>(q.c), out);
 		close(file, in);
-		if (t.folder == "secret")
+		if (t.folder == "secret") {
 			t.ans = std::to_string(answer) + "\n";
+			count_work(out, static_cast<double>(time_limit(q.kmax)), slowest);
+		}
 	} else {
 		save(in, t.in);
 	}
@@ -12203,12 +14308,13 @@ std::string generators(const request &q, const std::vector<test> &tests) {
 	return s;
 }
 
-// Writes the data and generators/, and returns the tests, in order.
-std::vector<test> data(const request &q, const fs::path &root) {
+// Writes the data and generators/, and returns the tests, in order, and in
+// `slowest` the most work of each slow answer on them.
+std::vector<test> data(const request &q, const fs::path &root, std::map<std::string, double> &slowest) {
 	std::vector<test> tests = written_out(q), made = generated(q);
 	tests.insert(tests.end(), made.begin(), made.end());
 	for (test &t : tests)
-		save_test(q, root, t);
+		save_test(q, root, t, slowest);
 	if (q.form->settled_each)
 		for (const char *folder : q.form->data)
 			save(root / "data" / folder / q.form->settings, bounds(q));
@@ -12234,15 +14340,21 @@ std::vector<test> data(const request &q, const fs::path &root) {
 
 // Writes the submissions: the model answers, and the wrong answers the
 // bounds break.  Returns the README's lines on the wrong answers.
-std::string submissions(const request &q, const fs::path &root) {
+std::string submissions(const request &q, const fs::path &root, const std::map<std::string, double> &slowest) {
 	save(root / "submissions" / "accepted" / "raytally.cpp", text("single/raytally.cpp"));
 	save(root / "submissions" / "accepted" / "simple.cpp", text("docs/simple.cpp"));
 	std::string in, out;
 	for (const wrong &w : wrongs) {
 		std::string line = "- `" + std::string(w.folder) + "/" + w.file + "`: " + w.fault + "; broken by `" + w.family + "`";
-		if (breaks(w, q)) {
+		if (breaks(w, q, slowest)) {
 			save(root / "submissions" / w.folder / w.file, text(std::string("kit/wrong/") + w.file));
 			in += line + ".\n";
+		} else if (w.timed) {
+			char most[32];
+			std::snprintf(most, sizeof most, "%.2f", slowest.count(w.file) ? slowest.at(w.file) : 0.0);
+			out += line + " once its counted work on a test passes the time limit by half at the least cost a step "
+			    "(here at most " + most + " times it: it may still pass the limit on a slower machine, or where its "
+			    "steps cost more).\n";
 		} else {
 			out += line + " once C is at least " + std::to_string(w.from) +
 			    (w.kfrom > 1 ? " and K at least " + std::to_string(w.kfrom) : std::string()) + ".\n";
@@ -12259,7 +14371,8 @@ std::string submissions(const request &q, const fs::path &root) {
 	    (out.empty() ? std::string() : "\nLeft out, as they are right, or fast enough, on every test within these bounds:\n\n" + out);
 }
 
-// The package's README: what it holds, where, and why its time limit is
+)raytally",
+	            R"raytally(// The package's README: what it holds, where, and why its time limit is
 // what it is.
 std::string readme(const request &q, const std::string &wrong_lines) {
 	const layout &l = *q.form;
@@ -12314,8 +14427,9 @@ void package(request q) {
 	        {{"@NAME@", title}, {"@MAX@", tex_number(q.c)}, {"@MAXK@", tex_number(static_cast<u64>(q.kmax))}}));
 	save(root / l.statement / "sample.png", draw_png(samples[0].in, 400, 2));
 	save(root / "input_validators" / "raytally-validate.cpp", text("kit/raytally-validate.cpp"));
-	data(q, root);
-	save(root / "README.md", readme(q, submissions(q, root)));
+	std::map<std::string, double> slowest;
+	data(q, root, slowest);
+	save(root / "README.md", readme(q, submissions(q, root, slowest)));
 }
 
 }  // namespace
@@ -12330,8 +14444,7 @@ void package(request q) {
 // It prints which tests reach each bound, one line a submission, whether
 // each got the verdict of its folder, and what it did not judge and why.
 //
-)raytally",
-	            R"raytally(// Programs are started directly, never through a shell, so no path or
+// Programs are started directly, never through a shell, so no path or
 // name in the package can change what is run.
 
 #include <chrono>
@@ -12644,7 +14757,8 @@ std::vector<std::string> flags_for(const fs::path &root, const layout &l, const 
 	fs::path own = root / "data" / folder / l.settings;
 	std::string v = value(slurp(fs::is_regular_file(own) ? own : root / "data" / l.settings), l.args_key);
 	for (char &ch : v)
-		if (ch == '[' || ch == ']' || ch == ',' || ch == '"' || ch == '\'')
+)raytally",
+	            R"raytally(		if (ch == '[' || ch == ']' || ch == ',' || ch == '"' || ch == '\'')
 			ch = ' ';
 	return words(v);
 }
@@ -12767,8 +14881,7 @@ program prepare(const std::string &cxx, const fs::path &src, const fs::path &wor
 		    "", log.string(), log.string(), 60);
 		p.ok = e.started && !e.killed && e.status == 0;
 	} else {
-)raytally",
-	            R"raytally(		why = fs::is_directory(src) ? "a program in a folder, which check does not build"
+		why = fs::is_directory(src) ? "a program in a folder, which check does not build"
 		                            : "check builds C++ (.cpp) and runs Python 3 (.py) only";
 	}
 	return p;
@@ -13056,7 +15169,8 @@ namespace stressing {
 // ---- A test in memory -------------------------------------------------------
 
 // A test as stress tries it on an answer.
-struct trial {
+)raytally",
+	            R"raytally(struct trial {
 	pt ref{0, 0};
 	std::vector<pt> points;
 };
@@ -13178,8 +15292,7 @@ trial from_family(const family &f, i64 k, u64 seed, i64 c, const fs::path &file)
 }
 
 // The stages, and one test's place in them: its number in the plan, its
-)raytally",
-	            R"raytally(// family (none for a random test), its size, its bound and its own seed.
+// family (none for a random test), its size, its bound and its own seed.
 enum stage { edge_case, tiny, small, larger };
 const char *const stage_names[] = {"edge cases", "tiny random", "of the families at small sizes", "larger"};
 
@@ -13497,7 +15610,8 @@ struct search {
 // ---- Shrinking --------------------------------------------------------------
 
 // Shrinks a failing test: each move is tried on the answer and kept if it
-// fails the same way (a wrong answer may print another wrong number).
+)raytally",
+	            R"raytally(// fails the same way (a wrong answer may print another wrong number).
 // Every test tried is remembered, so none is run twice.  Past `bound` runs,
 // or past the deadline, no more are run, and the test found so far is the
 // result.
@@ -13627,8 +15741,7 @@ struct shrinker {
 					return u;
 				});
 				toward_zero(t, coord(t.points[j], axis), [j, axis](trial u, i64, i64 w) {
-)raytally",
-	            R"raytally(					coord(u.points[j], axis) = w;
+					coord(u.points[j], axis) = w;
 					return u;
 				});
 			}
@@ -13891,7 +16004,8 @@ using stressing::stress;
 //     raytally-gen stress SOLUTION [--cxx CXX] [--seconds S] [--seed N] [--max C] [--out FILE]
 //     raytally-gen draw [FILE] [-o OUT]       a test's picture, as an SVG
 //
-// The tests (families.h) are written in the strict layout that
+)raytally",
+	            R"raytally(// The tests (families.h) are written in the strict layout that
 // raytally-validate checks, the same bytes for the same arguments on every
 // platform; the package (package.h) holds them with everything a judge
 // imports; the check (check.h) judges a package as a judge would; the
@@ -14019,8 +16133,7 @@ const char *const cxx = "c++";
 int check_command(const line &l) {
 	if (l.pos.size() != 2)
 		usage();
-)raytally",
-	            R"raytally(	return check(l.pos[1], l.one("--cxx", cxx), l.one("--work", ""));
+	return check(l.pos[1], l.one("--cxx", cxx), l.one("--work", ""));
 }
 
 int stress_command(const line &l) {

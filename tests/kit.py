@@ -27,7 +27,12 @@ a * P + b for every P a contestant might pick up to 2C, and with 10^5
 points every P from 10^9 to 2C; the family `hash` must make
 libstdc++'s unordered_map walk past hundreds of keys a point under each
 obvious hash of a direction, as the program BUCKETS (tests/buckets.cpp)
-counts, where a fair hash walks past about one.
+counts, where a fair hash walks past about one; and so must the families
+aimed at the parameters contestants pick, one of them for each: every way
+of sizing the table, every table of a fixed size, every shift, every mixer
+with no seed, the Fibonacci multiply, every fold x ^ (x >> s) in
+cc_hash_table and a quicksort whose pivot is the first element (its
+comparisons), where a test of random points walks little under each.
 
 `raytally-gen stress` must find, for wrong answers in C++ and Python, of
 kit/wrong and made here, a test of at most 8 points, valid, on which the
@@ -327,20 +332,82 @@ def packed_survivors(test, c, pluses, every):
     return [] if reach >= 2 * c else [f"every P from {reach + 1} on"]
 
 
+# The families aimed at the parameters contestants pick, and the lines of
+# BUCKETS that one of them must drive far past a fair hash: every way of
+# sizing the table and every fixed table of the sweep, every shift, every
+# mixer with no seed, x first and y first, every table of a Fibonacci
+# multiply, every fold x ^ (x >> s) in cc_hash_table, and the quicksort.
+AIMED = {
+    "sweep": ["sweep", "sweep2", "sweep3", "sweep4", "sweep5", "sweep6", "sweep7", "sweep8", "grow", "reserve"],
+    "shift": ["shifts", "shifts2", "shifts3", "shifts4", "shifts5", "shifts6", "shifts7", "shifts8", "grow",
+              "reserve", "xor"],
+    "fold": ["folds", "folds2", "folds3"],
+    "mix": ["mixed", "mixed2", "mixed3"],
+    "fibonacci": ["top"],
+    "quicksort": ["sorted"],
+}
+
+
+def aimed_lines(k):
+    sizings = ["sum grown", "sum reserve(k)", "sum reserve(2k)", "sum reserve(4k)"] + \
+        [f"sum reserve(2^{j})" for j in range(10, 23)] + \
+        [f"sum max_load_factor({f}){r}" for f in ("0.25", "0.5") for r in ("", " reserve(k)")]
+    return {
+        "sweep": sizings + [f"fixed {p}" for p in (100003, 200003, 1000003, 1048573, 1048583) if p > k],
+        "shift": [f"shift{s} {t}" for s in range(2, 33) for t in ("grown", "reserved")],
+        "mix": [f"{m}-{side} {t}" for m in ("splitmix", "fmix", "multiply") for side in "xy" for t in ("grown", "reserved")],
+        "fibonacci": [f"fibonacci-{side} 2^{j}" for side in "xy" for j in range(16, 23)],
+        "quicksort": ["quicksort"],
+        "fold": [f"ccfold{s}" for s in range(1, 33)],
+    }
+
+
+def walks(prog, probe, family, k):
+    status, test, _ = prog.run(b"", [family, str(k), "5", "--max", "1000000000"])
+    ps, out, err = probe.run(test)
+    if status != 0 or ps != 0:
+        return None
+    return dict((line.rsplit(" ", 1)[0], float(line.rsplit(" ", 1)[1])) for line in out.decode().splitlines())
+
+
 def hashes(prog, probe):
-    """The family `hash` under the obvious hashes, as BUCKETS counts them."""
+    """The family `hash` under the obvious hashes, and the families aimed at
+    the parameters contestants pick under theirs, as BUCKETS counts them,
+    against a test of random points, on which every table walks as a fair
+    hash does."""
     failed = total = 0
+
+    def fail(what):
+        nonlocal failed
+        failed += 1
+        print("FAIL: " + what)
+
     for k in [2000, 20000]:
         total += 1
-        status, test, _ = prog.run(b"", ["hash", str(k), "5", "--max", "1000000000"])
-        ps, out, err = probe.run(test)
-        walked = dict((line.rsplit(" ", 1)[0], float(line.rsplit(" ", 1)[1])) for line in out.decode().splitlines())
+        walked = walks(prog, probe, "hash", k)
         slow = k // 50
-        if status != 0 or ps != 0 or walked.get("fair", 99) > 2 or len(walked) != 5 or \
-                any(v < slow for name, v in walked.items() if name != "fair"):
-            failed += 1
-            print(f"FAIL: raytally-gen hash {k} 5: keys walked past a point, by hash: {walked} {err!r}; "
-                  f"each but the fair one should pass {slow}")
+        basic = ["h(a)^h(b)", "h(a)^(h(b)<<1)", "h(a)+h(b)", "a*P+b"]
+        if walked is None or walked.get("fair", 99) > 2 or any(walked.get(name, 0) < slow for name in basic):
+            fail(f"raytally-gen hash {k} 5: keys walked past a point, by hash: "
+                 f"{ {n: (walked or {}).get(n) for n in basic + ['fair']} }; each but the fair one should pass {slow}")
+
+    k = 20000
+    slow = k // 100  # a part of a test holds some fraction of the points
+    lines = aimed_lines(k)
+    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
+        names = sorted({f for fs in AIMED.values() for f in fs} | {"random"})
+        found = dict(zip(names, pool.map(lambda f: walks(prog, probe, f, k), names)))
+    total += 1
+    fair = found["random"] or {}
+    unfair = sorted(n for n, v in fair.items() if (v > 4 and n != "quicksort") or v < 0 or v > 50)
+    if not fair or unfair:
+        fail(f"on raytally-gen random {k} 5 these walk as no fair hash does: { {n: fair.get(n) for n in unfair} }")
+    for target, fs in AIMED.items():
+        for line in lines[target]:
+            total += 1
+            most = max(((found[f] or {}).get(line, 0), f) for f in fs)
+            if not all(found[f] for f in fs) or (most[0] < slow and most[0] >= 0):
+                fail(f"no family of {fs} makes {line!r} walk past {slow} keys a point at K = {k}: at most {most}")
     return total, failed
 
 

@@ -5,7 +5,7 @@
 #
 #     cmake -DGEN=raytally-gen -DCATALOGUE=catalogue -DDIR=folder -P measure.cmake
 file(MAKE_DIRECTORY ${DIR})
-foreach(family xor shift combine fold mask reserve grow hash)
+foreach(family xor combine fold mask reserve grow hash sweep sweep6 shifts4)
   execute_process(COMMAND ${GEN} ${family} 3000 5 OUTPUT_FILE ${DIR}/${family}.in RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "raytally-gen ${family} 3000 5 exits ${status}")
