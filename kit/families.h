@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <mutex>
 #include <numeric>
 #include <set>
 #include <string>
@@ -1263,7 +1264,10 @@ void folds3(gen &g) { folds(g, 2); }
 // the second half of a test, after a fixed table's, whose probes cost less
 // and so take a half too.
 std::vector<std::vector<i64>> sweep_tests(i64 k) {
-	static std::vector<std::pair<i64, std::vector<std::vector<i64>>>> known;  // the package asks again and again
+	// The package asks again and again; stress asks from a thread a processor.
+	static std::vector<std::pair<i64, std::vector<std::vector<i64>>>> known;
+	static std::mutex guard;
+	std::lock_guard<std::mutex> held(guard);
 	for (const auto &[at, tests] : known)
 		if (at == k)
 			return tests;

@@ -6,8 +6,9 @@
 // The plan of tests is a function of the seed alone: the edge cases (no
 // points, every point at the reference point, points on the axes), tiny
 // random tests, a few points in a box a few units wide, where most faults
-// of a method already show; then every family at small sizes; then rounds
-// of random tests and every family at larger sizes and bounds, the sizes
+// of a method already show; then every family at small sizes (but those
+// aimed at time alone); then rounds of random tests and those families at
+// larger sizes and bounds, the sizes
 // growing for four rounds, then at their largest until the time is up.  A
 // test's seed comes from the seed given and the test's place alone (a
 // family's test, from its family, size and bound, so that a kit with a new
@@ -222,10 +223,17 @@ struct plan {
 
 	static constexpr u64 tiny_tests = 1000;
 	static constexpr i64 small_sizes[] = {1, 2, 3, 4, 6, 8, 12, 16, 24, 32, 48, 64, 100};
-	static constexpr u64 kinds = std::size(families);
+	// The families tried: all but those aimed at time alone, whose tests
+	// at a thousand points take a hash they defeat a moment still.
+	std::vector<const family *> tried;
+	u64 kinds;
 	static constexpr std::size_t growing = 3 + 4;  // the sections before the largest sizes
 
 	plan(u64 s, i64 c) : seed(s), cmax(c) {
+		for (const family &f : families)
+			if (f.least == 0)
+				tried.push_back(&f);
+		kinds = tried.size();
 		small_bounds = up_to_c({10, 1000, 1000000});
 		large_bounds = up_to_c({100, 10000, 1000000, 1000000000, 1000000000000, 1000000000000000, 1000000000000000000,
 		    static_cast<i64>(max_c)});
@@ -275,12 +283,12 @@ struct plan {
 			return {number, tiny, nullptr, r.in(0, 8), std::min(cmax, cs[r.in(0, 4)]), mix(s), shape::random, false};
 		}
 		if (section == 2) {
-			const family &f = families[j % kinds];
+			const family &f = *tried[j % kinds];
 			i64 k = small_sizes[j / kinds % std::size(small_sizes)], c = small_bounds[j / kinds / std::size(small_sizes)];
 			return {number, small, &f, k, c, own(f.name, static_cast<u64>(k), static_cast<u64>(c)), shape::random, false};
 		}
 		auto round = static_cast<int>(section - 2);
-		const family *f = j % (kinds + 1) == 0 ? nullptr : &families[j % (kinds + 1) - 1];
+		const family *f = j % (kinds + 1) == 0 ? nullptr : tried[j % (kinds + 1) - 1];
 		i64 c = large_bounds[j / (kinds + 1)];
 		rng r{own(f ? f->name : "random", static_cast<u64>(round), static_cast<u64>(c))};
 		i64 k = r.in(1, std::min<i64>(1000, 100 << std::min(round - 1, 4)));

@@ -34,6 +34,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <mutex>
 #include <numeric>
 #include <set>
 #include <string>
@@ -1277,7 +1278,10 @@ void folds3(gen &g) { folds(g, 2); }
 // the second half of a test, after a fixed table's, whose probes cost less
 // and so take a half too.
 std::vector<std::vector<i64>> sweep_tests(i64 k) {
-	static std::vector<std::pair<i64, std::vector<std::vector<i64>>>> known;  // the package asks again and again
+	// The package asks again and again; stress asks from a thread a processor.
+	static std::vector<std::pair<i64, std::vector<std::vector<i64>>>> known;
+	static std::mutex guard;
+	std::lock_guard<std::mutex> held(guard);
 	for (const auto &[at, tests] : known)
 		if (at == k)
 			return tests;
@@ -4982,8 +4986,9 @@ int check(const std::string &dir, const std::string &cxx, const std::string &wor
 // The plan of tests is a function of the seed alone: the edge cases (no
 // points, every point at the reference point, points on the axes), tiny
 // random tests, a few points in a box a few units wide, where most faults
-// of a method already show; then every family at small sizes; then rounds
-// of random tests and every family at larger sizes and bounds, the sizes
+// of a method already show; then every family at small sizes (but those
+// aimed at time alone); then rounds of random tests and those families at
+// larger sizes and bounds, the sizes
 // growing for four rounds, then at their largest until the time is up.  A
 // test's seed comes from the seed given and the test's place alone (a
 // family's test, from its family, size and bound, so that a kit with a new
@@ -5191,10 +5196,17 @@ struct plan {
 
 	static constexpr u64 tiny_tests = 1000;
 	static constexpr i64 small_sizes[] = {1, 2, 3, 4, 6, 8, 12, 16, 24, 32, 48, 64, 100};
-	static constexpr u64 kinds = std::size(families);
+	// The families tried: all but those aimed at time alone, whose tests
+	// at a thousand points take a hash they defeat a moment still.
+	std::vector<const family *> tried;
+	u64 kinds;
 	static constexpr std::size_t growing = 3 + 4;  // the sections before the largest sizes
 
 	plan(u64 s, i64 c) : seed(s), cmax(c) {
+		for (const family &f : families)
+			if (f.least == 0)
+				tried.push_back(&f);
+		kinds = tried.size();
 		small_bounds = up_to_c({10, 1000, 1000000});
 		large_bounds = up_to_c({100, 10000, 1000000, 1000000000, 1000000000000, 1000000000000000, 1000000000000000000,
 		    static_cast<i64>(max_c)});
@@ -5244,12 +5256,12 @@ struct plan {
 			return {number, tiny, nullptr, r.in(0, 8), std::min(cmax, cs[r.in(0, 4)]), mix(s), shape::random, false};
 		}
 		if (section == 2) {
-			const family &f = families[j % kinds];
+			const family &f = *tried[j % kinds];
 			i64 k = small_sizes[j / kinds % std::size(small_sizes)], c = small_bounds[j / kinds / std::size(small_sizes)];
 			return {number, small, &f, k, c, own(f.name, static_cast<u64>(k), static_cast<u64>(c)), shape::random, false};
 		}
 		auto round = static_cast<int>(section - 2);
-		const family *f = j % (kinds + 1) == 0 ? nullptr : &families[j % (kinds + 1) - 1];
+		const family *f = j % (kinds + 1) == 0 ? nullptr : tried[j % (kinds + 1) - 1];
 		i64 c = large_bounds[j / (kinds + 1)];
 		rng r{own(f ? f->name : "random", static_cast<u64>(round), static_cast<u64>(c))};
 		i64 k = r.in(1, std::min<i64>(1000, 100 << std::min(round - 1, 4)));
@@ -10149,6 +10161,7 @@ int main() {
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <mutex>
 #include <numeric>
 #include <set>
 #include <string>
@@ -11395,7 +11408,10 @@ void folds3(gen &g) { folds(g, 2); }
 // the second half of a test, after a fixed table's, whose probes cost less
 // and so take a half too.
 std::vector<std::vector<i64>> sweep_tests(i64 k) {
-	static std::vector<std::pair<i64, std::vector<std::vector<i64>>>> known;  // the package asks again and again
+	// The package asks again and again; stress asks from a thread a processor.
+	static std::vector<std::pair<i64, std::vector<std::vector<i64>>>> known;
+	static std::mutex guard;
+	std::lock_guard<std::mutex> held(guard);
 	for (const auto &[at, tests] : known)
 		if (at == k)
 			return tests;
@@ -11751,10 +11767,10 @@ const family families[] = {
         "the quadrant turns with the seed",
         "angles kept as double in every quadrant, and as long double where they are spaced widest"},
     {"opposite", opposite,
-        "the four rays along the axes and a few others, each with its opposite; one axis ray the heaviest, "
-        "turning with the seed",
 )raytally",
-	            R"raytally(        "counting lines in place of rays, and any two opposite rays merged, the vertical or horizontal ones too"},
+	            R"raytally(        "the four rays along the axes and a few others, each with its opposite; one axis ray the heaviest, "
+        "turning with the seed",
+        "counting lines in place of rays, and any two opposite rays merged, the vertical or horizontal ones too"},
     {"euclid", euclid, "rays (a, -b) whose gcd by Euclid's loop on signed values is negative, and their opposites",
         "a gcd without magnitudes, which sends a ray onto its opposite"},
     {"axes", axes, "the reference point at a corner or side of the box, points on the axes from it",
@@ -12066,11 +12082,11 @@ struct reader {
 			return nread == -2 ? "the reference point" : "the count";
 		return "point " + std::to_string(static_cast<long long>(nread) + 1) + " of " +
 		    std::to_string(static_cast<long long>(k));
-	}
+)raytally",
+	            R"raytally(	}
 
 	// How the opening bytes o read as text in units of w bytes, each an
-)raytally",
-	            R"raytally(	// ASCII byte and w - 1 NULs, the ASCII byte first (little-endian) or
+	// ASCII byte and w - 1 NULs, the ASCII byte first (little-endian) or
 	// last: as white space, then a token of digits and signs with at least
 	// one digit, then white space or their end.  `ln` is set to the line of
 	// the token.
@@ -12529,9 +12545,9 @@ struct frame {
 };
 
 // The angle between two rays, roughly: |u x v| / (|u| |v|), its sine.
-rough gap(const ray &u, const ray &v) {
 )raytally",
-	            R"raytally(	rough nu = root(plus(times(of(u.d.x), of(u.d.x)), times(of(u.d.y), of(u.d.y))));
+	            R"raytally(rough gap(const ray &u, const ray &v) {
+	rough nu = root(plus(times(of(u.d.x), of(u.d.x)), times(of(u.d.y), of(u.d.y))));
 	rough nv = root(plus(times(of(v.d.x), of(v.d.x)), times(of(v.d.y), of(v.d.y))));
 	return over(cross_rough(u.d, v.d), times(nu, nv));
 }
@@ -12892,9 +12908,9 @@ layout lay_out(const test_points &t, const tally &c) {
 	sy += 40;
 	if (c.rays.empty()) {
 		say(k == 0 ? "no points: the answer is 0" : "every point is the reference point, which lies on every ray");
-	} else if (answers.size() == 1) {
 )raytally",
-	            R"raytally(		say(plural(c.best, "point", "points") + " on the red ray", answer_colour);
+	            R"raytally(	} else if (answers.size() == 1) {
+		say(plural(c.best, "point", "points") + " on the red ray", answer_colour);
 		say(dir(c.rays[answers[0]].d), answer_colour, fit(c.rays[answers[0]]));
 	} else {
 		say(num(static_cast<i64>(answers.size())) + " rays tie, " + plural(c.best, "point", "points") + " each:", answer_colour);
@@ -13274,9 +13290,9 @@ std::string png(const raster &r) {
 	for (auto *v : {&l.dots, &l.top_dots})
 		for (auto &d : *v)
 			d.r *= bold;
-	std::int64_t step = l.plot_side / side;
 )raytally",
-	            R"raytally(	sketch::raster r(side, side, l.plot_x + (l.plot_side - step * side) / 2, l.plot_y + (l.plot_side - step * side) / 2, step);
+	            R"raytally(	std::int64_t step = l.plot_side / side;
+	sketch::raster r(side, side, l.plot_x + (l.plot_side - step * side) / 2, l.plot_y + (l.plot_side - step * side) / 2, step);
 	for (const auto &s : l.frames)
 		r.line(s, 256);
 	for (const auto &s : l.segments)
@@ -13689,9 +13705,9 @@ struct wrong {
 
 const wrong wrongs[] = {
     {"double-slope.cpp", "wrong_answer", "double", 200000000, 1, "the slope dy/dx as a double"},
-    {"atan2.cpp", "wrong_answer", "double", 100000000, 1, "the angle atan2(dy, dx) as a double"},
 )raytally",
-	            R"raytally(    {"long-double-atan2.cpp", "wrong_answer", "angle", 1000000000, 100, "the angle atan2(dy, dx) as a long double"},
+	            R"raytally(    {"atan2.cpp", "wrong_answer", "double", 100000000, 1, "the angle atan2(dy, dx) as a double"},
+    {"long-double-atan2.cpp", "wrong_answer", "angle", 1000000000, 100, "the angle atan2(dy, dx) as a long double"},
     {"long-double-slope.cpp", "wrong_answer", "ldouble", 3000000000, 1, "the slope dy/dx as a long double"},
     {"vertical-line.cpp", "wrong_answer", "opposite", 1, 100, "straight up and straight down counted as one ray"},
     {"horizontal-line.cpp", "wrong_answer", "opposite", 1, 100,
@@ -14018,10 +14034,10 @@ std::string modern_metadata(const request &q, const std::string &limit) {
 const layout layouts[] = {
     {"legacy", "problem_statement", "testdata.yaml", "input_validator_flags", false, {"sample", "secret"}, "", ".desc",
         ".timelimit", false,
-        "- `problem.yaml` (the legacy format), the time limit in `.timelimit`, and the statement in "
-        "`problem_statement/problem.en.tex`.\n",
 )raytally",
-	            R"raytally(        "`.desc`",
+	            R"raytally(        "- `problem.yaml` (the legacy format), the time limit in `.timelimit`, and the statement in "
+        "`problem_statement/problem.en.tex`.\n",
+        "`.desc`",
         "It is in `.timelimit`, which BAPCtools and DOMjudge read; problemtools sets its own from the accepted "
         "answers, five times the slower one.",
         legacy_args, legacy_described, legacy_metadata,
@@ -14368,11 +14384,11 @@ std::string submissions(const request &q, const fs::path &root, const std::map<s
 		save(root / "submissions" / "submissions.yaml", rules);
 	}
 	return "\n\nThe wrong answers, each with its fault named in its opening comment:\n\n" + in +
-	    (out.empty() ? std::string() : "\nLeft out, as they are right, or fast enough, on every test within these bounds:\n\n" + out);
+)raytally",
+	            R"raytally(	    (out.empty() ? std::string() : "\nLeft out, as they are right, or fast enough, on every test within these bounds:\n\n" + out);
 }
 
-)raytally",
-	            R"raytally(// The package's README: what it holds, where, and why its time limit is
+// The package's README: what it holds, where, and why its time limit is
 // what it is.
 std::string readme(const request &q, const std::string &wrong_lines) {
 	const layout &l = *q.form;
@@ -14755,10 +14771,10 @@ struct judged {
 // settings file, or else of data/'s.
 std::vector<std::string> flags_for(const fs::path &root, const layout &l, const std::string &folder) {
 	fs::path own = root / "data" / folder / l.settings;
-	std::string v = value(slurp(fs::is_regular_file(own) ? own : root / "data" / l.settings), l.args_key);
-	for (char &ch : v)
 )raytally",
-	            R"raytally(		if (ch == '[' || ch == ']' || ch == ',' || ch == '"' || ch == '\'')
+	            R"raytally(	std::string v = value(slurp(fs::is_regular_file(own) ? own : root / "data" / l.settings), l.args_key);
+	for (char &ch : v)
+		if (ch == '[' || ch == ']' || ch == ',' || ch == '"' || ch == '\'')
 			ch = ' ';
 	return words(v);
 }
@@ -15109,8 +15125,9 @@ int check(const std::string &dir, const std::string &cxx, const std::string &wor
 // The plan of tests is a function of the seed alone: the edge cases (no
 // points, every point at the reference point, points on the axes), tiny
 // random tests, a few points in a box a few units wide, where most faults
-// of a method already show; then every family at small sizes; then rounds
-// of random tests and every family at larger sizes and bounds, the sizes
+// of a method already show; then every family at small sizes (but those
+// aimed at time alone); then rounds of random tests and those families at
+// larger sizes and bounds, the sizes
 // growing for four rounds, then at their largest until the time is up.  A
 // test's seed comes from the seed given and the test's place alone (a
 // family's test, from its family, size and bound, so that a kit with a new
@@ -15163,14 +15180,14 @@ int check(const std::string &dir, const std::string &cxx, const std::string &wor
 
 namespace {
 
-// Its own names, apart from the rest of the generator's.
+)raytally",
+	            R"raytally(// Its own names, apart from the rest of the generator's.
 namespace stressing {
 
 // ---- A test in memory -------------------------------------------------------
 
 // A test as stress tries it on an answer.
-)raytally",
-	            R"raytally(struct trial {
+struct trial {
 	pt ref{0, 0};
 	std::vector<pt> points;
 };
@@ -15319,10 +15336,17 @@ struct plan {
 
 	static constexpr u64 tiny_tests = 1000;
 	static constexpr i64 small_sizes[] = {1, 2, 3, 4, 6, 8, 12, 16, 24, 32, 48, 64, 100};
-	static constexpr u64 kinds = std::size(families);
+	// The families tried: all but those aimed at time alone, whose tests
+	// at a thousand points take a hash they defeat a moment still.
+	std::vector<const family *> tried;
+	u64 kinds;
 	static constexpr std::size_t growing = 3 + 4;  // the sections before the largest sizes
 
 	plan(u64 s, i64 c) : seed(s), cmax(c) {
+		for (const family &f : families)
+			if (f.least == 0)
+				tried.push_back(&f);
+		kinds = tried.size();
 		small_bounds = up_to_c({10, 1000, 1000000});
 		large_bounds = up_to_c({100, 10000, 1000000, 1000000000, 1000000000000, 1000000000000000, 1000000000000000000,
 		    static_cast<i64>(max_c)});
@@ -15372,12 +15396,12 @@ struct plan {
 			return {number, tiny, nullptr, r.in(0, 8), std::min(cmax, cs[r.in(0, 4)]), mix(s), shape::random, false};
 		}
 		if (section == 2) {
-			const family &f = families[j % kinds];
+			const family &f = *tried[j % kinds];
 			i64 k = small_sizes[j / kinds % std::size(small_sizes)], c = small_bounds[j / kinds / std::size(small_sizes)];
 			return {number, small, &f, k, c, own(f.name, static_cast<u64>(k), static_cast<u64>(c)), shape::random, false};
 		}
 		auto round = static_cast<int>(section - 2);
-		const family *f = j % (kinds + 1) == 0 ? nullptr : &families[j % (kinds + 1) - 1];
+		const family *f = j % (kinds + 1) == 0 ? nullptr : tried[j % (kinds + 1) - 1];
 		i64 c = large_bounds[j / (kinds + 1)];
 		rng r{own(f ? f->name : "random", static_cast<u64>(round), static_cast<u64>(c))};
 		i64 k = r.in(1, std::min<i64>(1000, 100 << std::min(round - 1, 4)));
@@ -15594,7 +15618,8 @@ struct search {
 		for (std::size_t j = 0; j < crew.size(); ++j) {
 			fs::path file = work_dir / ("family-" + std::to_string(j) + ".in");
 			try {
-				threads.emplace_back([this, &crew, j, file] { work(crew[j], file); });
+)raytally",
+	            R"raytally(				threads.emplace_back([this, &crew, j, file] { work(crew[j], file); });
 			} catch (const std::system_error &) {
 				break;
 			}
@@ -15610,8 +15635,7 @@ struct search {
 // ---- Shrinking --------------------------------------------------------------
 
 // Shrinks a failing test: each move is tried on the answer and kept if it
-)raytally",
-	            R"raytally(// fails the same way (a wrong answer may print another wrong number).
+// fails the same way (a wrong answer may print another wrong number).
 // Every test tried is remembered, so none is run twice.  Past `bound` runs,
 // or past the deadline, no more are run, and the test found so far is the
 // result.
@@ -15997,15 +16021,15 @@ using stressing::stress;
 // answer, or a whole problem package that holds them, or judge a package.
 //
 //     raytally-gen FAMILY K SEED [--max C]    one test with K points
-//     raytally-gen --list                     the families, and what each breaks
+)raytally",
+	            R"raytally(//     raytally-gen --list                     the families, and what each breaks
 //     raytally-gen package DIR [--max C] [--max-k K] [--format F] [--author NAME]...
 //                  [--license L] [--rights-owner NAME] [--uuid U]
 //     raytally-gen check DIR [--cxx CXX] [--work DIR]
 //     raytally-gen stress SOLUTION [--cxx CXX] [--seconds S] [--seed N] [--max C] [--out FILE]
 //     raytally-gen draw [FILE] [-o OUT]       a test's picture, as an SVG
 //
-)raytally",
-	            R"raytally(// The tests (families.h) are written in the strict layout that
+// The tests (families.h) are written in the strict layout that
 // raytally-validate checks, the same bytes for the same arguments on every
 // platform; the package (package.h) holds them with everything a judge
 // imports; the check (check.h) judges a package as a judge would; the
