@@ -28,7 +28,7 @@
 #include <cstring>
 #include <limits>
 
-#include "bits.h"
+#include "../bits.h"
 
 // Exact arithmetic
 // ----------------
@@ -192,7 +192,7 @@ RAYTALLY_INLINE dir dir_of(const offset &o) { return {o.na ? 0 - o.a : o.a, o.nb
 // input built to break slopes held in doubles is made of them, but an
 // ordinary one rarely has two.  The first time two rays share a coarse
 // key, the tally makes the keys fine for the rest of the run, and rebuilds
-// its table with them (tally.h).  Building with RAYTALLY_COARSE_KEY keeps
+// its table with them (tally.h).  A build with RAYTALLY_COARSE_KEY keeps
 // them coarse, so that the tests reach the fallback for rays that share a
 // key.
 bool fine_keys;

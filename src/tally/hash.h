@@ -20,7 +20,7 @@
 #include <exception>
 #include <random>
 
-#include "bits.h"
+#include "../bits.h"
 #include "ray.h"
 
 namespace {

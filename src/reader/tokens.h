@@ -1,0 +1,107 @@
+// The reader's first stage: where the tokens of a sub-block end.  From
+// where a token ended, or the start of the input, it classifies a sub-block
+// of up to 4 KiB a window at a time (window.h) and writes down where each
+// token that ends inside it ends, the white space byte just after it, and
+// where lines end.  The positions stay in the
+// first-level cache for the second stage (values.h), which reads the tokens
+// there.  It looks at nothing but white space, so it cannot be wrong about
+// a token: whatever a token holds is the second stage's to judge.
+
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "../bits.h"
+#include "block.h"
+#include "window.h"
+
+namespace {
+
+static_assert(block::pad >= window_bytes - 1, "a window from the block's last byte must stay in its padding");
+
+// A sub-block is at most 64 windows, so that its positions (16 bits each)
+// and its bitmaps stay in the first-level cache; a smaller block (a test
+// build's) has smaller ones, so that its tokens cross sub-blocks too.
+constexpr std::size_t sub_windows = block::size >= 64 * window_bytes ? 64
+                                    : block::size >= window_bytes   ? block::size / window_bytes
+                                                                    : 1;
+constexpr std::size_t sub_bytes = sub_windows * window_bytes;
+static_assert(sub_bytes <= 1 << 16, "positions in a sub-block fit in 16 bits");
+
+struct sub_block {
+	const char *base = nullptr;
+	i64 line = 1;  // the line at `base`
+	// Each token's end, from `base`, and room for the eight written past
+	// the last (flatten).
+	std::uint16_t ends[sub_bytes / 2 + 16];
+	std::size_t nends = 0;
+	std::size_t windows = 0;
+	bool crs = false;  // whether it holds a CR
+	u64 line_ends[sub_windows];  // each window's, a bit a byte
+
+	// The line of the token that ends at base + e, with kernel K: the line
+	// at `base` and the line ends before it.  They are counted only here,
+	// where a line is asked for, which is about once a sub-block: as the
+	// windows are read, the counts cost more.
+	template <class K>
+	RAYTALLY_INLINE i64 line_at(std::size_t e) const {
+		std::size_t w = e / window_bytes;
+		i64 at = line + K::popcount(line_ends[w] & ((u64{1} << (e % window_bytes)) - 1));
+		for (std::size_t j = 0; j < w; ++j)
+			at += K::popcount(line_ends[j]);
+		return at;
+	}
+};
+
+// Writes down the position of each bit of `ends`, plus `at`, from o on;
+// `count` is how many bits it has.  Returns where the next go.  Eight are
+// written whether there are eight or not (the array has room), so that the
+// common window takes no branch on how many tokens it holds.
+RAYTALLY_INLINE std::uint16_t *flatten(std::uint16_t *o, u64 ends, std::size_t at, std::size_t count) {
+	// Writes the lowest bit's position to o[j], and clears the bit; 63 for
+	// none, one instruction, where ctz (bits.h) has a branch or a select.
+	auto put = [o, &ends, at](std::size_t j) {
+		o[j] = static_cast<std::uint16_t>(at + static_cast<unsigned>(lowest_one(ends | u64{1} << 63)));
+		ends &= ends - 1;
+	};
+	put(0), put(1), put(2), put(3), put(4), put(5), put(6), put(7);
+	for (std::size_t j = 8; count > j; ++j)
+		put(j);
+	return o + count;
+}
+
+// Runs the first stage with kernel K on the sub-block from `from`, where a
+// token ended: white space, taken as the white space before the first
+// window, and no CR; `line` is the line there, and `end` the block's end.
+// What it writes down is kept in locals until the end, as a store into the
+// sub-block could be taken to change them.
+template <class K>
+RAYTALLY_INLINE void find_tokens(sub_block &sub, const char *from, const char *end, i64 line) {
+	auto left = static_cast<std::size_t>(end - from);
+	const std::size_t windows = left >= sub_bytes ? sub_windows : (left + window_bytes - 1) / window_bytes;
+	std::uint16_t *o = sub.ends;
+	u64 *line_ends = sub.line_ends;
+	u64 white_before = 1, cr_before = 0, crs = 0;
+	for (std::size_t w = 0; w < windows; ++w) {
+		window b = K::classify(from + w * window_bytes);
+		u64 ends = b.white & ~(b.white << 1 | white_before);
+		o = flatten(o, ends, w * window_bytes, static_cast<std::size_t>(K::popcount(ends)));
+		// The line ends: the CRs, and the LFs not just after a CR, as
+		// ends_line() says (bytes.h).
+		u64 ended = b.lf;
+		if (RAYTALLY_RARE((b.cr | cr_before) != 0))
+			ended = b.cr | (b.lf & ~(b.cr << 1 | cr_before));
+		line_ends[w] = ended;
+		crs |= b.cr;
+		white_before = b.white >> 63;
+		cr_before = b.cr >> 63;
+	}
+	sub.base = from;
+	sub.line = line;
+	sub.nends = static_cast<std::size_t>(o - sub.ends);
+	sub.windows = windows;
+	sub.crs = crs != 0;
+}
+
+}  // namespace
