@@ -6181,17 +6181,26 @@ struct sub_block {
 	std::size_t windows = 0;
 	bool crs = false;  // whether it holds a CR
 	u64 line_ends[sub_windows];  // each window's, a bit a byte
+	std::size_t lines = 0;       // how many the windows hold
 
 	// The line of the token that ends at base + e, with kernel K: the line
-	// at `base` and the line ends before it.  They are counted only here,
-	// where a line is asked for, which is about once a sub-block: as the
-	// windows are read, the counts cost more.
+	// at `base` and the line ends before e, counted back from the last
+	// window, as the line asked for is nearly always near the end (a
+	// sub-block's last token's), or on from the first where that is nearer.
 	template <class K>
 	RAYTALLY_INLINE i64 line_at(std::size_t e) const {
 		std::size_t w = e / window_bytes;
-		i64 at = line + K::popcount(line_ends[w] & ((u64{1} << (e % window_bytes)) - 1));
-		for (std::size_t j = 0; j < w; ++j)
-			at += K::popcount(line_ends[j]);
+		u64 before = (u64{1} << (e % window_bytes)) - 1;
+		i64 at = line;
+		if (w < windows / 2) {
+			at += K::popcount(line_ends[w] & before);
+			for (std::size_t j = 0; j < w; ++j)
+				at += K::popcount(line_ends[j]);
+		} else {
+			at += static_cast<i64>(lines) - K::popcount(line_ends[w] & ~before);
+			for (std::size_t j = w + 1; j < windows; ++j)
+				at -= K::popcount(line_ends[j]);
+		}
 		return at;
 	}
 };
@@ -6224,25 +6233,29 @@ RAYTALLY_INLINE void find_tokens(sub_block &sub, const char *from, const char *e
 	const std::size_t windows = left >= sub_bytes ? sub_windows : (left + window_bytes - 1) / window_bytes;
 	std::uint16_t *o = sub.ends;
 	u64 *line_ends = sub.line_ends;
-	u64 white_before = 1, cr_before = 0, crs = 0;
+	u64 white_before = 1, crs = 0, cr_before = 0;
+	std::size_t lines = 0;
 	for (std::size_t w = 0; w < windows; ++w) {
 		window b = K::classify(from + w * window_bytes);
 		u64 ends = b.white & ~(b.white << 1 | white_before);
 		o = flatten(o, ends, w * window_bytes, static_cast<std::size_t>(K::popcount(ends)));
-		// The line ends: the CRs, and the LFs not just after a CR, as
-		// ends_line() says (bytes.h).
-		u64 ended = b.lf;
-		if (RAYTALLY_RARE((b.cr | cr_before) != 0))
-			ended = b.cr | (b.lf & ~(b.cr << 1 | cr_before));
-		line_ends[w] = ended;
-		crs |= b.cr;
 		white_before = b.white >> 63;
-		cr_before = b.cr >> 63;
+		// The line ends: the LFs, but once the sub-block has held a CR, the
+		// CRs and the LFs not just after one, as ends_line() says (bytes.h).
+		u64 ended = b.lf;
+		crs |= b.cr;
+		if (RAYTALLY_RARE(crs != 0)) {
+			ended = b.cr | (b.lf & ~(b.cr << 1 | cr_before));
+			cr_before = b.cr >> 63;
+		}
+		line_ends[w] = ended;
+		lines += static_cast<std::size_t>(K::popcount(ended));
 	}
 	sub.base = from;
 	sub.line = line;
 	sub.nends = static_cast<std::size_t>(o - sub.ends);
 	sub.windows = windows;
+	sub.lines = lines;
 	sub.crs = crs != 0;
 }
 
@@ -6498,7 +6511,7 @@ private:
 	// Reads the next integer into `v` once every value found is taken: the
 	// stages find the next values, or the careful reader reads the next
 	// token.
-	RAYTALLY_OUTLINE bool next_found(i64 &v) {
+	bool next_found(i64 &v) {
 		settled();
 		if constexpr (knobs::careful_only)
 			return read_careful(src_, v);
@@ -6540,15 +6553,15 @@ private:
 
 // ---- src/tally/ray.h -------------------------------------------------------
 
-// The ray from a reference point through a point, as a key to count it by.
+)raytally",
+	            R"raytally(// The ray from a reference point through a point, as a key to count it by.
 //
 // Every point other than the reference point (n, m) lies on exactly one ray
 // from it.  The usual key of that ray is its offset (x - n, y - m) divided by
 // the gcd of the offset's components, but the gcd costs more than the rest of
 // a point's work together.  So for magnitudes below 2^53 the key is instead
 // a quotient of |y - m| by |x - n| to about twice double precision, from two
-)raytally",
-	            R"raytally(// IEEE divisions of exact values (`key_of`): a function of the real number
+// IEEE divisions of exact values (`key_of`): a function of the real number
 // |y - m| / |x - n| alone, so that every point of one ray gives the same
 // key, while the signs of the offset tell the ray from its opposite.  The
 // tally finds a candidate by the key, and always confirms it with an exact
@@ -6922,7 +6935,8 @@ RAYTALLY_INLINE u64 slot_word(u64 h, bool by_dir, std::size_t i) { return tag_wo
 // The index of the entry of the full slot w.
 RAYTALLY_INLINE std::size_t index_of(u64 w) { return static_cast<std::size_t>(w & index_field) - 1; }
 
-// Whether the full slot w is of an entry with h's bits, in the list of
+)raytally",
+	            R"raytally(// Whether the full slot w is of an entry with h's bits, in the list of
 // reduced directions if `by_dir`.
 RAYTALLY_INLINE bool has_tag(u64 w, u64 h, bool by_dir) { return (w & ~index_field) == tag_word(h, by_dir); }
 
@@ -6938,8 +6952,7 @@ struct stop {
 	u64 word;
 };
 
-)raytally",
-	            R"raytally(// Goes through the slots of t from j on, in order, wrapping by `mask`, up
+// Goes through the slots of t from j on, in order, wrapping by `mask`, up
 // to the first free one or the first full one where `at(j, word)` holds.
 template <class F>
 RAYTALLY_INLINE stop probe(const u64 *t, std::size_t mask, std::size_t j, F at) {
@@ -7011,6 +7024,16 @@ public:
 		stop s = probe(slots_.get(), mask_, home(h),
 		    [&](std::size_t, u64 w) { return has_tag(w, h, by_dir) && match(index_of(w)); });
 		return {s.slot, index_of(s.word), s.word != 0, stamp_};
+	}
+
+	// The search from hash h's home in the list by key, as far as the home
+	// slot alone tells it, the probe's first step: whether the home holds
+	// an entry with h's bits, and its index in `i`.  A search must go on
+	// where it does not, unless the home is free.
+	RAYTALLY_INLINE bool at_home(u64 h, std::size_t &i) const {
+		stop s = probe(slots_.get(), mask_, home(h), [](std::size_t, u64) { return true; });
+		i = index_of(s.word);
+		return has_tag(s.word, h, false);
 	}
 
 	// Whether the place `at` was found in the table as it is now.
@@ -7327,7 +7350,8 @@ void count_dir(dir d, u64 h) {
 	place at = tab.search(h, true, [&](std::size_t i) { return bydir[i].d.a == d.a && bydir[i].d.b == d.b; });
 	if (at.found) {
 		++bydir[at.entry].count;
-		return;
+)raytally",
+	            R"raytally(		return;
 	}
 	bydir.add({d, 1});
 	index_entry(at, h, true);
@@ -7360,8 +7384,7 @@ RAYTALLY_INLINE void count_on(key_entry &e, std::size_t i) {
 
 // Puts a new ray, of the small offset o with hash h, into the table at the
 // free place `at`.
-)raytally",
-	            R"raytally(inline void add_ray(const offset &o, u64 h, const place &at) {
+inline void add_ray(const offset &o, u64 h, const place &at) {
 	key_entry e = pack_entry(o);
 	e.a += one;
 	bykey.add(e);
@@ -7450,18 +7473,15 @@ RAYTALLY_INLINE bool count_by_look(offset &o, u64 &h, const look &l) {
 
 // Counts a point as soon as it is read, as count_by_search does, with the
 // common case first and inline: a ray met before, looked up by key, whose
-// entry is the first with its hash's bits from its home; and a new ray,
-// whose look, taken just now, is its place.
+// entry's slot is its home.  A new ray, even one whose home is free, takes
+// the search: it comes once a ray, where a ray met before comes with each
+// of its points.
 RAYTALLY_INLINE bool count_point(offset &o, u64 &h) {
-	if (o.small) {
-		look l = look_up(h);
-		if (!l.found) {
-			add_ray(o, h, l);
-			return true;
-		}
-		key_entry &e = bykey[l.entry];
+	std::size_t i;
+	if (o.small && tab.at_home(h, i)) {
+		key_entry &e = bykey[i];
 		if (lies_on(o, e)) {
-			count_on(e, l.entry);
+			count_on(e, i);
 			return true;
 		}
 	}

@@ -1291,17 +1291,26 @@ struct sub_block {
 	std::size_t windows = 0;
 	bool crs = false;  // whether it holds a CR
 	u64 line_ends[sub_windows];  // each window's, a bit a byte
+	std::size_t lines = 0;       // how many the windows hold
 
 	// The line of the token that ends at base + e, with kernel K: the line
-	// at `base` and the line ends before it.  They are counted only here,
-	// where a line is asked for, which is about once a sub-block: as the
-	// windows are read, the counts cost more.
+	// at `base` and the line ends before e, counted back from the last
+	// window, as the line asked for is nearly always near the end (a
+	// sub-block's last token's), or on from the first where that is nearer.
 	template <class K>
 	RAYTALLY_INLINE i64 line_at(std::size_t e) const {
 		std::size_t w = e / window_bytes;
-		i64 at = line + K::popcount(line_ends[w] & ((u64{1} << (e % window_bytes)) - 1));
-		for (std::size_t j = 0; j < w; ++j)
-			at += K::popcount(line_ends[j]);
+		u64 before = (u64{1} << (e % window_bytes)) - 1;
+		i64 at = line;
+		if (w < windows / 2) {
+			at += K::popcount(line_ends[w] & before);
+			for (std::size_t j = 0; j < w; ++j)
+				at += K::popcount(line_ends[j]);
+		} else {
+			at += static_cast<i64>(lines) - K::popcount(line_ends[w] & ~before);
+			for (std::size_t j = w + 1; j < windows; ++j)
+				at -= K::popcount(line_ends[j]);
+		}
 		return at;
 	}
 };
@@ -1334,25 +1343,29 @@ RAYTALLY_INLINE void find_tokens(sub_block &sub, const char *from, const char *e
 	const std::size_t windows = left >= sub_bytes ? sub_windows : (left + window_bytes - 1) / window_bytes;
 	std::uint16_t *o = sub.ends;
 	u64 *line_ends = sub.line_ends;
-	u64 white_before = 1, cr_before = 0, crs = 0;
+	u64 white_before = 1, crs = 0, cr_before = 0;
+	std::size_t lines = 0;
 	for (std::size_t w = 0; w < windows; ++w) {
 		window b = K::classify(from + w * window_bytes);
 		u64 ends = b.white & ~(b.white << 1 | white_before);
 		o = flatten(o, ends, w * window_bytes, static_cast<std::size_t>(K::popcount(ends)));
-		// The line ends: the CRs, and the LFs not just after a CR, as
-		// ends_line() says (bytes.h).
-		u64 ended = b.lf;
-		if (RAYTALLY_RARE((b.cr | cr_before) != 0))
-			ended = b.cr | (b.lf & ~(b.cr << 1 | cr_before));
-		line_ends[w] = ended;
-		crs |= b.cr;
 		white_before = b.white >> 63;
-		cr_before = b.cr >> 63;
+		// The line ends: the LFs, but once the sub-block has held a CR, the
+		// CRs and the LFs not just after one, as ends_line() says (bytes.h).
+		u64 ended = b.lf;
+		crs |= b.cr;
+		if (RAYTALLY_RARE(crs != 0)) {
+			ended = b.cr | (b.lf & ~(b.cr << 1 | cr_before));
+			cr_before = b.cr >> 63;
+		}
+		line_ends[w] = ended;
+		lines += static_cast<std::size_t>(K::popcount(ended));
 	}
 	sub.base = from;
 	sub.line = line;
 	sub.nends = static_cast<std::size_t>(o - sub.ends);
 	sub.windows = windows;
+	sub.lines = lines;
 	sub.crs = crs != 0;
 }
 
@@ -1608,7 +1621,7 @@ private:
 	// Reads the next integer into `v` once every value found is taken: the
 	// stages find the next values, or the careful reader reads the next
 	// token.
-	RAYTALLY_OUTLINE bool next_found(i64 &v) {
+	bool next_found(i64 &v) {
 		settled();
 		if constexpr (knobs::careful_only)
 			return read_careful(src_, v);
@@ -2121,6 +2134,16 @@ public:
 		return {s.slot, index_of(s.word), s.word != 0, stamp_};
 	}
 
+	// The search from hash h's home in the list by key, as far as the home
+	// slot alone tells it, the probe's first step: whether the home holds
+	// an entry with h's bits, and its index in `i`.  A search must go on
+	// where it does not, unless the home is free.
+	RAYTALLY_INLINE bool at_home(u64 h, std::size_t &i) const {
+		stop s = probe(slots_.get(), mask_, home(h), [](std::size_t, u64) { return true; });
+		i = index_of(s.word);
+		return has_tag(s.word, h, false);
+	}
+
 	// Whether the place `at` was found in the table as it is now.
 	RAYTALLY_INLINE bool still_current(const place &at) const { return at.stamp == stamp_; }
 
@@ -2557,18 +2580,15 @@ RAYTALLY_INLINE bool count_by_look(offset &o, u64 &h, const look &l) {
 
 // Counts a point as soon as it is read, as count_by_search does, with the
 // common case first and inline: a ray met before, looked up by key, whose
-// entry is the first with its hash's bits from its home; and a new ray,
-// whose look, taken just now, is its place.
+// entry's slot is its home.  A new ray, even one whose home is free, takes
+// the search: it comes once a ray, where a ray met before comes with each
+// of its points.
 RAYTALLY_INLINE bool count_point(offset &o, u64 &h) {
-	if (o.small) {
-		look l = look_up(h);
-		if (!l.found) {
-			add_ray(o, h, l);
-			return true;
-		}
-		key_entry &e = bykey[l.entry];
+	std::size_t i;
+	if (o.small && tab.at_home(h, i)) {
+		key_entry &e = bykey[i];
 		if (lies_on(o, e)) {
-			count_on(e, l.entry);
+			count_on(e, i);
 			return true;
 		}
 	}

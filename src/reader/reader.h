@@ -93,7 +93,7 @@ private:
 	// Reads the next integer into `v` once every value found is taken: the
 	// stages find the next values, or the careful reader reads the next
 	// token.
-	RAYTALLY_OUTLINE bool next_found(i64 &v) {
+	bool next_found(i64 &v) {
 		settled();
 		if constexpr (knobs::careful_only)
 			return read_careful(src_, v);

@@ -39,17 +39,26 @@ struct sub_block {
 	std::size_t windows = 0;
 	bool crs = false;  // whether it holds a CR
 	u64 line_ends[sub_windows];  // each window's, a bit a byte
+	std::size_t lines = 0;       // how many the windows hold
 
 	// The line of the token that ends at base + e, with kernel K: the line
-	// at `base` and the line ends before it.  They are counted only here,
-	// where a line is asked for, which is about once a sub-block: as the
-	// windows are read, the counts cost more.
+	// at `base` and the line ends before e, counted back from the last
+	// window, as the line asked for is nearly always near the end (a
+	// sub-block's last token's), or on from the first where that is nearer.
 	template <class K>
 	RAYTALLY_INLINE i64 line_at(std::size_t e) const {
 		std::size_t w = e / window_bytes;
-		i64 at = line + K::popcount(line_ends[w] & ((u64{1} << (e % window_bytes)) - 1));
-		for (std::size_t j = 0; j < w; ++j)
-			at += K::popcount(line_ends[j]);
+		u64 before = (u64{1} << (e % window_bytes)) - 1;
+		i64 at = line;
+		if (w < windows / 2) {
+			at += K::popcount(line_ends[w] & before);
+			for (std::size_t j = 0; j < w; ++j)
+				at += K::popcount(line_ends[j]);
+		} else {
+			at += static_cast<i64>(lines) - K::popcount(line_ends[w] & ~before);
+			for (std::size_t j = w + 1; j < windows; ++j)
+				at -= K::popcount(line_ends[j]);
+		}
 		return at;
 	}
 };
@@ -82,25 +91,29 @@ RAYTALLY_INLINE void find_tokens(sub_block &sub, const char *from, const char *e
 	const std::size_t windows = left >= sub_bytes ? sub_windows : (left + window_bytes - 1) / window_bytes;
 	std::uint16_t *o = sub.ends;
 	u64 *line_ends = sub.line_ends;
-	u64 white_before = 1, cr_before = 0, crs = 0;
+	u64 white_before = 1, crs = 0, cr_before = 0;
+	std::size_t lines = 0;
 	for (std::size_t w = 0; w < windows; ++w) {
 		window b = K::classify(from + w * window_bytes);
 		u64 ends = b.white & ~(b.white << 1 | white_before);
 		o = flatten(o, ends, w * window_bytes, static_cast<std::size_t>(K::popcount(ends)));
-		// The line ends: the CRs, and the LFs not just after a CR, as
-		// ends_line() says (bytes.h).
-		u64 ended = b.lf;
-		if (RAYTALLY_RARE((b.cr | cr_before) != 0))
-			ended = b.cr | (b.lf & ~(b.cr << 1 | cr_before));
-		line_ends[w] = ended;
-		crs |= b.cr;
 		white_before = b.white >> 63;
-		cr_before = b.cr >> 63;
+		// The line ends: the LFs, but once the sub-block has held a CR, the
+		// CRs and the LFs not just after one, as ends_line() says (bytes.h).
+		u64 ended = b.lf;
+		crs |= b.cr;
+		if (RAYTALLY_RARE(crs != 0)) {
+			ended = b.cr | (b.lf & ~(b.cr << 1 | cr_before));
+			cr_before = b.cr >> 63;
+		}
+		line_ends[w] = ended;
+		lines += static_cast<std::size_t>(K::popcount(ended));
 	}
 	sub.base = from;
 	sub.line = line;
 	sub.nends = static_cast<std::size_t>(o - sub.ends);
 	sub.windows = windows;
+	sub.lines = lines;
 	sub.crs = crs != 0;
 }
 

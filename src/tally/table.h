@@ -157,6 +157,16 @@ public:
 		return {s.slot, index_of(s.word), s.word != 0, stamp_};
 	}
 
+	// The search from hash h's home in the list by key, as far as the home
+	// slot alone tells it, the probe's first step: whether the home holds
+	// an entry with h's bits, and its index in `i`.  A search must go on
+	// where it does not, unless the home is free.
+	RAYTALLY_INLINE bool at_home(u64 h, std::size_t &i) const {
+		stop s = probe(slots_.get(), mask_, home(h), [](std::size_t, u64) { return true; });
+		i = index_of(s.word);
+		return has_tag(s.word, h, false);
+	}
+
 	// Whether the place `at` was found in the table as it is now.
 	RAYTALLY_INLINE bool still_current(const place &at) const { return at.stamp == stamp_; }
 

@@ -195,18 +195,15 @@ RAYTALLY_INLINE bool count_by_look(offset &o, u64 &h, const look &l) {
 
 // Counts a point as soon as it is read, as count_by_search does, with the
 // common case first and inline: a ray met before, looked up by key, whose
-// entry is the first with its hash's bits from its home; and a new ray,
-// whose look, taken just now, is its place.
+// entry's slot is its home.  A new ray, even one whose home is free, takes
+// the search: it comes once a ray, where a ray met before comes with each
+// of its points.
 RAYTALLY_INLINE bool count_point(offset &o, u64 &h) {
-	if (o.small) {
-		look l = look_up(h);
-		if (!l.found) {
-			add_ray(o, h, l);
-			return true;
-		}
-		key_entry &e = bykey[l.entry];
+	std::size_t i;
+	if (o.small && tab.at_home(h, i)) {
+		key_entry &e = bykey[i];
 		if (lies_on(o, e)) {
-			count_on(e, l.entry);
+			count_on(e, i);
 			return true;
 		}
 	}
