@@ -47,7 +47,7 @@
 // first three, and the kernels the last two (reader/kernel.h).
 #if defined(RAYTALLY_MACHINE) || defined(RAYTALLY_KERNELS) || defined(RAYTALLY_RUN_TIME_KERNELS) || \
     defined(RAYTALLY_KERNEL) || defined(RAYTALLY_WIDE_KERNEL)
-#error "RAYTALLY_MACHINE, RAYTALLY_KERNELS, RAYTALLY_RUN_TIME_KERNELS, RAYTALLY_KERNEL and RAYTALLY_WIDE_KERNEL follow from the knobs: set those"
+#error "that macro follows from the knobs (knobs.h): set those"
 #endif
 
 // Whether to use what the compiler and the system offer beyond C++17
@@ -608,8 +608,8 @@ void refuse_encoding(source &s) {
 		bool le;
 	};
 	static const form forms[] = {{"\xef\xbb\xbf", 3, 1, true}, {"\xff\xfe\0\0", 4, 4, true},
-	    {"\0\0\xfe\xff", 4, 4, false}, {"\xff\xfe", 2, 2, true}, {"\xfe\xff", 2, 2, false},
-	    {"", 0, 4, true}, {"", 0, 4, false}, {"", 0, 2, true}, {"", 0, 2, false}};
+	    {"\0\0\xfe\xff", 4, 4, false}, {"\xff\xfe", 2, 2, true}, {"\xfe\xff", 2, 2, false}, {"", 0, 4, true},
+	    {"", 0, 4, false}, {"", 0, 2, true}, {"", 0, 2, false}};
 	for (const form &f : forms) {
 		for (;;) {
 			const block &in = s.in();
@@ -802,9 +802,9 @@ struct token {
 // 16 zeros, then 32 bytes of all ones: the 16 from keep + len keep the last
 // len bytes of a 16-byte load, for len up to 16, and stay in the array for
 // len up to 31, as a kernel's keep_last() may use them.
-alignas(16) constexpr unsigned char keep[48] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255,
-    255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255,
-    255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+alignas(16) constexpr unsigned char keep[48] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 255, 255, 255, 255,
+    255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255,
+    255, 255, 255, 255};
 
 }  // namespace
 
@@ -813,8 +813,10 @@ alignas(16) constexpr unsigned char keep[48] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
 // The SSE2 kernel, which every x86-64 has, and 32-bit x86 built for it: a
 // window is four loads of 16 bytes, and a token's digits one.
 
-#if RAYTALLY_KERNELS && !defined(RAYTALLY_KERNEL) && \
-    (defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2))
+#if RAYTALLY_KERNELS && (defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2))
+#ifdef RAYTALLY_KERNEL
+#error "two kernels for one machine: say in their files which the build takes"
+#endif
 #define RAYTALLY_KERNEL sse2
 #define RAYTALLY_KERNEL_SSE2 1
 
@@ -882,7 +884,8 @@ struct sse2 {
 			__m128i c = load16(w + j);
 			__m128i l = _mm_cmpeq_epi8(c, _mm_set1_epi8('\n'));
 			__m128i s = _mm_or_si128(l, _mm_cmpeq_epi8(c, _mm_set1_epi8(' ')));
-			odd = _mm_or_si128(odd, _mm_andnot_si128(s, _mm_cmpeq_epi8(_mm_min_epu8(c, _mm_set1_epi8(' ')), c)));
+			odd = _mm_or_si128(
+			    odd, _mm_andnot_si128(s, _mm_cmpeq_epi8(_mm_min_epu8(c, _mm_set1_epi8(' ')), c)));
 			lf |= mask16(l) << j;
 			return mask16(s) << j;
 		};
@@ -904,7 +907,8 @@ struct sse2 {
 	static RAYTALLY_INLINE digits gather(digits seen, digits d) { return {_mm_max_epu8(seen.v, d.v)}; }
 	// A byte is a digit if it equals its minimum with 9.
 	static RAYTALLY_INLINE unsigned digit_map(digits d) {
-		return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(d.v, _mm_set1_epi8(9)), d.v)));
+		return static_cast<unsigned>(
+		    _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(d.v, _mm_set1_epi8(9)), d.v)));
 	}
 	static RAYTALLY_INLINE bool all_digits(digits seen) { return digit_map(seen) == 0xffff; }
 	static RAYTALLY_INLINE int digits_at_end(digits d) {
@@ -975,23 +979,27 @@ struct avx2 : sse2 {
 	// Whether the processor has all three, asked once, at the start.
 	static inline const bool usable = [] {
 		__builtin_cpu_init();
-		return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("popcnt");
+		return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
+		    __builtin_cpu_supports("popcnt");
 	}();
 
-	// As SSE2's, 32 bytes at a time.
+	// The blanks and LFs of the 32 bytes from w + j, as in SSE2's classify(),
+	// with their LFs marked in `lf` and their other bytes up to the blank in
+	// `odd`.
+	static RAYTALLY_AVX2 RAYTALLY_INLINE u64 part(const char *w, std::size_t j, __m256i &odd, u64 &lf) {
+		__m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(w + j));
+		__m256i l = _mm256_cmpeq_epi8(c, _mm256_set1_epi8('\n'));
+		__m256i s = _mm256_or_si256(l, _mm256_cmpeq_epi8(c, _mm256_set1_epi8(' ')));
+		__m256i low = _mm256_cmpeq_epi8(_mm256_min_epu8(c, _mm256_set1_epi8(' ')), c);
+		odd = _mm256_or_si256(odd, _mm256_andnot_si256(s, low));
+		lf |= u64{static_cast<std::uint32_t>(_mm256_movemask_epi8(l))} << j;
+		return u64{static_cast<std::uint32_t>(_mm256_movemask_epi8(s))} << j;
+	}
+
 	static RAYTALLY_AVX2 inline window classify(const char *w) {
 		__m256i odd = _mm256_setzero_si256();
 		u64 lf = 0;
-		auto part = [w, &odd, &lf](std::size_t j) RAYTALLY_AVX2 __attribute__((always_inline)) {
-			__m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(w + j));
-			__m256i l = _mm256_cmpeq_epi8(c, _mm256_set1_epi8('\n'));
-			__m256i s = _mm256_or_si256(l, _mm256_cmpeq_epi8(c, _mm256_set1_epi8(' ')));
-			__m256i low = _mm256_cmpeq_epi8(_mm256_min_epu8(c, _mm256_set1_epi8(' ')), c);
-			odd = _mm256_or_si256(odd, _mm256_andnot_si256(s, low));
-			lf |= u64{static_cast<std::uint32_t>(_mm256_movemask_epi8(l))} << j;
-			return u64{static_cast<std::uint32_t>(_mm256_movemask_epi8(s))} << j;
-		};
-		u64 sep = part(0) | part(32);
+		u64 sep = part(w, 0, odd, lf) | part(w, 32, odd, lf);
 		if (RAYTALLY_RARE(!_mm256_testz_si256(odd, odd)))
 			return classify_odd(w, sep, lf);
 		return {sep, lf, 0};
@@ -1018,7 +1026,10 @@ struct avx2 : sse2 {
 // compares become a bitmap by keeping one bit of each byte, a different
 // bit for each of eight bytes, and adding neighbours three times.
 
-#if RAYTALLY_KERNELS && !defined(RAYTALLY_KERNEL) && defined(__aarch64__) && defined(__ARM_NEON)
+#if RAYTALLY_KERNELS && defined(__aarch64__) && defined(__ARM_NEON)
+#ifdef RAYTALLY_KERNEL
+#error "two kernels for one machine: say in their files which the build takes"
+#endif
 #define RAYTALLY_KERNEL neon
 
 #include <arm_neon.h>
@@ -1035,7 +1046,9 @@ struct neon {
 		uint8x16_t v;
 	};
 
-	static RAYTALLY_INLINE uint8x16_t load16(const char *s) { return vld1q_u8(reinterpret_cast<const std::uint8_t *>(s)); }
+	static RAYTALLY_INLINE uint8x16_t load16(const char *s) {
+		return vld1q_u8(reinterpret_cast<const std::uint8_t *>(s));
+	}
 
 	// The bitmap of four compares of 16 bytes, the first lowest.
 	static RAYTALLY_INLINE u64 bitmap(uint8x16_t a, uint8x16_t b, uint8x16_t c, uint8x16_t d) {
@@ -1053,7 +1066,8 @@ struct neon {
 		uint8x16_t c[4], white[4], lf[4], cr[4];
 		for (int j = 0; j < 4; ++j) {
 			c[j] = load16(w + 16 * j);
-			white[j] = vorrq_u8(vceqq_u8(c[j], vdupq_n_u8(' ')), vcleq_u8(vsubq_u8(c[j], vdupq_n_u8('\t')), vdupq_n_u8(4)));
+			white[j] = vorrq_u8(
+			    vceqq_u8(c[j], vdupq_n_u8(' ')), vcleq_u8(vsubq_u8(c[j], vdupq_n_u8('\t')), vdupq_n_u8(4)));
 			lf[j] = vceqq_u8(c[j], vdupq_n_u8('\n'));
 			cr[j] = vceqq_u8(c[j], vdupq_n_u8('\r'));
 		}
@@ -1063,12 +1077,14 @@ struct neon {
 		return {bitmap(white[0], white[1], white[2], white[3]), bitmap(lf[0], lf[1], lf[2], lf[3]), crs};
 	}
 
-	static RAYTALLY_INLINE int popcount(u64 v) {
-		return static_cast<int>(vaddv_u8(vcnt_u8(vcreate_u8(v))));
-	}
+	static RAYTALLY_INLINE int popcount(u64 v) { return static_cast<int>(vaddv_u8(vcnt_u8(vcreate_u8(v)))); }
 
-	static RAYTALLY_INLINE digits load_digits(const char *end) { return {vsubq_u8(load16(end - 16), vdupq_n_u8('0'))}; }
-	static RAYTALLY_INLINE digits keep_last(digits d, std::size_t len) { return {vandq_u8(d.v, vld1q_u8(keep + len))}; }
+	static RAYTALLY_INLINE digits load_digits(const char *end) {
+		return {vsubq_u8(load16(end - 16), vdupq_n_u8('0'))};
+	}
+	static RAYTALLY_INLINE digits keep_last(digits d, std::size_t len) {
+		return {vandq_u8(d.v, vld1q_u8(keep + len))};
+	}
 	static RAYTALLY_INLINE digits gather(digits seen, digits d) { return {vmaxq_u8(seen.v, d.v)}; }
 	static RAYTALLY_INLINE bool all_digits(digits seen) { return vmaxvq_u8(seen.v) <= 9; }
 	// The compare narrowed to four bits a byte, the first lowest: its high
@@ -1111,12 +1127,8 @@ struct neon {
 // The portable kernel, for any machine, in standard C++: eight bytes at a
 // time as one 64-bit word, the first byte lowest, with each byte's answer
 // in its top bit.  The reader takes it where no kernel for the machine is
-// built, and with RAYTALLY_PORTABLE (knobs.h), so that the tests hold it to
-// the careful reader too.
-
-#ifndef RAYTALLY_KERNEL
-#define RAYTALLY_KERNEL portable
-#endif
+// built (kernel.h), and with RAYTALLY_PORTABLE (knobs.h), so that the tests
+// hold it to the careful reader too.
 
 #include <cstddef>
 #include <cstring>
@@ -1227,15 +1239,19 @@ struct portable {
 // ---- src/reader/kernel.h ---------------------------------------------------
 
 // Which kernel the reader's stages take (window.h says what a kernel is).
-// The list below is in order of preference: each file builds its kernel
-// only where the build targets its machine and no kernel before it was
-// built, and names it RAYTALLY_KERNEL; the portable kernel takes any build.
-// A kernel that a processor may lack comes after the one it stands beside,
-// builds only beside it, and names itself RAYTALLY_WIDE_KERNEL: the reader
-// asks the processor once, and takes it where it can.  The knobs (knobs.h)
-// may keep every kernel but the portable one out, or the wide ones.
+// Each file of the list builds its kernel only where the build targets its
+// machine, and then names it RAYTALLY_KERNEL; where none does, the portable
+// kernel is taken, which any build has.  A kernel that a processor may lack
+// builds only beside the one it stands in for, and names itself
+// RAYTALLY_WIDE_KERNEL: the reader asks the processor once, and takes it
+// where it can.  The knobs (knobs.h) may keep every kernel but the portable
+// one out, or the wide ones.
 //
 // A new kernel is a file in kernels/ and its line here.
+
+#ifndef RAYTALLY_KERNEL
+#define RAYTALLY_KERNEL portable
+#endif
 
 namespace {
 
@@ -1276,8 +1292,8 @@ static_assert(block::pad >= window_bytes - 1, "a window from the block's last by
 // and its bitmaps stay in the first-level cache; a smaller block (a test
 // build's) has smaller ones, so that its tokens cross sub-blocks too.
 constexpr std::size_t sub_windows = block::size >= 64 * window_bytes ? 64
-                                    : block::size >= window_bytes   ? block::size / window_bytes
-                                                                    : 1;
+    : block::size >= window_bytes                                    ? block::size / window_bytes
+                                                                     : 1;
 constexpr std::size_t sub_bytes = sub_windows * window_bytes;
 static_assert(sub_bytes <= 1 << 16, "positions in a sub-block fit in 16 bits");
 
@@ -1289,7 +1305,7 @@ struct sub_block {
 	std::uint16_t ends[sub_bytes / 2 + 16];
 	std::size_t nends = 0;
 	std::size_t windows = 0;
-	bool crs = false;  // whether it holds a CR
+	bool crs = false;            // whether it holds a CR
 	u64 line_ends[sub_windows];  // each window's, a bit a byte
 	std::size_t lines = 0;       // how many the windows hold
 
@@ -1474,8 +1490,8 @@ RAYTALLY_INLINE std::size_t convert_each(const sub_block &sub, std::size_t from,
 // length, gathered into `seen`, and its number of digits less 1 or'ed into
 // `lengths`, for the check in convert_parted().
 template <class K>
-RAYTALLY_INLINE token<typename K::digits> load_parted(const char *base, std::size_t prev, std::size_t e,
-    typename K::digits &seen, std::size_t &lengths) {
+RAYTALLY_INLINE token<typename K::digits> load_parted(
+    const char *base, std::size_t prev, std::size_t e, typename K::digits &seen, std::size_t &lengths) {
 	bool neg = base[prev + 1] == '-';
 	std::size_t len = e - prev - 1 - neg;  // its digits, if it is an integer
 	lengths |= len - 1;
@@ -1630,14 +1646,17 @@ private:
 			// ended, if the block holds more.
 			if (src_.position() == src_.in().end())
 				return read_careful(src_, v);
-			with_kernel([this](auto k) { find_tokens<decltype(k)>(sub_, src_.position(), src_.in().end(), src_.line); });
+			with_kernel([this](auto k) {
+				find_tokens<decltype(k)>(sub_, src_.position(), src_.in().end(), src_.line);
+			});
 			next_ = 0;
 			stopped_ = false;
 			if (sub_.nends == 0)
 				return read_careful(src_, v);  // no token ends in the block: one runs across its end
 		}
 		if (!stopped_) {
-			std::size_t got = with_kernel([this](auto k) { return convert<decltype(k)>(sub_, next_, found_); });
+			std::size_t got =
+			    with_kernel([this](auto k) { return convert<decltype(k)>(sub_, next_, found_); });
 			first_ = next_;
 			next_ += got;
 			stopped_ = next_ < sub_.nends;
@@ -1702,7 +1721,9 @@ private:
 // Clang says nothing of -freciprocal-math, alone or in
 // -funsafe-math-optimizations, and under it computes 1 / a once for both
 // divisions of a key: so for Clang this file asks for precise arithmetic
-// itself, which turns those flags off here.  The other flags that no macro
+// itself, which turns those flags off here.  Clang 14 does so only on x86,
+// and warns of the request elsewhere, so it is made only there; on 64-bit
+// ARM those flags are left to whoever passes them.  The other flags that no macro
 // shows cannot change a key: it is made of conversions of integers below
 // 2^53 and of divisions, with no sum or product of doubles that
 // reassociation (-fassociative-math) could reorder, no zero whose sign
@@ -1712,9 +1733,10 @@ private:
 static_assert(std::numeric_limits<double>::is_iec559 && DBL_MANT_DIG == 53);
 #if defined(__FAST_MATH__) || defined(__RECIPROCAL_MATH__) || defined(_M_FP_FAST) || \
     (defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__)
-#error "raytally needs exact IEEE arithmetic: build it without -ffast-math, -freciprocal-math, -ffinite-math-only or /fp:fast"
+#error "raytally needs exact IEEE arithmetic: build it without -ffast-math, its parts or /fp:fast"
 #endif
-#ifdef __clang__
+#if defined(__clang__) && (defined(__x86_64__) || defined(__i386__))
+#define RAYTALLY_PRECISE 1
 #pragma float_control(precise, on, push)
 #endif
 
@@ -1746,7 +1768,7 @@ u64 gcd(u64 a, u64 b) {
 	b >>= ctz(b);
 	while (a != b) {
 		u64 d = a - b, below = 0 - u64{a < b};
-		b += d & below;                                    // min(a, b)
+		b += d & below;                       // min(a, b)
 		a = ((d ^ below) - below) >> ctz(d);  // |a - b|, made odd
 	}
 	return a << shift;
@@ -1905,7 +1927,7 @@ RAYTALLY_INLINE bool parallel(u64 a, u64 b, u64 c, u64 d) { return a * d == b * 
 
 }  // namespace
 
-#ifdef __clang__
+#ifdef RAYTALLY_PRECISE
 #pragma float_control(pop)
 #endif
 
@@ -1949,9 +1971,7 @@ void seed_hashes() {
 }
 
 // The product of the halves of x, each plus a seed: one word's share.
-RAYTALLY_INLINE u64 word_share(u64 x, const u64 *seed) {
-	return ((x & 0xffffffff) + seed[0]) * ((x >> 32) + seed[1]);
-}
+RAYTALLY_INLINE u64 word_share(u64 x, const u64 *seed) { return ((x & 0xffffffff) + seed[0]) * ((x >> 32) + seed[1]); }
 
 RAYTALLY_INLINE u64 pair_hash(u64 x, u64 y, const u64 *seed) {
 	return word_share(x, seed) + word_share(y, seed + 2) + seed[4];
@@ -2030,8 +2050,7 @@ namespace {
 // look at the entry.  Each list is indexed in 32 bits: 2^32 - 1 rays, more than 64 GiB
 // of entries, is as many as the table holds.
 constexpr int hash_bits = knobs::tag_bits;
-constexpr u64 index_field = (u64{1} << 32) - 1, list_bit = index_field + 1,
-              hash_field = ~u64{0} << (64 - hash_bits);
+constexpr u64 index_field = (u64{1} << 32) - 1, list_bit = index_field + 1, hash_field = ~u64{0} << (64 - hash_bits);
 static_assert(hash_bits >= 12 && hash_bits <= 31, "the slot's hash bits");
 
 // What the slot of an entry with hash h holds above its index, in the list
@@ -2321,7 +2340,7 @@ namespace {
 struct key_entry {
 	u64 a, b;
 };
-constexpr u64 one = u64{1} << 54;  // 1 in a word's top ten bits
+constexpr u64 one = u64{1} << 54;   // 1 in a word's top ten bits
 constexpr u64 magnitude = lim - 1;  // a word's low 53 bits
 
 // The carries, by the entry's index, kept sorted by it.  At most one ray
@@ -2547,7 +2566,9 @@ bool count_by_search(offset &o, u64 &h) {
 // counting a point as soon as it is read takes it then.
 using look = place;
 
-RAYTALLY_INLINE look look_up(u64 h) { return tab.search(h, false, [](std::size_t) { return true; }); }
+RAYTALLY_INLINE look look_up(u64 h) {
+	return tab.search(h, false, [](std::size_t) { return true; });
+}
 
 // Asks for the entry a look found, if any, to be brought into the cache.
 RAYTALLY_INLINE void fetch_entry(const look &l) {

@@ -29,7 +29,7 @@
 // first three, and the kernels the last two (reader/kernel.h).
 #if defined(RAYTALLY_MACHINE) || defined(RAYTALLY_KERNELS) || defined(RAYTALLY_RUN_TIME_KERNELS) || \
     defined(RAYTALLY_KERNEL) || defined(RAYTALLY_WIDE_KERNEL)
-#error "RAYTALLY_MACHINE, RAYTALLY_KERNELS, RAYTALLY_RUN_TIME_KERNELS, RAYTALLY_KERNEL and RAYTALLY_WIDE_KERNEL follow from the knobs: set those"
+#error "that macro follows from the knobs (knobs.h): set those"
 #endif
 
 // Whether to use what the compiler and the system offer beyond C++17

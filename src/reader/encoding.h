@@ -59,8 +59,8 @@ void refuse_encoding(source &s) {
 		bool le;
 	};
 	static const form forms[] = {{"\xef\xbb\xbf", 3, 1, true}, {"\xff\xfe\0\0", 4, 4, true},
-	    {"\0\0\xfe\xff", 4, 4, false}, {"\xff\xfe", 2, 2, true}, {"\xfe\xff", 2, 2, false},
-	    {"", 0, 4, true}, {"", 0, 4, false}, {"", 0, 2, true}, {"", 0, 2, false}};
+	    {"\0\0\xfe\xff", 4, 4, false}, {"\xff\xfe", 2, 2, true}, {"\xfe\xff", 2, 2, false}, {"", 0, 4, true},
+	    {"", 0, 4, false}, {"", 0, 2, true}, {"", 0, 2, false}};
 	for (const form &f : forms) {
 		for (;;) {
 			const block &in = s.in();

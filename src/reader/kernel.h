@@ -1,11 +1,11 @@
 // Which kernel the reader's stages take (window.h says what a kernel is).
-// The list below is in order of preference: each file builds its kernel
-// only where the build targets its machine and no kernel before it was
-// built, and names it RAYTALLY_KERNEL; the portable kernel takes any build.
-// A kernel that a processor may lack comes after the one it stands beside,
-// builds only beside it, and names itself RAYTALLY_WIDE_KERNEL: the reader
-// asks the processor once, and takes it where it can.  The knobs (knobs.h)
-// may keep every kernel but the portable one out, or the wide ones.
+// Each file of the list builds its kernel only where the build targets its
+// machine, and then names it RAYTALLY_KERNEL; where none does, the portable
+// kernel is taken, which any build has.  A kernel that a processor may lack
+// builds only beside the one it stands in for, and names itself
+// RAYTALLY_WIDE_KERNEL: the reader asks the processor once, and takes it
+// where it can.  The knobs (knobs.h) may keep every kernel but the portable
+// one out, or the wide ones.
 //
 // A new kernel is a file in kernels/ and its line here.
 
@@ -13,10 +13,14 @@
 
 #include "../knobs.h"
 
-#include "kernels/sse2.h"
 #include "kernels/avx2.h"
 #include "kernels/neon.h"
 #include "kernels/portable.h"
+#include "kernels/sse2.h"
+
+#ifndef RAYTALLY_KERNEL
+#define RAYTALLY_KERNEL portable
+#endif
 
 namespace {
 

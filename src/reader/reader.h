@@ -102,14 +102,17 @@ private:
 			// ended, if the block holds more.
 			if (src_.position() == src_.in().end())
 				return read_careful(src_, v);
-			with_kernel([this](auto k) { find_tokens<decltype(k)>(sub_, src_.position(), src_.in().end(), src_.line); });
+			with_kernel([this](auto k) {
+				find_tokens<decltype(k)>(sub_, src_.position(), src_.in().end(), src_.line);
+			});
 			next_ = 0;
 			stopped_ = false;
 			if (sub_.nends == 0)
 				return read_careful(src_, v);  // no token ends in the block: one runs across its end
 		}
 		if (!stopped_) {
-			std::size_t got = with_kernel([this](auto k) { return convert<decltype(k)>(sub_, next_, found_); });
+			std::size_t got =
+			    with_kernel([this](auto k) { return convert<decltype(k)>(sub_, next_, found_); });
 			first_ = next_;
 			next_ += got;
 			stopped_ = next_ < sub_.nends;

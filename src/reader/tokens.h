@@ -24,8 +24,8 @@ static_assert(block::pad >= window_bytes - 1, "a window from the block's last by
 // and its bitmaps stay in the first-level cache; a smaller block (a test
 // build's) has smaller ones, so that its tokens cross sub-blocks too.
 constexpr std::size_t sub_windows = block::size >= 64 * window_bytes ? 64
-                                    : block::size >= window_bytes   ? block::size / window_bytes
-                                                                    : 1;
+    : block::size >= window_bytes                                    ? block::size / window_bytes
+                                                                     : 1;
 constexpr std::size_t sub_bytes = sub_windows * window_bytes;
 static_assert(sub_bytes <= 1 << 16, "positions in a sub-block fit in 16 bits");
 
@@ -37,7 +37,7 @@ struct sub_block {
 	std::uint16_t ends[sub_bytes / 2 + 16];
 	std::size_t nends = 0;
 	std::size_t windows = 0;
-	bool crs = false;  // whether it holds a CR
+	bool crs = false;            // whether it holds a CR
 	u64 line_ends[sub_windows];  // each window's, a bit a byte
 	std::size_t lines = 0;       // how many the windows hold
 

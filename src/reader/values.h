@@ -107,8 +107,8 @@ RAYTALLY_INLINE std::size_t convert_each(const sub_block &sub, std::size_t from,
 // length, gathered into `seen`, and its number of digits less 1 or'ed into
 // `lengths`, for the check in convert_parted().
 template <class K>
-RAYTALLY_INLINE token<typename K::digits> load_parted(const char *base, std::size_t prev, std::size_t e,
-    typename K::digits &seen, std::size_t &lengths) {
+RAYTALLY_INLINE token<typename K::digits> load_parted(
+    const char *base, std::size_t prev, std::size_t e, typename K::digits &seen, std::size_t &lengths) {
 	bool neg = base[prev + 1] == '-';
 	std::size_t len = e - prev - 1 - neg;  // its digits, if it is an integer
 	lengths |= len - 1;

@@ -57,8 +57,8 @@ struct token {
 // 16 zeros, then 32 bytes of all ones: the 16 from keep + len keep the last
 // len bytes of a 16-byte load, for len up to 16, and stay in the array for
 // len up to 31, as a kernel's keep_last() may use them.
-alignas(16) constexpr unsigned char keep[48] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255,
-    255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255,
-    255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+alignas(16) constexpr unsigned char keep[48] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 255, 255, 255, 255,
+    255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255,
+    255, 255, 255, 255};
 
 }  // namespace

@@ -29,7 +29,7 @@ namespace {
 struct key_entry {
 	u64 a, b;
 };
-constexpr u64 one = u64{1} << 54;  // 1 in a word's top ten bits
+constexpr u64 one = u64{1} << 54;   // 1 in a word's top ten bits
 constexpr u64 magnitude = lim - 1;  // a word's low 53 bits
 
 // The carries, by the entry's index, kept sorted by it.  At most one ray

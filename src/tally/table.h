@@ -53,8 +53,7 @@ namespace {
 // look at the entry.  Each list is indexed in 32 bits: 2^32 - 1 rays, more than 64 GiB
 // of entries, is as many as the table holds.
 constexpr int hash_bits = knobs::tag_bits;
-constexpr u64 index_field = (u64{1} << 32) - 1, list_bit = index_field + 1,
-              hash_field = ~u64{0} << (64 - hash_bits);
+constexpr u64 index_field = (u64{1} << 32) - 1, list_bit = index_field + 1, hash_field = ~u64{0} << (64 - hash_bits);
 static_assert(hash_bits >= 12 && hash_bits <= 31, "the slot's hash bits");
 
 // What the slot of an entry with hash h holds above its index, in the list

@@ -162,7 +162,9 @@ bool count_by_search(offset &o, u64 &h) {
 // counting a point as soon as it is read takes it then.
 using look = place;
 
-RAYTALLY_INLINE look look_up(u64 h) { return tab.search(h, false, [](std::size_t) { return true; }); }
+RAYTALLY_INLINE look look_up(u64 h) {
+	return tab.search(h, false, [](std::size_t) { return true; });
+}
 
 // Asks for the entry a look found, if any, to be brought into the cache.
 RAYTALLY_INLINE void fetch_entry(const look &l) {

@@ -7,7 +7,10 @@
 
 #include "../../knobs.h"
 
-#if RAYTALLY_KERNELS && !defined(RAYTALLY_KERNEL) && defined(__aarch64__) && defined(__ARM_NEON)
+#if RAYTALLY_KERNELS && defined(__aarch64__) && defined(__ARM_NEON)
+#ifdef RAYTALLY_KERNEL
+#error "two kernels for one machine: say in their files which the build takes"
+#endif
 #define RAYTALLY_KERNEL neon
 
 #include <arm_neon.h>
@@ -27,7 +30,9 @@ struct neon {
 		uint8x16_t v;
 	};
 
-	static RAYTALLY_INLINE uint8x16_t load16(const char *s) { return vld1q_u8(reinterpret_cast<const std::uint8_t *>(s)); }
+	static RAYTALLY_INLINE uint8x16_t load16(const char *s) {
+		return vld1q_u8(reinterpret_cast<const std::uint8_t *>(s));
+	}
 
 	// The bitmap of four compares of 16 bytes, the first lowest.
 	static RAYTALLY_INLINE u64 bitmap(uint8x16_t a, uint8x16_t b, uint8x16_t c, uint8x16_t d) {
@@ -45,7 +50,8 @@ struct neon {
 		uint8x16_t c[4], white[4], lf[4], cr[4];
 		for (int j = 0; j < 4; ++j) {
 			c[j] = load16(w + 16 * j);
-			white[j] = vorrq_u8(vceqq_u8(c[j], vdupq_n_u8(' ')), vcleq_u8(vsubq_u8(c[j], vdupq_n_u8('\t')), vdupq_n_u8(4)));
+			white[j] = vorrq_u8(
+			    vceqq_u8(c[j], vdupq_n_u8(' ')), vcleq_u8(vsubq_u8(c[j], vdupq_n_u8('\t')), vdupq_n_u8(4)));
 			lf[j] = vceqq_u8(c[j], vdupq_n_u8('\n'));
 			cr[j] = vceqq_u8(c[j], vdupq_n_u8('\r'));
 		}
@@ -55,12 +61,14 @@ struct neon {
 		return {bitmap(white[0], white[1], white[2], white[3]), bitmap(lf[0], lf[1], lf[2], lf[3]), crs};
 	}
 
-	static RAYTALLY_INLINE int popcount(u64 v) {
-		return static_cast<int>(vaddv_u8(vcnt_u8(vcreate_u8(v))));
-	}
+	static RAYTALLY_INLINE int popcount(u64 v) { return static_cast<int>(vaddv_u8(vcnt_u8(vcreate_u8(v)))); }
 
-	static RAYTALLY_INLINE digits load_digits(const char *end) { return {vsubq_u8(load16(end - 16), vdupq_n_u8('0'))}; }
-	static RAYTALLY_INLINE digits keep_last(digits d, std::size_t len) { return {vandq_u8(d.v, vld1q_u8(keep + len))}; }
+	static RAYTALLY_INLINE digits load_digits(const char *end) {
+		return {vsubq_u8(load16(end - 16), vdupq_n_u8('0'))};
+	}
+	static RAYTALLY_INLINE digits keep_last(digits d, std::size_t len) {
+		return {vandq_u8(d.v, vld1q_u8(keep + len))};
+	}
 	static RAYTALLY_INLINE digits gather(digits seen, digits d) { return {vmaxq_u8(seen.v, d.v)}; }
 	static RAYTALLY_INLINE bool all_digits(digits seen) { return vmaxvq_u8(seen.v) <= 9; }
 	// The compare narrowed to four bits a byte, the first lowest: its high

@@ -1,14 +1,10 @@
 // The portable kernel, for any machine, in standard C++: eight bytes at a
 // time as one 64-bit word, the first byte lowest, with each byte's answer
 // in its top bit.  The reader takes it where no kernel for the machine is
-// built, and with RAYTALLY_PORTABLE (knobs.h), so that the tests hold it to
-// the careful reader too.
+// built (kernel.h), and with RAYTALLY_PORTABLE (knobs.h), so that the tests
+// hold it to the careful reader too.
 
 #pragma once
-
-#ifndef RAYTALLY_KERNEL
-#define RAYTALLY_KERNEL portable
-#endif
 
 #include <cstddef>
 #include <cstring>

@@ -5,8 +5,10 @@
 
 #include "../../knobs.h"
 
-#if RAYTALLY_KERNELS && !defined(RAYTALLY_KERNEL) && \
-    (defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2))
+#if RAYTALLY_KERNELS && (defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2))
+#ifdef RAYTALLY_KERNEL
+#error "two kernels for one machine: say in their files which the build takes"
+#endif
 #define RAYTALLY_KERNEL sse2
 #define RAYTALLY_KERNEL_SSE2 1
 
@@ -77,7 +79,8 @@ struct sse2 {
 			__m128i c = load16(w + j);
 			__m128i l = _mm_cmpeq_epi8(c, _mm_set1_epi8('\n'));
 			__m128i s = _mm_or_si128(l, _mm_cmpeq_epi8(c, _mm_set1_epi8(' ')));
-			odd = _mm_or_si128(odd, _mm_andnot_si128(s, _mm_cmpeq_epi8(_mm_min_epu8(c, _mm_set1_epi8(' ')), c)));
+			odd = _mm_or_si128(
+			    odd, _mm_andnot_si128(s, _mm_cmpeq_epi8(_mm_min_epu8(c, _mm_set1_epi8(' ')), c)));
 			lf |= mask16(l) << j;
 			return mask16(s) << j;
 		};
@@ -99,7 +102,8 @@ struct sse2 {
 	static RAYTALLY_INLINE digits gather(digits seen, digits d) { return {_mm_max_epu8(seen.v, d.v)}; }
 	// A byte is a digit if it equals its minimum with 9.
 	static RAYTALLY_INLINE unsigned digit_map(digits d) {
-		return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(d.v, _mm_set1_epi8(9)), d.v)));
+		return static_cast<unsigned>(
+		    _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(d.v, _mm_set1_epi8(9)), d.v)));
 	}
 	static RAYTALLY_INLINE bool all_digits(digits seen) { return digit_map(seen) == 0xffff; }
 	static RAYTALLY_INLINE int digits_at_end(digits d) {
