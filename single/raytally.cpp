@@ -2738,7 +2738,7 @@ void read_batch(reader &in, batch &b, i64 &same) {
 	// time of a table far larger than the caches on the instructions just
 	// after the prefetches, which wait for the memory system: close together
 	// they wait together, where one after each key's division waited nearly
-	// alone (docs/design.md, "Where the time goes").
+	// alone (docs/benchmark.md, "Where the time goes").
 	if (!first_table())
 		for (std::size_t j = 0; j < got; ++j)
 			fetch_home(b.h[j]);

@@ -106,9 +106,9 @@ done
 # What a judge's build keeps of the design, read from its disassembly: the
 # pipeline's loop (run_pipeline, or main where the compiler took that in)
 # holds the three prefetches of pipeline.h, the two of a batch's home slots
-# and the one of an entry found, and the functions the loop counts on inline
-# left no copy out of line.  GCC 12 at -O2 once dropped the prefetching
-# calls, taking them for pure, and the pipeline then waited on every miss.
+# and the one of an entry found (prefetch() in src/bits.h says how a
+# compiler may lose them), and the functions the loop counts on inline left
+# no copy out of line.
 kept() {  # kept BINARY [OBJDUMP]
   local bin=$1 objdump=${2:-objdump} dis loop out
   dis=$($objdump -d -C --no-show-raw-insn "$bin")
@@ -126,10 +126,9 @@ kept() {  # kept BINARY [OBJDUMP]
     echo "FAIL: $bin: out of line: $out"
     exit 1
   fi
-  # A bsf takes its destination as an input (it is left as it was when the
-  # source is 0), so a count of low zeros that is a bsf waits on the last
-  # writer of that register: in Clang's doubling, a load of the new table.
-  # Only reduced(), built for size as it is cold, may keep one.
+  # A count of low zeros that is a bsf waits on its register's last writer
+  # (lowest_one() in src/bits.h).  Only reduced(), built for size as it is
+  # cold, may keep one.
   out=$(awk '/^[0-9a-f]+ <.*>:$/ { f = $0 } /\tbsf / && f !~ /::reduced\(/ { print f }' <<<"$dis" | sort -u)
   if [ -n "$out" ]; then
     echo "FAIL: $bin: bsf, not tzcnt, in $out"
