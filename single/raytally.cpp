@@ -165,7 +165,7 @@ using u64 = std::uint64_t;
 // Clang without BMI finds it with bsf, which leaves its destination as it
 // was when v is 0, so the processor takes the destination as an input: the
 // count waits on whatever last wrote that register.  In the doubling
-// (table.h) that was the move before's load from the new table, often a
+// (tally/table.h) that was the move before's load from the new table, often a
 // miss, so the moves went one at a time, and a doubling took about a quarter
 // longer than GCC's.  tzcnt is rep bsf, which runs as bsf on a processor
 // without BMI, the same for any v but 0; its destination is cleared first,
@@ -303,8 +303,8 @@ void populate(void *from, std::size_t bytes) {
 
 // How the program stops when it cannot go on: one line on standard error,
 // "raytally: " and what went wrong, and exit status 1.  The reader stops
-// so on bad input (refuse.h) and when standard input cannot be read
-// (input.h), main.cpp when the answer cannot be written or memory runs out.
+// so on bad input (reader/refuse.h) and when standard input cannot be read
+// (reader/block.h), main.cpp when the answer cannot be written or memory runs out.
 
 #include <cstdarg>
 #include <cstdio>
@@ -694,8 +694,7 @@ namespace {
 // every check.  It defines the grammar: an integer is an optional sign and
 // one or more ASCII digits, with white space (or the end of the input) on
 // both sides, and in the signed 64-bit range; anything else is refused
-// (refuse.h).  The reader's stages (reader.h) leave to it whatever they
-// cannot vouch for, and the tests hold them to it.
+// (refuse.h).  The reader (reader.h) reads with it what its stages leave.
 
 #include <cstdint>
 
@@ -1652,7 +1651,7 @@ private:
 			next_ = 0;
 			stopped_ = false;
 			if (sub_.nends == 0)
-				return read_careful(src_, v);  // no token ends in the block: one runs across its end
+				return read_careful(src_, v);  // no token ends in it: the next runs past its end
 		}
 		if (!stopped_) {
 			std::size_t got =
@@ -2156,11 +2155,13 @@ public:
 	// The search from hash h's home in the list by key, as far as the home
 	// slot alone tells it, the probe's first step: whether the home holds
 	// an entry with h's bits, and its index in `i`.  A search must go on
-	// where it does not, unless the home is free.
+	// where it does not, unless the home is free.  A free slot is told
+	// apart first: its bits above the index, all 0, are those of a key
+	// whose hash has its top bits 0.
 	RAYTALLY_INLINE bool at_home(u64 h, std::size_t &i) const {
 		stop s = probe(slots_.get(), mask_, home(h), [](std::size_t, u64) { return true; });
 		i = index_of(s.word);
-		return has_tag(s.word, h, false);
+		return s.word != 0 && has_tag(s.word, h, false);
 	}
 
 	// Whether the place `at` was found in the table as it is now.
@@ -2680,7 +2681,7 @@ i64 largest() {
 // batch number: batch t is ring[t % 3] from its reading to its count, and
 // batch t + 3 is read into it the round after.  Whatever the table does while
 // a batch is in flight, its points are counted as if they had been looked up
-// only then (tally.h); when the keys turn fine, the hashes of the points in
+// only then (tally/tally.h); when the keys turn fine, the hashes of the points in
 // flight are made anew.
 
 #include <algorithm>

@@ -55,7 +55,7 @@ using u64 = std::uint64_t;
 // Clang without BMI finds it with bsf, which leaves its destination as it
 // was when v is 0, so the processor takes the destination as an input: the
 // count waits on whatever last wrote that register.  In the doubling
-// (table.h) that was the move before's load from the new table, often a
+// (tally/table.h) that was the move before's load from the new table, often a
 // miss, so the moves went one at a time, and a doubling took about a quarter
 // longer than GCC's.  tzcnt is rep bsf, which runs as bsf on a processor
 // without BMI, the same for any v but 0; its destination is cleared first,

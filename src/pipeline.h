@@ -14,7 +14,7 @@
 // batch number: batch t is ring[t % 3] from its reading to its count, and
 // batch t + 3 is read into it the round after.  Whatever the table does while
 // a batch is in flight, its points are counted as if they had been looked up
-// only then (tally.h); when the keys turn fine, the hashes of the points in
+// only then (tally/tally.h); when the keys turn fine, the hashes of the points in
 // flight are made anew.
 
 #pragma once

@@ -2,8 +2,7 @@
 // every check.  It defines the grammar: an integer is an optional sign and
 // one or more ASCII digits, with white space (or the end of the input) on
 // both sides, and in the signed 64-bit range; anything else is refused
-// (refuse.h).  The reader's stages (reader.h) leave to it whatever they
-// cannot vouch for, and the tests hold them to it.
+// (refuse.h).  The reader (reader.h) reads with it what its stages leave.
 
 #pragma once
 

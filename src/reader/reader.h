@@ -108,7 +108,7 @@ private:
 			next_ = 0;
 			stopped_ = false;
 			if (sub_.nends == 0)
-				return read_careful(src_, v);  // no token ends in the block: one runs across its end
+				return read_careful(src_, v);  // no token ends in it: the next runs past its end
 		}
 		if (!stopped_) {
 			std::size_t got =

@@ -159,11 +159,13 @@ public:
 	// The search from hash h's home in the list by key, as far as the home
 	// slot alone tells it, the probe's first step: whether the home holds
 	// an entry with h's bits, and its index in `i`.  A search must go on
-	// where it does not, unless the home is free.
+	// where it does not, unless the home is free.  A free slot is told
+	// apart first: its bits above the index, all 0, are those of a key
+	// whose hash has its top bits 0.
 	RAYTALLY_INLINE bool at_home(u64 h, std::size_t &i) const {
 		stop s = probe(slots_.get(), mask_, home(h), [](std::size_t, u64) { return true; });
 		i = index_of(s.word);
-		return has_tag(s.word, h, false);
+		return s.word != 0 && has_tag(s.word, h, false);
 	}
 
 	// Whether the place `at` was found in the table as it is now.
