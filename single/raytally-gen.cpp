@@ -6248,23 +6248,29 @@ RAYTALLY_INLINE void find_tokens(sub_block &sub, const char *from, const char *e
 	const std::size_t windows = left >= sub_bytes ? sub_windows : (left + window_bytes - 1) / window_bytes;
 	std::uint16_t *o = sub.ends;
 	u64 *line_ends = sub.line_ends;
-	u64 white_before = 1, crs = 0, cr_before = 0;
+	u64 white_before = 1, crs = 0;
 	std::size_t lines = 0;
 	for (std::size_t w = 0; w < windows; ++w) {
 		window b = K::classify(from + w * window_bytes);
 		u64 ends = b.white & ~(b.white << 1 | white_before);
 		o = flatten(o, ends, w * window_bytes, static_cast<std::size_t>(K::popcount(ends)));
 		white_before = b.white >> 63;
-		// The line ends: the LFs, but once the sub-block has held a CR, the
-		// CRs and the LFs not just after one, as ends_line() says (bytes.h).
-		u64 ended = b.lf;
+		line_ends[w] = b.lf;
+		lines += static_cast<std::size_t>(K::popcount(b.lf));
 		crs |= b.cr;
-		if (RAYTALLY_RARE(crs != 0)) {
-			ended = b.cr | (b.lf & ~(b.cr << 1 | cr_before));
+	}
+	// The line ends are the LFs, but in a sub-block with a CR, the CRs and
+	// the LFs not just after one, as ends_line() says (bytes.h): the
+	// windows are classified again for them.
+	if (RAYTALLY_RARE(crs != 0)) {
+		u64 cr_before = 0;
+		lines = 0;
+		for (std::size_t w = 0; w < windows; ++w) {
+			window b = K::classify(from + w * window_bytes);
+			line_ends[w] = b.cr | (b.lf & ~(b.cr << 1 | cr_before));
+			lines += static_cast<std::size_t>(K::popcount(line_ends[w]));
 			cr_before = b.cr >> 63;
 		}
-		line_ends[w] = ended;
-		lines += static_cast<std::size_t>(K::popcount(ended));
 	}
 	sub.base = from;
 	sub.line = line;
@@ -6557,12 +6563,12 @@ private:
 				return true;
 			}
 		}
-		// The second stage stopped at token next_: the careful reader reads
+)raytally",
+	            R"raytally(		// The second stage stopped at token next_: the careful reader reads
 		// it from the end of the token before, and the second stage goes on
 		// after it.
 		src_.seek(sub_.base + (next_ > 0 ? sub_.ends[next_ - 1] : 0));
-)raytally",
-	            R"raytally(		++next_;
+		++next_;
 		stopped_ = false;
 		return read_careful(src_, v);
 	}
@@ -6941,17 +6947,17 @@ namespace {
 // of entries, is as many as the table holds.
 constexpr int hash_bits = knobs::tag_bits;
 constexpr u64 index_field = (u64{1} << 32) - 1, list_bit = index_field + 1, hash_field = ~u64{0} << (64 - hash_bits);
-static_assert(hash_bits >= 12 && hash_bits <= 31, "the slot's hash bits");
+)raytally",
+	            R"raytally(static_assert(hash_bits >= 12 && hash_bits <= 31, "the slot's hash bits");
 
 // What the slot of an entry with hash h holds above its index, in the list
 // of reduced directions if `by_dir`.
-)raytally",
-	            R"raytally(RAYTALLY_INLINE u64 tag_word(u64 h, bool by_dir) { return (h & hash_field) | (by_dir ? list_bit : 0); }
+RAYTALLY_INLINE u64 tag_word(u64 h, bool by_dir) { return (h & hash_field) | (by_dir ? list_bit : 0); }
 
 // The slot of the entry with index i and hash h.
 RAYTALLY_INLINE u64 slot_word(u64 h, bool by_dir, std::size_t i) { return tag_word(h, by_dir) | (i + 1); }
 
-// The index of the entry of the full slot w.
+// The index of the entry of the slot w, or ~0 if it is free (place::none).
 RAYTALLY_INLINE std::size_t index_of(u64 w) { return static_cast<std::size_t>(w & index_field) - 1; }
 
 // Whether the full slot w is of an entry with h's bits, in the list of
@@ -6990,10 +6996,15 @@ RAYTALLY_INLINE stop probe(const u64 *t, std::size_t mask, std::size_t j, F at) 
 // ended is still free in the same table, every slot before it still holds
 // what it held, and the search would end there again.
 struct place {
+	// No entry: the slot is free.  It is what index_of() gives for a free
+	// slot's word, 0.
+	static constexpr std::size_t none = ~std::size_t{0};
+
 	std::size_t slot;
-	std::size_t entry;  // the index of the entry found, if `found`
-	bool found;         // else the slot is free
+	std::size_t entry;  // the index of the entry found, or none
 	unsigned stamp;     // the table's stamp when it was found
+
+	bool found() const { return entry != none; }
 };
 
 // The table and a slot's home
@@ -7041,7 +7052,7 @@ public:
 	RAYTALLY_INLINE place search(u64 h, bool by_dir, F match) const {
 		stop s = probe(slots_.get(), mask_, home(h),
 		    [&](std::size_t, u64 w) { return has_tag(w, h, by_dir) && match(index_of(w)); });
-		return {s.slot, index_of(s.word), s.word != 0, stamp_};
+		return {s.slot, index_of(s.word), stamp_};
 	}
 
 	// The search from hash h's home in the list by key, as far as the home
@@ -7349,13 +7360,13 @@ void start_tally() {
 RAYTALLY_INLINE bool first_table() { return tab.first(); }
 RAYTALLY_INLINE void fetch_home(u64 h) { tab.fetch_home(h); }
 
-// The hash of entry i of a list, as the table asks for it when it is
+)raytally",
+	            R"raytally(// The hash of entry i of a list, as the table asks for it when it is
 // rebuilt from the entries.
 u64 hash_of_entry(bool by_dir, std::size_t i) { return by_dir ? dir_hash(bydir[i].d) : entry_hash(bykey[i]); }
 
 // Puts the newest entry of a list, with hash h, into the table at the free
-)raytally",
-	            R"raytally(// place `at` its search ended on, and grows the table if it is then more than
+// place `at` its search ended on, and grows the table if it is then more than
 // three quarters full.
 void index_entry(const place &at, u64 h, bool by_dir) {
 	tab.take(at, h, by_dir, (by_dir ? bydir.size : bykey.size) - 1);
@@ -7369,7 +7380,7 @@ void index_entry(const place &at, u64 h, bool by_dir) {
 // Counts one more point on the ray with reduced direction d and hash h.
 void count_dir(dir d, u64 h) {
 	place at = tab.search(h, true, [&](std::size_t i) { return bydir[i].d.a == d.a && bydir[i].d.b == d.b; });
-	if (at.found) {
+	if (at.found()) {
 		++bydir[at.entry].count;
 		return;
 	}
@@ -7432,7 +7443,7 @@ bool count_by_search(offset &o, u64 &h) {
 		const key_entry &e = bykey[i];
 		return lies_on(o, e) || (shared = same_signs(o, e) && key_of(o.a, o.b) == entry_key(e));
 	});
-	if (!at.found) {
+	if (!at.found()) {
 		add_ray(o, h, at);
 		return true;
 	}
@@ -7466,7 +7477,7 @@ RAYTALLY_INLINE look look_up(u64 h) {
 
 // Asks for the entry a look found, if any, to be brought into the cache.
 RAYTALLY_INLINE void fetch_entry(const look &l) {
-	if (l.found)
+	if (l.found())
 		prefetch(&bykey[l.entry]);
 }
 
@@ -7479,7 +7490,7 @@ RAYTALLY_INLINE void fetch_entry(const look &l) {
 // else is searched for again.
 RAYTALLY_INLINE bool count_by_look(offset &o, u64 &h, const look &l) {
 	if (o.small && tab.still_current(l)) {
-		if (l.found) {
+		if (l.found()) {
 			key_entry &e = bykey[l.entry];
 			if (lies_on(o, e)) {
 				count_on(e, l.entry);

@@ -91,23 +91,29 @@ RAYTALLY_INLINE void find_tokens(sub_block &sub, const char *from, const char *e
 	const std::size_t windows = left >= sub_bytes ? sub_windows : (left + window_bytes - 1) / window_bytes;
 	std::uint16_t *o = sub.ends;
 	u64 *line_ends = sub.line_ends;
-	u64 white_before = 1, crs = 0, cr_before = 0;
+	u64 white_before = 1, crs = 0;
 	std::size_t lines = 0;
 	for (std::size_t w = 0; w < windows; ++w) {
 		window b = K::classify(from + w * window_bytes);
 		u64 ends = b.white & ~(b.white << 1 | white_before);
 		o = flatten(o, ends, w * window_bytes, static_cast<std::size_t>(K::popcount(ends)));
 		white_before = b.white >> 63;
-		// The line ends: the LFs, but once the sub-block has held a CR, the
-		// CRs and the LFs not just after one, as ends_line() says (bytes.h).
-		u64 ended = b.lf;
+		line_ends[w] = b.lf;
+		lines += static_cast<std::size_t>(K::popcount(b.lf));
 		crs |= b.cr;
-		if (RAYTALLY_RARE(crs != 0)) {
-			ended = b.cr | (b.lf & ~(b.cr << 1 | cr_before));
+	}
+	// The line ends are the LFs, but in a sub-block with a CR, the CRs and
+	// the LFs not just after one, as ends_line() says (bytes.h): the
+	// windows are classified again for them.
+	if (RAYTALLY_RARE(crs != 0)) {
+		u64 cr_before = 0;
+		lines = 0;
+		for (std::size_t w = 0; w < windows; ++w) {
+			window b = K::classify(from + w * window_bytes);
+			line_ends[w] = b.cr | (b.lf & ~(b.cr << 1 | cr_before));
+			lines += static_cast<std::size_t>(K::popcount(line_ends[w]));
 			cr_before = b.cr >> 63;
 		}
-		line_ends[w] = ended;
-		lines += static_cast<std::size_t>(K::popcount(ended));
 	}
 	sub.base = from;
 	sub.line = line;

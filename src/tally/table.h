@@ -63,7 +63,7 @@ RAYTALLY_INLINE u64 tag_word(u64 h, bool by_dir) { return (h & hash_field) | (by
 // The slot of the entry with index i and hash h.
 RAYTALLY_INLINE u64 slot_word(u64 h, bool by_dir, std::size_t i) { return tag_word(h, by_dir) | (i + 1); }
 
-// The index of the entry of the full slot w.
+// The index of the entry of the slot w, or ~0 if it is free (place::none).
 RAYTALLY_INLINE std::size_t index_of(u64 w) { return static_cast<std::size_t>(w & index_field) - 1; }
 
 // Whether the full slot w is of an entry with h's bits, in the list of
@@ -102,10 +102,15 @@ RAYTALLY_INLINE stop probe(const u64 *t, std::size_t mask, std::size_t j, F at) 
 // ended is still free in the same table, every slot before it still holds
 // what it held, and the search would end there again.
 struct place {
+	// No entry: the slot is free.  It is what index_of() gives for a free
+	// slot's word, 0.
+	static constexpr std::size_t none = ~std::size_t{0};
+
 	std::size_t slot;
-	std::size_t entry;  // the index of the entry found, if `found`
-	bool found;         // else the slot is free
+	std::size_t entry;  // the index of the entry found, or none
 	unsigned stamp;     // the table's stamp when it was found
+
+	bool found() const { return entry != none; }
 };
 
 // The table and a slot's home
@@ -153,7 +158,7 @@ public:
 	RAYTALLY_INLINE place search(u64 h, bool by_dir, F match) const {
 		stop s = probe(slots_.get(), mask_, home(h),
 		    [&](std::size_t, u64 w) { return has_tag(w, h, by_dir) && match(index_of(w)); });
-		return {s.slot, index_of(s.word), s.word != 0, stamp_};
+		return {s.slot, index_of(s.word), stamp_};
 	}
 
 	// The search from hash h's home in the list by key, as far as the home

@@ -71,7 +71,7 @@ void index_entry(const place &at, u64 h, bool by_dir) {
 // Counts one more point on the ray with reduced direction d and hash h.
 void count_dir(dir d, u64 h) {
 	place at = tab.search(h, true, [&](std::size_t i) { return bydir[i].d.a == d.a && bydir[i].d.b == d.b; });
-	if (at.found) {
+	if (at.found()) {
 		++bydir[at.entry].count;
 		return;
 	}
@@ -134,7 +134,7 @@ bool count_by_search(offset &o, u64 &h) {
 		const key_entry &e = bykey[i];
 		return lies_on(o, e) || (shared = same_signs(o, e) && key_of(o.a, o.b) == entry_key(e));
 	});
-	if (!at.found) {
+	if (!at.found()) {
 		add_ray(o, h, at);
 		return true;
 	}
@@ -168,7 +168,7 @@ RAYTALLY_INLINE look look_up(u64 h) {
 
 // Asks for the entry a look found, if any, to be brought into the cache.
 RAYTALLY_INLINE void fetch_entry(const look &l) {
-	if (l.found)
+	if (l.found())
 		prefetch(&bykey[l.entry]);
 }
 
@@ -181,7 +181,7 @@ RAYTALLY_INLINE void fetch_entry(const look &l) {
 // else is searched for again.
 RAYTALLY_INLINE bool count_by_look(offset &o, u64 &h, const look &l) {
 	if (o.small && tab.still_current(l)) {
-		if (l.found) {
+		if (l.found()) {
 			key_entry &e = bykey[l.entry];
 			if (lies_on(o, e)) {
 				count_on(e, l.entry);
