@@ -37,7 +37,8 @@ build() {  # build NAME COMPILER ARGS...: fails on any output
 
 # The one file for 64-bit ARM, as a judge there builds it: its reader takes
 # the NEON kernel, whose pairwise adds make a window's bitmaps from 16-byte
-# compares, neither of which the portable kernel has.  Built with Clang for
+# compares, neither of which the portable kernel has, and the pipeline keeps
+# its prefetches.  Built with Clang for
 # that target where its sysroot is installed (Debian packages
 # libc6-dev-arm64-cross, libstdc++-12-dev-arm64-cross,
 # libgcc-12-dev-arm64-cross and binutils-aarch64-linux-gnu), and with GCC's
@@ -47,12 +48,20 @@ neon() {  # neon NAME COMPILER ARGS...
   local name=$1 dis
   shift
   build "$name" "$@" -std=c++17 -O2 -Wall -Wextra -static single/raytally.cpp
-  dis=$($objdump_arm -d --no-show-raw-insn "$out/$name")
+  dis=$($objdump_arm -d -C --no-show-raw-insn "$out/$name")
   if ! grep -qE 'addp\s+v[0-9]+\.16b' <<<"$dis" || ! grep -qE 'cmeq\s+v[0-9]+\.16b' <<<"$dis"; then
     echo "FAIL: $out/$name: no NEON in the reader"
     exit 1
   fi
-  echo "neon: $out/$name"
+  # The pipeline's three prefetches, as kept() reads them on x86.
+  local n
+  n=$(awk '/^[0-9a-f]+ <.*>:$/ { on = index($0, "::run_pipeline(") || index($0, "<main>:") }
+    on && /prfm/ { n++ } END { print n + 0 }' <<<"$dis")
+  if [ "$n" -lt 3 ]; then
+    echo "FAIL: $out/$name: $n prefetches in the pipeline's loop, not 3"
+    exit 1
+  fi
+  echo "neon: $out/$name: the reader takes NEON, $n prefetches in the pipeline's loop"
   if command -v qemu-aarch64 >/dev/null; then
     python3 tests/cases.py "$out/$name" --emulator qemu-aarch64 tests/cases.txt >$out/cases.log || { cat $out/cases.log; exit 1; }
     echo "cases on $out/$name under qemu-aarch64: $(tail -n 1 $out/cases.log)"
