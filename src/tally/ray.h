@@ -56,7 +56,6 @@ static_assert(std::numeric_limits<double>::is_iec559 && DBL_MANT_DIG == 53);
 #error "raytally needs exact IEEE arithmetic: build it without -ffast-math, its parts or /fp:fast"
 #endif
 #if defined(__clang__) && (defined(__x86_64__) || defined(__i386__))
-#define RAYTALLY_PRECISE 1
 #pragma float_control(precise, on, push)
 #endif
 
@@ -247,6 +246,6 @@ RAYTALLY_INLINE bool parallel(u64 a, u64 b, u64 c, u64 d) { return a * d == b * 
 
 }  // namespace
 
-#ifdef RAYTALLY_PRECISE
+#if defined(__clang__) && (defined(__x86_64__) || defined(__i386__))
 #pragma float_control(pop)
 #endif
