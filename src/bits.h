@@ -1,21 +1,23 @@
 // The few things the program asks of the machine that standard C++17 does
-// not name: counts of trailing zero bits and of one bits, the high half of
+// not name: counts of trailing and leading zero bits and of one bits, the high half of
 // a 128-bit product, the byte order, and four hints, a function always
 // inlined, a rare branch, a prefetch and memory made ready; and the two
 // integer types every file uses.  Each uses what the compiler or the
-// system offers, with a portable fallback that is always right; building
-// with RAYTALLY_PORTABLE defined takes the fallbacks everywhere, so that
-// the tests can run them too.
+// system offers, with a portable fallback that is always right, which
+// RAYTALLY_PORTABLE takes everywhere (knobs.h), so that the tests run
+// them too.
 
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-#if !defined(RAYTALLY_PORTABLE) && defined(_MSC_VER) && !defined(__clang__)
+#include "knobs.h"
+
+#if RAYTALLY_MACHINE && defined(_MSC_VER) && !defined(__clang__)
 #include <intrin.h>
 #endif
-#if !defined(RAYTALLY_PORTABLE) && defined(__linux__)
+#if RAYTALLY_MACHINE && defined(__linux__)
 #include <sys/mman.h>
 #include <unistd.h>
 #endif
@@ -53,19 +55,19 @@ using u64 = std::uint64_t;
 // Clang without BMI finds it with bsf, which leaves its destination as it
 // was when v is 0, so the processor takes the destination as an input: the
 // count waits on whatever last wrote that register.  In the doubling
-// (table.h) that was the move before's load from the new table, often a
+// (tally/table.h) that was the move before's load from the new table, often a
 // miss, so the moves went one at a time, and a doubling took about a quarter
 // longer than GCC's.  tzcnt is rep bsf, which runs as bsf on a processor
 // without BMI, the same for any v but 0; its destination is cleared first,
 // as GCC clears it before its own rep bsf, so it waits on nothing.
 RAYTALLY_INLINE int lowest_one(u64 v) {
-#if !defined(RAYTALLY_PORTABLE) && defined(__clang__) && defined(__x86_64__) && !defined(__BMI__)
+#if RAYTALLY_MACHINE && defined(__clang__) && defined(__x86_64__) && !defined(__BMI__)
 	u64 i;
 	__asm__("xorl %k0, %k0\n\ttzcnt %1, %0" : "=&r"(i) : "r"(v) : "cc");
 	return static_cast<int>(i);
-#elif !defined(RAYTALLY_PORTABLE) && (defined(__GNUC__) || defined(__clang__))
+#elif RAYTALLY_MACHINE && (defined(__GNUC__) || defined(__clang__))
 	return __builtin_ctzll(v);
-#elif !defined(RAYTALLY_PORTABLE) && defined(_MSC_VER) && defined(_M_X64)
+#elif RAYTALLY_MACHINE && defined(_MSC_VER) && defined(_M_X64)
 	unsigned long j;
 	_BitScanForward64(&j, v);
 	return static_cast<int>(j);
@@ -80,9 +82,24 @@ RAYTALLY_INLINE int lowest_one(u64 v) {
 // How many of the low bits of v are 0: 64 when v is 0.
 RAYTALLY_INLINE int ctz(u64 v) { return v != 0 ? lowest_one(v) : 64; }
 
+// How many of the high bits of v are 0: 64 when v is 0.
+RAYTALLY_INLINE int leading_zeros(u64 v) {
+#if RAYTALLY_MACHINE && (defined(__GNUC__) || defined(__clang__))
+	return v != 0 ? __builtin_clzll(v) : 64;
+#elif RAYTALLY_MACHINE && defined(_MSC_VER) && defined(_M_X64)
+	unsigned long j;
+	return _BitScanReverse64(&j, v) ? 63 - static_cast<int>(j) : 64;
+#else
+	int zeros = 0;
+	for (u64 top = u64{1} << 63; zeros < 64 && (v & top) == 0; top >>= 1)
+		++zeros;
+	return zeros;
+#endif
+}
+
 // How many bits of v are 1.
-[[maybe_unused]] int popcount(u64 v) {
-#if !defined(RAYTALLY_PORTABLE) && (defined(__GNUC__) || defined(__clang__)) && defined(__POPCNT__)
+RAYTALLY_INLINE int popcount(u64 v) {
+#if RAYTALLY_MACHINE && (defined(__GNUC__) || defined(__clang__)) && defined(__POPCNT__)
 	return __builtin_popcountll(v);
 #else
 	// Sums of 2, 4 and 8 bits side by side, then of the eight bytes.
@@ -95,10 +112,10 @@ RAYTALLY_INLINE int ctz(u64 v) { return v != 0 ? lowest_one(v) : 64; }
 
 // The high 64 bits of the 128-bit product of a and b.
 RAYTALLY_INLINE u64 mulhi(u64 a, u64 b) {
-#if !defined(RAYTALLY_PORTABLE) && defined(__SIZEOF_INT128__)
+#if RAYTALLY_MACHINE && defined(__SIZEOF_INT128__)
 	__extension__ typedef unsigned __int128 u128;
 	return static_cast<u64>(static_cast<u128>(a) * b >> 64);
-#elif !defined(RAYTALLY_PORTABLE) && defined(_MSC_VER) && defined(_M_X64)
+#elif RAYTALLY_MACHINE && defined(_MSC_VER) && defined(_M_X64)
 	return __umulh(a, b);
 #else
 	// Four products of 32-bit halves; the middle terms' sum, with the
@@ -113,9 +130,9 @@ RAYTALLY_INLINE u64 mulhi(u64 a, u64 b) {
 // Whether the first byte of a word in memory is its lowest.  Where the
 // compiler does not say, the answer is false, and words are then put
 // together byte by byte, which is right on any machine.
-#if !defined(RAYTALLY_PORTABLE) && defined(__BYTE_ORDER__)
+#if RAYTALLY_MACHINE && defined(__BYTE_ORDER__)
 constexpr bool little = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
-#elif !defined(RAYTALLY_PORTABLE) && defined(_MSC_VER)
+#elif RAYTALLY_MACHINE && defined(_MSC_VER)
 constexpr bool little = true;  // every processor MSVC targets is little-endian
 #else
 constexpr bool little = false;
@@ -141,11 +158,11 @@ constexpr bool little = false;
 // that fetches (2% of its instructions on 300,000 distinct rays).  So
 // Clang gets the builtin.
 RAYTALLY_INLINE void prefetch(const void *addr) {
-#if !defined(RAYTALLY_PORTABLE) && defined(__GNUC__) && !defined(__clang__) && (defined(__x86_64__) || defined(__SSE__))
+#if RAYTALLY_MACHINE && defined(__GNUC__) && !defined(__clang__) && (defined(__x86_64__) || defined(__SSE__))
 	__asm__ __volatile__("prefetcht0 %0" : : "m"(*static_cast<const char *>(addr)));
-#elif !defined(RAYTALLY_PORTABLE) && (defined(__GNUC__) || defined(__clang__))
+#elif RAYTALLY_MACHINE && (defined(__GNUC__) || defined(__clang__))
 	__builtin_prefetch(addr);
-#elif !defined(RAYTALLY_PORTABLE) && defined(_MSC_VER) && (defined(_M_X64) || defined(_M_IX86))
+#elif RAYTALLY_MACHINE && defined(_MSC_VER) && (defined(_M_X64) || defined(_M_IX86))
 	_mm_prefetch(static_cast<const char *>(addr), _MM_HINT_T0);
 #else
 	(void)addr;
@@ -157,7 +174,7 @@ RAYTALLY_INLINE void prefetch(const void *addr) {
 // they are first written, which costs more.  Linux does (since 5.14); with
 // any other system, or if it refuses, nothing changes.
 void populate(void *from, std::size_t bytes) {
-#if !defined(RAYTALLY_PORTABLE) && defined(__linux__) && defined(MADV_POPULATE_WRITE)
+#if RAYTALLY_MACHINE && defined(__linux__) && defined(MADV_POPULATE_WRITE)
 	static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
 	auto start = reinterpret_cast<std::uintptr_t>(from), stop = start + bytes;
 	start = (start + page - 1) / page * page;

@@ -1,7 +1,7 @@
 // How the program stops when it cannot go on: one line on standard error,
 // "raytally: " and what went wrong, and exit status 1.  The reader stops
-// so on bad input (refuse.h) and when standard input cannot be read
-// (input.h), main.cpp when the answer cannot be written or memory runs out.
+// so on bad input (reader/refuse.h) and when standard input cannot be read
+// (reader/block.h), main.cpp when the answer cannot be written or memory runs out.
 
 #pragma once
 

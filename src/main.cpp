@@ -1,10 +1,10 @@
 // raytally: read a reference point and k points, all integers, and print the
 // largest number of those points that lie on one ray from the reference point.
 //
-// The program reads the header, runs the points through the pipeline
-// (pipeline.h), which turns each point other than the reference point into
-// a direction along its ray (ray.h) and counts the points per ray
-// (tally.h), and prints the answer.  A point equal to the reference point
+// The program reads the header with the reader (reader/reader.h), runs the
+// points through the pipeline (pipeline.h), which turns each point other
+// than the reference point into a direction along its ray (tally/ray.h)
+// and counts the points per ray (tally/tally.h), and prints the answer.  A point equal to the reference point
 // lies on every ray, so it is counted apart and added to the largest count
 // at the end.
 
@@ -17,19 +17,22 @@
 
 #include "bits.h"
 #include "die.h"
-#include "numbers.h"
 #include "pipeline.h"
-#include "tally.h"
+#include "reader/reader.h"
+#include "tally/tally.h"
 
 namespace {
 
+reader in;
+
 // Reads the reference point and the count of points.
 void read_header() {
-	input.nread = -2;
-	need_number(input.n);
-	need_number(input.m);
-	input.nread = -1;
-	need_number(input.k);
+	reading &at = in.what();
+	at.nread = -2;
+	in.need(at.n);
+	in.need(at.m);
+	at.nread = -1;
+	in.need(at.k);
 }
 
 // Writes the answer, one line.
@@ -45,7 +48,7 @@ void print(i64 ans) {
 void run() {
 	read_header();
 	start_tally();
-	i64 same = run_pipeline();  // the points equal to (n, m)
+	i64 same = run_pipeline(in);  // the points equal to (n, m)
 	print(same + largest());
 }
 

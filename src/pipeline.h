@@ -14,7 +14,7 @@
 // batch number: batch t is ring[t % 3] from its reading to its count, and
 // batch t + 3 is read into it the round after.  Whatever the table does while
 // a batch is in flight, its points are counted as if they had been looked up
-// only then (tally.h); when the keys turn fine, the hashes of the points in
+// only then (tally/tally.h); when the keys turn fine, the hashes of the points in
 // flight are made anew.
 
 #pragma once
@@ -23,11 +23,10 @@
 #include <cstddef>
 
 #include "bits.h"
-#include "hash.h"
-#include "numbers.h"
-#include "ray.h"
-#include "table.h"
-#include "tally.h"
+#include "reader/reader.h"
+#include "tally/hash.h"
+#include "tally/ray.h"
+#include "tally/tally.h"
 
 namespace {
 
@@ -51,21 +50,22 @@ struct batch {
 // as it is keyed, by its offset of 0, so that the reading loop does nothing
 // but take numbers.  The reference point, the count and the points read are
 // kept in locals, which stay in registers, as the stores into the batch
-// could alias the state of reading; `input.nread` is stored back before a
-// read that may refuse the input, whose message names the point (input.h),
-// and at the end.
-void read_batch(batch &b, i64 &same) {
-	const i64 rn = input.n, rm = input.m, done = input.nread;
-	const auto read = static_cast<std::size_t>(done < input.k ? std::min<i64>(input.k - done, batch_size) : 0);
+// could alias the state of reading; the point being read is stored back
+// before a read that may refuse the input, whose message names it
+// (reader/source.h), and at the end.
+void read_batch(reader &in, batch &b, i64 &same) {
+	reading &at = in.what();
+	const i64 rn = at.n, rm = at.m, done = at.nread;
+	const auto read = static_cast<std::size_t>(done < at.k ? std::min<i64>(at.k - done, batch_size) : 0);
 	i64 xs[batch_size], ys[batch_size];
 	for (std::size_t j = 0; j < read; ++j) {
-		if (!take_pair(xs[j], ys[j])) {
-			input.nread = done + static_cast<i64>(j);
-			need_number(xs[j]);
-			need_number(ys[j]);
+		if (!in.pair(xs[j], ys[j])) {
+			at.nread = done + static_cast<i64>(j);
+			in.need(xs[j]);
+			in.need(ys[j]);
 		}
 	}
-	input.nread = done + static_cast<i64>(read);
+	at.nread = done + static_cast<i64>(read);
 	std::size_t got = 0;  // kept apart from b.size, which the stores could alias
 	for (std::size_t j = 0; j < read; ++j) {
 		offset o = between(rn, rm, xs[j], ys[j]);
@@ -80,7 +80,7 @@ void read_batch(batch &b, i64 &same) {
 	// time of a table far larger than the caches on the instructions just
 	// after the prefetches, which wait for the memory system: close together
 	// they wait together, where one after each key's division waited nearly
-	// alone (docs/design.md, "Where the time goes").
+	// alone (docs/benchmark.md, "Where the time goes").
 	if (!first_table())
 		for (std::size_t j = 0; j < got; ++j)
 			fetch_home(b.h[j]);
@@ -127,16 +127,17 @@ bool count_looked(batch &b) {
 // The rounds
 // ----------
 
-// Runs the k points through the pipeline; returns how many are equal to
-// (n, m).
-i64 run_pipeline() {
+// Runs the k points of the input through the pipeline; returns how many
+// are equal to (n, m).
+i64 run_pipeline(reader &in) {
 	i64 same = 0;
 	// The batches are local, so that the compiler knows that storing into
 	// them changes none of the reader's state.
 	batch ring[stages];
 	for (batch &b : ring)
 		b.size = 0;
-	input.nread = 0;
+	reading &at = in.what();
+	at.nread = 0;
 	// Round t reads batch t, looks up batch t - 1 and counts batch t - 2.
 	std::size_t t = 0;
 	batch *reading, *looking, *counting;
@@ -146,8 +147,8 @@ i64 run_pipeline() {
 		counting = &ring[(t + 1) % stages];
 	};
 	turn();
-	while (input.nread < input.k || looking->size + counting->size > 0) {
-		read_batch(*reading, same);
+	while (at.nread < at.k || looking->size + counting->size > 0) {
+		read_batch(in, *reading, same);
 		bool became_fine;
 		// While the first table lasts, a batch is counted as soon as it is
 		// read, as there is nothing to fetch; the rounds start once the

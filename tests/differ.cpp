@@ -1,10 +1,11 @@
 // The fuzz target that holds the reader to the careful one (tests/fuzz.sh):
-// tests/tokens.cpp built three times into this program, as read_fast (the
+// tests/tokens.cpp built four times into this program, as read_fast (the
 // reader as built, with small blocks), read_narrow (the same with SSE2
-// alone, RAYTALLY_NARROW) and read_careful (RAYTALLY_CAREFUL), each run in
-// a child process on the input, which must print the same numbers, or the
-// same refusal, with the same status; any difference aborts, which the
-// fuzzer keeps as a crash.
+// alone, RAYTALLY_NARROW), read_portable (the portable kernel) and
+// read_careful (RAYTALLY_CAREFUL), each run in a child process on the
+// input, which must print the same numbers and lines, or the same refusal,
+// with the same status; any difference aborts, which the fuzzer keeps as a
+// crash.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 
 int read_fast();
 int read_narrow();
+int read_portable();
 int read_careful();
 
 namespace {
@@ -61,11 +63,12 @@ int main() {
 	for (int c; (c = std::fgetc(stdin)) != EOF;)
 		input += static_cast<char>(c);
 	std::string careful = run(read_careful, input);
-	for (auto reader : {read_fast, read_narrow}) {
+	for (auto reader : {read_fast, read_narrow, read_portable}) {
 		std::string fast = run(reader, input);
 		if (fast != careful) {
 			std::fprintf(stderr, "the reader%s:\n%s\nthe careful reader:\n%s\n",
-			    reader == read_narrow ? " with SSE2 alone" : "", fast.c_str(), careful.c_str());
+			    reader == read_narrow ? " with SSE2 alone" : reader == read_portable ? " with the portable kernel" : "",
+			    fast.c_str(), careful.c_str());
 			std::abort();
 		}
 	}

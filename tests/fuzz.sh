@@ -3,10 +3,10 @@
 # (default 600), built with AddressSanitizer and UndefinedBehaviorSanitizer
 # so that any undefined behaviour is a crash, then checks the answer or the
 # refusal of every input AFL++ kept against the brute force of replay.py.
-# Then fuzzes the reader, as built and with SSE2 alone, against the careful
-# reader for as long (tests/differ.cpp: the same numbers or the same
-# refusal, with blocks of 192 bytes so that tokens cross blocks and
-# sub-blocks), where any difference is a crash.
+# Then fuzzes the reader, as built, with SSE2 alone and with the portable
+# kernel, against the careful reader for as long (tests/differ.cpp: the same
+# numbers and lines or the same refusal, with blocks of 192 bytes so that
+# tokens cross blocks and sub-blocks), where any difference is a crash.
 #
 #     bash tests/fuzz.sh [SECONDS]
 set -euo pipefail
@@ -38,8 +38,9 @@ python3 tests/replay.py build/release/raytally $out/findings/default/queue \
 cxx() { AFL_USE_ASAN=1 AFL_USE_UBSAN=1 afl-clang-fast++ -std=c++17 -O2 -fno-sanitize-recover=all "$@"; }
 cxx -c -DTOKENS_ENTRY=read_fast -DRAYTALLY_BLOCK=192 -o $out/fast.o tests/tokens.cpp
 cxx -c -DTOKENS_ENTRY=read_narrow -DRAYTALLY_BLOCK=192 -DRAYTALLY_NARROW -o $out/narrow.o tests/tokens.cpp
+cxx -c -DTOKENS_ENTRY=read_portable -DRAYTALLY_BLOCK=192 -DRAYTALLY_PORTABLE -o $out/portable.o tests/tokens.cpp
 cxx -c -DTOKENS_ENTRY=read_careful -DRAYTALLY_CAREFUL -o $out/careful.o tests/tokens.cpp
-cxx -o $out/differ tests/differ.cpp $out/fast.o $out/narrow.o $out/careful.o
+cxx -o $out/differ tests/differ.cpp $out/fast.o $out/narrow.o $out/portable.o $out/careful.o
 rm -rf $out/differ-findings
 AFL_NO_UI=1 AFL_SKIP_CPUFREQ=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1 \
   afl-fuzz -i $out/seeds -o $out/differ-findings -m none -t 1000 -V "$seconds" -- $out/differ \

@@ -217,9 +217,10 @@ def main():
                [] if (p.returncode, p.stdout, p.stderr) == (1, b"", b"raytally: read error: Is a directory\n")
                else [f"got status {p.returncode}, stdout {p.stdout!r}, stderr {p.stderr!r}"])
 
-    if unix and not opts.sanitized:
+    if unix and not opts.sanitized and not opts.emulator:
         # Millions of distinct rays under a 64 MiB address space: the tally
-        # cannot hold them, and the program must say so.
+        # cannot hold them, and the program must say so.  Not under an
+        # emulator, which needs more than that itself.
         import resource
 
         def limit():

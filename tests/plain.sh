@@ -12,9 +12,13 @@
 # SSE2) must keep the pipeline's prefetches and its inline helpers, and
 # count low zeros with tzcnt, not bsf, read from its disassembly.  Any word
 # from a compiler fails, and the table of cases runs on every Linux build,
-# the randomized test too on the portable and floating-point ones.
+# the randomized test too on the portable and floating-point ones.  The one
+# file built for 64-bit ARM at -O2 must read with NEON, read from its
+# disassembly, and pass the table under qemu-aarch64 where it is installed;
+# and src/ must be as clang-format 14 makes it (.clang-format), where that
+# is installed.  `bash tests/plain.sh arm` checks the ARM builds alone.
 #
-#     bash tests/plain.sh
+#     bash tests/plain.sh [arm]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=build/plain
@@ -31,6 +35,72 @@ build() {  # build NAME COMPILER ARGS...: fails on any output
   echo "built: $*"
 }
 
+# The one file for 64-bit ARM, as a judge there builds it: its reader takes
+# the NEON kernel, whose pairwise adds make a window's bitmaps from 16-byte
+# compares, neither of which the portable kernel has, and the pipeline keeps
+# its prefetches.  Built with Clang for
+# that target where its sysroot is installed (Debian packages
+# libc6-dev-arm64-cross, libstdc++-12-dev-arm64-cross,
+# libgcc-12-dev-arm64-cross and binutils-aarch64-linux-gnu), and with GCC's
+# cross compiler where it is (g++-aarch64-linux-gnu, which Debian does not
+# install beside g++-multilib: CI runs `bash tests/plain.sh arm` last).
+neon() {  # neon NAME COMPILER ARGS...
+  local name=$1 dis
+  shift
+  build "$name" "$@" -std=c++17 -O2 -Wall -Wextra -static single/raytally.cpp
+  dis=$($objdump_arm -d -C --no-show-raw-insn "$out/$name")
+  if ! grep -qE 'addp\s+v[0-9]+\.16b' <<<"$dis" || ! grep -qE 'cmeq\s+v[0-9]+\.16b' <<<"$dis"; then
+    echo "FAIL: $out/$name: no NEON in the reader"
+    exit 1
+  fi
+  # The pipeline's three prefetches, as kept() reads them on x86.
+  local n
+  n=$(awk '/^[0-9a-f]+ <.*>:$/ { on = index($0, "::run_pipeline(") || index($0, "<main>:") }
+    on && /prfm/ { n++ } END { print n + 0 }' <<<"$dis")
+  if [ "$n" -lt 3 ]; then
+    echo "FAIL: $out/$name: $n prefetches in the pipeline's loop, not 3"
+    exit 1
+  fi
+  echo "neon: $out/$name: the reader takes NEON, $n prefetches in the pipeline's loop"
+  if command -v qemu-aarch64 >/dev/null; then
+    python3 tests/cases.py "$out/$name" --emulator qemu-aarch64 tests/cases.txt >$out/cases.log || { cat $out/cases.log; exit 1; }
+    echo "cases on $out/$name under qemu-aarch64: $(tail -n 1 $out/cases.log)"
+  fi
+}
+arm() {
+  local built=
+  objdump_arm=$(command -v aarch64-linux-gnu-objdump || command -v llvm-objdump || true)
+  if [ -n "$objdump_arm" ] &&
+    echo 'int main() {}' | clang++ --target=aarch64-linux-gnu -static -x c++ - -o $out/arm-probe 2>/dev/null; then
+    neon arm-clang++-single clang++ --target=aarch64-linux-gnu
+    built=yes
+  fi
+  if [ -n "$objdump_arm" ] && command -v aarch64-linux-gnu-g++ >/dev/null; then
+    neon arm-g++-single aarch64-linux-gnu-g++
+    built=yes
+  fi
+  if [ -z "$built" ]; then
+    echo "no build for 64-bit ARM: install the aarch64 sysroot or g++-aarch64-linux-gnu"
+    [ "${CI:-}" != true ] || exit 1
+  fi
+}
+if [ "${1:-}" = arm ]; then
+  arm
+  exit 0
+fi
+
+# src/ as .clang-format has it; clang-format's other versions format a
+# little differently, so only 14's is asked.
+if command -v clang-format-14 >/dev/null || clang-format --version 2>/dev/null | grep -q 'version 14\.'; then
+  format=$(command -v clang-format-14 || command -v clang-format)
+  if ! find src -name '*.h' -o -name '*.cpp' | sort | xargs "$format" --dry-run --Werror 2>$out/format.log; then
+    head -n 20 $out/format.log
+    echo "FAIL: src/ is not as .clang-format has it: run $format -i on it"
+    exit 1
+  fi
+  echo "formatted: src/ as .clang-format has it"
+fi
+
 bins=()
 for cxx in g++ clang++; do
   stds=(-std=c++17 -std=c++20)
@@ -45,36 +115,45 @@ done
 # What a judge's build keeps of the design, read from its disassembly: the
 # pipeline's loop (run_pipeline, or main where the compiler took that in)
 # holds the three prefetches of pipeline.h, the two of a batch's home slots
-# and the one of an entry found, and the functions the loop counts on inline
-# left no copy out of line.  GCC 12 at -O2 once dropped the prefetching
-# calls, taking them for pure, and the pipeline then waited on every miss.
+# and the one of an entry found (prefetch() in src/bits.h says how a
+# compiler may lose them), and the functions the loop counts on inline left
+# no copy out of line.
 kept() {  # kept BINARY [OBJDUMP]
   local bin=$1 objdump=${2:-objdump} dis loop out
   dis=$($objdump -d -C --no-show-raw-insn "$bin")
-  loop='run_pipeline()'
-  grep -q "<(anonymous namespace)::$loop>:" <<<"$dis" || loop=main
+  loop='::run_pipeline('
+  grep -qF "<(anonymous namespace)$loop" <<<"$dis" || loop='<main>:'
   local n
-  n=$(awk -v f="$loop" '/^[0-9a-f]+ <.*>:$/ { on = index($0, "<" f ">:") || index($0, "::" f ">:") }
+  n=$(awk -v f="$loop" '/^[0-9a-f]+ <.*>:$/ { on = index($0, f) }
     on && /prefetcht0/ { n++ } END { print n + 0 }' <<<"$dis")
   if [ "$n" -lt 3 ]; then
     echo "FAIL: $bin: $n prefetches in $loop, not the pipeline's 3"
     exit 1
   fi
-  out=$(grep -E '^[0-9a-f]+ <\(anonymous namespace\)::(prefetch|fetch_home|fetch_entry|home|home_entry|search<.*>|look_up|count_point|count_by_look|count_on|lies_on|same_signs|parallel|mulhi|between|key_of|offset_hash|key_hash|pair_hash|word_share)\(' <<<"$dis" || true)
+  out=$(grep -E '^[0-9a-f]+ <\(anonymous namespace\)::(table::)?(prefetch|fetch_home|fetch_entry|home|at_home|probe<.*>|search<.*>|look_up|count_point|count_by_look|count_on|lies_on|same_signs|parallel|mulhi|between|key_of|offset_hash|key_hash|pair_hash|word_share)\(' <<<"$dis" || true)
   if [ -n "$out" ]; then
     echo "FAIL: $bin: out of line: $out"
     exit 1
   fi
-  # A bsf takes its destination as an input (it is left as it was when the
-  # source is 0), so a count of low zeros that is a bsf waits on the last
-  # writer of that register: in Clang's doubling, a load of the new table.
-  # Only reduced(), built for size as it is cold, may keep one.
+  # A count of low zeros that is a bsf waits on its register's last writer
+  # (lowest_one() in src/bits.h).  Only reduced(), built for size as it is
+  # cold, may keep one.
   out=$(awk '/^[0-9a-f]+ <.*>:$/ { f = $0 } /\tbsf / && f !~ /::reduced\(/ { print f }' <<<"$dis" | sort -u)
   if [ -n "$out" ]; then
     echo "FAIL: $bin: bsf, not tzcnt, in $out"
     exit 1
   fi
-  echo "kept: $bin: $n prefetches in $loop, the hot loop's helpers inline, no bsf"
+  # The reader's kernel is SSE2's (reader/kernel.h), with AVX2's beside it
+  # on x86-64: the portable kernel reads the same numbers, only slower.
+  if ! grep -qE '\spmovmskb\s' <<<"$dis"; then
+    echo "FAIL: $bin: the reader does not take the SSE2 kernel"
+    exit 1
+  fi
+  if $objdump -f "$bin" | grep -q 'x86-64' && ! grep -qE 'vpmovmskb\s+%ymm' <<<"$dis"; then
+    echo "FAIL: $bin: the reader has no AVX2 kernel"
+    exit 1
+  fi
+  echo "kept: $bin: $n prefetches in the pipeline's loop, the hot loop's helpers inline, no bsf, the SSE2 kernel"
 }
 build g++-O3-single g++ -std=c++17 -O3 single/raytally.cpp
 kept $out/g++-c++17-single
@@ -154,6 +233,8 @@ if [ -n "${m32:-}" ]; then
   python3 tests/kit.py $out/gen-m32 gen $out/kit-raytally-validate tests/gen.txt >$out/gen.log || { cat $out/gen.log; exit 1; }
   echo "gen on $out/gen-m32: $(tail -n 1 $out/gen.log)"
 fi
+
+arm
 
 for bin in "${bins[@]}" $out/portable "${exact[@]/#/$out/}"; do
   python3 tests/cases.py "$bin" tests/cases.txt >$out/cases.log || { cat $out/cases.log; exit 1; }

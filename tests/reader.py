@@ -1,12 +1,22 @@
-"""Holds the reader's fast paths to the careful reader, which defines the
-grammar: random token streams, each read by the reader as built normally,
-with small blocks (so that tokens cross blocks and sub-blocks), and with the
-portable reader, must give the same numbers, or the same refusal, as the
-careful reader alone gives.  The streams mix every kind of token and
-space: several blanks, tabs, CR LF and lone CRs, vertical tabs and form
-feeds, signs, leading zeros, 15 to 20 digits, the ends of the 64-bit range
-and just past them, and junk bytes, mostly good so that a stream runs a
-while before a refusal ends it.
+"""Holds the reader's kernels to the careful reader, which defines the
+grammar: token streams, each read by the reader as built normally, with
+small blocks (so that tokens cross blocks and sub-blocks), with SSE2 alone,
+and with the portable kernel, must give the same numbers with the same
+lines, or the same refusal, as the careful reader alone gives.
+
+First the aimed streams: a byte just outside the digits ('/' and ':', and
+the same with the top bit set) at the start, inside and at the end of a
+token that each path of the reader converts (a sub-block parted by single
+blanks and LFs, converted whole; one with a wider gap, a token at a time;
+a token of 17 digits, byte by byte); and each kind of white space (blank,
+tab, LF, vertical tab, form feed, CR, CR LF, LF CR) between short tokens
+of random lengths, so that it falls at every place of a sub-block and of
+its windows, where every token's line must come out right.  Then RUNS
+random streams, which mix every kind of token and space: several blanks,
+tabs, CR LF and lone CRs, vertical tabs and form feeds, signs, leading
+zeros, 15 to 20 digits, the ends of the 64-bit range and just past them,
+and junk bytes, mostly good so that a stream runs a while before a
+refusal ends it.
 
     python3 tests/reader.py CAREFUL RUNS READER... [--emulator ...]
 """
@@ -58,26 +68,60 @@ def stream(rng):
     return out
 
 
+# Bytes just below '0' and above '9', and the same with the top bit set,
+# which a test of seven bits could take for digits.
+NEAR = [b"/", b":", b"\xaf", b"\xb0", b"\xb9", b"\xba"]
+WHITE = [b" ", b"\t", b"\n", b"\v", b"\f", b"\r", b"\r\n", b"\n\r"]
+
+
+def aimed(rng):
+    """The aimed streams, each with its name."""
+    for bad in NEAR:
+        for path, digits, gap in [("whole", "1234567", b" "), ("one at a time", "1234567", b"  "),
+                                  ("byte by byte", "12345678901234567", b" ")]:
+            for at in [0, 3, len(digits)]:
+                token = digits[:at].encode() + bad + digits[at:].encode()
+                toks = [b"%d" % rng.randint(-999, 999) for _ in range(2 * 60)]
+                toks[rng.randrange(40, 80)] = token
+                data = b"0 0 60\n" + b"".join(t + (gap if j == 30 else rng.choice([b" ", b"\n"]))
+                                              for j, t in enumerate(toks))
+                yield f"{token!r} read {path}", data
+    for ws in WHITE:
+        out = [b"0 0 20000\n"]
+        for _ in range(40000):
+            out.append(b"%d" % rng.randrange(10 ** rng.randint(0, 3)))
+            out.append(rng.choice([b" ", b"\n", ws, ws + ws]))
+        yield f"{ws!r} at every place of a sub-block", b"".join(out)
+
+
 def main():
     opts = options(__doc__)
     careful, runs, readers = opts.exe, int(opts.rest[0]), opts.rest[1:]
     emu = list(opts.emulator)
     rng = random.Random(26)
     failed = 0
-    for r in range(runs):
-        data = stream(rng)
+
+    def check(name, data):
+        nonlocal failed
         want = emulated_run(emu + [careful], data, bool(emu))
         for exe in readers:
             got = emulated_run(emu + [exe], data, bool(emu))
             if got != want:
                 failed += 1
-                print(f"FAIL run {r}: {exe} differs from the careful reader on {data!r}")
-                print(f"  careful: {want}")
-                print(f"  {exe}: {got}")
+                print(f"FAIL {name}: {exe} differs from the careful reader on {data[:300]!r}"
+                      + ("..." if len(data) > 300 else ""))
+                print(f"  careful: {str(want)[:300]}")
+                print(f"  {exe}: {str(got)[:300]}")
                 break
+
+    streams = list(aimed(rng))
+    for name, data in streams:
+        check(name, data)
+    for r in range(runs):
         if failed >= 3:
             break
-    print(f"{runs} runs, {failed} failed")
+        check(f"run {r}", stream(rng))
+    print(f"{len(streams)} aimed streams and {runs} random ones, {failed} failed")
     return 1 if failed else 0
 
 

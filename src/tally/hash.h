@@ -20,7 +20,7 @@
 #include <exception>
 #include <random>
 
-#include "bits.h"
+#include "../bits.h"
 #include "ray.h"
 
 namespace {
@@ -41,9 +41,7 @@ void seed_hashes() {
 }
 
 // The product of the halves of x, each plus a seed: one word's share.
-RAYTALLY_INLINE u64 word_share(u64 x, const u64 *seed) {
-	return ((x & 0xffffffff) + seed[0]) * ((x >> 32) + seed[1]);
-}
+RAYTALLY_INLINE u64 word_share(u64 x, const u64 *seed) { return ((x & 0xffffffff) + seed[0]) * ((x >> 32) + seed[1]); }
 
 RAYTALLY_INLINE u64 pair_hash(u64 x, u64 y, const u64 *seed) {
 	return word_share(x, seed) + word_share(y, seed + 2) + seed[4];

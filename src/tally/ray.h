@@ -28,7 +28,7 @@
 #include <cstring>
 #include <limits>
 
-#include "bits.h"
+#include "../bits.h"
 
 // Exact arithmetic
 // ----------------
@@ -41,7 +41,9 @@
 // Clang says nothing of -freciprocal-math, alone or in
 // -funsafe-math-optimizations, and under it computes 1 / a once for both
 // divisions of a key: so for Clang this file asks for precise arithmetic
-// itself, which turns those flags off here.  The other flags that no macro
+// itself, which turns those flags off here.  Clang 14 does so only on x86,
+// and warns of the request elsewhere, so it is made only there; on 64-bit
+// ARM those flags are left to whoever passes them.  The other flags that no macro
 // shows cannot change a key: it is made of conversions of integers below
 // 2^53 and of divisions, with no sum or product of doubles that
 // reassociation (-fassociative-math) could reorder, no zero whose sign
@@ -51,9 +53,9 @@
 static_assert(std::numeric_limits<double>::is_iec559 && DBL_MANT_DIG == 53);
 #if defined(__FAST_MATH__) || defined(__RECIPROCAL_MATH__) || defined(_M_FP_FAST) || \
     (defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__)
-#error "raytally needs exact IEEE arithmetic: build it without -ffast-math, -freciprocal-math, -ffinite-math-only or /fp:fast"
+#error "raytally needs exact IEEE arithmetic: build it without -ffast-math, its parts or /fp:fast"
 #endif
-#ifdef __clang__
+#if defined(__clang__) && (defined(__x86_64__) || defined(__i386__))
 #pragma float_control(precise, on, push)
 #endif
 
@@ -85,7 +87,7 @@ u64 gcd(u64 a, u64 b) {
 	b >>= ctz(b);
 	while (a != b) {
 		u64 d = a - b, below = 0 - u64{a < b};
-		b += d & below;                                    // min(a, b)
+		b += d & below;                       // min(a, b)
 		a = ((d ^ below) - below) >> ctz(d);  // |a - b|, made odd
 	}
 	return a << shift;
@@ -192,7 +194,7 @@ RAYTALLY_INLINE dir dir_of(const offset &o) { return {o.na ? 0 - o.a : o.a, o.nb
 // input built to break slopes held in doubles is made of them, but an
 // ordinary one rarely has two.  The first time two rays share a coarse
 // key, the tally makes the keys fine for the rest of the run, and rebuilds
-// its table with them (tally.h).  Building with RAYTALLY_COARSE_KEY keeps
+// its table with them (tally.h).  A build with RAYTALLY_COARSE_KEY keeps
 // them coarse, so that the tests reach the fallback for rays that share a
 // key.
 bool fine_keys;
@@ -244,6 +246,6 @@ RAYTALLY_INLINE bool parallel(u64 a, u64 b, u64 c, u64 d) { return a * d == b * 
 
 }  // namespace
 
-#ifdef __clang__
+#if defined(__clang__) && (defined(__x86_64__) || defined(__i386__))
 #pragma float_control(pop)
 #endif
