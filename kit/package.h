@@ -16,6 +16,7 @@
 
 #include "families.h"
 #include "draw.h"
+#include "progress.h"
 
 namespace {
 
@@ -668,8 +669,21 @@ std::string generators(const request &q, const std::vector<test> &tests) {
 std::vector<test> data(const request &q, const fs::path &root) {
 	std::vector<test> tests = written_out(q), made = generated(q);
 	tests.insert(tests.end(), made.begin(), made.end());
-	for (test &t : tests)
-		save_test(q, root, t);
+	// On a terminal, the tests written and the time left, weighed by their
+	// points, with as much again a test for its picture and its files.
+	progress bar;
+	double heavy = 0, done = 0;
+	auto weight = [](const test &t) { return 2000.0 + static_cast<double>(t.k); };
+	for (const test &t : tests)
+		heavy += weight(t);
+	for (std::size_t j = 0; j < tests.size(); ++j) {
+		std::string left = time_left(bar.spent(), done, heavy);
+		bar.say("package: writing %s/%s, %zu of %zu tests%s%s", tests[j].folder.c_str(), tests[j].name.c_str(), j + 1,
+		    tests.size(), left.empty() ? "" : ", ", left.c_str());
+		save_test(q, root, tests[j]);
+		done += weight(tests[j]);
+	}
+	bar.clear();
 	if (q.form->settled_each)
 		for (const char *folder : q.form->data)
 			save(root / "data" / folder / q.form->settings, bounds(q));
@@ -698,6 +712,8 @@ std::vector<test> data(const request &q, const fs::path &root) {
 std::string submissions(const request &q, const fs::path &root) {
 	save(root / "submissions" / "accepted" / "raytally.cpp", text("single/raytally.cpp"));
 	save(root / "submissions" / "accepted" / "simple.cpp", text("docs/simple.cpp"));
+	save(root / "submissions" / "accepted" / "simple.py", text("docs/simple.py"));
+	save(root / "submissions" / "accepted" / "Simple.java", text("docs/Simple.java"));
 	std::string in, out;
 	for (const wrong &w : wrongs) {
 		std::string line = "- `" + std::string(w.folder) + "/" + w.file + "`: " + w.fault + "; broken by `" + w.family + "`";
@@ -759,12 +775,54 @@ std::string readme(const request &q, const std::string &wrong_lines) {
 	                            : std::string());
 }
 
+// ---- Paths ------------------------------------------------------------------
+
+// A path as given, without a separator at its end, so that its folder is
+// the one above it.
+fs::path plain(const std::string &path) {
+	fs::path p = fs::path(path).lexically_normal();
+	return p.filename().empty() && p.has_parent_path() ? p.parent_path() : p;
+}
+
+// Refuses, before any work, a folder that is not there, or is a file: one
+// line, `raytally-gen: PATH: reason`, status 2, as every refused path.
+void need_folder(const fs::path &dir) {
+	std::error_code ec;
+	fs::file_status st = fs::status(dir, ec);
+	if (ec && st.type() != fs::file_type::not_found)
+		die(2, "%s: %s", dir.string().c_str(), ec.message().c_str());
+	if (!fs::exists(st))
+		die(2, "%s: no such folder", dir.string().c_str());
+	if (!fs::is_directory(st))
+		die(2, "%s: not a folder", dir.string().c_str());
+}
+
+// Refuses a path to be written, a file or (`folder`) a folder, that is
+// there as the other kind, or whose folder is not there: a path with a
+// slip in it is not made, folder by folder, where the slip points.
+void need_place(const std::string &path, bool folder) {
+	fs::path p = plain(path);
+	std::error_code ec;
+	fs::file_status st = fs::status(p, ec);
+	if (fs::exists(st)) {
+		if (folder != fs::is_directory(st))
+			die(2, "%s: %s", p.string().c_str(), folder ? "not a folder" : "a folder, not a file");
+		return;
+	}
+	fs::path up = p.parent_path();
+	need_folder(up.empty() ? fs::path(".") : up);
+}
+
 void package(request q) {
 	settle(q);
-	fs::path root(q.dir);
+	// The folder, made here, alone: its own folder must be there.
+	need_place(q.dir, true);
+	fs::path root = plain(q.dir);
 	std::error_code ec;
 	if (fs::exists(root, ec) && !fs::is_empty(root, ec))
 		die(2, "package: %s exists and is not empty", q.dir.c_str());
+	if (!fs::create_directory(root, ec) && ec)
+		die(2, "%s: %s", root.string().c_str(), ec.message().c_str());
 	const layout &l = *q.form;
 	std::string tl = std::to_string(time_limit(q.kmax));
 	save(root / "problem.yaml", l.metadata(q, tl));

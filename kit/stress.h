@@ -426,16 +426,14 @@ std::string what_it_did(const outcome &o) {
 // the exit status: 1 when it found a failing test, 0 when not.
 int stress(const std::string &solution, const std::string &cxx, u64 seconds, u64 seed, i64 c, const std::string &out) {
 	fs::path src(solution);
-	std::string ext = src.extension().string();
-	bool python = ext == ".py" || ext == ".py3";
-	if (!python && ext != ".cpp" && ext != ".cc" && ext != ".cxx")
-		die(2, "stress: %s is neither C++ (.cpp, .cc, .cxx) nor Python 3 (.py)", solution.c_str());
-	if (!fs::is_regular_file(src))
+	std::error_code ec;
+	if (!fs::exists(src, ec))
 		die(2, "stress: no such file: %s", solution.c_str());
+	if (std::string why = unrunnable(src); !why.empty())
+		die(2, "stress: cannot run %s: %s", solution.c_str(), why.c_str());
 	fs::path tmp = fs::temp_directory_path(), work;
 	for (int n = 1; !fs::create_directory(work = tmp / ("raytally-stress-" + std::to_string(n))); ++n) {
 	}
-	std::error_code ec;
 
 	// The answer, built as check builds one, or its Python checked.
 	answer a{{}, work / "test.in", work / "test.out"};
@@ -447,9 +445,7 @@ int stress(const std::string &solution, const std::string &cxx, u64 seconds, u64
 		if (built.argv.empty())
 			die(1, "stress: cannot run %s: %s", solution.c_str(), why.c_str());
 		std::fputs(log.c_str(), stderr);  // the compiler's words, then ours
-		if (python)
-			die(1, "stress: %s does not compile as Python 3", solution.c_str());
-		die(1, "stress: %s does not build with %s", solution.c_str(), cxx.c_str());
+		die(1, "stress: %s does not build as %s", solution.c_str(), built.language);
 	}
 	a.argv = built.argv;
 

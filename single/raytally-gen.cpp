@@ -2984,8 +2984,21 @@ std::string generators(const request &q, const std::vector<test> &tests) {
 std::vector<test> data(const request &q, const fs::path &root) {
 	std::vector<test> tests = written_out(q), made = generated(q);
 	tests.insert(tests.end(), made.begin(), made.end());
-	for (test &t : tests)
-		save_test(q, root, t);
+	// On a terminal, the tests written and the time left, weighed by their
+	// points, with as much again a test for its picture and its files.
+	progress bar;
+	double heavy = 0, done = 0;
+	auto weight = [](const test &t) { return 2000.0 + static_cast<double>(t.k); };
+	for (const test &t : tests)
+		heavy += weight(t);
+	for (std::size_t j = 0; j < tests.size(); ++j) {
+		std::string left = time_left(bar.spent(), done, heavy);
+		bar.say("package: writing %s/%s, %zu of %zu tests%s%s", tests[j].folder.c_str(), tests[j].name.c_str(), j + 1,
+		    tests.size(), left.empty() ? "" : ", ", left.c_str());
+		save_test(q, root, tests[j]);
+		done += weight(tests[j]);
+	}
+	bar.clear();
 	if (q.form->settled_each)
 		for (const char *folder : q.form->data)
 			save(root / "data" / folder / q.form->settings, bounds(q));
@@ -3014,6 +3027,8 @@ std::vector<test> data(const request &q, const fs::path &root) {
 std::string submissions(const request &q, const fs::path &root) {
 	save(root / "submissions" / "accepted" / "raytally.cpp", text("single/raytally.cpp"));
 	save(root / "submissions" / "accepted" / "simple.cpp", text("docs/simple.cpp"));
+	save(root / "submissions" / "accepted" / "simple.py", text("docs/simple.py"));
+	save(root / "submissions" / "accepted" / "Simple.java", text("docs/Simple.java"));
 	std::string in, out;
 	for (const wrong &w : wrongs) {
 		std::string line = "- `" + std::string(w.folder) + "/" + w.file + "`: " + w.fault + "; broken by `" + w.family + "`";
@@ -3075,12 +3090,54 @@ std::string readme(const request &q, const std::string &wrong_lines) {
 	                            : std::string());
 }
 
+// ---- Paths ------------------------------------------------------------------
+
+// A path as given, without a separator at its end, so that its folder is
+// the one above it.
+fs::path plain(const std::string &path) {
+	fs::path p = fs::path(path).lexically_normal();
+	return p.filename().empty() && p.has_parent_path() ? p.parent_path() : p;
+}
+
+// Refuses, before any work, a folder that is not there, or is a file: one
+// line, `raytally-gen: PATH: reason`, status 2, as every refused path.
+void need_folder(const fs::path &dir) {
+	std::error_code ec;
+	fs::file_status st = fs::status(dir, ec);
+	if (ec && st.type() != fs::file_type::not_found)
+		die(2, "%s: %s", dir.string().c_str(), ec.message().c_str());
+	if (!fs::exists(st))
+		die(2, "%s: no such folder", dir.string().c_str());
+	if (!fs::is_directory(st))
+		die(2, "%s: not a folder", dir.string().c_str());
+}
+
+// Refuses a path to be written, a file or (`folder`) a folder, that is
+// there as the other kind, or whose folder is not there: a path with a
+// slip in it is not made, folder by folder, where the slip points.
+void need_place(const std::string &path, bool folder) {
+	fs::path p = plain(path);
+	std::error_code ec;
+	fs::file_status st = fs::status(p, ec);
+	if (fs::exists(st)) {
+		if (folder != fs::is_directory(st))
+			die(2, "%s: %s", p.string().c_str(), folder ? "not a folder" : "a folder, not a file");
+		return;
+	}
+	fs::path up = p.parent_path();
+	need_folder(up.empty() ? fs::path(".") : up);
+}
+
 void package(request q) {
 	settle(q);
-	fs::path root(q.dir);
+	// The folder, made here, alone: its own folder must be there.
+	need_place(q.dir, true);
+	fs::path root = plain(q.dir);
 	std::error_code ec;
 	if (fs::exists(root, ec) && !fs::is_empty(root, ec))
 		die(2, "package: %s exists and is not empty", q.dir.c_str());
+	if (!fs::create_directory(root, ec) && ec)
+		die(2, "%s: %s", root.string().c_str(), ec.message().c_str());
 	const layout &l = *q.form;
 	std::string tl = std::to_string(time_limit(q.kmax));
 	save(root / "problem.yaml", l.metadata(q, tl));
@@ -3112,6 +3169,7 @@ void package(request q) {
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -3456,13 +3514,106 @@ judged read_package(const fs::path &root) {
 	return j;
 }
 
+// ---- The languages ------------------------------------------------------------
+
+// The languages a judge takes, as the format's table of languages names
+// them and the endings of their files (appendix/languages.md of the
+// problem package format; an ending it puts in parentheses, which names
+// no language alone, is left out).  check builds and runs the first six
+// as problemtools and BAPCtools do; of a program in any other, it says
+// that it does not run it.
+enum class lang { cpp, c, java, kotlin, rust, python, other };
+struct language {
+	const char *name;
+	std::vector<std::string> endings;
+	lang is = lang::other;
+};
+const language languages[] = {
+    {"C++", {".cc", ".cpp", ".cxx", ".c++", ".C"}, lang::cpp}, {"C", {".c"}, lang::c}, {"Java", {".java"}, lang::java},
+    {"Kotlin", {".kt"}, lang::kotlin}, {"Rust", {".rs"}, lang::rust}, {"Python 3", {".py", ".py3"}, lang::python},
+    {"Ada", {".adb", ".ads"}}, {"Algol 68", {".a68"}}, {"APL", {".apl"}}, {"Bash", {".sh"}}, {"COBOL", {".cob"}},
+    {"Crystal", {".cr"}}, {"C#", {".cs"}}, {"D", {".d"}}, {"Dart", {".dart"}}, {"Elixir", {".ex"}},
+    {"Erlang", {".erl"}}, {"Forth", {".fth", ".4th", ".forth", ".frt"}}, {"Fortran", {".f90"}}, {"F#", {".fs"}},
+    {"Gerbil", {".ss"}}, {"Go", {".go"}}, {"Haskell", {".hs"}}, {"JavaScript", {".js"}}, {"Julia", {".jl"}},
+    {"Common Lisp", {".lisp", ".cl"}}, {"Lua", {".lua"}}, {"Modula-2", {".mod", ".def"}}, {"Nim", {".nim"}},
+    {"Objective-C", {".m"}}, {"OCaml", {".ml"}}, {"Odin", {".odin"}}, {"Pascal", {".pas"}}, {"Perl", {".pm"}},
+    {"PHP", {".php"}}, {"Prolog", {".pl"}}, {"Python 2", {".py2"}}, {"Racket", {".rkt"}}, {"Ruby", {".rb"}},
+    {"Scala", {".scala"}}, {"Simula", {".sim"}}, {"Smalltalk", {".st"}}, {"Snobol", {".sno"}},
+    {"Swift", {".swift"}}, {"TypeScript", {".ts"}}, {"Visual Basic", {".vb"}}, {"Zig", {".zig"}},
+};
+
+// The language of a file, by its ending, or none.
+const language *language_of(const fs::path &file) {
+	std::string ext = file.extension().string();
+	for (const language &l : languages)
+		if (std::find(l.endings.begin(), l.endings.end(), ext) != l.endings.end())
+			return &l;
+	return nullptr;
+}
+
+// A program's sources, as the format reads a program: one file, or every
+// file of its language in a folder and below it, in name order, the
+// folder's other files left aside.  A folder whose files are of two
+// languages, or of none, has no language, and `why` says so.
+struct program_files {
+	const language *lang = nullptr;
+	std::vector<fs::path> files;
+	std::string why;
+};
+
+program_files sources_of(const fs::path &src) {
+	program_files s;
+	std::error_code ec;
+	if (!fs::is_directory(src, ec)) {
+		s.lang = language_of(src);
+		s.files = {src};
+		if (!s.lang)
+			s.why = "no language's files end in \"" + src.extension().string() + "\"";
+		return s;
+	}
+	std::vector<std::string> seen;
+	for (auto it = fs::recursive_directory_iterator(src, ec); !ec && it != fs::recursive_directory_iterator();
+	     it.increment(ec)) {
+		const language *l = fs::is_regular_file(it->path(), ec) ? language_of(it->path()) : nullptr;
+		if (!l)
+			continue;
+		if (s.lang && s.lang != l && std::find(seen.begin(), seen.end(), l->name) == seen.end())
+			seen.push_back(l->name);
+		if (!s.lang)
+			s.lang = l, seen.push_back(l->name);
+		s.files.push_back(it->path());
+	}
+	std::sort(s.files.begin(), s.files.end());
+	if (seen.size() > 1) {
+		s.why = "a folder of files in " + seen[0];
+		for (std::size_t j = 1; j < seen.size(); ++j)
+			s.why += (j + 1 == seen.size() ? " and " : ", ") + seen[j];
+		s.why += ", where a program is in one language";
+		s.lang = nullptr;
+	} else if (!s.lang) {
+		s.why = "a folder that holds no file of any language";
+	}
+	return s;
+}
+
+// Why check cannot run a program, a file or a folder, whatever is
+// installed: it is in no language, or in one check does not run; or "".
+std::string unrunnable(const fs::path &src) {
+	program_files s = sources_of(src);
+	if (!s.lang)
+		return s.why;
+	return s.lang->is == lang::other ? std::string(s.lang->name) + ", which check does not run" : "";
+}
+
 // ---- Building and running a program -------------------------------------------
 
-// How a program is run: the file it was built to, or the interpreter
-// and its source.
+// How a program is run: the file it was built to, or the interpreter or
+// virtual machine and its entry point.
 struct program {
-	std::vector<std::string> argv;
-	bool ok = false;
+	std::vector<std::string> argv;  // empty when check cannot build or run it, and `why` in prepare() says why
+	bool ok = false;                // built, or its Python compiled, without an error
+	const char *language = "";      // its language's name
+	std::string missing;            // the compiler or interpreter not on the PATH, when that is why
 };
 
 // The path of a program on the PATH, or "".
@@ -3489,6 +3640,30 @@ std::string on_path(const std::string &name) {
 	return "";
 }
 
+// A compiler named as --cxx names one: a path, which must be a file, or a
+// name, looked for on the PATH; "" when it is neither.
+std::string found(const std::string &tool) {
+	std::error_code ec;
+	if (tool.find_first_of("/\\") != std::string::npos)
+		return fs::is_regular_file(tool, ec) || fs::is_regular_file(tool + ".exe", ec) ? tool : "";
+	return on_path(tool);
+}
+
+// The C compiler beside a C++ compiler: g++ gives gcc, clang++ clang and
+// c++ cc, with the same prefix and suffix (x86_64-w64-mingw32-g++-posix
+// gives x86_64-w64-mingw32-gcc-posix, /usr/bin/g++-12 /usr/bin/gcc-12);
+// any other gives cc.
+std::string c_compiler(const std::string &cxx) {
+	std::size_t base = cxx.find_last_of("/\\");
+	base = base == std::string::npos ? 0 : base + 1;
+	for (auto [from, to] : {std::pair{"clang++", "clang"}, std::pair{"g++", "gcc"}, std::pair{"c++", "cc"}}) {
+		std::size_t at = cxx.rfind(from);
+		if (at != std::string::npos && at >= base)
+			return cxx.substr(0, at) + to + cxx.substr(at + std::strlen(from));
+	}
+	return cxx.substr(0, base) + "cc";
+}
+
 // The interpreter of Python 3 answers: pypy3 where it is installed, as
 // problemtools runs them, else python3.
 const std::string &python() {
@@ -3499,52 +3674,184 @@ const std::string &python() {
 	return found;
 }
 
-// Builds a C++ program from its one source file as a judge would, unless
-// the work folder holds it built since the source last changed.  Paths are
-// given with forward slashes, which every compiler reads.
-bool build(const std::string &cxx, const fs::path &src, const fs::path &exe, const fs::path &log) {
+// Whether `made`, a program built, is newer than every one of its sources,
+// so that a check with --work need not build it again.
+bool fresh(const fs::path &made, const std::vector<fs::path> &files) {
 	std::error_code ec;
-	if (fs::exists(exe, ec) && fs::last_write_time(exe, ec) >= fs::last_write_time(src, ec) && !ec)
-		return true;
-	std::vector<std::string> argv{cxx, "-std=c++17", "-O2", "-o", exe.generic_string(), src.generic_string()};
-#ifdef _WIN32
-	argv.insert(argv.begin() + 1, "-static");  // so that it runs without the compiler's libraries on the path
-#endif
+	auto when = fs::last_write_time(made, ec);
+	if (ec)
+		return false;
+	for (const fs::path &f : files)
+		if (fs::last_write_time(f, ec) > when || ec)
+			return false;
+	return true;
+}
+
+// Runs a compiler, its words in `log`; whether it built.  Paths are given
+// with forward slashes, which every compiler reads.
+bool compile(std::vector<std::string> argv, const std::vector<fs::path> &files, const fs::path &log,
+    const std::vector<std::string> &after = {}) {
+	for (const fs::path &f : files)
+		argv.push_back(f.generic_string());
+	argv.insert(argv.end(), after.begin(), after.end());
 	ended e = run(argv, "", log.string(), log.string(), 300);
 	return e.started && !e.killed && e.status == 0;
 }
 
-// A program from its source, named `stem` in the work folder: a C++ file
-// built, a Python file compiled without writing beside it (as
-// problemtools compiles it, but with no __pycache__ in the package).
+// Adds a line to a build's log, after the compiler's words.
+void note(const fs::path &log, const std::string &line) {
+	if (std::FILE *f = std::fopen(log.string().c_str(), "ab")) {
+		std::fprintf(f, "%s\n", line.c_str());
+		std::fclose(f);
+	}
+}
+
+// The file of a folder's program that the judges take as its entry point:
+// the one the format names, else the first whose name starts with "main",
+// as problemtools and BAPCtools take it, else the first.
+fs::path entry(const std::vector<fs::path> &files, const std::string &named) {
+	for (const fs::path &f : files)
+		if (f.filename() == named)
+			return f;
+	for (const fs::path &f : files) {
+		std::string n = f.filename().string();
+		std::transform(n.begin(), n.end(), n.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+		if (n.compare(0, 4, "main") == 0)
+			return f;
+	}
+	return files.front();
+}
+
+// A program from its source, a file or a folder, named `stem` in the work
+// folder, built or checked as the judges build each language (problemtools'
+// and BAPCtools' commands), with `memory` bytes (0 for no limit) as the
+// heap of a Java or Kotlin program:
+// - C++: `cxx -std=c++17 -O2`, and on Windows -static;
+// - C: `gcc -O2 -std=gnu11 ... -lm`, with the C compiler beside cxx;
+// - Java: `javac -encoding UTF-8`, run as `java -Dfile.encoding=UTF-8
+//   -XX:+UseSerialGC -Xss64m -Xms<memory>m -Xmx<memory>m`, its class the
+//   file's name, or Main for a folder, the format's entry point;
+// - Kotlin: `kotlinc`, run by `kotlin` with the same flags, its class
+//   FileKt, or MainKt for a folder;
+// - Rust: `rustc -O --crate-type bin --edition=2021`, from main.rs in a
+//   folder;
+// - Python 3: each file compiled without writing beside it (as problemtools
+//   compiles it, but with no __pycache__ in the package), run by pypy3 or
+//   python3, from __main__.py in a folder.
+// A program built since its sources last changed is not built again.
 // Returns no argv for a source that check does not judge, and says why in
-// `why`.
+// `why`; `missing` is then the compiler it lacks, if that is why.
 program prepare(const std::string &cxx, const fs::path &src, const fs::path &work, const std::string &stem,
-    std::string &why) {
+    std::string &why, u64 memory = 0) {
 	program p;
-	std::string ext = src.extension().string();
-	fs::path log = work / (stem + ".log");
-	if (ext == ".cpp" || ext == ".cc" || ext == ".cxx") {
+	program_files s = sources_of(src);
+	if (!s.lang) {
+		why = s.why;
+		return p;
+	}
+	p.language = s.lang->name;
+	bool folder = s.files.size() != 1 || s.files[0] != src;
+	fs::path log = work / (stem + ".log"), made = work / stem;
 #ifdef _WIN32
-		fs::path exe = work / (stem + ".exe");
+	const std::string exe = ".exe";
+	const std::vector<std::string> statically{"-static"};  // so that it runs without the compiler's libraries on the path
 #else
-		fs::path exe = work / stem;
+	const std::string exe;
+	const std::vector<std::string> statically;
 #endif
-		p.argv = {exe.string()};
-		p.ok = build(cxx, src, exe, log);
-	} else if (ext == ".py" || ext == ".py3") {
-		if (python().empty()) {
-			why = "no pypy3 or python3 on the PATH";
-			return p;
+	// The tools of the language, each on the PATH, or the first missing.
+	auto tools = [&](std::initializer_list<std::string> names) {
+		std::vector<std::string> paths;
+		for (const std::string &n : names) {
+			paths.push_back(found(n));
+			if (paths.back().empty()) {
+				p.missing = n;
+				why = n.find_first_of("/\\") != std::string::npos ? "there is no " + n : n + " is not on the PATH";
+				return std::vector<std::string>{};
+			}
 		}
-		p.argv = {python(), src.string()};
-		ended e = run({python(), "-c", "import sys; compile(open(sys.argv[1], 'rb').read(), sys.argv[1], 'exec')",
-		                  src.string()},
-		    "", log.string(), log.string(), 60);
-		p.ok = e.started && !e.killed && e.status == 0;
-	} else {
-		why = fs::is_directory(src) ? "a program in a folder, which check does not build"
-		                            : "check builds C++ (.cpp) and runs Python 3 (.py) only";
+		return paths;
+	};
+	std::string heap = std::to_string(memory / mib) + "m";
+	std::vector<std::string> jvm{"-Dfile.encoding=UTF-8", "-XX:+UseSerialGC", "-Xss64m"};
+	if (memory > 0)
+		jvm.insert(jvm.end(), {"-Xms" + heap, "-Xmx" + heap});
+	switch (s.lang->is) {
+	case lang::cpp:
+	case lang::c: {
+		made += exe;
+		p.argv = {made.string()};
+		if ((p.ok = fresh(made, s.files)))
+			break;
+		std::string compiler = s.lang->is == lang::cpp ? cxx : c_compiler(cxx);
+		std::vector<std::string> t = tools({compiler});
+		if (t.empty())
+			return program{{}, false, p.language, p.missing};
+		std::vector<std::string> argv{compiler};
+		argv.insert(argv.end(), statically.begin(), statically.end());
+		if (s.lang->is == lang::cpp)
+			argv.insert(argv.end(), {"-std=c++17", "-O2", "-o", made.generic_string()});
+		else
+			argv.insert(argv.end(), {"-O2", "-std=gnu11", "-o", made.generic_string()});
+		p.ok = compile(argv, s.files, log, s.lang->is == lang::c ? std::vector<std::string>{"-lm"} : std::vector<std::string>{});
+		break;
+	}
+	case lang::java:
+	case lang::kotlin: {
+		bool java = s.lang->is == lang::java;
+		std::vector<std::string> t = java ? tools({"javac", "java"}) : tools({"kotlinc", "kotlin"});
+		if (t.empty())
+			return program{{}, false, p.language, p.missing};
+		std::string main = folder ? "Main" : src.stem().string();
+		if (!java && !folder && !main.empty())
+			main[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(main[0])));
+		main += java ? "" : "Kt";
+		p.argv = {t[1]};
+		for (const std::string &flag : jvm)
+			p.argv.push_back(java ? flag : flag[1] == 'X' ? "-J" + flag : flag);
+		p.argv.insert(p.argv.end(), {"-cp", made.string(), main});
+		fs::path built = made / (main + ".class");
+		if ((p.ok = fresh(built, s.files)))
+			break;
+		std::error_code ec;
+		fs::remove_all(made, ec);
+		fs::create_directories(made, ec);
+		p.ok = java ? compile({t[0], "-encoding", "UTF-8", "-d", made.generic_string()}, s.files, log)
+		            : compile({t[0], "-d", made.generic_string(), "--"}, s.files, log);
+		if (p.ok && !fs::exists(built, ec)) {
+			note(log, "raytally-gen check: no class " + main + ", which " + (folder ? "the format runs in a folder of " : "a judge runs of ") +
+			    src.filename().string());
+			p.ok = false;
+		}
+		break;
+	}
+	case lang::rust: {
+		made += exe;
+		p.argv = {made.string()};
+		if ((p.ok = fresh(made, s.files)))
+			break;
+		std::vector<std::string> t = tools({"rustc"});
+		if (t.empty())
+			return program{{}, false, p.language, p.missing};
+		p.ok = compile({t[0], "-O", "--crate-type", "bin", "--edition=2021", "-o", made.generic_string()},
+		    {entry(s.files, "main.rs")}, log);
+		break;
+	}
+	case lang::python: {
+		if (python().empty()) {
+			why = "neither pypy3 nor python3 is on the PATH";
+			p.missing = "python3";
+			return program{{}, false, p.language, p.missing};
+		}
+		p.argv = {python(), entry(s.files, "__main__.py").string()};
+		std::vector<std::string> argv{python(), "-c",
+		    "import sys; [compile(open(f, 'rb').read(), f, 'exec') for f in sys.argv[1:]]"};
+		p.ok = compile(argv, s.files, log);
+		break;
+	}
+	case lang::other:
+		why = std::string(s.lang->name) + ", which check does not run";
+		return program{{}, false, p.language, ""};
 	}
 	return p;
 }
@@ -3564,10 +3871,32 @@ const bound bounds_reached[] = {
     {"k=max", "k = K"},
 };
 
+// The first line of a file that holds more than white space, or "".
+std::string first_line(const fs::path &path) {
+	std::string s = slurp(path);
+	for (std::size_t at = 0; at < s.size();) {
+		std::size_t end = std::min(s.find('\n', at), s.size());
+		std::string line = s.substr(at, end - at);
+		line.erase(line.find_last_not_of(" \t\r") + 1);
+		if (!words(line).empty())
+			return line;
+		at = end + 1;
+	}
+	return "";
+}
+
+// What a validator found: how many tests it refused, and how many inputs
+// to refuse it accepted.
+struct validated {
+	std::size_t refused = 0, let = 0;
+};
+
 // Runs a validator on every test, which it must accept, and on every input
-// to refuse, which it must not; with raytally-validate, which tells, it
-// also prints which tests reach each bound.  Returns whether all went so.
-bool validate(const program &v, const std::string &name, const judged &pkg, const fs::path &work) {
+// to refuse, which it must not; it names each test it refuses with the
+// validator's own line on it.  With raytally-validate, which tells, it
+// also prints which tests reach each bound.
+validated validate(const program &v, const std::string &name, const judged &pkg, const fs::path &work,
+    progress &bar, const std::function<void(const input &)> &ran) {
 	bool tells = false;
 	std::vector<std::vector<std::string>> reached(std::size(bounds_reached));
 	if (!pkg.tests.empty()) {
@@ -3576,17 +3905,23 @@ bool validate(const program &v, const std::string &name, const judged &pkg, cons
 		argv.insert(argv.end(), pkg.tests[0].flags.begin(), pkg.tests[0].flags.end());
 		tells = run(argv, pkg.tests[0].base.string() + ".in", "", "", 60).status == 42;
 	}
-	fs::path said = work / "bounds.out";
-	std::size_t refused = 0;
+	fs::path said = work / "validator.out", err = work / "validator.err";
+	validated got;
 	for (const input &t : pkg.tests) {
 		std::vector<std::string> argv = v.argv;
 		if (tells)
 			argv.push_back("--bounds");
 		argv.insert(argv.end(), t.flags.begin(), t.flags.end());
-		ended e = run(argv, t.base.string() + ".in", tells ? said.string() : "", "", 60);
+		ended e = run(argv, t.base.string() + ".in", said.string(), err.string(), 60);
+		ran(t);
 		if (e.status != 42) {
-			std::printf("%s exits %d on %s\n", name.c_str(), e.status, t.name.c_str());
-			++refused;
+			bar.clear();
+			std::string line = first_line(err);
+			if (line.empty())
+				line = first_line(said);
+			std::printf("%s refuses %s (exit %d): %s\n", name.c_str(), t.name.c_str(), e.status,
+			    line.empty() ? "it says nothing" : line.c_str());
+			++got.refused;
 		}
 		std::vector<std::string> w = tells ? words(slurp(said)) : std::vector<std::string>{};
 		for (std::size_t b = 0; b < std::size(bounds_reached); ++b)
@@ -3595,20 +3930,25 @@ bool validate(const program &v, const std::string &name, const judged &pkg, cons
 	}
 	std::error_code ec;
 	fs::remove(said, ec);
-	if (refused == 0)
+	fs::remove(err, ec);
+	bar.clear();
+	if (got.refused == 0)
 		std::printf("%s accepts all %zu tests\n", name.c_str(), pkg.tests.size());
-	std::size_t let = 0;
 	for (const input &t : pkg.refused) {
 		std::vector<std::string> argv = v.argv;
 		argv.insert(argv.end(), t.flags.begin(), t.flags.end());
-		if (run(argv, t.base.string() + ".in", "", "", 60).status == 42) {
+		ended e = run(argv, t.base.string() + ".in", "", "", 60);
+		ran(t);
+		if (e.status == 42) {
+			bar.clear();
 			std::printf("%s accepts %s, an input it must refuse\n", name.c_str(), t.name.c_str());
-			++let;
+			++got.let;
 		}
 	}
-	if (!pkg.refused.empty() && let == 0)
+	bar.clear();
+	if (!pkg.refused.empty() && got.let == 0)
 		std::printf("%s refuses all %zu invalid inputs\n", name.c_str(), pkg.refused.size());
-	if (tells) {
+	if (tells && got.refused == 0) {
 		std::printf("the bounds the tests reach:\n");
 		for (std::size_t b = 0; b < std::size(bounds_reached); ++b)
 			if (reached[b].empty())
@@ -3617,7 +3957,59 @@ bool validate(const program &v, const std::string &name, const judged &pkg, cons
 				std::printf("  %-44s %zu test%s, the first %s\n", bounds_reached[b].words, reached[b].size(),
 				    reached[b].size() == 1 ? "" : "s", reached[b][0].c_str());
 	}
-	return refused == 0 && let == 0;
+	return got;
+}
+
+// ---- The setter's mistakes ----------------------------------------------------
+
+// Names each test that lacks its answer or its input (an input to refuse
+// has no answer); returns how many.
+std::size_t unpaired(const fs::path &root, const layout &l) {
+	std::size_t found = 0;
+	for (const char *folder : l.data) {
+		std::vector<std::string> in, ans;
+		std::error_code ec;
+		for (const auto &e : fs::directory_iterator(root / "data" / folder, ec)) {
+			if (e.path().extension() == ".in")
+				in.push_back(e.path().stem().string());
+			else if (e.path().extension() == ".ans")
+				ans.push_back(e.path().stem().string());
+		}
+		std::sort(in.begin(), in.end());
+		std::sort(ans.begin(), ans.end());
+		for (const std::string &n : in)
+			if (folder != std::string(l.refused) && !std::binary_search(ans.begin(), ans.end(), n)) {
+				std::printf("data/%s/%s.in has no answer: there is no %s.ans beside it\n", folder, n.c_str(), n.c_str());
+				++found;
+			}
+		for (const std::string &n : ans)
+			if (!std::binary_search(in.begin(), in.end(), n)) {
+				std::printf("data/%s/%s.ans has no input: there is no %s.in beside it\n", folder, n.c_str(), n.c_str());
+				++found;
+			}
+	}
+	return found;
+}
+
+// Names each folder under submissions/ that is not one of the folders a
+// verdict goes with, whose submissions a judge would pass over or
+// misjudge; returns how many.
+std::size_t strangers(const fs::path &root) {
+	std::size_t found = 0;
+	std::string known;
+	for (const folder &x : folders)
+		known += std::string(known.empty() ? "" : &x == &folders[std::size(folders) - 1] ? " or " : ", ") + x.name + "/";
+	std::error_code ec;
+	for (const auto &e : fs::directory_iterator(root / "submissions", ec)) {
+		std::string n = e.path().filename().string();
+		bool known_one = std::any_of(std::begin(folders), std::end(folders), [&](const folder &x) { return n == x.name; });
+		if (fs::is_directory(e.path(), ec) && !known_one && n[0] != '.') {
+			std::printf("submissions/%s/ is a folder check does not know: a submission goes in %s\n", n.c_str(),
+			    known.c_str());
+			++found;
+		}
+	}
+	return found;
 }
 
 // ---- The judge ----------------------------------------------------------------
@@ -3638,20 +4030,25 @@ std::string verdict_of(const ended &e, const judged &pkg, const input &t, const 
 	return words(slurp(out)) != words(slurp(t.base.string() + ".ans")) ? "WA" : "";
 }
 
-// Runs a submission on the tests in order until its first failure.
-row judge(const program &p, const judged &pkg, const fs::path &out) {
+// Runs a submission on the tests in order until its first failure; `ran`
+// is told of each test as it is done, or passed over after the failure.
+row judge(const program &p, const judged &pkg, const fs::path &out, const std::function<void(const input &)> &ran) {
 	row r;
 	r.verdict = "AC";
 	double slowest = 0;
 	u64 peak = 0;
 	for (const input &t : pkg.tests) {
+		if (r.verdict != "AC") {
+			ran(t);
+			continue;
+		}
 		ended e = run(p.argv, t.base.string() + ".in", out.string(), "", 2 * pkg.limit + 1, pkg.memory);
+		ran(t);
 		slowest = std::max(slowest, e.seconds);
 		peak = std::max(peak, e.peak);
 		if (std::string v = verdict_of(e, pkg, t, out); !v.empty()) {
 			r.verdict = v;
 			r.failure = t.name + (e.swollen ? " (memory)" : "");
-			break;
 		}
 	}
 	char t[32];
@@ -3690,7 +4087,7 @@ void print_table(const std::vector<row> &rows, const judged &pkg, std::size_t sk
 	std::printf("\n");
 }
 
-// The sources of a folder, in name order.
+// The programs of a folder, files and folders, in name order.
 std::vector<fs::path> listed(const fs::path &dir) {
 	std::vector<fs::path> all;
 	std::error_code ec;
@@ -3701,10 +4098,30 @@ std::vector<fs::path> listed(const fs::path &dir) {
 	return all;
 }
 
+// A program's name in the work folder: its own, with every dot a dash,
+// so that simple.cpp and simple.py are two.
+std::string stem_of(const fs::path &src) {
+	std::string s = src.filename().string();
+	std::replace(s.begin(), s.end(), '.', '-');
+	return s;
+}
+
+// A program to build, and what became of it.
+struct entrant {
+	fs::path src;
+	std::string name, stem;      // as check prints it; in the work folder
+	const folder *in = nullptr;  // its folder of submissions, or none for a validator
+	program p;
+	std::string why;  // why check cannot build or run it, if it cannot
+};
+
 // Judges the package at `dir`, building with `cxx` in the folder `work`;
-// returns the exit status: 0 when every submission judged got its folder's
-// verdict and the validators accepted every test and refused every input
-// to refuse.
+// returns the exit status: 0 when every submission was judged and got its
+// folder's verdict and the validators accepted every test and refused
+// every input to refuse.  A package with a mistake of the setter's, found
+// before the judging (a test without its answer or its input, a folder of
+// submissions check does not know, a test the validator refuses, or a
+// validator it cannot build or run), is not judged.
 int check(const std::string &dir, const std::string &cxx, const std::string &work_dir) {
 	fs::path root(dir);
 	if (!fs::is_regular_file(root / "problem.yaml"))
@@ -3718,45 +4135,122 @@ int check(const std::string &dir, const std::string &cxx, const std::string &wor
 		}
 	}
 	fs::create_directories(work);
-	bool fine = true;
-	std::size_t skipped = 0;
-	for (const fs::path &v : listed(root / "input_validators")) {
-		std::string why, name = "input_validators/" + v.filename().string();
-		program p = prepare(cxx, v, work, "validator-" + v.stem().string(), why);
-		if (p.argv.empty()) {
-			std::printf("%s not run: %s\n", name.c_str(), why.c_str());
-			++skipped;
-		} else if (!p.ok) {
-			std::printf("%s does not build: see %s\n", name.c_str(), (work / ("validator-" + v.stem().string() + ".log")).string().c_str());
-			fine = false;
-		} else {
-			fine = validate(p, name, pkg, work) && fine;
+	progress bar;
+	std::size_t mistakes = unpaired(root, *pkg.form) + strangers(root);
+
+	// Every program is built first, so that what cannot be built or run is
+	// named before the judging.
+	std::vector<entrant> all;
+	for (const fs::path &v : listed(root / "input_validators"))
+		all.push_back({v, "input_validators/" + v.filename().string(), "validator-" + stem_of(v), nullptr, {}, ""});
+	for (const folder &x : folders)
+		for (const fs::path &s : listed(root / "submissions" / x.name))
+			all.push_back({s, std::string("submissions/") + x.name + "/" + s.filename().string() +
+			                      (fs::is_directory(s) ? "/" : ""),
+			    std::string(x.name) + "-" + stem_of(s), &x, {}, ""});
+	std::size_t unbuilt = 0, skipped = 0;
+	struct lack {
+		std::string tool, why;
+		const char *language;
+		std::size_t programs;
+	};
+	std::vector<lack> lacking;
+	for (std::size_t j = 0; j < all.size(); ++j) {
+		entrant &e = all[j];
+		bar.say("check: building %s, %zu of %zu programs", e.name.c_str(), j + 1, all.size());
+		e.p = prepare(cxx, e.src, work, e.stem, e.why, pkg.memory);
+		bar.clear();
+		if (!e.p.missing.empty()) {
+			auto l = std::find_if(lacking.begin(), lacking.end(), [&](const lack &x) { return x.tool == e.p.missing; });
+			if (l == lacking.end())
+				l = lacking.insert(lacking.end(), {e.p.missing, e.why, e.p.language, 0});
+			++l->programs;
+			e.in ? ++skipped : ++mistakes;
+		} else if (e.p.argv.empty() && (e.p.language[0] || fs::is_directory(e.src))) {
+			std::printf("%s not judged: %s\n", e.name.c_str(), e.why.c_str());
+			e.in ? ++skipped : ++mistakes;
+		} else if (e.p.argv.empty()) {
+			std::printf("%s is no program: %s\n", e.name.c_str(), e.why.c_str());
+		} else if (!e.p.ok) {
+			std::printf("%s does not build: see %s\n", e.name.c_str(), (work / (e.stem + ".log")).string().c_str());
+			++unbuilt;
+			mistakes += !e.in;
 		}
 	}
-	std::vector<row> rows;
-	for (const folder &x : folders)
-		for (const fs::path &s : listed(root / "submissions" / x.name)) {
-			std::string why, stem = std::string(x.name) + "-" + s.stem().string();
-			program p = prepare(cxx, s, work, stem, why);
-			if (p.argv.empty()) {
-				std::printf("submissions/%s/%s not judged: %s\n", x.name, s.filename().string().c_str(), why.c_str());
-				++skipped;
-				continue;
-			}
-			row r = p.ok ? judge(p, pkg, work / (stem + ".out")) : row{};
-			if (!p.ok)
-				r.verdict = "CE";
-			r.file = s.filename().string();
-			r.folder = x.name;
-			r.matches = r.verdict == x.verdict;
-			fine = fine && r.matches;
-			rows.push_back(r);
+	for (const lack &l : lacking)
+		std::printf("%s: %s, so %zu program%s in %s %s not judged\n", l.language, l.why.c_str(), l.programs,
+		    l.programs == 1 ? "" : "s", l.language, l.programs == 1 ? "is" : "are");
+
+	// The runs, for the progress line: each validator on every input, and
+	// every submission on every test, weighed by the bytes of the input.
+	double validators = 0, entrants = 0, heavy = 0, done = 0;
+	for (const entrant &e : all)
+		(e.in ? entrants : validators) += e.p.ok ? 1 : 0;
+	auto weight = [](const input &t) {
+		std::error_code ec;
+		auto bytes = fs::file_size(t.base.string() + ".in", ec);
+		return 4096.0 + (ec ? 0.0 : static_cast<double>(bytes));
+	};
+	for (const input &t : pkg.tests)
+		heavy += (validators + entrants) * weight(t);
+	for (const input &t : pkg.refused)
+		heavy += validators * weight(t);
+	auto runs = static_cast<std::size_t>(validators) * (pkg.tests.size() + pkg.refused.size()) +
+	    static_cast<std::size_t>(entrants) * pkg.tests.size();
+	std::size_t ran = 0;
+	std::string now;
+	auto one = [&](const input &t) {
+		done += weight(t);
+		std::string left = time_left(bar.spent(), done, heavy);
+		bar.say("check: %s on %s, %zu of %zu runs%s%s", now.c_str(), t.name.c_str(), ++ran, runs,
+		    left.empty() ? "" : ", ", left.c_str());
+	};
+
+	bool fine = true;
+	for (entrant &e : all)
+		if (!e.in && e.p.ok) {
+			now = e.name;
+			validated v = validate(e.p, e.name, pkg, work, bar, one);
+			mistakes += v.refused;
+			fine = fine && v.let == 0;
 		}
+	auto tidy = [&] {
+		if (unbuilt > 0)
+			std::printf("the logs of the programs that do not build are kept in %s\n", work.string().c_str());
+		else if (own) {
+			std::error_code ec;
+			fs::remove_all(work, ec);
+		}
+	};
+	if (mistakes > 0) {
+		std::printf("the package is not judged: put right the %zu fault%s above first\n", mistakes, mistakes == 1 ? "" : "s");
+		tidy();
+		return 1;
+	}
+
+	std::vector<row> rows;
+	for (entrant &e : all) {
+		if (!e.in || e.p.argv.empty())
+			continue;
+		now = e.name.substr(std::strlen("submissions/"));
+		row r;
+		if (e.p.ok) {
+			r = judge(e.p, pkg, work / (e.stem + ".out"), one);
+		} else {
+			r.verdict = "CE";
+			for (const input &t : pkg.tests)
+				one(t);
+		}
+		r.file = e.src.filename().string() + (fs::is_directory(e.src) ? "/" : "");
+		r.folder = e.in->name;
+		r.matches = r.verdict == e.in->verdict;
+		fine = fine && r.matches;
+		rows.push_back(r);
+	}
+	bar.clear();
 	print_table(rows, pkg, skipped);
-	std::error_code ec;
-	if (own)
-		fs::remove_all(work, ec);
-	return fine ? 0 : 1;
+	tidy();
+	return fine && skipped == 0 ? 0 : 1;
 }
 
 }  // namespace
@@ -4185,16 +4679,14 @@ std::string what_it_did(const outcome &o) {
 // the exit status: 1 when it found a failing test, 0 when not.
 int stress(const std::string &solution, const std::string &cxx, u64 seconds, u64 seed, i64 c, const std::string &out) {
 	fs::path src(solution);
-	std::string ext = src.extension().string();
-	bool python = ext == ".py" || ext == ".py3";
-	if (!python && ext != ".cpp" && ext != ".cc" && ext != ".cxx")
-		die(2, "stress: %s is neither C++ (.cpp, .cc, .cxx) nor Python 3 (.py)", solution.c_str());
-	if (!fs::is_regular_file(src))
+	std::error_code ec;
+	if (!fs::exists(src, ec))
 		die(2, "stress: no such file: %s", solution.c_str());
+	if (std::string why = unrunnable(src); !why.empty())
+		die(2, "stress: cannot run %s: %s", solution.c_str(), why.c_str());
 	fs::path tmp = fs::temp_directory_path(), work;
 	for (int n = 1; !fs::create_directory(work = tmp / ("raytally-stress-" + std::to_string(n))); ++n) {
 	}
-	std::error_code ec;
 
 	// The answer, built as check builds one, or its Python checked.
 	answer a{{}, work / "test.in", work / "test.out"};
@@ -4206,9 +4698,7 @@ int stress(const std::string &solution, const std::string &cxx, u64 seconds, u64
 		if (built.argv.empty())
 			die(1, "stress: cannot run %s: %s", solution.c_str(), why.c_str());
 		std::fputs(log.c_str(), stderr);  // the compiler's words, then ours
-		if (python)
-			die(1, "stress: %s does not compile as Python 3", solution.c_str());
-		die(1, "stress: %s does not build with %s", solution.c_str(), cxx.c_str());
+		die(1, "stress: %s does not build as %s", solution.c_str(), built.language);
 	}
 	a.argv = built.argv;
 
@@ -4319,6 +4809,7 @@ using stressing::stress;
 //     raytally-gen check DIR [--cxx CXX] [--work DIR]
 //     raytally-gen stress SOLUTION [--cxx CXX] [--seconds S] [--seed N] [--max C] [--out FILE]
 //     raytally-gen draw [FILE] [-o OUT]       a test's picture, as an SVG
+//     raytally-gen COMMAND --help             a command's usage, and what it does
 //
 // The tests (families.h) are written in the strict layout that
 // raytally-validate checks, the same bytes for the same arguments on every
@@ -4339,18 +4830,43 @@ using stressing::stress;
 
 namespace {
 
-const char *const usage_text =
-    "usage: raytally-gen FAMILY K SEED [--max C]\n"
-    "       raytally-gen --list\n"
-    "       raytally-gen package DIR [--max C] [--max-k K] [--format legacy|2025-09] [--author NAME]...\n"
-    "                    [--license L] [--rights-owner NAME] [--uuid U]\n"
-    "       raytally-gen check DIR [--cxx CXX] [--work DIR]\n"
-    "       raytally-gen stress SOLUTION [--cxx CXX] [--seconds S] [--seed N] [--max C] [--out FILE]\n"
-    "       raytally-gen draw [FILE] [-o OUT]\n";
+// The usage of each command, as --help after it prints it.
+const char *const test_usage = "usage: raytally-gen FAMILY K SEED [--max C]\n       raytally-gen --list\n";
+const char *const package_usage =
+    "usage: raytally-gen package DIR [--max C] [--max-k K] [--format legacy|2025-09] [--author NAME]...\n"
+    "                    [--license L] [--rights-owner NAME] [--uuid U]\n";
+const char *const check_usage = "usage: raytally-gen check DIR [--cxx CXX] [--work DIR]\n";
+const char *const stress_usage =
+    "usage: raytally-gen stress SOLUTION [--cxx CXX] [--seconds S] [--seed N] [--max C] [--out FILE]\n";
+const char *const draw_usage = "usage: raytally-gen draw [FILE] [-o OUT]\n";
 
-[[noreturn]] void usage() {
+// What --help after a command says of it, below its usage.
+const char *const package_help =
+    "\nWrites a problem package into DIR, a folder that is empty or not there yet, in a folder that is;\n"
+    "DIR's name is the problem's short name. --max C (10^9) bounds the coordinates, --max-k K\n"
+    "(200000) the points; --format picks the layout (legacy); the rest is problem.yaml's metadata.\n";
+const char *const check_help =
+    "\nJudges the package in DIR as a judge would: builds the validator and every submission (C++,\n"
+    "C, Java, Kotlin, Rust, Python 3; a file or a folder), validates every test, runs every\n"
+    "submission, and prints one line each. --cxx names the C++ compiler (c++), whose C compiler\n"
+    "beside it builds C; --work keeps the built programs in DIR.\n";
+const char *const stress_help =
+    "\nFinds the smallest test that the answer in SOLUTION (a program in any language check runs)\n"
+    "fails: --seconds S (60) of tests that grow, from seed N (1), coordinates up to C (10^9);\n"
+    "--out FILE writes the test there, and its picture beside it.\n";
+const char *const draw_help = "\nDraws the test in FILE, or on standard input, as an SVG on OUT, or standard output.\n";
+
+// Refuses the command line with one line, status 2: the usage of one
+// command, or of them all.
+[[noreturn]] void usage(const char *of = nullptr, const std::string &why = "") {
+	if (of) {
+		std::string u(of), name = words(u).size() > 2 ? words(u)[2] : "";
+		u.erase(u.find('\n'));
+		bool named = !name.empty() && name[0] >= 'a' && name[0] <= 'z';  // a command, not FAMILY
+		die(2, "%s%s; raytally-gen %s--help says more", why.c_str(), u.c_str(), named ? (name + " ").c_str() : "");
+	}
 	die(2, "usage: raytally-gen FAMILY K SEED [--max C] | --list | --help | package DIR [options] | check DIR "
-	       "[options] | stress SOLUTION [options]; raytally-gen --help says more");
+	       "[options] | stress SOLUTION [options] | draw [FILE] [-o OUT]; raytally-gen --help says more");
 }
 
 // A number from the command line, all digits, from lo to hi.
@@ -4424,11 +4940,20 @@ line parse(const std::vector<std::string> &args) {
 }
 
 int help() {
-	std::fputs(usage_text, stdout);
+	for (const char *u : {test_usage, package_usage, check_usage, stress_usage, draw_usage})
+		std::fputs(std::string(u).replace(0, 6, u == test_usage ? "usage:" : "      ").c_str(), stdout);
 	std::fputs("\nThe families (raytally-gen --list says what each breaks):", stdout);
 	for (const family &f : families)
 		std::printf(" %s", f.name);
-	std::fputs("\nSee raytally-gen(1).\n", stdout);
+	std::fputs("\nraytally-gen COMMAND --help says more of each command. See raytally-gen(1).\n", stdout);
+	return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+// One command's usage and what it does, for --help after it.
+int help_of(const char *usage_of, const char *what) {
+	std::fputs(usage_of, stdout);
+	std::fputs(what, stdout);
+	std::fputs("See raytally-gen(1).\n", stdout);
 	return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
@@ -4447,21 +4972,32 @@ const char *const cxx = "c++";
 
 int check_command(const line &l) {
 	if (l.pos.size() != 2)
-		usage();
-	return check(l.pos[1], l.one("--cxx", cxx), l.one("--work", ""));
+		usage(check_usage);
+	// The paths, before any work: the package's folder, and the folder
+	// of the work, which need not be there yet but whose own folder must.
+	need_folder(l.pos[1]);
+	std::string work = l.one("--work", "");
+	if (!work.empty())
+		need_place(work, true);
+	return check(l.pos[1], l.one("--cxx", cxx), work);
 }
 
 int stress_command(const line &l) {
 	if (l.pos.size() != 2)
-		usage();
+		usage(stress_usage);
 	u64 seconds = number("--seconds", l.one("--seconds", "60"), 1, 86400);
 	u64 seed = number("--seed", l.one("--seed", "1"), 0, UINT64_MAX);
-	return stress(l.pos[1], l.one("--cxx", cxx), seconds, seed, static_cast<i64>(l.c()), l.one("--out", ""));
+	// The file of the test found is written after the whole run: its
+	// folder is checked before.
+	std::string out = l.one("--out", "");
+	if (!out.empty())
+		need_place(out, false);
+	return stress(l.pos[1], l.one("--cxx", cxx), seconds, seed, static_cast<i64>(l.c()), out);
 }
 
 int package_command(const line &l) {
 	if (l.pos.size() != 2)
-		usage();
+		usage(package_usage);
 	request q;
 	q.dir = l.pos[1];
 	q.c = l.c();
@@ -4482,7 +5018,7 @@ int package_command(const line &l) {
 // One test, FAMILY K SEED, on standard output.
 int test_command(const line &l) {
 	if (l.pos.size() != 3)
-		usage();
+		usage(l.pos.empty() ? nullptr : test_usage);
 	const family *f = find(l.pos[0]);
 	if (!f)
 		die(2, "unknown family \"%s\"; raytally-gen --list names them", l.pos[0].c_str());
@@ -4504,6 +5040,10 @@ int test_command(const line &l) {
 int draw_command(const std::vector<std::string> &args) {
 	std::string in, out;
 	for (std::size_t a = 1; a < args.size(); ++a) {
+		if (args[a] == "--help" || args[a] == "-h")
+			return help_of(draw_usage, draw_help);
+	}
+	for (std::size_t a = 1; a < args.size(); ++a) {
 		if (args[a] == "-o") {
 			if (a + 1 == args.size())
 				die(2, "draw: -o needs a file");
@@ -4513,7 +5053,7 @@ int draw_command(const std::vector<std::string> &args) {
 		} else if (args[a].size() > 1 && args[a][0] == '-') {
 			die(2, "draw: unknown option \"%s\"", args[a].c_str());
 		} else if (!in.empty()) {
-			die(2, "usage: raytally-gen draw [FILE] [-o OUT]");
+			usage(draw_usage);
 		} else {
 			in = args[a];
 		}
@@ -4524,8 +5064,10 @@ int draw_command(const std::vector<std::string> &args) {
 	_setmode(_fileno(stdin), _O_BINARY);
 	_setmode(_fileno(stdout), _O_BINARY);
 #endif
+	if (!out.empty())
+		need_place(out, false);
 	if (!in.empty() && in != "-" && !(f = std::fopen(in.c_str(), "rb")))
-		die(1, "draw: cannot open %s: %s", in.c_str(), std::strerror(errno));
+		die(2, "%s: %s", in.c_str(), std::strerror(errno));
 	char buf[1 << 16];
 	for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
 		text.append(buf, n);
@@ -4536,7 +5078,7 @@ int draw_command(const std::vector<std::string> &args) {
 	std::string svg = draw_svg(text);
 	std::FILE *to = out.empty() ? stdout : std::fopen(out.c_str(), "wb");
 	if (!to)
-		die(1, "draw: cannot create %s: %s", out.c_str(), std::strerror(errno));
+		die(2, "%s: %s", out.c_str(), std::strerror(errno));
 	const char *name = out.empty() ? "standard output" : out.c_str();
 	if (std::fwrite(svg.data(), 1, svg.size(), to) != svg.size() || (to == stdout ? std::fflush(to) : std::fclose(to)) != 0)
 		die(1, "write error: %s: %s", name, std::strerror(errno));
@@ -4544,31 +5086,38 @@ int draw_command(const std::vector<std::string> &args) {
 }
 
 // The commands named by their first word, each with the letter of the
-// options it takes; any other first word is a family, for one test.
+// options it takes, its usage and what --help after it says; any other
+// first word is a family, for one test.
 struct command {
 	const char *name, *letter;
 	int (*run)(const line &);
+	const char *usage, *help;
 };
-const command commands[] = {
-    {"package", "p", package_command}, {"check", "c", check_command}, {"stress", "s", stress_command}};
+const command commands[] = {{"package", "p", package_command, package_usage, package_help},
+    {"check", "c", check_command, check_usage, check_help}, {"stress", "s", stress_command, stress_usage, stress_help}};
 
 int run_command(const std::vector<std::string> &args) {
 	// draw reads its own arguments, which are not options of the others.
 	if (!args.empty() && args[0] == "draw")
 		return draw_command(args);
-	if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h"))
+	bool helps = std::any_of(args.begin(), args.end(), [](const std::string &a) { return a == "--help" || a == "-h"; });
+	for (const command &c : commands)
+		if (helps && args[0] == c.name)
+			return help_of(c.usage, c.help);
+	if (helps && args.size() == 1)
 		return help();
 	if (args.size() == 1 && args[0] == "--list")
 		return list();
 	line l = parse(args);
-	command one_test{"", "t", test_command};
+	command one_test{"a test", "t", test_command, test_usage, ""};
 	const command *chosen = &one_test;
 	for (const command &c : commands)
 		if (!l.pos.empty() && l.pos[0] == c.name)
 			chosen = &c;
 	for (const option &o : l.options)
 		if (!o.values.empty() && !std::strchr(o.commands, *chosen->letter))
-			usage();
+			usage(chosen == &one_test && l.pos.size() != 3 ? nullptr : chosen->usage,
+			    std::string(chosen->name) + " takes no " + o.name + "; ");
 	return chosen->run(l);
 }
 
@@ -4578,7 +5127,11 @@ int main(int argc, char **argv) {
 	try {
 		return run_command(std::vector<std::string>(argv + 1, argv + argc));
 	} catch (const std::filesystem::filesystem_error &e) {
-		die(1, "%s", e.what());
+		// A path that the checks before the work let through, as one that
+		// a folder made on the way cannot be written in.
+		if (e.path1().empty())
+			die(2, "%s", e.what());
+		die(2, "%s: %s", e.path1().string().c_str(), e.code().message().c_str());
 	}
 }
 
@@ -7426,6 +7979,125 @@ int main() {
 	}
 	i64 ans = same + best;
 	std::cout << ans << '\n';
+}
+)raytally"}},
+	    {"docs/simple.py",
+	        {R"raytally(# The method of raytally on one screen, in Python 3: the largest number of
+# points that lie on one ray from a reference point.  Like docs/simple.cpp,
+# it trusts its input; it is the package's accepted answer in Python.
+#
+#     python3 docs/simple.py < examples/sample.txt
+
+import sys
+from math import gcd
+
+def main():
+    words = sys.stdin.buffer.read().split()
+    n, m, k = int(words[0]), int(words[1]), int(words[2])
+    # A ray from (n, m) is named by the offset of any of its points divided
+    # by the gcd of its two components: the signs stay, and every point of
+    # the ray, at any distance, gives the same name.  Python's integers are
+    # exact at any size, so the offsets never overflow.
+    rays = {}
+    same = 0  # points equal to (n, m): they lie on every ray
+    best = 0  # the largest count of a ray
+    for i in range(3, 3 + 2 * k, 2):
+        a, b = int(words[i]) - n, int(words[i + 1]) - m
+        if a == 0 and b == 0:
+            same += 1
+            continue
+        g = gcd(a, b)
+        key = (a // g, b // g)
+        count = rays.get(key, 0) + 1
+        rays[key] = count
+        best = max(best, count)
+    print(same + best)
+
+main()
+)raytally"}},
+	    {"docs/Simple.java",
+	        {R"raytally(// The method of raytally on one screen, in Java: the largest number of
+// points that lie on one ray from a reference point.  Like docs/simple.cpp,
+// it trusts its input; it is the package's accepted answer in Java.
+//
+//     javac -d /tmp docs/Simple.java && java -cp /tmp Simple < examples/sample.txt
+
+import java.io.IOException;
+import java.io.InputStream;
+import java.util.TreeMap;
+
+public class Simple {
+	// A ray from the reference point, named by the offset of any of its
+	// points divided by the gcd of its two components: the signs stay, and
+	// every point of the ray, at any distance, gives the same name.
+	static final class Ray implements Comparable<Ray> {
+		final long a, b;
+
+		Ray(long a, long b) {
+			this.a = a;
+			this.b = b;
+		}
+
+		public int compareTo(Ray o) {
+			return a != o.a ? Long.compare(a, o.a) : Long.compare(b, o.b);
+		}
+	}
+
+	static long gcd(long a, long b) {
+		while (b != 0) {
+			long r = a % b;
+			a = b;
+			b = r;
+		}
+		return a;
+	}
+
+	// The input's integers, read a buffer at a time.
+	static final InputStream in = System.in;
+	static final byte[] buf = new byte[1 << 16];
+	static int len = 0, at = 0;
+
+	static int read() throws IOException {
+		if (at == len) {
+			len = in.read(buf, 0, buf.length);
+			at = 0;
+			if (len <= 0)
+				return -1;
+		}
+		return buf[at++];
+	}
+
+	static long next() throws IOException {
+		int c = read();
+		while (c == ' ' || c == '\n' || c == '\r' || c == '\t')
+			c = read();
+		boolean minus = c == '-';
+		if (minus)
+			c = read();
+		long v = 0;
+		for (; c >= '0' && c <= '9'; c = read())
+			v = v * 10 + (c - '0');
+		return minus ? -v : v;
+	}
+
+	public static void main(String[] args) throws IOException {
+		long n = next(), m = next(), k = next();
+		// Every coordinate is at most 2^62 - 1 in magnitude, the kit's
+		// largest bound, so an offset and its magnitude fit in a long.
+		TreeMap<Ray, Integer> rays = new TreeMap<>();
+		long same = 0; // points equal to (n, m): they lie on every ray
+		long best = 0; // the largest count of a ray
+		for (long i = 0; i < k; ++i) {
+			long a = next() - n, b = next() - m;
+			if (a == 0 && b == 0) {
+				++same;
+				continue;
+			}
+			long g = gcd(Math.abs(a), Math.abs(b));
+			best = Math.max(best, rays.merge(new Ray(a / g, b / g), 1, Integer::sum));
+		}
+		System.out.println(same + best);
+	}
 }
 )raytally"}},
 	    {"kit/wrong/atan2.cpp",
@@ -11152,8 +11824,21 @@ std::string generators(const request &q, const std::vector<test> &tests) {
 std::vector<test> data(const request &q, const fs::path &root) {
 	std::vector<test> tests = written_out(q), made = generated(q);
 	tests.insert(tests.end(), made.begin(), made.end());
-	for (test &t : tests)
-		save_test(q, root, t);
+	// On a terminal, the tests written and the time left, weighed by their
+	// points, with as much again a test for its picture and its files.
+	progress bar;
+	double heavy = 0, done = 0;
+	auto weight = [](const test &t) { return 2000.0 + static_cast<double>(t.k); };
+	for (const test &t : tests)
+		heavy += weight(t);
+	for (std::size_t j = 0; j < tests.size(); ++j) {
+		std::string left = time_left(bar.spent(), done, heavy);
+		bar.say("package: writing %s/%s, %zu of %zu tests%s%s", tests[j].folder.c_str(), tests[j].name.c_str(), j + 1,
+		    tests.size(), left.empty() ? "" : ", ", left.c_str());
+		save_test(q, root, tests[j]);
+		done += weight(tests[j]);
+	}
+	bar.clear();
 	if (q.form->settled_each)
 		for (const char *folder : q.form->data)
 			save(root / "data" / folder / q.form->settings, bounds(q));
@@ -11182,6 +11867,8 @@ std::vector<test> data(const request &q, const fs::path &root) {
 std::string submissions(const request &q, const fs::path &root) {
 	save(root / "submissions" / "accepted" / "raytally.cpp", text("single/raytally.cpp"));
 	save(root / "submissions" / "accepted" / "simple.cpp", text("docs/simple.cpp"));
+	save(root / "submissions" / "accepted" / "simple.py", text("docs/simple.py"));
+	save(root / "submissions" / "accepted" / "Simple.java", text("docs/Simple.java"));
 	std::string in, out;
 	for (const wrong &w : wrongs) {
 		std::string line = "- `" + std::string(w.folder) + "/" + w.file + "`: " + w.fault + "; broken by `" + w.family + "`";
@@ -11227,7 +11914,8 @@ std::string readme(const request &q, const std::string &wrong_lines) {
 	    "- " + settings + ": the bounds, passed to the input validator as its arguments.\n"
 	    "- `input_validators/raytally-validate.cpp`: accepts (exit 42) exactly the tests in the strict layout "
 	    "within the bounds, and rejects (exit 43) anything else.\n"
-	    "- `submissions/accepted`: `raytally.cpp`, the model answer as one file, and `simple.cpp`, the method on "
+)raytally",
+	            R"raytally(	    "- `submissions/accepted`: `raytally.cpp`, the model answer as one file, and `simple.cpp`, the method on "
 	    "one screen.\n" +
 	    (l.rules ? "- `submissions/submissions.yaml`: what each folder's submissions must do.\n" : "") +
 	    "- `generators/`: `generators.yaml` and the generator, `raytally-gen.cpp`, from which BAPCtools' `bt "
@@ -11236,20 +11924,61 @@ std::string readme(const request &q, const std::string &wrong_lines) {
 	    "the statement's figure, `" + std::string(l.statement) + "/sample.png`, is the first sample's.\n\n"
 	    "The time limit is " + tl + " s: a second for each 10^5 points of the largest test, and at least one, "
 	    "set by that rule rather than from timing the accepted answers, so that it does not move from one run to "
-)raytally",
-	            R"raytally(	    "the next. At K = 2 * 10^5, on the machine where the rule was set, `simple.cpp`, the method at its "
+	    "the next. At K = 2 * 10^5, on the machine where the rule was set, `simple.cpp`, the method at its "
 	    "plainest, took 0.22 s, an `unordered_map` whose hash the family `hash` defeats 15 to 20 s, and the exact "
 	    "quadratic answer 98 to 103 s. " + l.limit_is + wrong_lines +
 	    (q.license == "unknown" ? "\nThe license in `problem.yaml` is `unknown`: set it before the problem is published.\n"
 	                            : std::string());
 }
 
+// ---- Paths ------------------------------------------------------------------
+
+// A path as given, without a separator at its end, so that its folder is
+// the one above it.
+fs::path plain(const std::string &path) {
+	fs::path p = fs::path(path).lexically_normal();
+	return p.filename().empty() && p.has_parent_path() ? p.parent_path() : p;
+}
+
+// Refuses, before any work, a folder that is not there, or is a file: one
+// line, `raytally-gen: PATH: reason`, status 2, as every refused path.
+void need_folder(const fs::path &dir) {
+	std::error_code ec;
+	fs::file_status st = fs::status(dir, ec);
+	if (ec && st.type() != fs::file_type::not_found)
+		die(2, "%s: %s", dir.string().c_str(), ec.message().c_str());
+	if (!fs::exists(st))
+		die(2, "%s: no such folder", dir.string().c_str());
+	if (!fs::is_directory(st))
+		die(2, "%s: not a folder", dir.string().c_str());
+}
+
+// Refuses a path to be written, a file or (`folder`) a folder, that is
+// there as the other kind, or whose folder is not there: a path with a
+// slip in it is not made, folder by folder, where the slip points.
+void need_place(const std::string &path, bool folder) {
+	fs::path p = plain(path);
+	std::error_code ec;
+	fs::file_status st = fs::status(p, ec);
+	if (fs::exists(st)) {
+		if (folder != fs::is_directory(st))
+			die(2, "%s: %s", p.string().c_str(), folder ? "not a folder" : "a folder, not a file");
+		return;
+	}
+	fs::path up = p.parent_path();
+	need_folder(up.empty() ? fs::path(".") : up);
+}
+
 void package(request q) {
 	settle(q);
-	fs::path root(q.dir);
+	// The folder, made here, alone: its own folder must be there.
+	need_place(q.dir, true);
+	fs::path root = plain(q.dir);
 	std::error_code ec;
 	if (fs::exists(root, ec) && !fs::is_empty(root, ec))
 		die(2, "package: %s exists and is not empty", q.dir.c_str());
+	if (!fs::create_directory(root, ec) && ec)
+		die(2, "%s: %s", root.string().c_str(), ec.message().c_str());
 	const layout &l = *q.form;
 	std::string tl = std::to_string(time_limit(q.kmax));
 	save(root / "problem.yaml", l.metadata(q, tl));
@@ -11281,6 +12010,7 @@ void package(request q) {
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -11590,7 +12320,8 @@ std::vector<std::string> flags_for(const fs::path &root, const layout &l, const 
 	std::string v = value(slurp(fs::is_regular_file(own) ? own : root / "data" / l.settings), l.args_key);
 	for (char &ch : v)
 		if (ch == '[' || ch == ']' || ch == ',' || ch == '"' || ch == '\'')
-			ch = ' ';
+)raytally",
+	            R"raytally(			ch = ' ';
 	return words(v);
 }
 
@@ -11625,13 +12356,106 @@ judged read_package(const fs::path &root) {
 	return j;
 }
 
+// ---- The languages ------------------------------------------------------------
+
+// The languages a judge takes, as the format's table of languages names
+// them and the endings of their files (appendix/languages.md of the
+// problem package format; an ending it puts in parentheses, which names
+// no language alone, is left out).  check builds and runs the first six
+// as problemtools and BAPCtools do; of a program in any other, it says
+// that it does not run it.
+enum class lang { cpp, c, java, kotlin, rust, python, other };
+struct language {
+	const char *name;
+	std::vector<std::string> endings;
+	lang is = lang::other;
+};
+const language languages[] = {
+    {"C++", {".cc", ".cpp", ".cxx", ".c++", ".C"}, lang::cpp}, {"C", {".c"}, lang::c}, {"Java", {".java"}, lang::java},
+    {"Kotlin", {".kt"}, lang::kotlin}, {"Rust", {".rs"}, lang::rust}, {"Python 3", {".py", ".py3"}, lang::python},
+    {"Ada", {".adb", ".ads"}}, {"Algol 68", {".a68"}}, {"APL", {".apl"}}, {"Bash", {".sh"}}, {"COBOL", {".cob"}},
+    {"Crystal", {".cr"}}, {"C#", {".cs"}}, {"D", {".d"}}, {"Dart", {".dart"}}, {"Elixir", {".ex"}},
+    {"Erlang", {".erl"}}, {"Forth", {".fth", ".4th", ".forth", ".frt"}}, {"Fortran", {".f90"}}, {"F#", {".fs"}},
+    {"Gerbil", {".ss"}}, {"Go", {".go"}}, {"Haskell", {".hs"}}, {"JavaScript", {".js"}}, {"Julia", {".jl"}},
+    {"Common Lisp", {".lisp", ".cl"}}, {"Lua", {".lua"}}, {"Modula-2", {".mod", ".def"}}, {"Nim", {".nim"}},
+    {"Objective-C", {".m"}}, {"OCaml", {".ml"}}, {"Odin", {".odin"}}, {"Pascal", {".pas"}}, {"Perl", {".pm"}},
+    {"PHP", {".php"}}, {"Prolog", {".pl"}}, {"Python 2", {".py2"}}, {"Racket", {".rkt"}}, {"Ruby", {".rb"}},
+    {"Scala", {".scala"}}, {"Simula", {".sim"}}, {"Smalltalk", {".st"}}, {"Snobol", {".sno"}},
+    {"Swift", {".swift"}}, {"TypeScript", {".ts"}}, {"Visual Basic", {".vb"}}, {"Zig", {".zig"}},
+};
+
+// The language of a file, by its ending, or none.
+const language *language_of(const fs::path &file) {
+	std::string ext = file.extension().string();
+	for (const language &l : languages)
+		if (std::find(l.endings.begin(), l.endings.end(), ext) != l.endings.end())
+			return &l;
+	return nullptr;
+}
+
+// A program's sources, as the format reads a program: one file, or every
+// file of its language in a folder and below it, in name order, the
+// folder's other files left aside.  A folder whose files are of two
+// languages, or of none, has no language, and `why` says so.
+struct program_files {
+	const language *lang = nullptr;
+	std::vector<fs::path> files;
+	std::string why;
+};
+
+program_files sources_of(const fs::path &src) {
+	program_files s;
+	std::error_code ec;
+	if (!fs::is_directory(src, ec)) {
+		s.lang = language_of(src);
+		s.files = {src};
+		if (!s.lang)
+			s.why = "no language's files end in \"" + src.extension().string() + "\"";
+		return s;
+	}
+	std::vector<std::string> seen;
+	for (auto it = fs::recursive_directory_iterator(src, ec); !ec && it != fs::recursive_directory_iterator();
+	     it.increment(ec)) {
+		const language *l = fs::is_regular_file(it->path(), ec) ? language_of(it->path()) : nullptr;
+		if (!l)
+			continue;
+		if (s.lang && s.lang != l && std::find(seen.begin(), seen.end(), l->name) == seen.end())
+			seen.push_back(l->name);
+		if (!s.lang)
+			s.lang = l, seen.push_back(l->name);
+		s.files.push_back(it->path());
+	}
+	std::sort(s.files.begin(), s.files.end());
+	if (seen.size() > 1) {
+		s.why = "a folder of files in " + seen[0];
+		for (std::size_t j = 1; j < seen.size(); ++j)
+			s.why += (j + 1 == seen.size() ? " and " : ", ") + seen[j];
+		s.why += ", where a program is in one language";
+		s.lang = nullptr;
+	} else if (!s.lang) {
+		s.why = "a folder that holds no file of any language";
+	}
+	return s;
+}
+
+// Why check cannot run a program, a file or a folder, whatever is
+// installed: it is in no language, or in one check does not run; or "".
+std::string unrunnable(const fs::path &src) {
+	program_files s = sources_of(src);
+	if (!s.lang)
+		return s.why;
+	return s.lang->is == lang::other ? std::string(s.lang->name) + ", which check does not run" : "";
+}
+
 // ---- Building and running a program -------------------------------------------
 
-// How a program is run: the file it was built to, or the interpreter
-// and its source.
+// How a program is run: the file it was built to, or the interpreter or
+// virtual machine and its entry point.
 struct program {
-	std::vector<std::string> argv;
-	bool ok = false;
+	std::vector<std::string> argv;  // empty when check cannot build or run it, and `why` in prepare() says why
+	bool ok = false;                // built, or its Python compiled, without an error
+	const char *language = "";      // its language's name
+	std::string missing;            // the compiler or interpreter not on the PATH, when that is why
 };
 
 // The path of a program on the PATH, or "".
@@ -11658,6 +12482,30 @@ std::string on_path(const std::string &name) {
 	return "";
 }
 
+// A compiler named as --cxx names one: a path, which must be a file, or a
+// name, looked for on the PATH; "" when it is neither.
+std::string found(const std::string &tool) {
+	std::error_code ec;
+	if (tool.find_first_of("/\\") != std::string::npos)
+		return fs::is_regular_file(tool, ec) || fs::is_regular_file(tool + ".exe", ec) ? tool : "";
+	return on_path(tool);
+}
+
+// The C compiler beside a C++ compiler: g++ gives gcc, clang++ clang and
+// c++ cc, with the same prefix and suffix (x86_64-w64-mingw32-g++-posix
+// gives x86_64-w64-mingw32-gcc-posix, /usr/bin/g++-12 /usr/bin/gcc-12);
+// any other gives cc.
+std::string c_compiler(const std::string &cxx) {
+	std::size_t base = cxx.find_last_of("/\\");
+	base = base == std::string::npos ? 0 : base + 1;
+	for (auto [from, to] : {std::pair{"clang++", "clang"}, std::pair{"g++", "gcc"}, std::pair{"c++", "cc"}}) {
+		std::size_t at = cxx.rfind(from);
+		if (at != std::string::npos && at >= base)
+			return cxx.substr(0, at) + to + cxx.substr(at + std::strlen(from));
+	}
+	return cxx.substr(0, base) + "cc";
+}
+
 // The interpreter of Python 3 answers: pypy3 where it is installed, as
 // problemtools runs them, else python3.
 const std::string &python() {
@@ -11668,53 +12516,184 @@ const std::string &python() {
 	return found;
 }
 
-)raytally",
-	            R"raytally(// Builds a C++ program from its one source file as a judge would, unless
-// the work folder holds it built since the source last changed.  Paths are
-// given with forward slashes, which every compiler reads.
-bool build(const std::string &cxx, const fs::path &src, const fs::path &exe, const fs::path &log) {
+// Whether `made`, a program built, is newer than every one of its sources,
+// so that a check with --work need not build it again.
+bool fresh(const fs::path &made, const std::vector<fs::path> &files) {
 	std::error_code ec;
-	if (fs::exists(exe, ec) && fs::last_write_time(exe, ec) >= fs::last_write_time(src, ec) && !ec)
-		return true;
-	std::vector<std::string> argv{cxx, "-std=c++17", "-O2", "-o", exe.generic_string(), src.generic_string()};
-#ifdef _WIN32
-	argv.insert(argv.begin() + 1, "-static");  // so that it runs without the compiler's libraries on the path
-#endif
+	auto when = fs::last_write_time(made, ec);
+	if (ec)
+		return false;
+	for (const fs::path &f : files)
+		if (fs::last_write_time(f, ec) > when || ec)
+			return false;
+	return true;
+}
+
+// Runs a compiler, its words in `log`; whether it built.  Paths are given
+// with forward slashes, which every compiler reads.
+bool compile(std::vector<std::string> argv, const std::vector<fs::path> &files, const fs::path &log,
+    const std::vector<std::string> &after = {}) {
+	for (const fs::path &f : files)
+		argv.push_back(f.generic_string());
+	argv.insert(argv.end(), after.begin(), after.end());
 	ended e = run(argv, "", log.string(), log.string(), 300);
 	return e.started && !e.killed && e.status == 0;
 }
 
-// A program from its source, named `stem` in the work folder: a C++ file
-// built, a Python file compiled without writing beside it (as
-// problemtools compiles it, but with no __pycache__ in the package).
+// Adds a line to a build's log, after the compiler's words.
+void note(const fs::path &log, const std::string &line) {
+	if (std::FILE *f = std::fopen(log.string().c_str(), "ab")) {
+		std::fprintf(f, "%s\n", line.c_str());
+		std::fclose(f);
+	}
+}
+
+// The file of a folder's program that the judges take as its entry point:
+// the one the format names, else the first whose name starts with "main",
+// as problemtools and BAPCtools take it, else the first.
+fs::path entry(const std::vector<fs::path> &files, const std::string &named) {
+	for (const fs::path &f : files)
+		if (f.filename() == named)
+			return f;
+	for (const fs::path &f : files) {
+		std::string n = f.filename().string();
+		std::transform(n.begin(), n.end(), n.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+		if (n.compare(0, 4, "main") == 0)
+			return f;
+	}
+	return files.front();
+}
+
+// A program from its source, a file or a folder, named `stem` in the work
+// folder, built or checked as the judges build each language (problemtools'
+// and BAPCtools' commands), with `memory` bytes (0 for no limit) as the
+// heap of a Java or Kotlin program:
+// - C++: `cxx -std=c++17 -O2`, and on Windows -static;
+// - C: `gcc -O2 -std=gnu11 ... -lm`, with the C compiler beside cxx;
+// - Java: `javac -encoding UTF-8`, run as `java -Dfile.encoding=UTF-8
+//   -XX:+UseSerialGC -Xss64m -Xms<memory>m -Xmx<memory>m`, its class the
+//   file's name, or Main for a folder, the format's entry point;
+// - Kotlin: `kotlinc`, run by `kotlin` with the same flags, its class
+//   FileKt, or MainKt for a folder;
+// - Rust: `rustc -O --crate-type bin --edition=2021`, from main.rs in a
+//   folder;
+// - Python 3: each file compiled without writing beside it (as problemtools
+//   compiles it, but with no __pycache__ in the package), run by pypy3 or
+//   python3, from __main__.py in a folder.
+// A program built since its sources last changed is not built again.
 // Returns no argv for a source that check does not judge, and says why in
-// `why`.
+// `why`; `missing` is then the compiler it lacks, if that is why.
 program prepare(const std::string &cxx, const fs::path &src, const fs::path &work, const std::string &stem,
-    std::string &why) {
+    std::string &why, u64 memory = 0) {
 	program p;
-	std::string ext = src.extension().string();
-	fs::path log = work / (stem + ".log");
-	if (ext == ".cpp" || ext == ".cc" || ext == ".cxx") {
+	program_files s = sources_of(src);
+	if (!s.lang) {
+		why = s.why;
+		return p;
+	}
+	p.language = s.lang->name;
+	bool folder = s.files.size() != 1 || s.files[0] != src;
+	fs::path log = work / (stem + ".log"), made = work / stem;
 #ifdef _WIN32
-		fs::path exe = work / (stem + ".exe");
+	const std::string exe = ".exe";
+	const std::vector<std::string> statically{"-static"};  // so that it runs without the compiler's libraries on the path
 #else
-		fs::path exe = work / stem;
+	const std::string exe;
+	const std::vector<std::string> statically;
 #endif
-		p.argv = {exe.string()};
-		p.ok = build(cxx, src, exe, log);
-	} else if (ext == ".py" || ext == ".py3") {
-		if (python().empty()) {
-			why = "no pypy3 or python3 on the PATH";
-			return p;
+	// The tools of the language, each on the PATH, or the first missing.
+	auto tools = [&](std::initializer_list<std::string> names) {
+		std::vector<std::string> paths;
+		for (const std::string &n : names) {
+			paths.push_back(found(n));
+			if (paths.back().empty()) {
+				p.missing = n;
+				why = n.find_first_of("/\\") != std::string::npos ? "there is no " + n : n + " is not on the PATH";
+				return std::vector<std::string>{};
+			}
 		}
-		p.argv = {python(), src.string()};
-		ended e = run({python(), "-c", "import sys; compile(open(sys.argv[1], 'rb').read(), sys.argv[1], 'exec')",
-		                  src.string()},
-		    "", log.string(), log.string(), 60);
-		p.ok = e.started && !e.killed && e.status == 0;
-	} else {
-		why = fs::is_directory(src) ? "a program in a folder, which check does not build"
-		                            : "check builds C++ (.cpp) and runs Python 3 (.py) only";
+		return paths;
+	};
+	std::string heap = std::to_string(memory / mib) + "m";
+	std::vector<std::string> jvm{"-Dfile.encoding=UTF-8", "-XX:+UseSerialGC", "-Xss64m"};
+	if (memory > 0)
+		jvm.insert(jvm.end(), {"-Xms" + heap, "-Xmx" + heap});
+	switch (s.lang->is) {
+	case lang::cpp:
+	case lang::c: {
+		made += exe;
+		p.argv = {made.string()};
+		if ((p.ok = fresh(made, s.files)))
+			break;
+		std::string compiler = s.lang->is == lang::cpp ? cxx : c_compiler(cxx);
+		std::vector<std::string> t = tools({compiler});
+		if (t.empty())
+			return program{{}, false, p.language, p.missing};
+		std::vector<std::string> argv{compiler};
+		argv.insert(argv.end(), statically.begin(), statically.end());
+		if (s.lang->is == lang::cpp)
+			argv.insert(argv.end(), {"-std=c++17", "-O2", "-o", made.generic_string()});
+		else
+			argv.insert(argv.end(), {"-O2", "-std=gnu11", "-o", made.generic_string()});
+		p.ok = compile(argv, s.files, log, s.lang->is == lang::c ? std::vector<std::string>{"-lm"} : std::vector<std::string>{});
+		break;
+	}
+	case lang::java:
+	case lang::kotlin: {
+		bool java = s.lang->is == lang::java;
+		std::vector<std::string> t = java ? tools({"javac", "java"}) : tools({"kotlinc", "kotlin"});
+		if (t.empty())
+			return program{{}, false, p.language, p.missing};
+		std::string main = folder ? "Main" : src.stem().string();
+		if (!java && !folder && !main.empty())
+			main[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(main[0])));
+		main += java ? "" : "Kt";
+		p.argv = {t[1]};
+		for (const std::string &flag : jvm)
+			p.argv.push_back(java ? flag : flag[1] == 'X' ? "-J" + flag : flag);
+		p.argv.insert(p.argv.end(), {"-cp", made.string(), main});
+		fs::path built = made / (main + ".class");
+		if ((p.ok = fresh(built, s.files)))
+			break;
+		std::error_code ec;
+		fs::remove_all(made, ec);
+		fs::create_directories(made, ec);
+		p.ok = java ? compile({t[0], "-encoding", "UTF-8", "-d", made.generic_string()}, s.files, log)
+		            : compile({t[0], "-d", made.generic_string(), "--"}, s.files, log);
+		if (p.ok && !fs::exists(built, ec)) {
+			note(log, "raytally-gen check: no class " + main + ", which " + (folder ? "the format runs in a folder of " : "a judge runs of ") +
+			    src.filename().string());
+			p.ok = false;
+		}
+		break;
+	}
+	case lang::rust: {
+		made += exe;
+		p.argv = {made.string()};
+		if ((p.ok = fresh(made, s.files)))
+			break;
+		std::vector<std::string> t = tools({"rustc"});
+		if (t.empty())
+			return program{{}, false, p.language, p.missing};
+		p.ok = compile({t[0], "-O", "--crate-type", "bin", "--edition=2021", "-o", made.generic_string()},
+		    {entry(s.files, "main.rs")}, log);
+		break;
+	}
+	case lang::python: {
+		if (python().empty()) {
+			why = "neither pypy3 nor python3 is on the PATH";
+			p.missing = "python3";
+			return program{{}, false, p.language, p.missing};
+		}
+		p.argv = {python(), entry(s.files, "__main__.py").string()};
+		std::vector<std::string> argv{python(), "-c",
+		    "import sys; [compile(open(f, 'rb').read(), f, 'exec') for f in sys.argv[1:]]"};
+		p.ok = compile(argv, s.files, log);
+		break;
+	}
+	case lang::other:
+		why = std::string(s.lang->name) + ", which check does not run";
+		return program{{}, false, p.language, ""};
 	}
 	return p;
 }
@@ -11734,10 +12713,33 @@ const bound bounds_reached[] = {
     {"k=max", "k = K"},
 };
 
+// The first line of a file that holds more than white space, or "".
+std::string first_line(const fs::path &path) {
+	std::string s = slurp(path);
+	for (std::size_t at = 0; at < s.size();) {
+		std::size_t end = std::min(s.find('\n', at), s.size());
+		std::string line = s.substr(at, end - at);
+)raytally",
+	            R"raytally(		line.erase(line.find_last_not_of(" \t\r") + 1);
+		if (!words(line).empty())
+			return line;
+		at = end + 1;
+	}
+	return "";
+}
+
+// What a validator found: how many tests it refused, and how many inputs
+// to refuse it accepted.
+struct validated {
+	std::size_t refused = 0, let = 0;
+};
+
 // Runs a validator on every test, which it must accept, and on every input
-// to refuse, which it must not; with raytally-validate, which tells, it
-// also prints which tests reach each bound.  Returns whether all went so.
-bool validate(const program &v, const std::string &name, const judged &pkg, const fs::path &work) {
+// to refuse, which it must not; it names each test it refuses with the
+// validator's own line on it.  With raytally-validate, which tells, it
+// also prints which tests reach each bound.
+validated validate(const program &v, const std::string &name, const judged &pkg, const fs::path &work,
+    progress &bar, const std::function<void(const input &)> &ran) {
 	bool tells = false;
 	std::vector<std::vector<std::string>> reached(std::size(bounds_reached));
 	if (!pkg.tests.empty()) {
@@ -11746,17 +12748,23 @@ bool validate(const program &v, const std::string &name, const judged &pkg, cons
 		argv.insert(argv.end(), pkg.tests[0].flags.begin(), pkg.tests[0].flags.end());
 		tells = run(argv, pkg.tests[0].base.string() + ".in", "", "", 60).status == 42;
 	}
-	fs::path said = work / "bounds.out";
-	std::size_t refused = 0;
+	fs::path said = work / "validator.out", err = work / "validator.err";
+	validated got;
 	for (const input &t : pkg.tests) {
 		std::vector<std::string> argv = v.argv;
 		if (tells)
 			argv.push_back("--bounds");
 		argv.insert(argv.end(), t.flags.begin(), t.flags.end());
-		ended e = run(argv, t.base.string() + ".in", tells ? said.string() : "", "", 60);
+		ended e = run(argv, t.base.string() + ".in", said.string(), err.string(), 60);
+		ran(t);
 		if (e.status != 42) {
-			std::printf("%s exits %d on %s\n", name.c_str(), e.status, t.name.c_str());
-			++refused;
+			bar.clear();
+			std::string line = first_line(err);
+			if (line.empty())
+				line = first_line(said);
+			std::printf("%s refuses %s (exit %d): %s\n", name.c_str(), t.name.c_str(), e.status,
+			    line.empty() ? "it says nothing" : line.c_str());
+			++got.refused;
 		}
 		std::vector<std::string> w = tells ? words(slurp(said)) : std::vector<std::string>{};
 		for (std::size_t b = 0; b < std::size(bounds_reached); ++b)
@@ -11765,20 +12773,25 @@ bool validate(const program &v, const std::string &name, const judged &pkg, cons
 	}
 	std::error_code ec;
 	fs::remove(said, ec);
-	if (refused == 0)
+	fs::remove(err, ec);
+	bar.clear();
+	if (got.refused == 0)
 		std::printf("%s accepts all %zu tests\n", name.c_str(), pkg.tests.size());
-	std::size_t let = 0;
 	for (const input &t : pkg.refused) {
 		std::vector<std::string> argv = v.argv;
 		argv.insert(argv.end(), t.flags.begin(), t.flags.end());
-		if (run(argv, t.base.string() + ".in", "", "", 60).status == 42) {
+		ended e = run(argv, t.base.string() + ".in", "", "", 60);
+		ran(t);
+		if (e.status == 42) {
+			bar.clear();
 			std::printf("%s accepts %s, an input it must refuse\n", name.c_str(), t.name.c_str());
-			++let;
+			++got.let;
 		}
 	}
-	if (!pkg.refused.empty() && let == 0)
+	bar.clear();
+	if (!pkg.refused.empty() && got.let == 0)
 		std::printf("%s refuses all %zu invalid inputs\n", name.c_str(), pkg.refused.size());
-	if (tells) {
+	if (tells && got.refused == 0) {
 		std::printf("the bounds the tests reach:\n");
 		for (std::size_t b = 0; b < std::size(bounds_reached); ++b)
 			if (reached[b].empty())
@@ -11787,7 +12800,59 @@ bool validate(const program &v, const std::string &name, const judged &pkg, cons
 				std::printf("  %-44s %zu test%s, the first %s\n", bounds_reached[b].words, reached[b].size(),
 				    reached[b].size() == 1 ? "" : "s", reached[b][0].c_str());
 	}
-	return refused == 0 && let == 0;
+	return got;
+}
+
+// ---- The setter's mistakes ----------------------------------------------------
+
+// Names each test that lacks its answer or its input (an input to refuse
+// has no answer); returns how many.
+std::size_t unpaired(const fs::path &root, const layout &l) {
+	std::size_t found = 0;
+	for (const char *folder : l.data) {
+		std::vector<std::string> in, ans;
+		std::error_code ec;
+		for (const auto &e : fs::directory_iterator(root / "data" / folder, ec)) {
+			if (e.path().extension() == ".in")
+				in.push_back(e.path().stem().string());
+			else if (e.path().extension() == ".ans")
+				ans.push_back(e.path().stem().string());
+		}
+		std::sort(in.begin(), in.end());
+		std::sort(ans.begin(), ans.end());
+		for (const std::string &n : in)
+			if (folder != std::string(l.refused) && !std::binary_search(ans.begin(), ans.end(), n)) {
+				std::printf("data/%s/%s.in has no answer: there is no %s.ans beside it\n", folder, n.c_str(), n.c_str());
+				++found;
+			}
+		for (const std::string &n : ans)
+			if (!std::binary_search(in.begin(), in.end(), n)) {
+				std::printf("data/%s/%s.ans has no input: there is no %s.in beside it\n", folder, n.c_str(), n.c_str());
+				++found;
+			}
+	}
+	return found;
+}
+
+// Names each folder under submissions/ that is not one of the folders a
+// verdict goes with, whose submissions a judge would pass over or
+// misjudge; returns how many.
+std::size_t strangers(const fs::path &root) {
+	std::size_t found = 0;
+	std::string known;
+	for (const folder &x : folders)
+		known += std::string(known.empty() ? "" : &x == &folders[std::size(folders) - 1] ? " or " : ", ") + x.name + "/";
+	std::error_code ec;
+	for (const auto &e : fs::directory_iterator(root / "submissions", ec)) {
+		std::string n = e.path().filename().string();
+		bool known_one = std::any_of(std::begin(folders), std::end(folders), [&](const folder &x) { return n == x.name; });
+		if (fs::is_directory(e.path(), ec) && !known_one && n[0] != '.') {
+			std::printf("submissions/%s/ is a folder check does not know: a submission goes in %s\n", n.c_str(),
+			    known.c_str());
+			++found;
+		}
+	}
+	return found;
 }
 
 // ---- The judge ----------------------------------------------------------------
@@ -11808,20 +12873,25 @@ std::string verdict_of(const ended &e, const judged &pkg, const input &t, const 
 	return words(slurp(out)) != words(slurp(t.base.string() + ".ans")) ? "WA" : "";
 }
 
-// Runs a submission on the tests in order until its first failure.
-row judge(const program &p, const judged &pkg, const fs::path &out) {
+// Runs a submission on the tests in order until its first failure; `ran`
+// is told of each test as it is done, or passed over after the failure.
+row judge(const program &p, const judged &pkg, const fs::path &out, const std::function<void(const input &)> &ran) {
 	row r;
 	r.verdict = "AC";
 	double slowest = 0;
 	u64 peak = 0;
 	for (const input &t : pkg.tests) {
+		if (r.verdict != "AC") {
+			ran(t);
+			continue;
+		}
 		ended e = run(p.argv, t.base.string() + ".in", out.string(), "", 2 * pkg.limit + 1, pkg.memory);
+		ran(t);
 		slowest = std::max(slowest, e.seconds);
 		peak = std::max(peak, e.peak);
 		if (std::string v = verdict_of(e, pkg, t, out); !v.empty()) {
 			r.verdict = v;
 			r.failure = t.name + (e.swollen ? " (memory)" : "");
-			break;
 		}
 	}
 	char t[32];
@@ -11860,7 +12930,7 @@ void print_table(const std::vector<row> &rows, const judged &pkg, std::size_t sk
 	std::printf("\n");
 }
 
-// The sources of a folder, in name order.
+// The programs of a folder, files and folders, in name order.
 std::vector<fs::path> listed(const fs::path &dir) {
 	std::vector<fs::path> all;
 	std::error_code ec;
@@ -11871,10 +12941,30 @@ std::vector<fs::path> listed(const fs::path &dir) {
 	return all;
 }
 
+// A program's name in the work folder: its own, with every dot a dash,
+// so that simple.cpp and simple.py are two.
+std::string stem_of(const fs::path &src) {
+	std::string s = src.filename().string();
+	std::replace(s.begin(), s.end(), '.', '-');
+	return s;
+}
+
+// A program to build, and what became of it.
+struct entrant {
+	fs::path src;
+	std::string name, stem;      // as check prints it; in the work folder
+	const folder *in = nullptr;  // its folder of submissions, or none for a validator
+	program p;
+	std::string why;  // why check cannot build or run it, if it cannot
+};
+
 // Judges the package at `dir`, building with `cxx` in the folder `work`;
-// returns the exit status: 0 when every submission judged got its folder's
-// verdict and the validators accepted every test and refused every input
-// to refuse.
+// returns the exit status: 0 when every submission was judged and got its
+// folder's verdict and the validators accepted every test and refused
+// every input to refuse.  A package with a mistake of the setter's, found
+// before the judging (a test without its answer or its input, a folder of
+// submissions check does not know, a test the validator refuses, or a
+// validator it cannot build or run), is not judged.
 int check(const std::string &dir, const std::string &cxx, const std::string &work_dir) {
 	fs::path root(dir);
 	if (!fs::is_regular_file(root / "problem.yaml"))
@@ -11888,45 +12978,122 @@ int check(const std::string &dir, const std::string &cxx, const std::string &wor
 		}
 	}
 	fs::create_directories(work);
-	bool fine = true;
-	std::size_t skipped = 0;
-	for (const fs::path &v : listed(root / "input_validators")) {
-		std::string why, name = "input_validators/" + v.filename().string();
-		program p = prepare(cxx, v, work, "validator-" + v.stem().string(), why);
-		if (p.argv.empty()) {
-			std::printf("%s not run: %s\n", name.c_str(), why.c_str());
-			++skipped;
-		} else if (!p.ok) {
-			std::printf("%s does not build: see %s\n", name.c_str(), (work / ("validator-" + v.stem().string() + ".log")).string().c_str());
-			fine = false;
-		} else {
-			fine = validate(p, name, pkg, work) && fine;
+	progress bar;
+	std::size_t mistakes = unpaired(root, *pkg.form) + strangers(root);
+
+	// Every program is built first, so that what cannot be built or run is
+	// named before the judging.
+	std::vector<entrant> all;
+	for (const fs::path &v : listed(root / "input_validators"))
+		all.push_back({v, "input_validators/" + v.filename().string(), "validator-" + stem_of(v), nullptr, {}, ""});
+	for (const folder &x : folders)
+		for (const fs::path &s : listed(root / "submissions" / x.name))
+			all.push_back({s, std::string("submissions/") + x.name + "/" + s.filename().string() +
+			                      (fs::is_directory(s) ? "/" : ""),
+			    std::string(x.name) + "-" + stem_of(s), &x, {}, ""});
+	std::size_t unbuilt = 0, skipped = 0;
+	struct lack {
+		std::string tool, why;
+		const char *language;
+		std::size_t programs;
+	};
+	std::vector<lack> lacking;
+	for (std::size_t j = 0; j < all.size(); ++j) {
+		entrant &e = all[j];
+		bar.say("check: building %s, %zu of %zu programs", e.name.c_str(), j + 1, all.size());
+		e.p = prepare(cxx, e.src, work, e.stem, e.why, pkg.memory);
+		bar.clear();
+		if (!e.p.missing.empty()) {
+			auto l = std::find_if(lacking.begin(), lacking.end(), [&](const lack &x) { return x.tool == e.p.missing; });
+			if (l == lacking.end())
+				l = lacking.insert(lacking.end(), {e.p.missing, e.why, e.p.language, 0});
+			++l->programs;
+			e.in ? ++skipped : ++mistakes;
+		} else if (e.p.argv.empty() && (e.p.language[0] || fs::is_directory(e.src))) {
+			std::printf("%s not judged: %s\n", e.name.c_str(), e.why.c_str());
+			e.in ? ++skipped : ++mistakes;
+		} else if (e.p.argv.empty()) {
+			std::printf("%s is no program: %s\n", e.name.c_str(), e.why.c_str());
+		} else if (!e.p.ok) {
+			std::printf("%s does not build: see %s\n", e.name.c_str(), (work / (e.stem + ".log")).string().c_str());
+			++unbuilt;
+			mistakes += !e.in;
 		}
 	}
-	std::vector<row> rows;
-	for (const folder &x : folders)
-		for (const fs::path &s : listed(root / "submissions" / x.name)) {
-			std::string why, stem = std::string(x.name) + "-" + s.stem().string();
-			program p = prepare(cxx, s, work, stem, why);
-			if (p.argv.empty()) {
-				std::printf("submissions/%s/%s not judged: %s\n", x.name, s.filename().string().c_str(), why.c_str());
-				++skipped;
-				continue;
-			}
-			row r = p.ok ? judge(p, pkg, work / (stem + ".out")) : row{};
-			if (!p.ok)
-				r.verdict = "CE";
-			r.file = s.filename().string();
-			r.folder = x.name;
-			r.matches = r.verdict == x.verdict;
-			fine = fine && r.matches;
-			rows.push_back(r);
+	for (const lack &l : lacking)
+		std::printf("%s: %s, so %zu program%s in %s %s not judged\n", l.language, l.why.c_str(), l.programs,
+		    l.programs == 1 ? "" : "s", l.language, l.programs == 1 ? "is" : "are");
+
+	// The runs, for the progress line: each validator on every input, and
+	// every submission on every test, weighed by the bytes of the input.
+	double validators = 0, entrants = 0, heavy = 0, done = 0;
+	for (const entrant &e : all)
+		(e.in ? entrants : validators) += e.p.ok ? 1 : 0;
+	auto weight = [](const input &t) {
+		std::error_code ec;
+		auto bytes = fs::file_size(t.base.string() + ".in", ec);
+		return 4096.0 + (ec ? 0.0 : static_cast<double>(bytes));
+	};
+	for (const input &t : pkg.tests)
+		heavy += (validators + entrants) * weight(t);
+	for (const input &t : pkg.refused)
+		heavy += validators * weight(t);
+	auto runs = static_cast<std::size_t>(validators) * (pkg.tests.size() + pkg.refused.size()) +
+	    static_cast<std::size_t>(entrants) * pkg.tests.size();
+	std::size_t ran = 0;
+	std::string now;
+	auto one = [&](const input &t) {
+		done += weight(t);
+		std::string left = time_left(bar.spent(), done, heavy);
+		bar.say("check: %s on %s, %zu of %zu runs%s%s", now.c_str(), t.name.c_str(), ++ran, runs,
+		    left.empty() ? "" : ", ", left.c_str());
+	};
+
+	bool fine = true;
+	for (entrant &e : all)
+		if (!e.in && e.p.ok) {
+			now = e.name;
+			validated v = validate(e.p, e.name, pkg, work, bar, one);
+			mistakes += v.refused;
+			fine = fine && v.let == 0;
 		}
+	auto tidy = [&] {
+		if (unbuilt > 0)
+			std::printf("the logs of the programs that do not build are kept in %s\n", work.string().c_str());
+		else if (own) {
+			std::error_code ec;
+			fs::remove_all(work, ec);
+		}
+	};
+	if (mistakes > 0) {
+		std::printf("the package is not judged: put right the %zu fault%s above first\n", mistakes, mistakes == 1 ? "" : "s");
+		tidy();
+		return 1;
+	}
+
+	std::vector<row> rows;
+	for (entrant &e : all) {
+		if (!e.in || e.p.argv.empty())
+			continue;
+		now = e.name.substr(std::strlen("submissions/"));
+		row r;
+		if (e.p.ok) {
+			r = judge(e.p, pkg, work / (e.stem + ".out"), one);
+		} else {
+			r.verdict = "CE";
+			for (const input &t : pkg.tests)
+				one(t);
+		}
+		r.file = e.src.filename().string() + (fs::is_directory(e.src) ? "/" : "");
+		r.folder = e.in->name;
+		r.matches = r.verdict == e.in->verdict;
+		fine = fine && r.matches;
+		rows.push_back(r);
+	}
+	bar.clear();
 	print_table(rows, pkg, skipped);
-	std::error_code ec;
-	if (own)
-		fs::remove_all(work, ec);
-	return fine ? 0 : 1;
+	tidy();
+	return fine && skipped == 0 ? 0 : 1;
 }
 
 }  // namespace
@@ -11967,7 +13134,8 @@ namespace {
 // Its own names, apart from the rest of the generator's.
 namespace stressing {
 
-// ---- A test in memory -------------------------------------------------------
+)raytally",
+	            R"raytally(// ---- A test in memory -------------------------------------------------------
 
 // A test as stress tries it on an answer.
 struct trial {
@@ -12094,8 +13262,7 @@ struct plan {
 
 	static constexpr std::size_t tiny_tests = 1000;
 	static constexpr i64 small_sizes[] = {1, 2, 3, 4, 6, 8, 12, 16, 24, 32, 48, 64, 100};
-)raytally",
-	            R"raytally(	static constexpr std::size_t kinds = 1 + sizeof families / sizeof families[0];
+	static constexpr std::size_t kinds = 1 + sizeof families / sizeof families[0];
 
 	plan(u64 s, i64 c) : seed(s), cmax(c) {}
 
@@ -12356,16 +13523,14 @@ std::string what_it_did(const outcome &o) {
 // the exit status: 1 when it found a failing test, 0 when not.
 int stress(const std::string &solution, const std::string &cxx, u64 seconds, u64 seed, i64 c, const std::string &out) {
 	fs::path src(solution);
-	std::string ext = src.extension().string();
-	bool python = ext == ".py" || ext == ".py3";
-	if (!python && ext != ".cpp" && ext != ".cc" && ext != ".cxx")
-		die(2, "stress: %s is neither C++ (.cpp, .cc, .cxx) nor Python 3 (.py)", solution.c_str());
-	if (!fs::is_regular_file(src))
+	std::error_code ec;
+	if (!fs::exists(src, ec))
 		die(2, "stress: no such file: %s", solution.c_str());
+	if (std::string why = unrunnable(src); !why.empty())
+		die(2, "stress: cannot run %s: %s", solution.c_str(), why.c_str());
 	fs::path tmp = fs::temp_directory_path(), work;
 	for (int n = 1; !fs::create_directory(work = tmp / ("raytally-stress-" + std::to_string(n))); ++n) {
 	}
-	std::error_code ec;
 
 	// The answer, built as check builds one, or its Python checked.
 	answer a{{}, work / "test.in", work / "test.out"};
@@ -12377,9 +13542,7 @@ int stress(const std::string &solution, const std::string &cxx, u64 seconds, u64
 		if (built.argv.empty())
 			die(1, "stress: cannot run %s: %s", solution.c_str(), why.c_str());
 		std::fputs(log.c_str(), stderr);  // the compiler's words, then ours
-		if (python)
-			die(1, "stress: %s does not compile as Python 3", solution.c_str());
-		die(1, "stress: %s does not build with %s", solution.c_str(), cxx.c_str());
+		die(1, "stress: %s does not build as %s", solution.c_str(), built.language);
 	}
 	a.argv = built.argv;
 
@@ -12438,7 +13601,8 @@ int stress(const std::string &solution, const std::string &cxx, u64 seconds, u64
 	// The first failure, shrunk, with as long again for it.
 	const planned &t = batch[failed];
 	double found = since(start);
-	auto again = std::chrono::steady_clock::now();
+)raytally",
+	            R"raytally(	auto again = std::chrono::steady_clock::now();
 	shrinker s{a, got[failed].what, c, again + std::chrono::seconds(seconds), {}};
 	s.tried.emplace(text_of(tests[failed]), got[failed]);
 	trial least = s.shrink(tests[failed]);
@@ -12490,6 +13654,7 @@ using stressing::stress;
 //     raytally-gen check DIR [--cxx CXX] [--work DIR]
 //     raytally-gen stress SOLUTION [--cxx CXX] [--seconds S] [--seed N] [--max C] [--out FILE]
 //     raytally-gen draw [FILE] [-o OUT]       a test's picture, as an SVG
+//     raytally-gen COMMAND --help             a command's usage, and what it does
 //
 // The tests (families.h) are written in the strict layout that
 // raytally-validate checks, the same bytes for the same arguments on every
@@ -12510,19 +13675,43 @@ using stressing::stress;
 
 namespace {
 
-const char *const usage_text =
-    "usage: raytally-gen FAMILY K SEED [--max C]\n"
-    "       raytally-gen --list\n"
-    "       raytally-gen package DIR [--max C] [--max-k K] [--format legacy|2025-09] [--author NAME]...\n"
-    "                    [--license L] [--rights-owner NAME] [--uuid U]\n"
-    "       raytally-gen check DIR [--cxx CXX] [--work DIR]\n"
-    "       raytally-gen stress SOLUTION [--cxx CXX] [--seconds S] [--seed N] [--max C] [--out FILE]\n"
-    "       raytally-gen draw [FILE] [-o OUT]\n";
+// The usage of each command, as --help after it prints it.
+const char *const test_usage = "usage: raytally-gen FAMILY K SEED [--max C]\n       raytally-gen --list\n";
+const char *const package_usage =
+    "usage: raytally-gen package DIR [--max C] [--max-k K] [--format legacy|2025-09] [--author NAME]...\n"
+    "                    [--license L] [--rights-owner NAME] [--uuid U]\n";
+const char *const check_usage = "usage: raytally-gen check DIR [--cxx CXX] [--work DIR]\n";
+const char *const stress_usage =
+    "usage: raytally-gen stress SOLUTION [--cxx CXX] [--seconds S] [--seed N] [--max C] [--out FILE]\n";
+const char *const draw_usage = "usage: raytally-gen draw [FILE] [-o OUT]\n";
 
-[[noreturn]] void usage() {
+// What --help after a command says of it, below its usage.
+const char *const package_help =
+    "\nWrites a problem package into DIR, a folder that is empty or not there yet, in a folder that is;\n"
+    "DIR's name is the problem's short name. --max C (10^9) bounds the coordinates, --max-k K\n"
+    "(200000) the points; --format picks the layout (legacy); the rest is problem.yaml's metadata.\n";
+const char *const check_help =
+    "\nJudges the package in DIR as a judge would: builds the validator and every submission (C++,\n"
+    "C, Java, Kotlin, Rust, Python 3; a file or a folder), validates every test, runs every\n"
+    "submission, and prints one line each. --cxx names the C++ compiler (c++), whose C compiler\n"
+    "beside it builds C; --work keeps the built programs in DIR.\n";
+const char *const stress_help =
+    "\nFinds the smallest test that the answer in SOLUTION (a program in any language check runs)\n"
+    "fails: --seconds S (60) of tests that grow, from seed N (1), coordinates up to C (10^9);\n"
+    "--out FILE writes the test there, and its picture beside it.\n";
+const char *const draw_help = "\nDraws the test in FILE, or on standard input, as an SVG on OUT, or standard output.\n";
+
+// Refuses the command line with one line, status 2: the usage of one
+// command, or of them all.
+[[noreturn]] void usage(const char *of = nullptr, const std::string &why = "") {
+	if (of) {
+		std::string u(of), name = words(u).size() > 2 ? words(u)[2] : "";
+		u.erase(u.find('\n'));
+		bool named = !name.empty() && name[0] >= 'a' && name[0] <= 'z';  // a command, not FAMILY
+		die(2, "%s%s; raytally-gen %s--help says more", why.c_str(), u.c_str(), named ? (name + " ").c_str() : "");
+	}
 	die(2, "usage: raytally-gen FAMILY K SEED [--max C] | --list | --help | package DIR [options] | check DIR "
-)raytally",
-	            R"raytally(	       "[options] | stress SOLUTION [options]; raytally-gen --help says more");
+	       "[options] | stress SOLUTION [options] | draw [FILE] [-o OUT]; raytally-gen --help says more");
 }
 
 // A number from the command line, all digits, from lo to hi.
@@ -12596,11 +13785,20 @@ line parse(const std::vector<std::string> &args) {
 }
 
 int help() {
-	std::fputs(usage_text, stdout);
+	for (const char *u : {test_usage, package_usage, check_usage, stress_usage, draw_usage})
+		std::fputs(std::string(u).replace(0, 6, u == test_usage ? "usage:" : "      ").c_str(), stdout);
 	std::fputs("\nThe families (raytally-gen --list says what each breaks):", stdout);
 	for (const family &f : families)
 		std::printf(" %s", f.name);
-	std::fputs("\nSee raytally-gen(1).\n", stdout);
+	std::fputs("\nraytally-gen COMMAND --help says more of each command. See raytally-gen(1).\n", stdout);
+	return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+// One command's usage and what it does, for --help after it.
+int help_of(const char *usage_of, const char *what) {
+	std::fputs(usage_of, stdout);
+	std::fputs(what, stdout);
+	std::fputs("See raytally-gen(1).\n", stdout);
 	return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
@@ -12619,21 +13817,32 @@ const char *const cxx = "c++";
 
 int check_command(const line &l) {
 	if (l.pos.size() != 2)
-		usage();
-	return check(l.pos[1], l.one("--cxx", cxx), l.one("--work", ""));
+		usage(check_usage);
+	// The paths, before any work: the package's folder, and the folder
+	// of the work, which need not be there yet but whose own folder must.
+	need_folder(l.pos[1]);
+	std::string work = l.one("--work", "");
+	if (!work.empty())
+		need_place(work, true);
+	return check(l.pos[1], l.one("--cxx", cxx), work);
 }
 
 int stress_command(const line &l) {
 	if (l.pos.size() != 2)
-		usage();
+		usage(stress_usage);
 	u64 seconds = number("--seconds", l.one("--seconds", "60"), 1, 86400);
 	u64 seed = number("--seed", l.one("--seed", "1"), 0, UINT64_MAX);
-	return stress(l.pos[1], l.one("--cxx", cxx), seconds, seed, static_cast<i64>(l.c()), l.one("--out", ""));
+	// The file of the test found is written after the whole run: its
+	// folder is checked before.
+	std::string out = l.one("--out", "");
+	if (!out.empty())
+		need_place(out, false);
+	return stress(l.pos[1], l.one("--cxx", cxx), seconds, seed, static_cast<i64>(l.c()), out);
 }
 
 int package_command(const line &l) {
 	if (l.pos.size() != 2)
-		usage();
+		usage(package_usage);
 	request q;
 	q.dir = l.pos[1];
 	q.c = l.c();
@@ -12654,7 +13863,7 @@ int package_command(const line &l) {
 // One test, FAMILY K SEED, on standard output.
 int test_command(const line &l) {
 	if (l.pos.size() != 3)
-		usage();
+		usage(l.pos.empty() ? nullptr : test_usage);
 	const family *f = find(l.pos[0]);
 	if (!f)
 		die(2, "unknown family \"%s\"; raytally-gen --list names them", l.pos[0].c_str());
@@ -12676,6 +13885,10 @@ int test_command(const line &l) {
 int draw_command(const std::vector<std::string> &args) {
 	std::string in, out;
 	for (std::size_t a = 1; a < args.size(); ++a) {
+		if (args[a] == "--help" || args[a] == "-h")
+			return help_of(draw_usage, draw_help);
+	}
+	for (std::size_t a = 1; a < args.size(); ++a) {
 		if (args[a] == "-o") {
 			if (a + 1 == args.size())
 				die(2, "draw: -o needs a file");
@@ -12685,7 +13898,7 @@ int draw_command(const std::vector<std::string> &args) {
 		} else if (args[a].size() > 1 && args[a][0] == '-') {
 			die(2, "draw: unknown option \"%s\"", args[a].c_str());
 		} else if (!in.empty()) {
-			die(2, "usage: raytally-gen draw [FILE] [-o OUT]");
+			usage(draw_usage);
 		} else {
 			in = args[a];
 		}
@@ -12696,8 +13909,10 @@ int draw_command(const std::vector<std::string> &args) {
 	_setmode(_fileno(stdin), _O_BINARY);
 	_setmode(_fileno(stdout), _O_BINARY);
 #endif
+	if (!out.empty())
+		need_place(out, false);
 	if (!in.empty() && in != "-" && !(f = std::fopen(in.c_str(), "rb")))
-		die(1, "draw: cannot open %s: %s", in.c_str(), std::strerror(errno));
+		die(2, "%s: %s", in.c_str(), std::strerror(errno));
 	char buf[1 << 16];
 	for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
 		text.append(buf, n);
@@ -12708,7 +13923,7 @@ int draw_command(const std::vector<std::string> &args) {
 	std::string svg = draw_svg(text);
 	std::FILE *to = out.empty() ? stdout : std::fopen(out.c_str(), "wb");
 	if (!to)
-		die(1, "draw: cannot create %s: %s", out.c_str(), std::strerror(errno));
+		die(2, "%s: %s", out.c_str(), std::strerror(errno));
 	const char *name = out.empty() ? "standard output" : out.c_str();
 	if (std::fwrite(svg.data(), 1, svg.size(), to) != svg.size() || (to == stdout ? std::fflush(to) : std::fclose(to)) != 0)
 		die(1, "write error: %s: %s", name, std::strerror(errno));
@@ -12716,31 +13931,38 @@ int draw_command(const std::vector<std::string> &args) {
 }
 
 // The commands named by their first word, each with the letter of the
-// options it takes; any other first word is a family, for one test.
+// options it takes, its usage and what --help after it says; any other
+// first word is a family, for one test.
 struct command {
 	const char *name, *letter;
 	int (*run)(const line &);
+	const char *usage, *help;
 };
-const command commands[] = {
-    {"package", "p", package_command}, {"check", "c", check_command}, {"stress", "s", stress_command}};
+const command commands[] = {{"package", "p", package_command, package_usage, package_help},
+    {"check", "c", check_command, check_usage, check_help}, {"stress", "s", stress_command, stress_usage, stress_help}};
 
 int run_command(const std::vector<std::string> &args) {
 	// draw reads its own arguments, which are not options of the others.
 	if (!args.empty() && args[0] == "draw")
 		return draw_command(args);
-	if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h"))
+	bool helps = std::any_of(args.begin(), args.end(), [](const std::string &a) { return a == "--help" || a == "-h"; });
+	for (const command &c : commands)
+		if (helps && args[0] == c.name)
+			return help_of(c.usage, c.help);
+	if (helps && args.size() == 1)
 		return help();
 	if (args.size() == 1 && args[0] == "--list")
 		return list();
 	line l = parse(args);
-	command one_test{"", "t", test_command};
+	command one_test{"a test", "t", test_command, test_usage, ""};
 	const command *chosen = &one_test;
 	for (const command &c : commands)
 		if (!l.pos.empty() && l.pos[0] == c.name)
 			chosen = &c;
 	for (const option &o : l.options)
 		if (!o.values.empty() && !std::strchr(o.commands, *chosen->letter))
-			usage();
+			usage(chosen == &one_test && l.pos.size() != 3 ? nullptr : chosen->usage,
+			    std::string(chosen->name) + " takes no " + o.name + "; ");
 	return chosen->run(l);
 }
 
@@ -12750,7 +13972,11 @@ int main(int argc, char **argv) {
 	try {
 		return run_command(std::vector<std::string>(argv + 1, argv + argc));
 	} catch (const std::filesystem::filesystem_error &e) {
-		die(1, "%s", e.what());
+		// A path that the checks before the work let through, as one that
+		// a folder made on the way cannot be written in.
+		if (e.path1().empty())
+			die(2, "%s", e.what());
+		die(2, "%s: %s", e.path1().string().c_str(), e.code().message().c_str());
 	}
 }
 
