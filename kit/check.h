@@ -1,16 +1,22 @@
-// Judging a package as a judge would: every program built from its source
-// (C++) or checked and run by the interpreter (Python 3), the validator run
-// on every input and on every input it must refuse, and every submission on
-// the tests in the judge's order, samples first, until its first failure,
-// each run timed and held to the package's time limit and memory limit.
-// It prints which tests reach each bound, one line a submission, whether
-// each got the verdict of its folder, and what it did not judge and why.
+// Judging a package as a judge would: first the setter's mistakes that
+// make a judging meaningless (a test without its answer, a folder of
+// submissions no judge knows, a test the validator refuses); then every
+// program, a file or a folder, built from its source as the judges build
+// its language (C++, C, Java, Kotlin, Rust) or checked for the
+// interpreter (Python 3), the validator run on every input and on every
+// input it must refuse, and every submission on the tests in the judge's
+// order, samples first, until its first failure, each run timed and held
+// to the package's time limit and memory limit.  It prints which tests
+// reach each bound, one line a submission, whether each got the verdict
+// of its folder, and what it did not judge and why.
 //
 // Programs are started directly, never through a shell, so no path or
 // name in the package can change what is run.
 
 #pragma once
 
+#include <cctype>
+#include <cmath>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -52,6 +58,7 @@ struct ended {
 	bool started = false, killed = false, swollen = false;  // killed at the deadline; past the memory limit
 	int status = 0;  // the exit status; on Unix, 128 + the signal that ended it
 	double seconds = 0;
+	double cpu = 0;  // its processor time alone, as problemtools times a run (the time by the clock where none is given)
 	u64 peak = 0;  // the most memory it held at once, in bytes, as the system counts it (0 where it cannot)
 };
 
@@ -151,11 +158,12 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 		DWORD code = 0;
 		GetExitCodeProcess(pi.hProcess, &code);
 		e.status = static_cast<int>(code);
-		e.seconds = since(start);
+		e.seconds = e.cpu = since(start);
 		FILETIME made, gone, kernel, user;
 		if (GetProcessTimes(pi.hProcess, &made, &gone, &kernel, &user)) {
 			auto ticks = [](FILETIME t) { return (static_cast<u64>(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
-			e.seconds = std::min(e.seconds, static_cast<double>(ticks(kernel) + ticks(user)) / 1e7);
+			e.cpu = static_cast<double>(ticks(kernel) + ticks(user)) / 1e7;
+			e.seconds = std::min(e.seconds, e.cpu);
 		}
 		e.peak = peak_of(job, pi.hProcess);
 		e.swollen = memory > 0 && e.peak > memory;
@@ -248,7 +256,8 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 	}
 	e.status = WIFEXITED(st) ? WEXITSTATUS(st) : WIFSIGNALED(st) ? 128 + WTERMSIG(st) : 1;
 	auto secs = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
-	e.seconds = std::min(secs(ru.ru_utime) + secs(ru.ru_stime), since(start));
+	e.cpu = secs(ru.ru_utime) + secs(ru.ru_stime);
+	e.seconds = std::min(e.cpu, since(start));
 	if (maxrss(ru) > inherited)
 		e.peak = std::max(e.peak, maxrss(ru));
 	e.swollen = memory > 0 && e.peak > memory;
@@ -867,6 +876,8 @@ std::size_t strangers(const fs::path &root) {
 struct row {
 	std::string file, folder, verdict, failure = "-", slowest = "-", memory = "-";
 	bool matches = false;
+	double cpu = 0;          // the most processor time of a run
+	std::string cpu_on;      // the test of that run
 };
 
 // The judge's verdict on one run, or "" when the run is right.
@@ -894,6 +905,8 @@ row judge(const program &p, const judged &pkg, const fs::path &out, const std::f
 		ran(t);
 		slowest = std::max(slowest, e.seconds);
 		peak = std::max(peak, e.peak);
+		if (e.cpu > r.cpu)
+			r.cpu = e.cpu, r.cpu_on = t.name;
 		if (std::string v = verdict_of(e, pkg, t, out); !v.empty()) {
 			r.verdict = v;
 			r.failure = t.name + (e.swollen ? " (memory)" : "");
@@ -933,6 +946,40 @@ void print_table(const std::vector<row> &rows, const judged &pkg, std::size_t sk
 	if (skipped > 0)
 		std::printf("; %zu not judged, above", skipped);
 	std::printf("\n");
+}
+
+// What the checkers make of the accepted answers' time.  problemtools
+// sets the limit of a legacy package itself, from the slowest run of an
+// accepted answer in processor time, times the package's time_multiplier:
+// its release rounds that to the nearest second, its newest commit up; a
+// package whose own limit (.timelimit, the statement) is another is
+// judged under two limits.  In 2025-09 the limit is the package's, and
+// must be at least ac_to_time_limit times that run.
+void inferred(const std::vector<row> &rows, const judged &pkg, const fs::path &root) {
+	const row *slow = nullptr;
+	for (const row &r : rows)
+		if (r.folder == "accepted" && r.verdict == "AC" && (!slow || r.cpu > slow->cpu))
+			slow = &r;
+	if (!slow)
+		return;
+	std::string yml = slurp(root / "problem.yaml");
+	bool legacy = *pkg.form->limit_file != '\0';
+	std::string key = legacy ? value(yml, "time_multiplier") : value(yml, "ac_to_time_limit");
+	double times = key.empty() ? (legacy ? 5 : 2) : std::atof(key.c_str()), exact = times * slow->cpu;
+	char said[400];
+	if (legacy) {
+		double near = std::max(1.0, std::floor(exact + 0.5)), up = std::max(1.0, std::ceil(exact));
+		std::snprintf(said, sizeof said,
+		    "problemtools sets its own limit from the slowest accepted run, %.2f s of processor time (%s on %s): "
+		    "%g times it is %.2f s, %g s rounded at its release and %g s rounded up at its newest commit, %s",
+		    slow->cpu, slow->file.c_str(), slow->cpu_on.c_str(), times, exact, near, up,
+		    near == pkg.limit && up == pkg.limit ? "as the package's limit" : "where the package's limit is another");
+	} else {
+		std::snprintf(said, sizeof said,
+		    "the slowest accepted run, %.2f s of processor time (%s on %s), %g times over, is %.2f s, %s the time limit",
+		    slow->cpu, slow->file.c_str(), slow->cpu_on.c_str(), times, exact, exact <= pkg.limit ? "within" : "past");
+	}
+	std::printf("%s\n", said);
 }
 
 // The programs of a folder, files and folders, in name order.
@@ -1097,6 +1144,7 @@ int check(const std::string &dir, const std::string &cxx, const std::string &wor
 	}
 	bar.clear();
 	print_table(rows, pkg, skipped);
+	inferred(rows, pkg, root);
 	tidy();
 	return fine && skipped == 0 ? 0 : 1;
 }

@@ -432,8 +432,12 @@ const layout layouts[] = {
         "- `problem.yaml` (the legacy format), the time limit in `.timelimit`, and the statement in "
         "`problem_statement/problem.en.tex`.\n",
         "`.desc`",
-        "It is in `.timelimit`, which BAPCtools and DOMjudge read; problemtools sets its own from the accepted "
-        "answers, five times the slower one.",
+        "It is in `.timelimit`, which BAPCtools and DOMjudge read. problemtools sets its own from the accepted "
+        "answers, five times the slowest run in processor time, rounded (up, at its newest commit), which the "
+        "plain answers alone would leave to the judge's machine and interpreter: `pace.cpp` answers, then keeps "
+        "the processor busy on each test of K points until it has used a fifth of a quarter second less than "
+        "the limit, so that problemtools sets the same limit while every other accepted answer takes less than "
+        "a fifth of it. `raytally-gen check` prints the limit problemtools would set.",
         legacy_args, legacy_described, legacy_metadata,
         "visualizer: /input_visualizer/raytally-draw.cpp testcase.in testcase.ans\n"},
     {"2025-09", "statement", "test_group.yaml", "input_validator_args", true, {"sample", "secret", "invalid_input"},
@@ -714,6 +718,15 @@ std::string submissions(const request &q, const fs::path &root) {
 	save(root / "submissions" / "accepted" / "simple.cpp", text("docs/simple.cpp"));
 	save(root / "submissions" / "accepted" / "simple.py", text("docs/simple.py"));
 	save(root / "submissions" / "accepted" / "Simple.java", text("docs/Simple.java"));
+	// In the legacy layout, where problemtools sets the time limit itself
+	// from the slowest accepted run, the answer that makes that the
+	// package's own limit, with its K and L.
+	if (*q.form->limit_file) {
+		i64 limit = time_limit(q.kmax);
+		save(root / "submissions" / "accepted" / "pace.cpp",
+		    fill(text("kit/pace.cpp"), {{"most = 200000, busy_ms = 350;", "most = " + std::to_string(q.kmax) +
+		                                       ", busy_ms = " + std::to_string(200 * limit - 50) + ";"}}));
+	}
 	std::string in, out;
 	for (const wrong &w : wrongs) {
 		std::string line = "- `" + std::string(w.folder) + "/" + w.file + "`: " + w.fault + "; broken by `" + w.family + "`";
@@ -759,8 +772,10 @@ std::string readme(const request &q, const std::string &wrong_lines) {
 	    "- " + settings + ": the bounds, passed to the input validator as its arguments.\n"
 	    "- `input_validators/raytally-validate.cpp`: accepts (exit 42) exactly the tests in the strict layout "
 	    "within the bounds, and rejects (exit 43) anything else.\n"
-	    "- `submissions/accepted`: `raytally.cpp`, the model answer as one file, and `simple.cpp`, the method on "
-	    "one screen.\n" +
+	    "- `submissions/accepted`: `raytally.cpp`, the model answer as one file, and the method on one screen in "
+	    "three languages, `simple.cpp`, `simple.py` and `Simple.java`, which a judge runs with pypy3 or CPython, "
+	    "and with the memory limit as Java's heap" +
+	    (*l.limit_file ? "; and `pace.cpp`, which sets the limit problemtools takes (below)" : "") + ".\n" +
 	    (l.rules ? "- `submissions/submissions.yaml`: what each folder's submissions must do.\n" : "") +
 	    "- `generators/`: `generators.yaml` and the generator, `raytally-gen.cpp`, from which BAPCtools' `bt "
 	    "generate` writes every test again.\n"
@@ -768,9 +783,10 @@ std::string readme(const request &q, const std::string &wrong_lines) {
 	    "the statement's figure, `" + std::string(l.statement) + "/sample.png`, is the first sample's.\n\n"
 	    "The time limit is " + tl + " s: a second for each 10^5 points of the largest test, and at least one, "
 	    "set by that rule rather than from timing the accepted answers, so that it does not move from one run to "
-	    "the next. At K = 2 * 10^5, on the machine where the rule was set, `simple.cpp`, the method at its "
-	    "plainest, took 0.22 s, an `unordered_map` whose hash the family `hash` defeats 15 to 20 s, and the exact "
-	    "quadratic answer 98 to 103 s. " + l.limit_is + wrong_lines +
+	    "the next. At K = 2 * 10^5, on the machine where the rule was set, the method at its plainest took 0.22 s "
+	    "in C++ (`simple.cpp`), 0.36 s in Python under CPython (`simple.py`) and 0.26 s in Java (`Simple.java`), "
+	    "an `unordered_map` whose hash the family `hash` defeats 15 to 20 s, and the exact quadratic answer 98 to "
+	    "103 s. " + l.limit_is + wrong_lines +
 	    (q.license == "unknown" ? "\nThe license in `problem.yaml` is `unknown`: set it before the problem is published.\n"
 	                            : std::string());
 }

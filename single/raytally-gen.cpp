@@ -2747,8 +2747,12 @@ const layout layouts[] = {
         "- `problem.yaml` (the legacy format), the time limit in `.timelimit`, and the statement in "
         "`problem_statement/problem.en.tex`.\n",
         "`.desc`",
-        "It is in `.timelimit`, which BAPCtools and DOMjudge read; problemtools sets its own from the accepted "
-        "answers, five times the slower one.",
+        "It is in `.timelimit`, which BAPCtools and DOMjudge read. problemtools sets its own from the accepted "
+        "answers, five times the slowest run in processor time, rounded (up, at its newest commit), which the "
+        "plain answers alone would leave to the judge's machine and interpreter: `pace.cpp` answers, then keeps "
+        "the processor busy on each test of K points until it has used a fifth of a quarter second less than "
+        "the limit, so that problemtools sets the same limit while every other accepted answer takes less than "
+        "a fifth of it. `raytally-gen check` prints the limit problemtools would set.",
         legacy_args, legacy_described, legacy_metadata,
         "visualizer: /input_visualizer/raytally-draw.cpp testcase.in testcase.ans\n"},
     {"2025-09", "statement", "test_group.yaml", "input_validator_args", true, {"sample", "secret", "invalid_input"},
@@ -3029,6 +3033,15 @@ std::string submissions(const request &q, const fs::path &root) {
 	save(root / "submissions" / "accepted" / "simple.cpp", text("docs/simple.cpp"));
 	save(root / "submissions" / "accepted" / "simple.py", text("docs/simple.py"));
 	save(root / "submissions" / "accepted" / "Simple.java", text("docs/Simple.java"));
+	// In the legacy layout, where problemtools sets the time limit itself
+	// from the slowest accepted run, the answer that makes that the
+	// package's own limit, with its K and L.
+	if (*q.form->limit_file) {
+		i64 limit = time_limit(q.kmax);
+		save(root / "submissions" / "accepted" / "pace.cpp",
+		    fill(text("kit/pace.cpp"), {{"most = 200000, busy_ms = 350;", "most = " + std::to_string(q.kmax) +
+		                                       ", busy_ms = " + std::to_string(200 * limit - 50) + ";"}}));
+	}
 	std::string in, out;
 	for (const wrong &w : wrongs) {
 		std::string line = "- `" + std::string(w.folder) + "/" + w.file + "`: " + w.fault + "; broken by `" + w.family + "`";
@@ -3074,8 +3087,10 @@ std::string readme(const request &q, const std::string &wrong_lines) {
 	    "- " + settings + ": the bounds, passed to the input validator as its arguments.\n"
 	    "- `input_validators/raytally-validate.cpp`: accepts (exit 42) exactly the tests in the strict layout "
 	    "within the bounds, and rejects (exit 43) anything else.\n"
-	    "- `submissions/accepted`: `raytally.cpp`, the model answer as one file, and `simple.cpp`, the method on "
-	    "one screen.\n" +
+	    "- `submissions/accepted`: `raytally.cpp`, the model answer as one file, and the method on one screen in "
+	    "three languages, `simple.cpp`, `simple.py` and `Simple.java`, which a judge runs with pypy3 or CPython, "
+	    "and with the memory limit as Java's heap" +
+	    (*l.limit_file ? "; and `pace.cpp`, which sets the limit problemtools takes (below)" : "") + ".\n" +
 	    (l.rules ? "- `submissions/submissions.yaml`: what each folder's submissions must do.\n" : "") +
 	    "- `generators/`: `generators.yaml` and the generator, `raytally-gen.cpp`, from which BAPCtools' `bt "
 	    "generate` writes every test again.\n"
@@ -3083,9 +3098,10 @@ std::string readme(const request &q, const std::string &wrong_lines) {
 	    "the statement's figure, `" + std::string(l.statement) + "/sample.png`, is the first sample's.\n\n"
 	    "The time limit is " + tl + " s: a second for each 10^5 points of the largest test, and at least one, "
 	    "set by that rule rather than from timing the accepted answers, so that it does not move from one run to "
-	    "the next. At K = 2 * 10^5, on the machine where the rule was set, `simple.cpp`, the method at its "
-	    "plainest, took 0.22 s, an `unordered_map` whose hash the family `hash` defeats 15 to 20 s, and the exact "
-	    "quadratic answer 98 to 103 s. " + l.limit_is + wrong_lines +
+	    "the next. At K = 2 * 10^5, on the machine where the rule was set, the method at its plainest took 0.22 s "
+	    "in C++ (`simple.cpp`), 0.36 s in Python under CPython (`simple.py`) and 0.26 s in Java (`Simple.java`), "
+	    "an `unordered_map` whose hash the family `hash` defeats 15 to 20 s, and the exact quadratic answer 98 to "
+	    "103 s. " + l.limit_is + wrong_lines +
 	    (q.license == "unknown" ? "\nThe license in `problem.yaml` is `unknown`: set it before the problem is published.\n"
 	                            : std::string());
 }
@@ -3156,17 +3172,23 @@ void package(request q) {
 
 // ---- kit/check.h -----------------------------------------------------------
 
-// Judging a package as a judge would: every program built from its source
-// (C++) or checked and run by the interpreter (Python 3), the validator run
-// on every input and on every input it must refuse, and every submission on
-// the tests in the judge's order, samples first, until its first failure,
-// each run timed and held to the package's time limit and memory limit.
-// It prints which tests reach each bound, one line a submission, whether
-// each got the verdict of its folder, and what it did not judge and why.
+// Judging a package as a judge would: first the setter's mistakes that
+// make a judging meaningless (a test without its answer, a folder of
+// submissions no judge knows, a test the validator refuses); then every
+// program, a file or a folder, built from its source as the judges build
+// its language (C++, C, Java, Kotlin, Rust) or checked for the
+// interpreter (Python 3), the validator run on every input and on every
+// input it must refuse, and every submission on the tests in the judge's
+// order, samples first, until its first failure, each run timed and held
+// to the package's time limit and memory limit.  It prints which tests
+// reach each bound, one line a submission, whether each got the verdict
+// of its folder, and what it did not judge and why.
 //
 // Programs are started directly, never through a shell, so no path or
 // name in the package can change what is run.
 
+#include <cctype>
+#include <cmath>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -3204,6 +3226,7 @@ struct ended {
 	bool started = false, killed = false, swollen = false;  // killed at the deadline; past the memory limit
 	int status = 0;  // the exit status; on Unix, 128 + the signal that ended it
 	double seconds = 0;
+	double cpu = 0;  // its processor time alone, as problemtools times a run (the time by the clock where none is given)
 	u64 peak = 0;  // the most memory it held at once, in bytes, as the system counts it (0 where it cannot)
 };
 
@@ -3303,11 +3326,12 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 		DWORD code = 0;
 		GetExitCodeProcess(pi.hProcess, &code);
 		e.status = static_cast<int>(code);
-		e.seconds = since(start);
+		e.seconds = e.cpu = since(start);
 		FILETIME made, gone, kernel, user;
 		if (GetProcessTimes(pi.hProcess, &made, &gone, &kernel, &user)) {
 			auto ticks = [](FILETIME t) { return (static_cast<u64>(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
-			e.seconds = std::min(e.seconds, static_cast<double>(ticks(kernel) + ticks(user)) / 1e7);
+			e.cpu = static_cast<double>(ticks(kernel) + ticks(user)) / 1e7;
+			e.seconds = std::min(e.seconds, e.cpu);
 		}
 		e.peak = peak_of(job, pi.hProcess);
 		e.swollen = memory > 0 && e.peak > memory;
@@ -3400,7 +3424,8 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 	}
 	e.status = WIFEXITED(st) ? WEXITSTATUS(st) : WIFSIGNALED(st) ? 128 + WTERMSIG(st) : 1;
 	auto secs = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
-	e.seconds = std::min(secs(ru.ru_utime) + secs(ru.ru_stime), since(start));
+	e.cpu = secs(ru.ru_utime) + secs(ru.ru_stime);
+	e.seconds = std::min(e.cpu, since(start));
 	if (maxrss(ru) > inherited)
 		e.peak = std::max(e.peak, maxrss(ru));
 	e.swollen = memory > 0 && e.peak > memory;
@@ -4019,6 +4044,8 @@ std::size_t strangers(const fs::path &root) {
 struct row {
 	std::string file, folder, verdict, failure = "-", slowest = "-", memory = "-";
 	bool matches = false;
+	double cpu = 0;          // the most processor time of a run
+	std::string cpu_on;      // the test of that run
 };
 
 // The judge's verdict on one run, or "" when the run is right.
@@ -4046,6 +4073,8 @@ row judge(const program &p, const judged &pkg, const fs::path &out, const std::f
 		ran(t);
 		slowest = std::max(slowest, e.seconds);
 		peak = std::max(peak, e.peak);
+		if (e.cpu > r.cpu)
+			r.cpu = e.cpu, r.cpu_on = t.name;
 		if (std::string v = verdict_of(e, pkg, t, out); !v.empty()) {
 			r.verdict = v;
 			r.failure = t.name + (e.swollen ? " (memory)" : "");
@@ -4085,6 +4114,40 @@ void print_table(const std::vector<row> &rows, const judged &pkg, std::size_t sk
 	if (skipped > 0)
 		std::printf("; %zu not judged, above", skipped);
 	std::printf("\n");
+}
+
+// What the checkers make of the accepted answers' time.  problemtools
+// sets the limit of a legacy package itself, from the slowest run of an
+// accepted answer in processor time, times the package's time_multiplier:
+// its release rounds that to the nearest second, its newest commit up; a
+// package whose own limit (.timelimit, the statement) is another is
+// judged under two limits.  In 2025-09 the limit is the package's, and
+// must be at least ac_to_time_limit times that run.
+void inferred(const std::vector<row> &rows, const judged &pkg, const fs::path &root) {
+	const row *slow = nullptr;
+	for (const row &r : rows)
+		if (r.folder == "accepted" && r.verdict == "AC" && (!slow || r.cpu > slow->cpu))
+			slow = &r;
+	if (!slow)
+		return;
+	std::string yml = slurp(root / "problem.yaml");
+	bool legacy = *pkg.form->limit_file != '\0';
+	std::string key = legacy ? value(yml, "time_multiplier") : value(yml, "ac_to_time_limit");
+	double times = key.empty() ? (legacy ? 5 : 2) : std::atof(key.c_str()), exact = times * slow->cpu;
+	char said[400];
+	if (legacy) {
+		double near = std::max(1.0, std::floor(exact + 0.5)), up = std::max(1.0, std::ceil(exact));
+		std::snprintf(said, sizeof said,
+		    "problemtools sets its own limit from the slowest accepted run, %.2f s of processor time (%s on %s): "
+		    "%g times it is %.2f s, %g s rounded at its release and %g s rounded up at its newest commit, %s",
+		    slow->cpu, slow->file.c_str(), slow->cpu_on.c_str(), times, exact, near, up,
+		    near == pkg.limit && up == pkg.limit ? "as the package's limit" : "where the package's limit is another");
+	} else {
+		std::snprintf(said, sizeof said,
+		    "the slowest accepted run, %.2f s of processor time (%s on %s), %g times over, is %.2f s, %s the time limit",
+		    slow->cpu, slow->file.c_str(), slow->cpu_on.c_str(), times, exact, exact <= pkg.limit ? "within" : "past");
+	}
+	std::printf("%s\n", said);
 }
 
 // The programs of a folder, files and folders, in name order.
@@ -4249,6 +4312,7 @@ int check(const std::string &dir, const std::string &cxx, const std::string &wor
 	}
 	bar.clear();
 	print_table(rows, pkg, skipped);
+	inferred(rows, pkg, root);
 	tidy();
 	return fine && skipped == 0 ? 0 : 1;
 }
@@ -5435,6 +5499,72 @@ int main(int argc, char **argv) {
 			quit(usage, "write error: %s", std::strerror(errno));
 	}
 	return valid;
+}
+)raytally"}},
+	    {"kit/pace.cpp",
+	        {R"raytally(// An accepted answer that sets the time limit problemtools gives a legacy
+// package, where it sets the limit itself: five times the slowest run of
+// an accepted answer, in processor time, rounded to the nearest second at
+// its release and up at its newest commit.  It answers by the method of
+// docs/simple.cpp, then, on a test of K points, the most a test holds,
+// keeps the processor busy until it has used (L - 1/4) / 5 s in all, L
+// the package's limit: five times that is L - 1/4 s, which both
+// roundings make L, the limit of .timelimit and the statement.  A package
+// writes its own K and L below; these are the default package's, 2 s.
+//
+// Its runs, the package's slowest by design, stay so while every other
+// accepted answer takes less than L / 5 s: the plain answers take 0.22
+// to 0.36 s at K = 2 * 10^5, where it takes 0.35 s.  std::clock() is the
+// processor time the program has used (on Windows, the time by the
+// clock, which is no less).
+
+#include <algorithm>
+#include <cstdint>
+#include <ctime>
+#include <iostream>
+#include <map>
+#include <tuple>
+
+using i64 = std::int64_t;
+using u64 = std::uint64_t;
+
+// K, and (L - 1/4) / 5 s in milliseconds.
+constexpr i64 most = 200000, busy_ms = 350;
+
+u64 gcd(u64 a, u64 b) {
+	while (b != 0) {
+		u64 r = a % b;
+		a = b;
+		b = r;
+	}
+	return a;
+}
+
+u64 dist(i64 v, i64 w) { return v < w ? u64(w) - u64(v) : u64(v) - u64(w); }
+
+int main() {
+	std::ios::sync_with_stdio(false);
+	i64 n, m, k;
+	std::cin >> n >> m >> k;
+	std::map<std::tuple<bool, u64, bool, u64>, i64> rays;
+	i64 same = 0, best = 0;
+	for (i64 i = 0; i < k; ++i) {
+		i64 x, y;
+		if (!(std::cin >> x >> y))
+			break;
+		u64 a = dist(x, n), b = dist(y, m);
+		if (a == 0 && b == 0) {
+			++same;
+			continue;
+		}
+		u64 g = gcd(a, b);
+		best = std::max(best, ++rays[{x < n, a / g, y < m, b / g}]);
+	}
+	if (k == most)
+		while (std::clock() != static_cast<std::clock_t>(-1) &&
+		    std::clock() < static_cast<std::clock_t>(busy_ms * CLOCKS_PER_SEC / 1000)) {
+		}
+	std::cout << same + best << '\n';
 }
 )raytally"}},
 	    {"single/raytally.cpp",
@@ -11587,8 +11717,12 @@ std::string modern_metadata(const request &q, const std::string &limit) {
         "- `problem.yaml` (the legacy format), the time limit in `.timelimit`, and the statement in "
         "`problem_statement/problem.en.tex`.\n",
         "`.desc`",
-        "It is in `.timelimit`, which BAPCtools and DOMjudge read; problemtools sets its own from the accepted "
-        "answers, five times the slower one.",
+        "It is in `.timelimit`, which BAPCtools and DOMjudge read. problemtools sets its own from the accepted "
+        "answers, five times the slowest run in processor time, rounded (up, at its newest commit), which the "
+        "plain answers alone would leave to the judge's machine and interpreter: `pace.cpp` answers, then keeps "
+        "the processor busy on each test of K points until it has used a fifth of a quarter second less than "
+        "the limit, so that problemtools sets the same limit while every other accepted answer takes less than "
+        "a fifth of it. `raytally-gen check` prints the limit problemtools would set.",
         legacy_args, legacy_described, legacy_metadata,
         "visualizer: /input_visualizer/raytally-draw.cpp testcase.in testcase.ans\n"},
     {"2025-09", "statement", "test_group.yaml", "input_validator_args", true, {"sample", "secret", "invalid_input"},
@@ -11869,6 +12003,15 @@ std::string submissions(const request &q, const fs::path &root) {
 	save(root / "submissions" / "accepted" / "simple.cpp", text("docs/simple.cpp"));
 	save(root / "submissions" / "accepted" / "simple.py", text("docs/simple.py"));
 	save(root / "submissions" / "accepted" / "Simple.java", text("docs/Simple.java"));
+	// In the legacy layout, where problemtools sets the time limit itself
+	// from the slowest accepted run, the answer that makes that the
+	// package's own limit, with its K and L.
+	if (*q.form->limit_file) {
+		i64 limit = time_limit(q.kmax);
+		save(root / "submissions" / "accepted" / "pace.cpp",
+		    fill(text("kit/pace.cpp"), {{"most = 200000, busy_ms = 350;", "most = " + std::to_string(q.kmax) +
+		                                       ", busy_ms = " + std::to_string(200 * limit - 50) + ";"}}));
+	}
 	std::string in, out;
 	for (const wrong &w : wrongs) {
 		std::string line = "- `" + std::string(w.folder) + "/" + w.file + "`: " + w.fault + "; broken by `" + w.family + "`";
@@ -11901,7 +12044,8 @@ std::string readme(const request &q, const std::string &wrong_lines) {
 	                                      : "`data/" + std::string(l.settings) + "`";
 	return "# Ray Tally: a problem package\n\n"
 	       "Made by `raytally-gen package` with `--max " + cs + " --max-k " + ks + "`: every coordinate is at most " + cs +
-	    " in magnitude, and 0 <= k <= " + ks + ".\n\n" + l.top +
+)raytally",
+	            R"raytally(	    " in magnitude, and 0 <= k <= " + ks + ".\n\n" + l.top +
 	    "- `data/sample`: the worked examples.\n"
 	    "- `data/secret`: three edge cases, then every family of `raytally-gen` at sizes from 8 points up to " + ks +
 	    " (those that fill one bucket of a hash table from 10^4 points, and at " + ks + "), named by size; each test's " +
@@ -11914,9 +12058,10 @@ std::string readme(const request &q, const std::string &wrong_lines) {
 	    "- " + settings + ": the bounds, passed to the input validator as its arguments.\n"
 	    "- `input_validators/raytally-validate.cpp`: accepts (exit 42) exactly the tests in the strict layout "
 	    "within the bounds, and rejects (exit 43) anything else.\n"
-)raytally",
-	            R"raytally(	    "- `submissions/accepted`: `raytally.cpp`, the model answer as one file, and `simple.cpp`, the method on "
-	    "one screen.\n" +
+	    "- `submissions/accepted`: `raytally.cpp`, the model answer as one file, and the method on one screen in "
+	    "three languages, `simple.cpp`, `simple.py` and `Simple.java`, which a judge runs with pypy3 or CPython, "
+	    "and with the memory limit as Java's heap" +
+	    (*l.limit_file ? "; and `pace.cpp`, which sets the limit problemtools takes (below)" : "") + ".\n" +
 	    (l.rules ? "- `submissions/submissions.yaml`: what each folder's submissions must do.\n" : "") +
 	    "- `generators/`: `generators.yaml` and the generator, `raytally-gen.cpp`, from which BAPCtools' `bt "
 	    "generate` writes every test again.\n"
@@ -11924,9 +12069,10 @@ std::string readme(const request &q, const std::string &wrong_lines) {
 	    "the statement's figure, `" + std::string(l.statement) + "/sample.png`, is the first sample's.\n\n"
 	    "The time limit is " + tl + " s: a second for each 10^5 points of the largest test, and at least one, "
 	    "set by that rule rather than from timing the accepted answers, so that it does not move from one run to "
-	    "the next. At K = 2 * 10^5, on the machine where the rule was set, `simple.cpp`, the method at its "
-	    "plainest, took 0.22 s, an `unordered_map` whose hash the family `hash` defeats 15 to 20 s, and the exact "
-	    "quadratic answer 98 to 103 s. " + l.limit_is + wrong_lines +
+	    "the next. At K = 2 * 10^5, on the machine where the rule was set, the method at its plainest took 0.22 s "
+	    "in C++ (`simple.cpp`), 0.36 s in Python under CPython (`simple.py`) and 0.26 s in Java (`Simple.java`), "
+	    "an `unordered_map` whose hash the family `hash` defeats 15 to 20 s, and the exact quadratic answer 98 to "
+	    "103 s. " + l.limit_is + wrong_lines +
 	    (q.license == "unknown" ? "\nThe license in `problem.yaml` is `unknown`: set it before the problem is published.\n"
 	                            : std::string());
 }
@@ -11997,17 +12143,23 @@ void package(request q) {
 
 // ---- kit/check.h -----------------------------------------------------------
 
-// Judging a package as a judge would: every program built from its source
-// (C++) or checked and run by the interpreter (Python 3), the validator run
-// on every input and on every input it must refuse, and every submission on
-// the tests in the judge's order, samples first, until its first failure,
-// each run timed and held to the package's time limit and memory limit.
-// It prints which tests reach each bound, one line a submission, whether
-// each got the verdict of its folder, and what it did not judge and why.
+// Judging a package as a judge would: first the setter's mistakes that
+// make a judging meaningless (a test without its answer, a folder of
+// submissions no judge knows, a test the validator refuses); then every
+// program, a file or a folder, built from its source as the judges build
+// its language (C++, C, Java, Kotlin, Rust) or checked for the
+// interpreter (Python 3), the validator run on every input and on every
+// input it must refuse, and every submission on the tests in the judge's
+// order, samples first, until its first failure, each run timed and held
+// to the package's time limit and memory limit.  It prints which tests
+// reach each bound, one line a submission, whether each got the verdict
+// of its folder, and what it did not judge and why.
 //
 // Programs are started directly, never through a shell, so no path or
 // name in the package can change what is run.
 
+#include <cctype>
+#include <cmath>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -12045,6 +12197,7 @@ struct ended {
 	bool started = false, killed = false, swollen = false;  // killed at the deadline; past the memory limit
 	int status = 0;  // the exit status; on Unix, 128 + the signal that ended it
 	double seconds = 0;
+	double cpu = 0;  // its processor time alone, as problemtools times a run (the time by the clock where none is given)
 	u64 peak = 0;  // the most memory it held at once, in bytes, as the system counts it (0 where it cannot)
 };
 
@@ -12144,11 +12297,12 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 		DWORD code = 0;
 		GetExitCodeProcess(pi.hProcess, &code);
 		e.status = static_cast<int>(code);
-		e.seconds = since(start);
+		e.seconds = e.cpu = since(start);
 		FILETIME made, gone, kernel, user;
 		if (GetProcessTimes(pi.hProcess, &made, &gone, &kernel, &user)) {
 			auto ticks = [](FILETIME t) { return (static_cast<u64>(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
-			e.seconds = std::min(e.seconds, static_cast<double>(ticks(kernel) + ticks(user)) / 1e7);
+			e.cpu = static_cast<double>(ticks(kernel) + ticks(user)) / 1e7;
+			e.seconds = std::min(e.seconds, e.cpu);
 		}
 		e.peak = peak_of(job, pi.hProcess);
 		e.swollen = memory > 0 && e.peak > memory;
@@ -12241,7 +12395,8 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 	}
 	e.status = WIFEXITED(st) ? WEXITSTATUS(st) : WIFSIGNALED(st) ? 128 + WTERMSIG(st) : 1;
 	auto secs = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
-	e.seconds = std::min(secs(ru.ru_utime) + secs(ru.ru_stime), since(start));
+	e.cpu = secs(ru.ru_utime) + secs(ru.ru_stime);
+	e.seconds = std::min(e.cpu, since(start));
 	if (maxrss(ru) > inherited)
 		e.peak = std::max(e.peak, maxrss(ru));
 	e.swollen = memory > 0 && e.peak > memory;
@@ -12277,7 +12432,8 @@ std::vector<std::string> words(const std::string &s) {
 
 // The value after "key:" on the first line that starts with it (after
 // indentation), without quotes around it, or "".
-std::string value(const std::string &text, const std::string &key) {
+)raytally",
+	            R"raytally(std::string value(const std::string &text, const std::string &key) {
 	for (std::size_t at = 0; at < text.size();) {
 		std::size_t end = text.find('\n', at);
 		std::string line = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
@@ -12320,8 +12476,7 @@ std::vector<std::string> flags_for(const fs::path &root, const layout &l, const 
 	std::string v = value(slurp(fs::is_regular_file(own) ? own : root / "data" / l.settings), l.args_key);
 	for (char &ch : v)
 		if (ch == '[' || ch == ']' || ch == ',' || ch == '"' || ch == '\'')
-)raytally",
-	            R"raytally(			ch = ' ';
+			ch = ' ';
 	return words(v);
 }
 
@@ -12662,7 +12817,8 @@ program prepare(const std::string &cxx, const fs::path &src, const fs::path &wor
 		            : compile({t[0], "-d", made.generic_string(), "--"}, s.files, log);
 		if (p.ok && !fs::exists(built, ec)) {
 			note(log, "raytally-gen check: no class " + main + ", which " + (folder ? "the format runs in a folder of " : "a judge runs of ") +
-			    src.filename().string());
+)raytally",
+	            R"raytally(			    src.filename().string());
 			p.ok = false;
 		}
 		break;
@@ -12719,8 +12875,7 @@ std::string first_line(const fs::path &path) {
 	for (std::size_t at = 0; at < s.size();) {
 		std::size_t end = std::min(s.find('\n', at), s.size());
 		std::string line = s.substr(at, end - at);
-)raytally",
-	            R"raytally(		line.erase(line.find_last_not_of(" \t\r") + 1);
+		line.erase(line.find_last_not_of(" \t\r") + 1);
 		if (!words(line).empty())
 			return line;
 		at = end + 1;
@@ -12862,6 +13017,8 @@ std::size_t strangers(const fs::path &root) {
 struct row {
 	std::string file, folder, verdict, failure = "-", slowest = "-", memory = "-";
 	bool matches = false;
+	double cpu = 0;          // the most processor time of a run
+	std::string cpu_on;      // the test of that run
 };
 
 // The judge's verdict on one run, or "" when the run is right.
@@ -12889,6 +13046,8 @@ row judge(const program &p, const judged &pkg, const fs::path &out, const std::f
 		ran(t);
 		slowest = std::max(slowest, e.seconds);
 		peak = std::max(peak, e.peak);
+		if (e.cpu > r.cpu)
+			r.cpu = e.cpu, r.cpu_on = t.name;
 		if (std::string v = verdict_of(e, pkg, t, out); !v.empty()) {
 			r.verdict = v;
 			r.failure = t.name + (e.swollen ? " (memory)" : "");
@@ -12928,6 +13087,40 @@ void print_table(const std::vector<row> &rows, const judged &pkg, std::size_t sk
 	if (skipped > 0)
 		std::printf("; %zu not judged, above", skipped);
 	std::printf("\n");
+}
+
+// What the checkers make of the accepted answers' time.  problemtools
+// sets the limit of a legacy package itself, from the slowest run of an
+// accepted answer in processor time, times the package's time_multiplier:
+// its release rounds that to the nearest second, its newest commit up; a
+// package whose own limit (.timelimit, the statement) is another is
+// judged under two limits.  In 2025-09 the limit is the package's, and
+// must be at least ac_to_time_limit times that run.
+void inferred(const std::vector<row> &rows, const judged &pkg, const fs::path &root) {
+	const row *slow = nullptr;
+	for (const row &r : rows)
+		if (r.folder == "accepted" && r.verdict == "AC" && (!slow || r.cpu > slow->cpu))
+			slow = &r;
+	if (!slow)
+		return;
+	std::string yml = slurp(root / "problem.yaml");
+	bool legacy = *pkg.form->limit_file != '\0';
+	std::string key = legacy ? value(yml, "time_multiplier") : value(yml, "ac_to_time_limit");
+	double times = key.empty() ? (legacy ? 5 : 2) : std::atof(key.c_str()), exact = times * slow->cpu;
+	char said[400];
+	if (legacy) {
+		double near = std::max(1.0, std::floor(exact + 0.5)), up = std::max(1.0, std::ceil(exact));
+		std::snprintf(said, sizeof said,
+		    "problemtools sets its own limit from the slowest accepted run, %.2f s of processor time (%s on %s): "
+		    "%g times it is %.2f s, %g s rounded at its release and %g s rounded up at its newest commit, %s",
+		    slow->cpu, slow->file.c_str(), slow->cpu_on.c_str(), times, exact, near, up,
+		    near == pkg.limit && up == pkg.limit ? "as the package's limit" : "where the package's limit is another");
+	} else {
+		std::snprintf(said, sizeof said,
+		    "the slowest accepted run, %.2f s of processor time (%s on %s), %g times over, is %.2f s, %s the time limit",
+		    slow->cpu, slow->file.c_str(), slow->cpu_on.c_str(), times, exact, exact <= pkg.limit ? "within" : "past");
+	}
+	std::printf("%s\n", said);
 }
 
 // The programs of a folder, files and folders, in name order.
@@ -13022,7 +13215,8 @@ int check(const std::string &dir, const std::string &cxx, const std::string &wor
 	}
 	for (const lack &l : lacking)
 		std::printf("%s: %s, so %zu program%s in %s %s not judged\n", l.language, l.why.c_str(), l.programs,
-		    l.programs == 1 ? "" : "s", l.language, l.programs == 1 ? "is" : "are");
+)raytally",
+	            R"raytally(		    l.programs == 1 ? "" : "s", l.language, l.programs == 1 ? "is" : "are");
 
 	// The runs, for the progress line: each validator on every input, and
 	// every submission on every test, weighed by the bytes of the input.
@@ -13092,6 +13286,7 @@ int check(const std::string &dir, const std::string &cxx, const std::string &wor
 	}
 	bar.clear();
 	print_table(rows, pkg, skipped);
+	inferred(rows, pkg, root);
 	tidy();
 	return fine && skipped == 0 ? 0 : 1;
 }
@@ -13134,8 +13329,7 @@ namespace {
 // Its own names, apart from the rest of the generator's.
 namespace stressing {
 
-)raytally",
-	            R"raytally(// ---- A test in memory -------------------------------------------------------
+// ---- A test in memory -------------------------------------------------------
 
 // A test as stress tries it on an answer.
 struct trial {
@@ -13511,7 +13705,8 @@ std::string what_it_did(const outcome &o) {
 		if (o.run.killed)
 			std::snprintf(s, sizeof s, "it was still running after %g s, and was stopped", stopped);
 		else
-			std::snprintf(s, sizeof s, "it took %.2f s, over the %g s that is far too slow for it", o.run.seconds, too_slow);
+)raytally",
+	            R"raytally(			std::snprintf(s, sizeof s, "it took %.2f s, over the %g s that is far too slow for it", o.run.seconds, too_slow);
 		return s;
 	default: return "it printed the answer";
 	}
@@ -13601,8 +13796,7 @@ int stress(const std::string &solution, const std::string &cxx, u64 seconds, u64
 	// The first failure, shrunk, with as long again for it.
 	const planned &t = batch[failed];
 	double found = since(start);
-)raytally",
-	            R"raytally(	auto again = std::chrono::steady_clock::now();
+	auto again = std::chrono::steady_clock::now();
 	shrinker s{a, got[failed].what, c, again + std::chrono::seconds(seconds), {}};
 	s.tried.emplace(text_of(tests[failed]), got[failed]);
 	trial least = s.shrink(tests[failed]);
@@ -13884,7 +14078,8 @@ int test_command(const line &l) {
 // input, drawn as an SVG on OUT, or standard output.
 int draw_command(const std::vector<std::string> &args) {
 	std::string in, out;
-	for (std::size_t a = 1; a < args.size(); ++a) {
+)raytally",
+	            R"raytally(	for (std::size_t a = 1; a < args.size(); ++a) {
 		if (args[a] == "--help" || args[a] == "-h")
 			return help_of(draw_usage, draw_help);
 	}

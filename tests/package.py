@@ -253,6 +253,16 @@ JAVA_HOG = """public class Hog {
     }
 }
 """
+# A wrong answer that prints -1 when its heap is held to the memory limit,
+# as judges run Java, and crashes when it is not.
+JAVA_HEAP = """public class Heap {
+    public static void main(String[] args) {
+        if (Runtime.getRuntime().maxMemory() > (64L << 20))
+            System.exit(1);
+        System.out.println(-1);
+    }
+}
+"""
 FOLDERS = {"accepted": "AC", "wrong_answer": "WA", "time_limit_exceeded": "TLE", "run_time_error": "RTE"}
 
 
@@ -409,6 +419,11 @@ def layout(judge, pkg, opts):
                     "problem.yaml does not credit the author asked for")
     else:
         judge.check(read(os.path.join(pkg, ".timelimit")) == f"{limit}\n", f".timelimit does not say {limit}")
+        # The answer that sets the limit problemtools takes: busy, on a test
+        # of K points, until it has used (L - 1/4) / 5 s.
+        pace = read(os.path.join(pkg, "submissions", "accepted", "pace.cpp"))
+        judge.check(f"constexpr i64 most = {opts.k}, busy_ms = {200 * limit - 50};\n" in pace,
+                    f"pace.cpp does not hold K = {opts.k} and the time it keeps busy for a limit of {limit} s")
         judge.check(unquote(keys["author"]) == "Ada Lovelace", "problem.yaml does not name the author asked for")
     judge.check(f"${tex_number(opts.c)}$" in tex and tex_number(opts.k) in tex,
                 f"the statement does not give the bounds {tex_number(opts.c)} and {tex_number(opts.k)}")
@@ -532,12 +547,14 @@ def memory(judge, opts, pkg, bins):
     """A package whose memory limit is 64 MiB, its samples and answers
     that hold 256 MiB, then print 0, in C++ and in Java: check must give
     them RTE on the first sample, and the model answers AC, the Java one
-    too, within the limit as its heap."""
+    too, with the limit as its heap, which a Java answer that reads it
+    finds."""
     to = small(opts, pkg, "memory", memory=64)
     add(os.path.join(to, "submissions", "run_time_error", "hog.cpp"), MEMORY_HOG)
     java = judge.has("javac", "java")
     if java:
         add(os.path.join(to, "submissions", "run_time_error", "Hog.java"), JAVA_HOG)
+        add(os.path.join(to, "submissions", "wrong_answer", "Heap.java"), JAVA_HEAP)
         shutil.copy(os.path.join(pkg, "submissions", "accepted", "Simple.java"), os.path.join(to, "submissions", "accepted"))
     if judge.run_cmd:
         judge.check(judge.build(os.path.join(to, "submissions", "run_time_error", "hog.cpp"),
@@ -550,13 +567,14 @@ def memory(judge, opts, pkg, bins):
         judge.check(re.search(r"^hog.cpp +run_time_error +WA +sample/01 +\S+ s +-", table, re.M),
                     f"check claims a memory that Wine does not give:\n{table}")
         return
-    n = 4 if java else 2
+    n = 5 if java else 2
     judge.check(status == 0 and re.search(r"^hog.cpp +run_time_error +RTE +sample/01 \(memory\) ", table, re.M)
                 and re.search(r"^raytally.cpp +accepted +AC ", table, re.M)
                 and re.search(rf"memory limit 64 MiB; {n} of {n} submissions", table, re.M),
                 f"check does not hold the answers to a memory limit of 64 MiB:\n{table}")
     if java:
         judge.check(re.search(r"^Hog.java +run_time_error +RTE +sample/01 ", table, re.M)
+                    and re.search(r"^Heap.java +wrong_answer +WA +sample/01 ", table, re.M)
                     and re.search(r"^Simple.java +accepted +AC ", table, re.M),
                     f"check does not hold Java to a memory limit of 64 MiB:\n{table}")
 
@@ -778,6 +796,15 @@ def main():
         skipped += [(v, f) for v, f in submissions if f in which]
     judge.check(re.search(rf"submissions got their folder's verdict{f'; {len(skipped)} not judged, above' if skipped else ''}"
                           r"\r?$", table, re.M), "check does not count what it did not judge")
+    # The limit problemtools would set from the slowest accepted run, in
+    # the legacy layout, or whether that run fits the package's limit.
+    run = r"the slowest accepted run, [\d.]+ s of processor time \((\S+) on (\S+)\)"
+    said = re.search(rf"^{run}, 5 times over, is [\d.]+ s, (within|past) the time limit\r?$" if modern else
+                     rf"^problemtools sets its own limit from {run}: 5 times it is [\d.]+ s, \d+ s rounded at its "
+                     r"release and \d+ s rounded up at its newest commit, (as the package's limit|where the "
+                     r"package's limit is another)\r?$", table, re.M)
+    judge.check(said and ("accepted", said.group(1)) in submissions and tuple(said.group(2).split("/")) in tests,
+                "check does not say what the slowest accepted run makes of the time limit")
     for v, f in [s for s in submissions if s not in explained and s not in skipped]:
         verdict, first = rows.get((v, f), (None, None))
         judge.check(verdict == FOLDERS[v], f"check gives {v}/{f} the verdict {verdict}, not {FOLDERS[v]}")
