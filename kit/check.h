@@ -968,12 +968,13 @@ void inferred(const std::vector<row> &rows, const judged &pkg, const fs::path &r
 	double times = key.empty() ? (legacy ? 5 : 2) : std::atof(key.c_str()), exact = times * slow->cpu;
 	char said[400];
 	if (legacy) {
-		double near = std::max(1.0, std::floor(exact + 0.5)), up = std::max(1.0, std::ceil(exact));
+		// (near and far are macros of windows.h.)
+		double rounded = std::max(1.0, std::floor(exact + 0.5)), upward = std::max(1.0, std::ceil(exact));
 		std::snprintf(said, sizeof said,
 		    "problemtools sets its own limit from the slowest accepted run, %.2f s of processor time (%s on %s): "
 		    "%g times it is %.2f s, %g s rounded at its release and %g s rounded up at its newest commit, %s",
-		    slow->cpu, slow->file.c_str(), slow->cpu_on.c_str(), times, exact, near, up,
-		    near == pkg.limit && up == pkg.limit ? "as the package's limit" : "where the package's limit is another");
+		    slow->cpu, slow->file.c_str(), slow->cpu_on.c_str(), times, exact, rounded, upward,
+		    rounded == pkg.limit && upward == pkg.limit ? "as the package's limit" : "where the package's limit is another");
 	} else {
 		std::snprintf(said, sizeof said,
 		    "the slowest accepted run, %.2f s of processor time (%s on %s), %g times over, is %.2f s, %s the time limit",

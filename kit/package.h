@@ -285,10 +285,11 @@ void save(const fs::path &path, const std::string &s) {
 	close(f, path);
 }
 
-// A text with each @NAME@ replaced.
+// A text with each @NAME@ replaced, the search going on after each value
+// put in, which may hold its name.
 std::string fill(std::string s, const std::vector<std::pair<std::string, std::string>> &values) {
 	for (const auto &[name, value] : values)
-		for (std::size_t at; (at = s.find(name)) != std::string::npos;)
+		for (std::size_t at = 0; (at = s.find(name, at)) != std::string::npos; at += value.size())
 			s.replace(at, name.size(), value);
 	return s;
 }

@@ -2600,10 +2600,11 @@ void save(const fs::path &path, const std::string &s) {
 	close(f, path);
 }
 
-// A text with each @NAME@ replaced.
+// A text with each @NAME@ replaced, the search going on after each value
+// put in, which may hold its name.
 std::string fill(std::string s, const std::vector<std::pair<std::string, std::string>> &values) {
 	for (const auto &[name, value] : values)
-		for (std::size_t at; (at = s.find(name)) != std::string::npos;)
+		for (std::size_t at = 0; (at = s.find(name, at)) != std::string::npos; at += value.size())
 			s.replace(at, name.size(), value);
 	return s;
 }
@@ -4136,12 +4137,13 @@ void inferred(const std::vector<row> &rows, const judged &pkg, const fs::path &r
 	double times = key.empty() ? (legacy ? 5 : 2) : std::atof(key.c_str()), exact = times * slow->cpu;
 	char said[400];
 	if (legacy) {
-		double near = std::max(1.0, std::floor(exact + 0.5)), up = std::max(1.0, std::ceil(exact));
+		// (near and far are macros of windows.h.)
+		double rounded = std::max(1.0, std::floor(exact + 0.5)), upward = std::max(1.0, std::ceil(exact));
 		std::snprintf(said, sizeof said,
 		    "problemtools sets its own limit from the slowest accepted run, %.2f s of processor time (%s on %s): "
 		    "%g times it is %.2f s, %g s rounded at its release and %g s rounded up at its newest commit, %s",
-		    slow->cpu, slow->file.c_str(), slow->cpu_on.c_str(), times, exact, near, up,
-		    near == pkg.limit && up == pkg.limit ? "as the package's limit" : "where the package's limit is another");
+		    slow->cpu, slow->file.c_str(), slow->cpu_on.c_str(), times, exact, rounded, upward,
+		    rounded == pkg.limit && upward == pkg.limit ? "as the package's limit" : "where the package's limit is another");
 	} else {
 		std::snprintf(said, sizeof said,
 		    "the slowest accepted run, %.2f s of processor time (%s on %s), %g times over, is %.2f s, %s the time limit",
@@ -11569,10 +11571,11 @@ void save(const fs::path &path, const std::string &s) {
 	close(f, path);
 }
 
-// A text with each @NAME@ replaced.
+// A text with each @NAME@ replaced, the search going on after each value
+// put in, which may hold its name.
 std::string fill(std::string s, const std::vector<std::pair<std::string, std::string>> &values) {
 	for (const auto &[name, value] : values)
-		for (std::size_t at; (at = s.find(name)) != std::string::npos;)
+		for (std::size_t at = 0; (at = s.find(name, at)) != std::string::npos; at += value.size())
 			s.replace(at, name.size(), value);
 	return s;
 }
@@ -11706,12 +11709,12 @@ std::string modern_metadata(const request &q, const std::string &limit) {
 	return "problem_format_version: \"2025-09\"\n" + std::string("type: pass-fail\n") + "name: " + yaml(title) +
 	    "\n" + "uuid: " + yaml(q.uuid) + "\n" + credits +
 	    (q.rights_owner.empty() ? "" : "rights_owner: " + yaml(q.rights_owner) + "\n") + "license: " + yaml(q.license) +
-	    "\n" + "limits:\n" + "  time_limit: " + limit + "\n" + "  time_multipliers:\n" + "    ac_to_time_limit: 5\n" +
+)raytally",
+	            R"raytally(	    "\n" + "limits:\n" + "  time_limit: " + limit + "\n" + "  time_multipliers:\n" + "    ac_to_time_limit: 5\n" +
 	    "    time_limit_to_tle: 2\n" + "  memory: 1024\n";
 }
 
-)raytally",
-	            R"raytally(const layout layouts[] = {
+const layout layouts[] = {
     {"legacy", "problem_statement", "testdata.yaml", "input_validator_flags", false, {"sample", "secret"}, "", ".desc",
         ".timelimit", false,
         "- `problem.yaml` (the legacy format), the time limit in `.timelimit`, and the statement in "
@@ -12042,10 +12045,10 @@ std::string readme(const request &q, const std::string &wrong_lines) {
 	std::string settings = l.settled_each ? "`data/sample/" + std::string(l.settings) + "`, `data/secret/" + l.settings +
 	        "` and `data/" + l.refused + "/" + l.settings + "`"
 	                                      : "`data/" + std::string(l.settings) + "`";
-	return "# Ray Tally: a problem package\n\n"
-	       "Made by `raytally-gen package` with `--max " + cs + " --max-k " + ks + "`: every coordinate is at most " + cs +
 )raytally",
-	            R"raytally(	    " in magnitude, and 0 <= k <= " + ks + ".\n\n" + l.top +
+	            R"raytally(	return "# Ray Tally: a problem package\n\n"
+	       "Made by `raytally-gen package` with `--max " + cs + " --max-k " + ks + "`: every coordinate is at most " + cs +
+	    " in magnitude, and 0 <= k <= " + ks + ".\n\n" + l.top +
 	    "- `data/sample`: the worked examples.\n"
 	    "- `data/secret`: three edge cases, then every family of `raytally-gen` at sizes from 8 points up to " + ks +
 	    " (those that fill one bucket of a hash table from 10^4 points, and at " + ks + "), named by size; each test's " +
@@ -12425,15 +12428,15 @@ std::vector<std::string> words(const std::string &s) {
 		if (at == std::string::npos)
 			return w;
 		std::size_t to = s.find_first_of(" \t\n\r\f\v", at);
-		w.push_back(s.substr(at, to - at));
+)raytally",
+	            R"raytally(		w.push_back(s.substr(at, to - at));
 		at = to;
 	}
 }
 
 // The value after "key:" on the first line that starts with it (after
 // indentation), without quotes around it, or "".
-)raytally",
-	            R"raytally(std::string value(const std::string &text, const std::string &key) {
+std::string value(const std::string &text, const std::string &key) {
 	for (std::size_t at = 0; at < text.size();) {
 		std::size_t end = text.find('\n', at);
 		std::string line = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
@@ -12815,10 +12818,10 @@ program prepare(const std::string &cxx, const fs::path &src, const fs::path &wor
 		fs::create_directories(made, ec);
 		p.ok = java ? compile({t[0], "-encoding", "UTF-8", "-d", made.generic_string()}, s.files, log)
 		            : compile({t[0], "-d", made.generic_string(), "--"}, s.files, log);
-		if (p.ok && !fs::exists(built, ec)) {
-			note(log, "raytally-gen check: no class " + main + ", which " + (folder ? "the format runs in a folder of " : "a judge runs of ") +
 )raytally",
-	            R"raytally(			    src.filename().string());
+	            R"raytally(		if (p.ok && !fs::exists(built, ec)) {
+			note(log, "raytally-gen check: no class " + main + ", which " + (folder ? "the format runs in a folder of " : "a judge runs of ") +
+			    src.filename().string());
 			p.ok = false;
 		}
 		break;
@@ -13109,12 +13112,13 @@ void inferred(const std::vector<row> &rows, const judged &pkg, const fs::path &r
 	double times = key.empty() ? (legacy ? 5 : 2) : std::atof(key.c_str()), exact = times * slow->cpu;
 	char said[400];
 	if (legacy) {
-		double near = std::max(1.0, std::floor(exact + 0.5)), up = std::max(1.0, std::ceil(exact));
+		// (near and far are macros of windows.h.)
+		double rounded = std::max(1.0, std::floor(exact + 0.5)), upward = std::max(1.0, std::ceil(exact));
 		std::snprintf(said, sizeof said,
 		    "problemtools sets its own limit from the slowest accepted run, %.2f s of processor time (%s on %s): "
 		    "%g times it is %.2f s, %g s rounded at its release and %g s rounded up at its newest commit, %s",
-		    slow->cpu, slow->file.c_str(), slow->cpu_on.c_str(), times, exact, near, up,
-		    near == pkg.limit && up == pkg.limit ? "as the package's limit" : "where the package's limit is another");
+		    slow->cpu, slow->file.c_str(), slow->cpu_on.c_str(), times, exact, rounded, upward,
+		    rounded == pkg.limit && upward == pkg.limit ? "as the package's limit" : "where the package's limit is another");
 	} else {
 		std::snprintf(said, sizeof said,
 		    "the slowest accepted run, %.2f s of processor time (%s on %s), %g times over, is %.2f s, %s the time limit",
@@ -13208,15 +13212,15 @@ int check(const std::string &dir, const std::string &cxx, const std::string &wor
 		} else if (e.p.argv.empty()) {
 			std::printf("%s is no program: %s\n", e.name.c_str(), e.why.c_str());
 		} else if (!e.p.ok) {
-			std::printf("%s does not build: see %s\n", e.name.c_str(), (work / (e.stem + ".log")).string().c_str());
+)raytally",
+	            R"raytally(			std::printf("%s does not build: see %s\n", e.name.c_str(), (work / (e.stem + ".log")).string().c_str());
 			++unbuilt;
 			mistakes += !e.in;
 		}
 	}
 	for (const lack &l : lacking)
 		std::printf("%s: %s, so %zu program%s in %s %s not judged\n", l.language, l.why.c_str(), l.programs,
-)raytally",
-	            R"raytally(		    l.programs == 1 ? "" : "s", l.language, l.programs == 1 ? "is" : "are");
+		    l.programs == 1 ? "" : "s", l.language, l.programs == 1 ? "is" : "are");
 
 	// The runs, for the progress line: each validator on every input, and
 	// every submission on every test, weighed by the bytes of the input.
@@ -13700,13 +13704,13 @@ std::string what_it_did(const outcome &o) {
 	char s[96];
 	switch (o.what) {
 	case fault::wrong: return "it printed " + (o.printed.empty() ? std::string("nothing") : o.printed);
-	case fault::crash: std::snprintf(s, sizeof s, "it exited with status %d", o.run.status); return s;
+)raytally",
+	            R"raytally(	case fault::crash: std::snprintf(s, sizeof s, "it exited with status %d", o.run.status); return s;
 	case fault::slow:
 		if (o.run.killed)
 			std::snprintf(s, sizeof s, "it was still running after %g s, and was stopped", stopped);
 		else
-)raytally",
-	            R"raytally(			std::snprintf(s, sizeof s, "it took %.2f s, over the %g s that is far too slow for it", o.run.seconds, too_slow);
+			std::snprintf(s, sizeof s, "it took %.2f s, over the %g s that is far too slow for it", o.run.seconds, too_slow);
 		return s;
 	default: return "it printed the answer";
 	}
@@ -14070,7 +14074,8 @@ int test_command(const line &l) {
 	sink out(stdout, "standard output", c, false);
 	write(*f, k, seed, c, out);
 	if (std::fflush(stdout) != 0)
-		die(1, "write error: standard output: %s", std::strerror(errno));
+)raytally",
+	            R"raytally(		die(1, "write error: standard output: %s", std::strerror(errno));
 	return 0;
 }
 
@@ -14078,8 +14083,7 @@ int test_command(const line &l) {
 // input, drawn as an SVG on OUT, or standard output.
 int draw_command(const std::vector<std::string> &args) {
 	std::string in, out;
-)raytally",
-	            R"raytally(	for (std::size_t a = 1; a < args.size(); ++a) {
+	for (std::size_t a = 1; a < args.size(); ++a) {
 		if (args[a] == "--help" || args[a] == "-h")
 			return help_of(draw_usage, draw_help);
 	}

@@ -764,7 +764,8 @@ def main():
                                     bool(judge.run_cmd), 1800)
     table = out.decode(errors="replace")
     print(table, end="")
-    judge.check(not err, f"check writes on standard error in a pipe: {err[:300]!r}")
+    # (Under Wine, Wine itself says on it that a crashing program crashed.)
+    judge.check(not err or judge.run_cmd, f"check writes on standard error in a pipe: {err[:300]!r}")
     rows = {(m[1], m[0]): (m[2], m[3]) for m in re.findall(r"^(\S+) +(accepted|wrong_answer|time_limit_exceeded|"
                                                            r"run_time_error) +(\w+) +(\S+) ", table, re.M)}
 
