@@ -38,9 +38,11 @@ u64 gcd(u64 a, u64 b) {
 
 u64 dist(i64 v, i64 w) { return v < w ? u64(w) - u64(v) : u64(v) - u64(w); }
 
-int main() {
-	std::ios::sync_with_stdio(false);
-	i64 n, m, k;
+// The answer, by the method of docs/simple.cpp; its map is freed when it
+// returns, so that what the program does after its busy time is no more
+// than to print and exit.
+i64 answer(i64 &k) {
+	i64 n, m;
 	std::cin >> n >> m >> k;
 	std::map<std::tuple<bool, u64, bool, u64>, i64> rays;
 	i64 same = 0, best = 0;
@@ -56,9 +58,15 @@ int main() {
 		u64 g = gcd(a, b);
 		best = std::max(best, ++rays[{x < n, a / g, y < m, b / g}]);
 	}
+	return same + best;
+}
+
+int main() {
+	std::ios::sync_with_stdio(false);
+	i64 k = 0, got = answer(k);
 	if (k == most)
 		while (std::clock() != static_cast<std::clock_t>(-1) &&
 		    std::clock() < static_cast<std::clock_t>(busy_ms * CLOCKS_PER_SEC / 1000)) {
 		}
-	std::cout << same + best << '\n';
+	std::cout << got << '\n';
 }
