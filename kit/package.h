@@ -405,6 +405,11 @@ std::string modern_described(const std::string &desc, const char *indent) {
 	return (in.empty() ? "" : in + "yaml:\n" + in + "  ") + "description: " + yaml(desc) + "\n";
 }
 
+// How many times the slowest accepted run the time limit is at least: in
+// the legacy layout, where problemtools sets the limit itself, five times
+// that run, which pace.cpp makes the package's own.
+constexpr i64 ac_to_time_limit = 5;
+
 std::string legacy_metadata(const request &q, const std::string &) {
 	std::string authors;
 	for (const std::string &a : q.authors)
@@ -412,7 +417,8 @@ std::string legacy_metadata(const request &q, const std::string &) {
 	return "name: " + yaml(title) + "\n" + "uuid: " + yaml(q.uuid) + "\n" +
 	    (q.authors.empty() ? "" : "author: " + yaml(authors) + "\n") +
 	    (q.rights_owner.empty() ? "" : "rights_owner: " + yaml(q.rights_owner) + "\n") + "license: " + yaml(q.license) +
-	    "\n" + "validation: default\n" + "limits:\n" + "  time_multiplier: 5\n" + "  time_safety_margin: 2\n" +
+	    "\n" + "validation: default\n" + "limits:\n" + "  time_multiplier: " + std::to_string(ac_to_time_limit) + "\n" +
+	    "  time_safety_margin: 2\n" +
 	    "  memory: 1024\n";
 }
 
@@ -423,7 +429,8 @@ std::string modern_metadata(const request &q, const std::string &limit) {
 	return "problem_format_version: \"2025-09\"\n" + std::string("type: pass-fail\n") + "name: " + yaml(title) +
 	    "\n" + "uuid: " + yaml(q.uuid) + "\n" + credits +
 	    (q.rights_owner.empty() ? "" : "rights_owner: " + yaml(q.rights_owner) + "\n") + "license: " + yaml(q.license) +
-	    "\n" + "limits:\n" + "  time_limit: " + limit + "\n" + "  time_multipliers:\n" + "    ac_to_time_limit: 5\n" +
+	    "\n" + "limits:\n" + "  time_limit: " + limit + "\n" + "  time_multipliers:\n" +
+	    "    ac_to_time_limit: " + std::to_string(ac_to_time_limit) + "\n" +
 	    "    time_limit_to_tle: 2\n" + "  memory: 1024\n";
 }
 
@@ -724,9 +731,10 @@ std::string submissions(const request &q, const fs::path &root) {
 	// package's own limit, with its K and L.
 	if (*q.form->limit_file) {
 		i64 limit = time_limit(q.kmax);
+		i64 busy_ms = (1000 * limit - 250) / ac_to_time_limit;  // (L - 1/4) / 5 s
 		save(root / "submissions" / "accepted" / "pace.cpp",
 		    fill(text("kit/pace.cpp"), {{"most = 200000, busy_ms = 350;", "most = " + std::to_string(q.kmax) +
-		                                       ", busy_ms = " + std::to_string(200 * limit - 50) + ";"}}));
+		                                       ", busy_ms = " + std::to_string(busy_ms) + ";"}}));
 	}
 	std::string in, out;
 	for (const wrong &w : wrongs) {

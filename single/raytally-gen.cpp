@@ -2720,6 +2720,11 @@ std::string modern_described(const std::string &desc, const char *indent) {
 	return (in.empty() ? "" : in + "yaml:\n" + in + "  ") + "description: " + yaml(desc) + "\n";
 }
 
+// How many times the slowest accepted run the time limit is at least: in
+// the legacy layout, where problemtools sets the limit itself, five times
+// that run, which pace.cpp makes the package's own.
+constexpr i64 ac_to_time_limit = 5;
+
 std::string legacy_metadata(const request &q, const std::string &) {
 	std::string authors;
 	for (const std::string &a : q.authors)
@@ -2727,7 +2732,8 @@ std::string legacy_metadata(const request &q, const std::string &) {
 	return "name: " + yaml(title) + "\n" + "uuid: " + yaml(q.uuid) + "\n" +
 	    (q.authors.empty() ? "" : "author: " + yaml(authors) + "\n") +
 	    (q.rights_owner.empty() ? "" : "rights_owner: " + yaml(q.rights_owner) + "\n") + "license: " + yaml(q.license) +
-	    "\n" + "validation: default\n" + "limits:\n" + "  time_multiplier: 5\n" + "  time_safety_margin: 2\n" +
+	    "\n" + "validation: default\n" + "limits:\n" + "  time_multiplier: " + std::to_string(ac_to_time_limit) + "\n" +
+	    "  time_safety_margin: 2\n" +
 	    "  memory: 1024\n";
 }
 
@@ -2738,7 +2744,8 @@ std::string modern_metadata(const request &q, const std::string &limit) {
 	return "problem_format_version: \"2025-09\"\n" + std::string("type: pass-fail\n") + "name: " + yaml(title) +
 	    "\n" + "uuid: " + yaml(q.uuid) + "\n" + credits +
 	    (q.rights_owner.empty() ? "" : "rights_owner: " + yaml(q.rights_owner) + "\n") + "license: " + yaml(q.license) +
-	    "\n" + "limits:\n" + "  time_limit: " + limit + "\n" + "  time_multipliers:\n" + "    ac_to_time_limit: 5\n" +
+	    "\n" + "limits:\n" + "  time_limit: " + limit + "\n" + "  time_multipliers:\n" +
+	    "    ac_to_time_limit: " + std::to_string(ac_to_time_limit) + "\n" +
 	    "    time_limit_to_tle: 2\n" + "  memory: 1024\n";
 }
 
@@ -3039,9 +3046,10 @@ std::string submissions(const request &q, const fs::path &root) {
 	// package's own limit, with its K and L.
 	if (*q.form->limit_file) {
 		i64 limit = time_limit(q.kmax);
+		i64 busy_ms = (1000 * limit - 250) / ac_to_time_limit;  // (L - 1/4) / 5 s
 		save(root / "submissions" / "accepted" / "pace.cpp",
 		    fill(text("kit/pace.cpp"), {{"most = 200000, busy_ms = 350;", "most = " + std::to_string(q.kmax) +
-		                                       ", busy_ms = " + std::to_string(200 * limit - 50) + ";"}}));
+		                                       ", busy_ms = " + std::to_string(busy_ms) + ";"}}));
 	}
 	std::string in, out;
 	for (const wrong &w : wrongs) {
@@ -11699,6 +11707,11 @@ std::string modern_described(const std::string &desc, const char *indent) {
 	return (in.empty() ? "" : in + "yaml:\n" + in + "  ") + "description: " + yaml(desc) + "\n";
 }
 
+// How many times the slowest accepted run the time limit is at least: in
+// the legacy layout, where problemtools sets the limit itself, five times
+// that run, which pace.cpp makes the package's own.
+constexpr i64 ac_to_time_limit = 5;
+
 std::string legacy_metadata(const request &q, const std::string &) {
 	std::string authors;
 	for (const std::string &a : q.authors)
@@ -11706,7 +11719,8 @@ std::string legacy_metadata(const request &q, const std::string &) {
 	return "name: " + yaml(title) + "\n" + "uuid: " + yaml(q.uuid) + "\n" +
 	    (q.authors.empty() ? "" : "author: " + yaml(authors) + "\n") +
 	    (q.rights_owner.empty() ? "" : "rights_owner: " + yaml(q.rights_owner) + "\n") + "license: " + yaml(q.license) +
-	    "\n" + "validation: default\n" + "limits:\n" + "  time_multiplier: 5\n" + "  time_safety_margin: 2\n" +
+	    "\n" + "validation: default\n" + "limits:\n" + "  time_multiplier: " + std::to_string(ac_to_time_limit) + "\n" +
+	    "  time_safety_margin: 2\n" +
 	    "  memory: 1024\n";
 }
 
@@ -11714,11 +11728,12 @@ std::string modern_metadata(const request &q, const std::string &limit) {
 	std::string credits;
 	for (const std::string &a : q.authors)
 		credits += (credits.empty() ? "credits:\n  authors:\n" : "") + std::string("    - ") + yaml(a) + "\n";
-	return "problem_format_version: \"2025-09\"\n" + std::string("type: pass-fail\n") + "name: " + yaml(title) +
+)raytally",
+	            R"raytally(	return "problem_format_version: \"2025-09\"\n" + std::string("type: pass-fail\n") + "name: " + yaml(title) +
 	    "\n" + "uuid: " + yaml(q.uuid) + "\n" + credits +
 	    (q.rights_owner.empty() ? "" : "rights_owner: " + yaml(q.rights_owner) + "\n") + "license: " + yaml(q.license) +
-)raytally",
-	            R"raytally(	    "\n" + "limits:\n" + "  time_limit: " + limit + "\n" + "  time_multipliers:\n" + "    ac_to_time_limit: 5\n" +
+	    "\n" + "limits:\n" + "  time_limit: " + limit + "\n" + "  time_multipliers:\n" +
+	    "    ac_to_time_limit: " + std::to_string(ac_to_time_limit) + "\n" +
 	    "    time_limit_to_tle: 2\n" + "  memory: 1024\n";
 }
 
@@ -12019,9 +12034,10 @@ std::string submissions(const request &q, const fs::path &root) {
 	// package's own limit, with its K and L.
 	if (*q.form->limit_file) {
 		i64 limit = time_limit(q.kmax);
+		i64 busy_ms = (1000 * limit - 250) / ac_to_time_limit;  // (L - 1/4) / 5 s
 		save(root / "submissions" / "accepted" / "pace.cpp",
 		    fill(text("kit/pace.cpp"), {{"most = 200000, busy_ms = 350;", "most = " + std::to_string(q.kmax) +
-		                                       ", busy_ms = " + std::to_string(200 * limit - 50) + ";"}}));
+		                                       ", busy_ms = " + std::to_string(busy_ms) + ";"}}));
 	}
 	std::string in, out;
 	for (const wrong &w : wrongs) {
@@ -12048,13 +12064,13 @@ std::string submissions(const request &q, const fs::path &root) {
 // The package's README: what it holds, where, and why its time limit is
 // what it is.
 std::string readme(const request &q, const std::string &wrong_lines) {
-	const layout &l = *q.form;
+)raytally",
+	            R"raytally(	const layout &l = *q.form;
 	auto cs = std::to_string(q.c), ks = std::to_string(q.kmax), tl = std::to_string(time_limit(q.kmax));
 	std::string settings = l.settled_each ? "`data/sample/" + std::string(l.settings) + "`, `data/secret/" + l.settings +
 	        "` and `data/" + l.refused + "/" + l.settings + "`"
 	                                      : "`data/" + std::string(l.settings) + "`";
-)raytally",
-	            R"raytally(	return "# Ray Tally: a problem package\n\n"
+	return "# Ray Tally: a problem package\n\n"
 	       "Made by `raytally-gen package` with `--max " + cs + " --max-k " + ks + "`: every coordinate is at most " + cs +
 	    " in magnitude, and 0 <= k <= " + ks + ".\n\n" + l.top +
 	    "- `data/sample`: the worked examples.\n"
@@ -12421,7 +12437,8 @@ std::string slurp(const fs::path &path) {
 	std::string s;
 	if (std::FILE *f = std::fopen(path.string().c_str(), "rb")) {
 		char buf[1 << 16];
-		for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
+)raytally",
+	            R"raytally(		for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
 			s.append(buf, n);
 		std::fclose(f);
 	}
@@ -12436,8 +12453,7 @@ std::vector<std::string> words(const std::string &s) {
 		if (at == std::string::npos)
 			return w;
 		std::size_t to = s.find_first_of(" \t\n\r\f\v", at);
-)raytally",
-	            R"raytally(		w.push_back(s.substr(at, to - at));
+		w.push_back(s.substr(at, to - at));
 		at = to;
 	}
 }
@@ -12817,7 +12833,8 @@ program prepare(const std::string &cxx, const fs::path &src, const fs::path &wor
 		p.argv = {t[1]};
 		for (const std::string &flag : jvm)
 			p.argv.push_back(java ? flag : flag[1] == 'X' ? "-J" + flag : flag);
-		p.argv.insert(p.argv.end(), {"-cp", made.string(), main});
+)raytally",
+	            R"raytally(		p.argv.insert(p.argv.end(), {"-cp", made.string(), main});
 		fs::path built = made / (main + ".class");
 		if ((p.ok = fresh(built, s.files)))
 			break;
@@ -12826,8 +12843,7 @@ program prepare(const std::string &cxx, const fs::path &src, const fs::path &wor
 		fs::create_directories(made, ec);
 		p.ok = java ? compile({t[0], "-encoding", "UTF-8", "-d", made.generic_string()}, s.files, log)
 		            : compile({t[0], "-d", made.generic_string(), "--"}, s.files, log);
-)raytally",
-	            R"raytally(		if (p.ok && !fs::exists(built, ec)) {
+		if (p.ok && !fs::exists(built, ec)) {
 			note(log, "raytally-gen check: no class " + main + ", which " + (folder ? "the format runs in a folder of " : "a judge runs of ") +
 			    src.filename().string());
 			p.ok = false;
@@ -13214,14 +13230,14 @@ int check(const std::string &dir, const std::string &cxx, const std::string &wor
 				l = lacking.insert(lacking.end(), {e.p.missing, e.why, e.p.language, 0});
 			++l->programs;
 			e.in ? ++skipped : ++mistakes;
-		} else if (e.p.argv.empty() && (e.p.language[0] || fs::is_directory(e.src))) {
+)raytally",
+	            R"raytally(		} else if (e.p.argv.empty() && (e.p.language[0] || fs::is_directory(e.src))) {
 			std::printf("%s not judged: %s\n", e.name.c_str(), e.why.c_str());
 			e.in ? ++skipped : ++mistakes;
 		} else if (e.p.argv.empty()) {
 			std::printf("%s is no program: %s\n", e.name.c_str(), e.why.c_str());
 		} else if (!e.p.ok) {
-)raytally",
-	            R"raytally(			std::printf("%s does not build: see %s\n", e.name.c_str(), (work / (e.stem + ".log")).string().c_str());
+			std::printf("%s does not build: see %s\n", e.name.c_str(), (work / (e.stem + ".log")).string().c_str());
 			++unbuilt;
 			mistakes += !e.in;
 		}
@@ -13706,14 +13722,14 @@ struct shrinker {
 	}
 };
 
-// ---- The command ------------------------------------------------------------
+)raytally",
+	            R"raytally(// ---- The command ------------------------------------------------------------
 
 std::string what_it_did(const outcome &o) {
 	char s[96];
 	switch (o.what) {
 	case fault::wrong: return "it printed " + (o.printed.empty() ? std::string("nothing") : o.printed);
-)raytally",
-	            R"raytally(	case fault::crash: std::snprintf(s, sizeof s, "it exited with status %d", o.run.status); return s;
+	case fault::crash: std::snprintf(s, sizeof s, "it exited with status %d", o.run.status); return s;
 	case fault::slow:
 		if (o.run.killed)
 			std::snprintf(s, sizeof s, "it was still running after %g s, and was stopped", stopped);
@@ -14075,15 +14091,15 @@ int test_command(const line &l) {
 		die(2, "unknown family \"%s\"; raytally-gen --list names them", l.pos[0].c_str());
 	auto k = static_cast<i64>(number("K", l.pos[1], 0, static_cast<u64>(maxk)));
 	u64 seed = number("SEED", l.pos[2], 0, UINT64_MAX);
-	auto c = static_cast<i64>(l.c());
+)raytally",
+	            R"raytally(	auto c = static_cast<i64>(l.c());
 #ifdef _WIN32
 	_setmode(_fileno(stdout), _O_BINARY);
 #endif
 	sink out(stdout, "standard output", c, false);
 	write(*f, k, seed, c, out);
 	if (std::fflush(stdout) != 0)
-)raytally",
-	            R"raytally(		die(1, "write error: standard output: %s", std::strerror(errno));
+		die(1, "write error: standard output: %s", std::strerror(errno));
 	return 0;
 }
 
