@@ -1,18 +1,25 @@
-// Judging a package as a judge would: every program built from its source
-// (C++) or checked and run by the interpreter (Python 3), the validator run
-// on every input and on every input it must refuse, and every submission on
-// the tests in the judge's order, samples first, until its first failure,
-// each run timed and held to the package's time limit and memory limit.
-// It prints which tests reach each bound, one line a submission, whether
-// each got the verdict of its folder, and what it did not judge and why.
+// Judging a package as a judge would: first the setter's mistakes that
+// make a judging meaningless (a test without its answer, a folder of
+// submissions no judge knows, a test the validator refuses); then every
+// program, a file or a folder, built from its source as the judges build
+// its language (C++, C, Java, Kotlin, Rust) or checked for the
+// interpreter (Python 3), the validator run on every input and on every
+// input it must refuse, and every submission on the tests in the judge's
+// order, samples first, until its first failure, each run timed and held
+// to the package's time limit and memory limit.  It prints which tests
+// reach each bound, one line a submission, whether each got the verdict
+// of its folder, and what it did not judge and why.
 //
 // Programs are started directly, never through a shell, so no path or
 // name in the package can change what is run.
 
 #pragma once
 
+#include <cctype>
+#include <cmath>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -51,6 +58,7 @@ struct ended {
 	bool started = false, killed = false, swollen = false;  // killed at the deadline; past the memory limit
 	int status = 0;  // the exit status; on Unix, 128 + the signal that ended it
 	double seconds = 0;
+	double cpu = 0;  // its processor time alone, as problemtools times a run (the time by the clock where none is given)
 	u64 peak = 0;  // the most memory it held at once, in bytes, as the system counts it (0 where it cannot)
 };
 
@@ -150,11 +158,12 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 		DWORD code = 0;
 		GetExitCodeProcess(pi.hProcess, &code);
 		e.status = static_cast<int>(code);
-		e.seconds = since(start);
+		e.seconds = e.cpu = since(start);
 		FILETIME made, gone, kernel, user;
 		if (GetProcessTimes(pi.hProcess, &made, &gone, &kernel, &user)) {
 			auto ticks = [](FILETIME t) { return (static_cast<u64>(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
-			e.seconds = std::min(e.seconds, static_cast<double>(ticks(kernel) + ticks(user)) / 1e7);
+			e.cpu = static_cast<double>(ticks(kernel) + ticks(user)) / 1e7;
+			e.seconds = std::min(e.seconds, e.cpu);
 		}
 		e.peak = peak_of(job, pi.hProcess);
 		e.swollen = memory > 0 && e.peak > memory;
@@ -247,7 +256,8 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 	}
 	e.status = WIFEXITED(st) ? WEXITSTATUS(st) : WIFSIGNALED(st) ? 128 + WTERMSIG(st) : 1;
 	auto secs = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
-	e.seconds = std::min(secs(ru.ru_utime) + secs(ru.ru_stime), since(start));
+	e.cpu = secs(ru.ru_utime) + secs(ru.ru_stime);
+	e.seconds = std::min(e.cpu, since(start));
 	if (maxrss(ru) > inherited)
 		e.peak = std::max(e.peak, maxrss(ru));
 	e.swollen = memory > 0 && e.peak > memory;
@@ -361,13 +371,106 @@ judged read_package(const fs::path &root) {
 	return j;
 }
 
+// ---- The languages ------------------------------------------------------------
+
+// The languages a judge takes, as the format's table of languages names
+// them and the endings of their files (appendix/languages.md of the
+// problem package format; an ending it puts in parentheses, which names
+// no language alone, is left out).  check builds and runs the first six
+// as problemtools and BAPCtools do; of a program in any other, it says
+// that it does not run it.
+enum class lang { cpp, c, java, kotlin, rust, python, other };
+struct language {
+	const char *name;
+	std::vector<std::string> endings;
+	lang is = lang::other;
+};
+const language languages[] = {
+    {"C++", {".cc", ".cpp", ".cxx", ".c++", ".C"}, lang::cpp}, {"C", {".c"}, lang::c}, {"Java", {".java"}, lang::java},
+    {"Kotlin", {".kt"}, lang::kotlin}, {"Rust", {".rs"}, lang::rust}, {"Python 3", {".py", ".py3"}, lang::python},
+    {"Ada", {".adb", ".ads"}}, {"Algol 68", {".a68"}}, {"APL", {".apl"}}, {"Bash", {".sh"}}, {"COBOL", {".cob"}},
+    {"Crystal", {".cr"}}, {"C#", {".cs"}}, {"D", {".d"}}, {"Dart", {".dart"}}, {"Elixir", {".ex"}},
+    {"Erlang", {".erl"}}, {"Forth", {".fth", ".4th", ".forth", ".frt"}}, {"Fortran", {".f90"}}, {"F#", {".fs"}},
+    {"Gerbil", {".ss"}}, {"Go", {".go"}}, {"Haskell", {".hs"}}, {"JavaScript", {".js"}}, {"Julia", {".jl"}},
+    {"Common Lisp", {".lisp", ".cl"}}, {"Lua", {".lua"}}, {"Modula-2", {".mod", ".def"}}, {"Nim", {".nim"}},
+    {"Objective-C", {".m"}}, {"OCaml", {".ml"}}, {"Odin", {".odin"}}, {"Pascal", {".pas"}}, {"Perl", {".pm"}},
+    {"PHP", {".php"}}, {"Prolog", {".pl"}}, {"Python 2", {".py2"}}, {"Racket", {".rkt"}}, {"Ruby", {".rb"}},
+    {"Scala", {".scala"}}, {"Simula", {".sim"}}, {"Smalltalk", {".st"}}, {"Snobol", {".sno"}},
+    {"Swift", {".swift"}}, {"TypeScript", {".ts"}}, {"Visual Basic", {".vb"}}, {"Zig", {".zig"}},
+};
+
+// The language of a file, by its ending, or none.
+const language *language_of(const fs::path &file) {
+	std::string ext = file.extension().string();
+	for (const language &l : languages)
+		if (std::find(l.endings.begin(), l.endings.end(), ext) != l.endings.end())
+			return &l;
+	return nullptr;
+}
+
+// A program's sources, as the format reads a program: one file, or every
+// file of its language in a folder and below it, in name order, the
+// folder's other files left aside.  A folder whose files are of two
+// languages, or of none, has no language, and `why` says so.
+struct program_files {
+	const language *lang = nullptr;
+	std::vector<fs::path> files;
+	std::string why;
+};
+
+program_files sources_of(const fs::path &src) {
+	program_files s;
+	std::error_code ec;
+	if (!fs::is_directory(src, ec)) {
+		s.lang = language_of(src);
+		s.files = {src};
+		if (!s.lang)
+			s.why = "no language's files end in \"" + src.extension().string() + "\"";
+		return s;
+	}
+	std::vector<std::string> seen;
+	for (auto it = fs::recursive_directory_iterator(src, ec); !ec && it != fs::recursive_directory_iterator();
+	     it.increment(ec)) {
+		const language *l = fs::is_regular_file(it->path(), ec) ? language_of(it->path()) : nullptr;
+		if (!l)
+			continue;
+		if (s.lang && s.lang != l && std::find(seen.begin(), seen.end(), l->name) == seen.end())
+			seen.push_back(l->name);
+		if (!s.lang)
+			s.lang = l, seen.push_back(l->name);
+		s.files.push_back(it->path());
+	}
+	std::sort(s.files.begin(), s.files.end());
+	if (seen.size() > 1) {
+		s.why = "a folder of files in " + seen[0];
+		for (std::size_t j = 1; j < seen.size(); ++j)
+			s.why += (j + 1 == seen.size() ? " and " : ", ") + seen[j];
+		s.why += ", where a program is in one language";
+		s.lang = nullptr;
+	} else if (!s.lang) {
+		s.why = "a folder that holds no file of any language";
+	}
+	return s;
+}
+
+// Why check cannot run a program, a file or a folder, whatever is
+// installed: it is in no language, or in one check does not run; or "".
+std::string unrunnable(const fs::path &src) {
+	program_files s = sources_of(src);
+	if (!s.lang)
+		return s.why;
+	return s.lang->is == lang::other ? std::string(s.lang->name) + ", which check does not run" : "";
+}
+
 // ---- Building and running a program -------------------------------------------
 
-// How a program is run: the file it was built to, or the interpreter
-// and its source.
+// How a program is run: the file it was built to, or the interpreter or
+// virtual machine and its entry point.
 struct program {
-	std::vector<std::string> argv;
-	bool ok = false;
+	std::vector<std::string> argv;  // empty when check cannot build or run it, and `why` in prepare() says why
+	bool ok = false;                // built, or its Python compiled, without an error
+	const char *language = "";      // its language's name
+	std::string missing;            // the compiler or interpreter not on the PATH, when that is why
 };
 
 // The path of a program on the PATH, or "".
@@ -394,6 +497,30 @@ std::string on_path(const std::string &name) {
 	return "";
 }
 
+// A compiler named as --cxx names one: a path, which must be a file, or a
+// name, looked for on the PATH; "" when it is neither.
+std::string found(const std::string &tool) {
+	std::error_code ec;
+	if (tool.find_first_of("/\\") != std::string::npos)
+		return fs::is_regular_file(tool, ec) || fs::is_regular_file(tool + ".exe", ec) ? tool : "";
+	return on_path(tool);
+}
+
+// The C compiler beside a C++ compiler: g++ gives gcc, clang++ clang and
+// c++ cc, with the same prefix and suffix (x86_64-w64-mingw32-g++-posix
+// gives x86_64-w64-mingw32-gcc-posix, /usr/bin/g++-12 /usr/bin/gcc-12);
+// any other gives cc.
+std::string c_compiler(const std::string &cxx) {
+	std::size_t base = cxx.find_last_of("/\\");
+	base = base == std::string::npos ? 0 : base + 1;
+	for (auto [from, to] : {std::pair{"clang++", "clang"}, std::pair{"g++", "gcc"}, std::pair{"c++", "cc"}}) {
+		std::size_t at = cxx.rfind(from);
+		if (at != std::string::npos && at >= base)
+			return cxx.substr(0, at) + to + cxx.substr(at + std::strlen(from));
+	}
+	return cxx.substr(0, base) + "cc";
+}
+
 // The interpreter of Python 3 answers: pypy3 where it is installed, as
 // problemtools runs them, else python3.
 const std::string &python() {
@@ -404,52 +531,184 @@ const std::string &python() {
 	return found;
 }
 
-// Builds a C++ program from its one source file as a judge would, unless
-// the work folder holds it built since the source last changed.  Paths are
-// given with forward slashes, which every compiler reads.
-bool build(const std::string &cxx, const fs::path &src, const fs::path &exe, const fs::path &log) {
+// Whether `made`, a program built, is newer than every one of its sources,
+// so that a check with --work need not build it again.
+bool fresh(const fs::path &made, const std::vector<fs::path> &files) {
 	std::error_code ec;
-	if (fs::exists(exe, ec) && fs::last_write_time(exe, ec) >= fs::last_write_time(src, ec) && !ec)
-		return true;
-	std::vector<std::string> argv{cxx, "-std=c++17", "-O2", "-o", exe.generic_string(), src.generic_string()};
-#ifdef _WIN32
-	argv.insert(argv.begin() + 1, "-static");  // so that it runs without the compiler's libraries on the path
-#endif
+	auto when = fs::last_write_time(made, ec);
+	if (ec)
+		return false;
+	for (const fs::path &f : files)
+		if (fs::last_write_time(f, ec) > when || ec)
+			return false;
+	return true;
+}
+
+// Runs a compiler, its words in `log`; whether it built.  Paths are given
+// with forward slashes, which every compiler reads.
+bool compile(std::vector<std::string> argv, const std::vector<fs::path> &files, const fs::path &log,
+    const std::vector<std::string> &after = {}) {
+	for (const fs::path &f : files)
+		argv.push_back(f.generic_string());
+	argv.insert(argv.end(), after.begin(), after.end());
 	ended e = run(argv, "", log.string(), log.string(), 300);
 	return e.started && !e.killed && e.status == 0;
 }
 
-// A program from its source, named `stem` in the work folder: a C++ file
-// built, a Python file compiled without writing beside it (as
-// problemtools compiles it, but with no __pycache__ in the package).
+// Adds a line to a build's log, after the compiler's words.
+void note(const fs::path &log, const std::string &line) {
+	if (std::FILE *f = std::fopen(log.string().c_str(), "ab")) {
+		std::fprintf(f, "%s\n", line.c_str());
+		std::fclose(f);
+	}
+}
+
+// The file of a folder's program that the judges take as its entry point:
+// the one the format names, else the first whose name starts with "main",
+// as problemtools and BAPCtools take it, else the first.
+fs::path entry(const std::vector<fs::path> &files, const std::string &named) {
+	for (const fs::path &f : files)
+		if (f.filename() == named)
+			return f;
+	for (const fs::path &f : files) {
+		std::string n = f.filename().string();
+		std::transform(n.begin(), n.end(), n.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+		if (n.compare(0, 4, "main") == 0)
+			return f;
+	}
+	return files.front();
+}
+
+// A program from its source, a file or a folder, named `stem` in the work
+// folder, built or checked as the judges build each language (problemtools'
+// and BAPCtools' commands), with `memory` bytes (0 for no limit) as the
+// heap of a Java or Kotlin program:
+// - C++: `cxx -std=c++17 -O2`, and on Windows -static;
+// - C: `gcc -O2 -std=gnu11 ... -lm`, with the C compiler beside cxx;
+// - Java: `javac -encoding UTF-8`, run as `java -Dfile.encoding=UTF-8
+//   -XX:+UseSerialGC -Xss64m -Xms<memory>m -Xmx<memory>m`, its class the
+//   file's name, or Main for a folder, the format's entry point;
+// - Kotlin: `kotlinc`, run by `kotlin` with the same flags, its class
+//   FileKt, or MainKt for a folder;
+// - Rust: `rustc -O --crate-type bin --edition=2021`, from main.rs in a
+//   folder;
+// - Python 3: each file compiled without writing beside it (as problemtools
+//   compiles it, but with no __pycache__ in the package), run by pypy3 or
+//   python3, from __main__.py in a folder.
+// A program built since its sources last changed is not built again.
 // Returns no argv for a source that check does not judge, and says why in
-// `why`.
+// `why`; `missing` is then the compiler it lacks, if that is why.
 program prepare(const std::string &cxx, const fs::path &src, const fs::path &work, const std::string &stem,
-    std::string &why) {
+    std::string &why, u64 memory = 0) {
 	program p;
-	std::string ext = src.extension().string();
-	fs::path log = work / (stem + ".log");
-	if (ext == ".cpp" || ext == ".cc" || ext == ".cxx") {
+	program_files s = sources_of(src);
+	if (!s.lang) {
+		why = s.why;
+		return p;
+	}
+	p.language = s.lang->name;
+	bool folder = s.files.size() != 1 || s.files[0] != src;
+	fs::path log = work / (stem + ".log"), made = work / stem;
 #ifdef _WIN32
-		fs::path exe = work / (stem + ".exe");
+	const std::string exe = ".exe";
+	const std::vector<std::string> statically{"-static"};  // so that it runs without the compiler's libraries on the path
 #else
-		fs::path exe = work / stem;
+	const std::string exe;
+	const std::vector<std::string> statically;
 #endif
-		p.argv = {exe.string()};
-		p.ok = build(cxx, src, exe, log);
-	} else if (ext == ".py" || ext == ".py3") {
-		if (python().empty()) {
-			why = "no pypy3 or python3 on the PATH";
-			return p;
+	// The tools of the language, each on the PATH, or the first missing.
+	auto tools = [&](std::initializer_list<std::string> names) {
+		std::vector<std::string> paths;
+		for (const std::string &n : names) {
+			paths.push_back(found(n));
+			if (paths.back().empty()) {
+				p.missing = n;
+				why = n.find_first_of("/\\") != std::string::npos ? "there is no " + n : n + " is not on the PATH";
+				return std::vector<std::string>{};
+			}
 		}
-		p.argv = {python(), src.string()};
-		ended e = run({python(), "-c", "import sys; compile(open(sys.argv[1], 'rb').read(), sys.argv[1], 'exec')",
-		                  src.string()},
-		    "", log.string(), log.string(), 60);
-		p.ok = e.started && !e.killed && e.status == 0;
-	} else {
-		why = fs::is_directory(src) ? "a program in a folder, which check does not build"
-		                            : "check builds C++ (.cpp) and runs Python 3 (.py) only";
+		return paths;
+	};
+	std::string heap = std::to_string(memory / mib) + "m";
+	std::vector<std::string> jvm{"-Dfile.encoding=UTF-8", "-XX:+UseSerialGC", "-Xss64m"};
+	if (memory > 0)
+		jvm.insert(jvm.end(), {"-Xms" + heap, "-Xmx" + heap});
+	switch (s.lang->is) {
+	case lang::cpp:
+	case lang::c: {
+		made += exe;
+		p.argv = {made.string()};
+		if ((p.ok = fresh(made, s.files)))
+			break;
+		std::string compiler = s.lang->is == lang::cpp ? cxx : c_compiler(cxx);
+		std::vector<std::string> t = tools({compiler});
+		if (t.empty())
+			return program{{}, false, p.language, p.missing};
+		std::vector<std::string> argv{compiler};
+		argv.insert(argv.end(), statically.begin(), statically.end());
+		if (s.lang->is == lang::cpp)
+			argv.insert(argv.end(), {"-std=c++17", "-O2", "-o", made.generic_string()});
+		else
+			argv.insert(argv.end(), {"-O2", "-std=gnu11", "-o", made.generic_string()});
+		p.ok = compile(argv, s.files, log, s.lang->is == lang::c ? std::vector<std::string>{"-lm"} : std::vector<std::string>{});
+		break;
+	}
+	case lang::java:
+	case lang::kotlin: {
+		bool java = s.lang->is == lang::java;
+		std::vector<std::string> t = java ? tools({"javac", "java"}) : tools({"kotlinc", "kotlin"});
+		if (t.empty())
+			return program{{}, false, p.language, p.missing};
+		std::string main = folder ? "Main" : src.stem().string();
+		if (!java && !folder && !main.empty())
+			main[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(main[0])));
+		main += java ? "" : "Kt";
+		p.argv = {t[1]};
+		for (const std::string &flag : jvm)
+			p.argv.push_back(java ? flag : flag[1] == 'X' ? "-J" + flag : flag);
+		p.argv.insert(p.argv.end(), {"-cp", made.string(), main});
+		fs::path built = made / (main + ".class");
+		if ((p.ok = fresh(built, s.files)))
+			break;
+		std::error_code ec;
+		fs::remove_all(made, ec);
+		fs::create_directories(made, ec);
+		p.ok = java ? compile({t[0], "-encoding", "UTF-8", "-d", made.generic_string()}, s.files, log)
+		            : compile({t[0], "-d", made.generic_string(), "--"}, s.files, log);
+		if (p.ok && !fs::exists(built, ec)) {
+			note(log, "raytally-gen check: no class " + main + ", which " + (folder ? "the format runs in a folder of " : "a judge runs of ") +
+			    src.filename().string());
+			p.ok = false;
+		}
+		break;
+	}
+	case lang::rust: {
+		made += exe;
+		p.argv = {made.string()};
+		if ((p.ok = fresh(made, s.files)))
+			break;
+		std::vector<std::string> t = tools({"rustc"});
+		if (t.empty())
+			return program{{}, false, p.language, p.missing};
+		p.ok = compile({t[0], "-O", "--crate-type", "bin", "--edition=2021", "-o", made.generic_string()},
+		    {entry(s.files, "main.rs")}, log);
+		break;
+	}
+	case lang::python: {
+		if (python().empty()) {
+			why = "neither pypy3 nor python3 is on the PATH";
+			p.missing = "python3";
+			return program{{}, false, p.language, p.missing};
+		}
+		p.argv = {python(), entry(s.files, "__main__.py").string()};
+		std::vector<std::string> argv{python(), "-c",
+		    "import sys; [compile(open(f, 'rb').read(), f, 'exec') for f in sys.argv[1:]]"};
+		p.ok = compile(argv, s.files, log);
+		break;
+	}
+	case lang::other:
+		why = std::string(s.lang->name) + ", which check does not run";
+		return program{{}, false, p.language, ""};
 	}
 	return p;
 }
@@ -469,10 +728,32 @@ const bound bounds_reached[] = {
     {"k=max", "k = K"},
 };
 
+// The first line of a file that holds more than white space, or "".
+std::string first_line(const fs::path &path) {
+	std::string s = slurp(path);
+	for (std::size_t at = 0; at < s.size();) {
+		std::size_t end = std::min(s.find('\n', at), s.size());
+		std::string line = s.substr(at, end - at);
+		line.erase(line.find_last_not_of(" \t\r") + 1);
+		if (!words(line).empty())
+			return line;
+		at = end + 1;
+	}
+	return "";
+}
+
+// What a validator found: how many tests it refused, and how many inputs
+// to refuse it accepted.
+struct validated {
+	std::size_t refused = 0, let = 0;
+};
+
 // Runs a validator on every test, which it must accept, and on every input
-// to refuse, which it must not; with raytally-validate, which tells, it
-// also prints which tests reach each bound.  Returns whether all went so.
-bool validate(const program &v, const std::string &name, const judged &pkg, const fs::path &work) {
+// to refuse, which it must not; it names each test it refuses with the
+// validator's own line on it.  With raytally-validate, which tells, it
+// also prints which tests reach each bound.
+validated validate(const program &v, const std::string &name, const judged &pkg, const fs::path &work,
+    progress &bar, const std::function<void(const input &)> &ran) {
 	bool tells = false;
 	std::vector<std::vector<std::string>> reached(std::size(bounds_reached));
 	if (!pkg.tests.empty()) {
@@ -481,17 +762,23 @@ bool validate(const program &v, const std::string &name, const judged &pkg, cons
 		argv.insert(argv.end(), pkg.tests[0].flags.begin(), pkg.tests[0].flags.end());
 		tells = run(argv, pkg.tests[0].base.string() + ".in", "", "", 60).status == 42;
 	}
-	fs::path said = work / "bounds.out";
-	std::size_t refused = 0;
+	fs::path said = work / "validator.out", err = work / "validator.err";
+	validated got;
 	for (const input &t : pkg.tests) {
 		std::vector<std::string> argv = v.argv;
 		if (tells)
 			argv.push_back("--bounds");
 		argv.insert(argv.end(), t.flags.begin(), t.flags.end());
-		ended e = run(argv, t.base.string() + ".in", tells ? said.string() : "", "", 60);
+		ended e = run(argv, t.base.string() + ".in", said.string(), err.string(), 60);
+		ran(t);
 		if (e.status != 42) {
-			std::printf("%s exits %d on %s\n", name.c_str(), e.status, t.name.c_str());
-			++refused;
+			bar.clear();
+			std::string line = first_line(err);
+			if (line.empty())
+				line = first_line(said);
+			std::printf("%s refuses %s (exit %d): %s\n", name.c_str(), t.name.c_str(), e.status,
+			    line.empty() ? "it says nothing" : line.c_str());
+			++got.refused;
 		}
 		std::vector<std::string> w = tells ? words(slurp(said)) : std::vector<std::string>{};
 		for (std::size_t b = 0; b < std::size(bounds_reached); ++b)
@@ -500,20 +787,25 @@ bool validate(const program &v, const std::string &name, const judged &pkg, cons
 	}
 	std::error_code ec;
 	fs::remove(said, ec);
-	if (refused == 0)
+	fs::remove(err, ec);
+	bar.clear();
+	if (got.refused == 0)
 		std::printf("%s accepts all %zu tests\n", name.c_str(), pkg.tests.size());
-	std::size_t let = 0;
 	for (const input &t : pkg.refused) {
 		std::vector<std::string> argv = v.argv;
 		argv.insert(argv.end(), t.flags.begin(), t.flags.end());
-		if (run(argv, t.base.string() + ".in", "", "", 60).status == 42) {
+		ended e = run(argv, t.base.string() + ".in", "", "", 60);
+		ran(t);
+		if (e.status == 42) {
+			bar.clear();
 			std::printf("%s accepts %s, an input it must refuse\n", name.c_str(), t.name.c_str());
-			++let;
+			++got.let;
 		}
 	}
-	if (!pkg.refused.empty() && let == 0)
+	bar.clear();
+	if (!pkg.refused.empty() && got.let == 0)
 		std::printf("%s refuses all %zu invalid inputs\n", name.c_str(), pkg.refused.size());
-	if (tells) {
+	if (tells && got.refused == 0) {
 		std::printf("the bounds the tests reach:\n");
 		for (std::size_t b = 0; b < std::size(bounds_reached); ++b)
 			if (reached[b].empty())
@@ -522,7 +814,59 @@ bool validate(const program &v, const std::string &name, const judged &pkg, cons
 				std::printf("  %-44s %zu test%s, the first %s\n", bounds_reached[b].words, reached[b].size(),
 				    reached[b].size() == 1 ? "" : "s", reached[b][0].c_str());
 	}
-	return refused == 0 && let == 0;
+	return got;
+}
+
+// ---- The setter's mistakes ----------------------------------------------------
+
+// Names each test that lacks its answer or its input (an input to refuse
+// has no answer); returns how many.
+std::size_t unpaired(const fs::path &root, const layout &l) {
+	std::size_t found = 0;
+	for (const char *folder : l.data) {
+		std::vector<std::string> in, ans;
+		std::error_code ec;
+		for (const auto &e : fs::directory_iterator(root / "data" / folder, ec)) {
+			if (e.path().extension() == ".in")
+				in.push_back(e.path().stem().string());
+			else if (e.path().extension() == ".ans")
+				ans.push_back(e.path().stem().string());
+		}
+		std::sort(in.begin(), in.end());
+		std::sort(ans.begin(), ans.end());
+		for (const std::string &n : in)
+			if (folder != std::string(l.refused) && !std::binary_search(ans.begin(), ans.end(), n)) {
+				std::printf("data/%s/%s.in has no answer: there is no %s.ans beside it\n", folder, n.c_str(), n.c_str());
+				++found;
+			}
+		for (const std::string &n : ans)
+			if (!std::binary_search(in.begin(), in.end(), n)) {
+				std::printf("data/%s/%s.ans has no input: there is no %s.in beside it\n", folder, n.c_str(), n.c_str());
+				++found;
+			}
+	}
+	return found;
+}
+
+// Names each folder under submissions/ that is not one of the folders a
+// verdict goes with, whose submissions a judge would pass over or
+// misjudge; returns how many.
+std::size_t strangers(const fs::path &root) {
+	std::size_t found = 0;
+	std::string known;
+	for (const folder &x : folders)
+		known += std::string(known.empty() ? "" : &x == &folders[std::size(folders) - 1] ? " or " : ", ") + x.name + "/";
+	std::error_code ec;
+	for (const auto &e : fs::directory_iterator(root / "submissions", ec)) {
+		std::string n = e.path().filename().string();
+		bool known_one = std::any_of(std::begin(folders), std::end(folders), [&](const folder &x) { return n == x.name; });
+		if (fs::is_directory(e.path(), ec) && !known_one && n[0] != '.') {
+			std::printf("submissions/%s/ is a folder check does not know: a submission goes in %s\n", n.c_str(),
+			    known.c_str());
+			++found;
+		}
+	}
+	return found;
 }
 
 // ---- The judge ----------------------------------------------------------------
@@ -532,6 +876,8 @@ bool validate(const program &v, const std::string &name, const judged &pkg, cons
 struct row {
 	std::string file, folder, verdict, failure = "-", slowest = "-", memory = "-";
 	bool matches = false;
+	double cpu = 0;          // the most processor time of a run
+	std::string cpu_on;      // the test of that run
 };
 
 // The judge's verdict on one run, or "" when the run is right.
@@ -543,20 +889,27 @@ std::string verdict_of(const ended &e, const judged &pkg, const input &t, const 
 	return words(slurp(out)) != words(slurp(t.base.string() + ".ans")) ? "WA" : "";
 }
 
-// Runs a submission on the tests in order until its first failure.
-row judge(const program &p, const judged &pkg, const fs::path &out) {
+// Runs a submission on the tests in order until its first failure; `ran`
+// is told of each test as it is done, or passed over after the failure.
+row judge(const program &p, const judged &pkg, const fs::path &out, const std::function<void(const input &)> &ran) {
 	row r;
 	r.verdict = "AC";
 	double slowest = 0;
 	u64 peak = 0;
 	for (const input &t : pkg.tests) {
+		if (r.verdict != "AC") {
+			ran(t);
+			continue;
+		}
 		ended e = run(p.argv, t.base.string() + ".in", out.string(), "", 2 * pkg.limit + 1, pkg.memory);
+		ran(t);
 		slowest = std::max(slowest, e.seconds);
 		peak = std::max(peak, e.peak);
+		if (e.cpu > r.cpu)
+			r.cpu = e.cpu, r.cpu_on = t.name;
 		if (std::string v = verdict_of(e, pkg, t, out); !v.empty()) {
 			r.verdict = v;
 			r.failure = t.name + (e.swollen ? " (memory)" : "");
-			break;
 		}
 	}
 	char t[32];
@@ -595,7 +948,42 @@ void print_table(const std::vector<row> &rows, const judged &pkg, std::size_t sk
 	std::printf("\n");
 }
 
-// The sources of a folder, in name order.
+// What the checkers make of the accepted answers' time.  problemtools
+// sets the limit of a legacy package itself, from the slowest run of an
+// accepted answer in processor time, times the package's time_multiplier:
+// its release rounds that to the nearest second, its newest commit up; a
+// package whose own limit (.timelimit, the statement) is another is
+// judged under two limits.  In 2025-09 the limit is the package's, and
+// must be at least ac_to_time_limit times that run.
+void inferred(const std::vector<row> &rows, const judged &pkg, const fs::path &root) {
+	const row *slow = nullptr;
+	for (const row &r : rows)
+		if (r.folder == "accepted" && r.verdict == "AC" && (!slow || r.cpu > slow->cpu))
+			slow = &r;
+	if (!slow)
+		return;
+	std::string yml = slurp(root / "problem.yaml");
+	bool legacy = *pkg.form->limit_file != '\0';
+	std::string key = legacy ? value(yml, "time_multiplier") : value(yml, "ac_to_time_limit");
+	double times = key.empty() ? (legacy ? 5 : 2) : std::atof(key.c_str()), exact = times * slow->cpu;
+	char said[400];
+	if (legacy) {
+		// (near and far are macros of windows.h.)
+		double rounded = std::max(1.0, std::floor(exact + 0.5)), upward = std::max(1.0, std::ceil(exact));
+		std::snprintf(said, sizeof said,
+		    "problemtools sets its own limit from the slowest accepted run, %.2f s of processor time (%s on %s): "
+		    "%g times it is %.2f s, %g s rounded at its release and %g s rounded up at its newest commit, %s",
+		    slow->cpu, slow->file.c_str(), slow->cpu_on.c_str(), times, exact, rounded, upward,
+		    rounded == pkg.limit && upward == pkg.limit ? "as the package's limit" : "where the package's limit is another");
+	} else {
+		std::snprintf(said, sizeof said,
+		    "the slowest accepted run, %.2f s of processor time (%s on %s), %g times over, is %.2f s, %s the time limit",
+		    slow->cpu, slow->file.c_str(), slow->cpu_on.c_str(), times, exact, exact <= pkg.limit ? "within" : "past");
+	}
+	std::printf("%s\n", said);
+}
+
+// The programs of a folder, files and folders, in name order.
 std::vector<fs::path> listed(const fs::path &dir) {
 	std::vector<fs::path> all;
 	std::error_code ec;
@@ -606,10 +994,30 @@ std::vector<fs::path> listed(const fs::path &dir) {
 	return all;
 }
 
+// A program's name in the work folder: its own, with every dot a dash,
+// so that simple.cpp and simple.py are two.
+std::string stem_of(const fs::path &src) {
+	std::string s = src.filename().string();
+	std::replace(s.begin(), s.end(), '.', '-');
+	return s;
+}
+
+// A program to build, and what became of it.
+struct entrant {
+	fs::path src;
+	std::string name, stem;      // as check prints it; in the work folder
+	const folder *in = nullptr;  // its folder of submissions, or none for a validator
+	program p;
+	std::string why;  // why check cannot build or run it, if it cannot
+};
+
 // Judges the package at `dir`, building with `cxx` in the folder `work`;
-// returns the exit status: 0 when every submission judged got its folder's
-// verdict and the validators accepted every test and refused every input
-// to refuse.
+// returns the exit status: 0 when every submission was judged and got its
+// folder's verdict and the validators accepted every test and refused
+// every input to refuse.  A package with a mistake of the setter's, found
+// before the judging (a test without its answer or its input, a folder of
+// submissions check does not know, a test the validator refuses, or a
+// validator it cannot build or run), is not judged.
 int check(const std::string &dir, const std::string &cxx, const std::string &work_dir) {
 	fs::path root(dir);
 	if (!fs::is_regular_file(root / "problem.yaml"))
@@ -623,45 +1031,123 @@ int check(const std::string &dir, const std::string &cxx, const std::string &wor
 		}
 	}
 	fs::create_directories(work);
-	bool fine = true;
-	std::size_t skipped = 0;
-	for (const fs::path &v : listed(root / "input_validators")) {
-		std::string why, name = "input_validators/" + v.filename().string();
-		program p = prepare(cxx, v, work, "validator-" + v.stem().string(), why);
-		if (p.argv.empty()) {
-			std::printf("%s not run: %s\n", name.c_str(), why.c_str());
-			++skipped;
-		} else if (!p.ok) {
-			std::printf("%s does not build: see %s\n", name.c_str(), (work / ("validator-" + v.stem().string() + ".log")).string().c_str());
-			fine = false;
-		} else {
-			fine = validate(p, name, pkg, work) && fine;
+	progress bar;
+	std::size_t mistakes = unpaired(root, *pkg.form) + strangers(root);
+
+	// Every program is built first, so that what cannot be built or run is
+	// named before the judging.
+	std::vector<entrant> all;
+	for (const fs::path &v : listed(root / "input_validators"))
+		all.push_back({v, "input_validators/" + v.filename().string(), "validator-" + stem_of(v), nullptr, {}, ""});
+	for (const folder &x : folders)
+		for (const fs::path &s : listed(root / "submissions" / x.name))
+			all.push_back({s, std::string("submissions/") + x.name + "/" + s.filename().string() +
+			                      (fs::is_directory(s) ? "/" : ""),
+			    std::string(x.name) + "-" + stem_of(s), &x, {}, ""});
+	std::size_t unbuilt = 0, skipped = 0;
+	struct lack {
+		std::string tool, why;
+		const char *language;
+		std::size_t programs;
+	};
+	std::vector<lack> lacking;
+	for (std::size_t j = 0; j < all.size(); ++j) {
+		entrant &e = all[j];
+		bar.say("check: building %s, %zu of %zu programs", e.name.c_str(), j + 1, all.size());
+		e.p = prepare(cxx, e.src, work, e.stem, e.why, pkg.memory);
+		bar.clear();
+		if (!e.p.missing.empty()) {
+			auto l = std::find_if(lacking.begin(), lacking.end(), [&](const lack &x) { return x.tool == e.p.missing; });
+			if (l == lacking.end())
+				l = lacking.insert(lacking.end(), {e.p.missing, e.why, e.p.language, 0});
+			++l->programs;
+			e.in ? ++skipped : ++mistakes;
+		} else if (e.p.argv.empty() && (e.p.language[0] || fs::is_directory(e.src))) {
+			std::printf("%s not judged: %s\n", e.name.c_str(), e.why.c_str());
+			e.in ? ++skipped : ++mistakes;
+		} else if (e.p.argv.empty()) {
+			std::printf("%s is no program: %s\n", e.name.c_str(), e.why.c_str());
+		} else if (!e.p.ok) {
+			std::printf("%s does not build: see %s\n", e.name.c_str(), (work / (e.stem + ".log")).string().c_str());
+			++unbuilt;
+			mistakes += !e.in;
 		}
 	}
-	std::vector<row> rows;
-	for (const folder &x : folders)
-		for (const fs::path &s : listed(root / "submissions" / x.name)) {
-			std::string why, stem = std::string(x.name) + "-" + s.stem().string();
-			program p = prepare(cxx, s, work, stem, why);
-			if (p.argv.empty()) {
-				std::printf("submissions/%s/%s not judged: %s\n", x.name, s.filename().string().c_str(), why.c_str());
-				++skipped;
-				continue;
-			}
-			row r = p.ok ? judge(p, pkg, work / (stem + ".out")) : row{};
-			if (!p.ok)
-				r.verdict = "CE";
-			r.file = s.filename().string();
-			r.folder = x.name;
-			r.matches = r.verdict == x.verdict;
-			fine = fine && r.matches;
-			rows.push_back(r);
+	for (const lack &l : lacking)
+		std::printf("%s: %s, so %zu program%s in %s %s not judged\n", l.language, l.why.c_str(), l.programs,
+		    l.programs == 1 ? "" : "s", l.language, l.programs == 1 ? "is" : "are");
+
+	// The runs, for the progress line: each validator on every input, and
+	// every submission on every test, weighed by the bytes of the input.
+	double validators = 0, entrants = 0, heavy = 0, done = 0;
+	for (const entrant &e : all)
+		(e.in ? entrants : validators) += e.p.ok ? 1 : 0;
+	auto weight = [](const input &t) {
+		std::error_code ec;
+		auto bytes = fs::file_size(t.base.string() + ".in", ec);
+		return 4096.0 + (ec ? 0.0 : static_cast<double>(bytes));
+	};
+	for (const input &t : pkg.tests)
+		heavy += (validators + entrants) * weight(t);
+	for (const input &t : pkg.refused)
+		heavy += validators * weight(t);
+	auto runs = static_cast<std::size_t>(validators) * (pkg.tests.size() + pkg.refused.size()) +
+	    static_cast<std::size_t>(entrants) * pkg.tests.size();
+	std::size_t ran = 0;
+	std::string now;
+	auto one = [&](const input &t) {
+		done += weight(t);
+		std::string left = time_left(bar.spent(), done, heavy);
+		bar.say("check: %s on %s, %zu of %zu runs%s%s", now.c_str(), t.name.c_str(), ++ran, runs,
+		    left.empty() ? "" : ", ", left.c_str());
+	};
+
+	bool fine = true;
+	for (entrant &e : all)
+		if (!e.in && e.p.ok) {
+			now = e.name;
+			validated v = validate(e.p, e.name, pkg, work, bar, one);
+			mistakes += v.refused;
+			fine = fine && v.let == 0;
 		}
+	auto tidy = [&] {
+		if (unbuilt > 0)
+			std::printf("the logs of the programs that do not build are kept in %s\n", work.string().c_str());
+		else if (own) {
+			std::error_code ec;
+			fs::remove_all(work, ec);
+		}
+	};
+	if (mistakes > 0) {
+		std::printf("the package is not judged: put right the %zu fault%s above first\n", mistakes, mistakes == 1 ? "" : "s");
+		tidy();
+		return 1;
+	}
+
+	std::vector<row> rows;
+	for (entrant &e : all) {
+		if (!e.in || e.p.argv.empty())
+			continue;
+		now = e.name.substr(std::strlen("submissions/"));
+		row r;
+		if (e.p.ok) {
+			r = judge(e.p, pkg, work / (e.stem + ".out"), one);
+		} else {
+			r.verdict = "CE";
+			for (const input &t : pkg.tests)
+				one(t);
+		}
+		r.file = e.src.filename().string() + (fs::is_directory(e.src) ? "/" : "");
+		r.folder = e.in->name;
+		r.matches = r.verdict == e.in->verdict;
+		fine = fine && r.matches;
+		rows.push_back(r);
+	}
+	bar.clear();
 	print_table(rows, pkg, skipped);
-	std::error_code ec;
-	if (own)
-		fs::remove_all(work, ec);
-	return fine ? 0 : 1;
+	inferred(rows, pkg, root);
+	tidy();
+	return fine && skipped == 0 ? 0 : 1;
 }
 
 }  // namespace

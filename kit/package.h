@@ -17,6 +17,7 @@
 
 #include "families.h"
 #include "draw.h"
+#include "progress.h"
 
 namespace {
 
@@ -582,10 +583,11 @@ void save(const fs::path &path, const std::string &s) {
 	close(f, path);
 }
 
-// A text with each @NAME@ replaced.
+// A text with each @NAME@ replaced, the search going on after each value
+// put in, which may hold its name.
 std::string fill(std::string s, const std::vector<std::pair<std::string, std::string>> &values) {
 	for (const auto &[name, value] : values)
-		for (std::size_t at; (at = s.find(name)) != std::string::npos;)
+		for (std::size_t at = 0; (at = s.find(name, at)) != std::string::npos; at += value.size())
 			s.replace(at, name.size(), value);
 	return s;
 }
@@ -701,6 +703,11 @@ std::string modern_described(const std::string &desc, const char *indent) {
 	return (in.empty() ? "" : in + "yaml:\n" + in + "  ") + "description: " + yaml(desc) + "\n";
 }
 
+// How many times the slowest accepted run the time limit is at least: in
+// the legacy layout, where problemtools sets the limit itself, five times
+// that run, which pace.cpp makes the package's own.
+constexpr i64 ac_to_time_limit = 5;
+
 std::string legacy_metadata(const request &q, const std::string &) {
 	std::string authors;
 	for (const std::string &a : q.authors)
@@ -708,7 +715,8 @@ std::string legacy_metadata(const request &q, const std::string &) {
 	return "name: " + yaml(title) + "\n" + "uuid: " + yaml(q.uuid) + "\n" +
 	    (q.authors.empty() ? "" : "author: " + yaml(authors) + "\n") +
 	    (q.rights_owner.empty() ? "" : "rights_owner: " + yaml(q.rights_owner) + "\n") + "license: " + yaml(q.license) +
-	    "\n" + "validation: default\n" + "limits:\n" + "  time_multiplier: 5\n" + "  time_safety_margin: 2\n" +
+	    "\n" + "validation: default\n" + "limits:\n" + "  time_multiplier: " + std::to_string(ac_to_time_limit) + "\n" +
+	    "  time_safety_margin: 2\n" +
 	    "  memory: 1024\n";
 }
 
@@ -719,7 +727,8 @@ std::string modern_metadata(const request &q, const std::string &limit) {
 	return "problem_format_version: \"2025-09\"\n" + std::string("type: pass-fail\n") + "name: " + yaml(title) +
 	    "\n" + "uuid: " + yaml(q.uuid) + "\n" + credits +
 	    (q.rights_owner.empty() ? "" : "rights_owner: " + yaml(q.rights_owner) + "\n") + "license: " + yaml(q.license) +
-	    "\n" + "limits:\n" + "  time_limit: " + limit + "\n" + "  time_multipliers:\n" + "    ac_to_time_limit: 5\n" +
+	    "\n" + "limits:\n" + "  time_limit: " + limit + "\n" + "  time_multipliers:\n" +
+	    "    ac_to_time_limit: " + std::to_string(ac_to_time_limit) + "\n" +
 	    "    time_limit_to_tle: 2\n" + "  memory: 1024\n";
 }
 
@@ -729,8 +738,12 @@ const layout layouts[] = {
         "- `problem.yaml` (the legacy format), the time limit in `.timelimit`, and the statement in "
         "`problem_statement/problem.en.tex`.\n",
         "`.desc`",
-        "It is in `.timelimit`, which BAPCtools and DOMjudge read; problemtools sets its own from the accepted "
-        "answers, five times the slower one.",
+        "It is in `.timelimit`, which BAPCtools and DOMjudge read. problemtools sets its own from the accepted "
+        "answers, five times the slowest run in processor time, rounded (up, at its newest commit), which the "
+        "plain answers alone would leave to the judge's machine and interpreter: `pace.cpp` answers, then keeps "
+        "the processor busy on each test of K points until it has used a fifth of a quarter second less than "
+        "the limit, so that problemtools sets the same limit while every other accepted answer takes less than "
+        "a fifth of it. `raytally-gen check` prints the limit problemtools would set.",
         legacy_args, legacy_described, legacy_metadata,
         "visualizer: /input_visualizer/raytally-draw.cpp testcase.in testcase.ans\n"},
     {"2025-09", "statement", "test_group.yaml", "input_validator_args", true, {"sample", "secret", "invalid_input"},
@@ -1020,8 +1033,21 @@ std::string generators(const request &q, const std::vector<test> &tests) {
 std::vector<test> data(const request &q, const fs::path &root, std::map<std::string, double> &slowest) {
 	std::vector<test> tests = written_out(q), made = generated(q);
 	tests.insert(tests.end(), made.begin(), made.end());
-	for (test &t : tests)
-		save_test(q, root, t, slowest);
+	// On a terminal, the tests written and the time left, weighed by their
+	// points, with as much again a test for its picture and its files.
+	progress bar;
+	double heavy = 0, done = 0;
+	auto weight = [](const test &t) { return 2000.0 + static_cast<double>(t.k); };
+	for (const test &t : tests)
+		heavy += weight(t);
+	for (std::size_t j = 0; j < tests.size(); ++j) {
+		std::string left = time_left(bar.spent(), done, heavy);
+		bar.say("package: writing %s/%s, %zu of %zu tests%s%s", tests[j].folder.c_str(), tests[j].name.c_str(), j + 1,
+		    tests.size(), left.empty() ? "" : ", ", left.c_str());
+		save_test(q, root, tests[j], slowest);
+		done += weight(tests[j]);
+	}
+	bar.clear();
 	if (q.form->settled_each)
 		for (const char *folder : q.form->data)
 			save(root / "data" / folder / q.form->settings, bounds(q));
@@ -1050,6 +1076,18 @@ std::vector<test> data(const request &q, const fs::path &root, std::map<std::str
 std::string submissions(const request &q, const fs::path &root, const std::map<std::string, double> &slowest) {
 	save(root / "submissions" / "accepted" / "raytally.cpp", text("single/raytally.cpp"));
 	save(root / "submissions" / "accepted" / "simple.cpp", text("docs/simple.cpp"));
+	save(root / "submissions" / "accepted" / "simple.py", text("docs/simple.py"));
+	save(root / "submissions" / "accepted" / "Simple.java", text("docs/Simple.java"));
+	// In the legacy layout, where problemtools sets the time limit itself
+	// from the slowest accepted run, the answer that makes that the
+	// package's own limit, with its K and L.
+	if (*q.form->limit_file) {
+		i64 limit = time_limit(q.kmax);
+		i64 busy_ms = (1000 * limit - 250) / ac_to_time_limit;  // (L - 1/4) / 5 s
+		save(root / "submissions" / "accepted" / "pace.cpp",
+		    fill(text("kit/pace.cpp"), {{"most = 200000, busy_ms = 350;", "most = " + std::to_string(q.kmax) +
+		                                       ", busy_ms = " + std::to_string(busy_ms) + ";"}}));
+	}
 	std::string in, out;
 	for (const wrong &w : wrongs) {
 		std::string line = "- `" + std::string(w.folder) + "/" + w.file + "`: " + w.fault + "; broken by `" + w.family + "`";
@@ -1101,8 +1139,10 @@ std::string readme(const request &q, const std::string &wrong_lines) {
 	    "- " + settings + ": the bounds, passed to the input validator as its arguments.\n"
 	    "- `input_validators/raytally-validate.cpp`: accepts (exit 42) exactly the tests in the strict layout "
 	    "within the bounds, and rejects (exit 43) anything else.\n"
-	    "- `submissions/accepted`: `raytally.cpp`, the model answer as one file, and `simple.cpp`, the method on "
-	    "one screen.\n" +
+	    "- `submissions/accepted`: `raytally.cpp`, the model answer as one file, and the method on one screen in "
+	    "three languages, `simple.cpp`, `simple.py` and `Simple.java`, which a judge runs with pypy3 or CPython, "
+	    "and with the memory limit as Java's heap" +
+	    (*l.limit_file ? "; and `pace.cpp`, which sets the limit problemtools takes (below)" : "") + ".\n" +
 	    (l.rules ? "- `submissions/submissions.yaml`: what each folder's submissions must do.\n" : "") +
 	    "- `generators/`: `generators.yaml` and the generator, `raytally-gen.cpp`, from which BAPCtools' `bt "
 	    "generate` writes every test again.\n"
@@ -1110,19 +1150,62 @@ std::string readme(const request &q, const std::string &wrong_lines) {
 	    "the statement's figure, `" + std::string(l.statement) + "/sample.png`, is the first sample's.\n\n"
 	    "The time limit is " + tl + " s: a second for each 10^5 points of the largest test, and at least one, "
 	    "set by that rule rather than from timing the accepted answers, so that it does not move from one run to "
-	    "the next. At K = 2 * 10^5, on the machine where the rule was set, `simple.cpp`, the method at its "
-	    "plainest, took 0.22 s, an `unordered_map` whose hash the family `hash` defeats 15 to 20 s, and the exact "
-	    "quadratic answer 98 to 103 s. " + l.limit_is + wrong_lines +
+	    "the next. At K = 2 * 10^5, on the machine where the rule was set, the method at its plainest took 0.22 s "
+	    "in C++ (`simple.cpp`), 0.36 s in Python under CPython (`simple.py`) and 0.26 s in Java (`Simple.java`), "
+	    "an `unordered_map` whose hash the family `hash` defeats 15 to 20 s, and the exact quadratic answer 98 to "
+	    "103 s. " + l.limit_is + wrong_lines +
 	    (q.license == "unknown" ? "\nThe license in `problem.yaml` is `unknown`: set it before the problem is published.\n"
 	                            : std::string());
 }
 
+// ---- Paths ------------------------------------------------------------------
+
+// A path as given, without a separator at its end, so that its folder is
+// the one above it.
+fs::path plain(const std::string &path) {
+	fs::path p = fs::path(path).lexically_normal();
+	return p.filename().empty() && p.has_parent_path() ? p.parent_path() : p;
+}
+
+// Refuses, before any work, a folder that is not there, or is a file: one
+// line, `raytally-gen: PATH: reason`, status 2, as every refused path.
+void need_folder(const fs::path &dir) {
+	std::error_code ec;
+	fs::file_status st = fs::status(dir, ec);
+	if (ec && st.type() != fs::file_type::not_found)
+		die(2, "%s: %s", dir.string().c_str(), ec.message().c_str());
+	if (!fs::exists(st))
+		die(2, "%s: no such folder", dir.string().c_str());
+	if (!fs::is_directory(st))
+		die(2, "%s: not a folder", dir.string().c_str());
+}
+
+// Refuses a path to be written, a file or (`folder`) a folder, that is
+// there as the other kind, or whose folder is not there: a path with a
+// slip in it is not made, folder by folder, where the slip points.
+void need_place(const std::string &path, bool folder) {
+	fs::path p = plain(path);
+	std::error_code ec;
+	fs::file_status st = fs::status(p, ec);
+	if (fs::exists(st)) {
+		if (folder != fs::is_directory(st))
+			die(2, "%s: %s", p.string().c_str(), folder ? "not a folder" : "a folder, not a file");
+		return;
+	}
+	fs::path up = p.parent_path();
+	need_folder(up.empty() ? fs::path(".") : up);
+}
+
 void package(request q) {
 	settle(q);
-	fs::path root(q.dir);
+	// The folder, made here, alone: its own folder must be there.
+	need_place(q.dir, true);
+	fs::path root = plain(q.dir);
 	std::error_code ec;
 	if (fs::exists(root, ec) && !fs::is_empty(root, ec))
 		die(2, "package: %s exists and is not empty", q.dir.c_str());
+	if (!fs::create_directory(root, ec) && ec)
+		die(2, "%s: %s", root.string().c_str(), ec.message().c_str());
 	const layout &l = *q.form;
 	std::string tl = std::to_string(time_limit(q.kmax));
 	save(root / "problem.yaml", l.metadata(q, tl));

@@ -8,6 +8,7 @@
 //     raytally-gen check DIR [--cxx CXX] [--work DIR]
 //     raytally-gen stress SOLUTION [--cxx CXX] [--seconds S] [--seed N] [--max C] [--out FILE]
 //     raytally-gen draw [FILE] [-o OUT]       a test's picture, as an SVG
+//     raytally-gen COMMAND --help             a command's usage, and what it does
 //
 // The tests (families.h) are written in the strict layout that
 // raytally-validate checks, the same bytes for the same arguments on every
@@ -34,18 +35,43 @@
 
 namespace {
 
-const char *const usage_text =
-    "usage: raytally-gen FAMILY K SEED [--max C]\n"
-    "       raytally-gen --list\n"
-    "       raytally-gen package DIR [--max C] [--max-k K] [--format legacy|2025-09] [--author NAME]...\n"
-    "                    [--license L] [--rights-owner NAME] [--uuid U]\n"
-    "       raytally-gen check DIR [--cxx CXX] [--work DIR]\n"
-    "       raytally-gen stress SOLUTION [--cxx CXX] [--seconds S] [--seed N] [--max C] [--out FILE]\n"
-    "       raytally-gen draw [FILE] [-o OUT]\n";
+// The usage of each command, as --help after it prints it.
+const char *const test_usage = "usage: raytally-gen FAMILY K SEED [--max C]\n       raytally-gen --list\n";
+const char *const package_usage =
+    "usage: raytally-gen package DIR [--max C] [--max-k K] [--format legacy|2025-09] [--author NAME]...\n"
+    "                    [--license L] [--rights-owner NAME] [--uuid U]\n";
+const char *const check_usage = "usage: raytally-gen check DIR [--cxx CXX] [--work DIR]\n";
+const char *const stress_usage =
+    "usage: raytally-gen stress SOLUTION [--cxx CXX] [--seconds S] [--seed N] [--max C] [--out FILE]\n";
+const char *const draw_usage = "usage: raytally-gen draw [FILE] [-o OUT]\n";
 
-[[noreturn]] void usage() {
+// What --help after a command says of it, below its usage.
+const char *const package_help =
+    "\nWrites a problem package into DIR, a folder that is empty or not there yet, in a folder that is;\n"
+    "DIR's name is the problem's short name. --max C (10^9) bounds the coordinates, --max-k K\n"
+    "(200000) the points; --format picks the layout (legacy); the rest is problem.yaml's metadata.\n";
+const char *const check_help =
+    "\nJudges the package in DIR as a judge would: builds the validator and every submission (C++,\n"
+    "C, Java, Kotlin, Rust, Python 3; a file or a folder), validates every test, runs every\n"
+    "submission, and prints one line each. --cxx names the C++ compiler (c++), whose C compiler\n"
+    "beside it builds C; --work keeps the built programs in DIR.\n";
+const char *const stress_help =
+    "\nFinds the smallest test that the answer in SOLUTION (a program in any language check runs)\n"
+    "fails: --seconds S (60) of tests that grow, from seed N (1), coordinates up to C (10^9);\n"
+    "--out FILE writes the test there, and its picture beside it.\n";
+const char *const draw_help = "\nDraws the test in FILE, or on standard input, as an SVG on OUT, or standard output.\n";
+
+// Refuses the command line with one line, status 2: the usage of one
+// command, or of them all.
+[[noreturn]] void usage(const char *of = nullptr, const std::string &why = "") {
+	if (of) {
+		std::string u(of), name = words(u).size() > 2 ? words(u)[2] : "";
+		u.erase(u.find('\n'));
+		bool named = !name.empty() && name[0] >= 'a' && name[0] <= 'z';  // a command, not FAMILY
+		die(2, "%s%s; raytally-gen %s--help says more", why.c_str(), u.c_str(), named ? (name + " ").c_str() : "");
+	}
 	die(2, "usage: raytally-gen FAMILY K SEED [--max C] | --list | --help | package DIR [options] | check DIR "
-	       "[options] | stress SOLUTION [options]; raytally-gen --help says more");
+	       "[options] | stress SOLUTION [options] | draw [FILE] [-o OUT]; raytally-gen --help says more");
 }
 
 // A number from the command line, all digits, from lo to hi.
@@ -119,11 +145,20 @@ line parse(const std::vector<std::string> &args) {
 }
 
 int help() {
-	std::fputs(usage_text, stdout);
+	for (const char *u : {test_usage, package_usage, check_usage, stress_usage, draw_usage})
+		std::fputs(std::string(u).replace(0, 6, u == test_usage ? "usage:" : "      ").c_str(), stdout);
 	std::fputs("\nThe families (raytally-gen --list says what each breaks):", stdout);
 	for (const family &f : families)
 		std::printf(" %s", f.name);
-	std::fputs("\nSee raytally-gen(1).\n", stdout);
+	std::fputs("\nraytally-gen COMMAND --help says more of each command. See raytally-gen(1).\n", stdout);
+	return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+// One command's usage and what it does, for --help after it.
+int help_of(const char *usage_of, const char *what) {
+	std::fputs(usage_of, stdout);
+	std::fputs(what, stdout);
+	std::fputs("See raytally-gen(1).\n", stdout);
 	return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
@@ -142,21 +177,32 @@ const char *const cxx = "c++";
 
 int check_command(const line &l) {
 	if (l.pos.size() != 2)
-		usage();
-	return check(l.pos[1], l.one("--cxx", cxx), l.one("--work", ""));
+		usage(check_usage);
+	// The paths, before any work: the package's folder, and the folder
+	// of the work, which need not be there yet but whose own folder must.
+	need_folder(l.pos[1]);
+	std::string work = l.one("--work", "");
+	if (!work.empty())
+		need_place(work, true);
+	return check(l.pos[1], l.one("--cxx", cxx), work);
 }
 
 int stress_command(const line &l) {
 	if (l.pos.size() != 2)
-		usage();
+		usage(stress_usage);
 	u64 seconds = number("--seconds", l.one("--seconds", "60"), 1, 86400);
 	u64 seed = number("--seed", l.one("--seed", "1"), 0, UINT64_MAX);
-	return stress(l.pos[1], l.one("--cxx", cxx), seconds, seed, static_cast<i64>(l.c()), l.one("--out", ""));
+	// The file of the test found is written after the whole run: its
+	// folder is checked before.
+	std::string out = l.one("--out", "");
+	if (!out.empty())
+		need_place(out, false);
+	return stress(l.pos[1], l.one("--cxx", cxx), seconds, seed, static_cast<i64>(l.c()), out);
 }
 
 int package_command(const line &l) {
 	if (l.pos.size() != 2)
-		usage();
+		usage(package_usage);
 	request q;
 	q.dir = l.pos[1];
 	q.c = l.c();
@@ -177,7 +223,7 @@ int package_command(const line &l) {
 // One test, FAMILY K SEED, on standard output.
 int test_command(const line &l) {
 	if (l.pos.size() != 3)
-		usage();
+		usage(l.pos.empty() ? nullptr : test_usage);
 	const family *f = find(l.pos[0]);
 	if (!f)
 		die(2, "unknown family \"%s\"; raytally-gen --list names them", l.pos[0].c_str());
@@ -199,6 +245,10 @@ int test_command(const line &l) {
 int draw_command(const std::vector<std::string> &args) {
 	std::string in, out;
 	for (std::size_t a = 1; a < args.size(); ++a) {
+		if (args[a] == "--help" || args[a] == "-h")
+			return help_of(draw_usage, draw_help);
+	}
+	for (std::size_t a = 1; a < args.size(); ++a) {
 		if (args[a] == "-o") {
 			if (a + 1 == args.size())
 				die(2, "draw: -o needs a file");
@@ -208,7 +258,7 @@ int draw_command(const std::vector<std::string> &args) {
 		} else if (args[a].size() > 1 && args[a][0] == '-') {
 			die(2, "draw: unknown option \"%s\"", args[a].c_str());
 		} else if (!in.empty()) {
-			die(2, "usage: raytally-gen draw [FILE] [-o OUT]");
+			usage(draw_usage);
 		} else {
 			in = args[a];
 		}
@@ -219,8 +269,10 @@ int draw_command(const std::vector<std::string> &args) {
 	_setmode(_fileno(stdin), _O_BINARY);
 	_setmode(_fileno(stdout), _O_BINARY);
 #endif
+	if (!out.empty())
+		need_place(out, false);
 	if (!in.empty() && in != "-" && !(f = std::fopen(in.c_str(), "rb")))
-		die(1, "draw: cannot open %s: %s", in.c_str(), std::strerror(errno));
+		die(2, "%s: %s", in.c_str(), std::strerror(errno));
 	char buf[1 << 16];
 	for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
 		text.append(buf, n);
@@ -231,7 +283,7 @@ int draw_command(const std::vector<std::string> &args) {
 	std::string svg = draw_svg(text);
 	std::FILE *to = out.empty() ? stdout : std::fopen(out.c_str(), "wb");
 	if (!to)
-		die(1, "draw: cannot create %s: %s", out.c_str(), std::strerror(errno));
+		die(2, "%s: %s", out.c_str(), std::strerror(errno));
 	const char *name = out.empty() ? "standard output" : out.c_str();
 	if (std::fwrite(svg.data(), 1, svg.size(), to) != svg.size() || (to == stdout ? std::fflush(to) : std::fclose(to)) != 0)
 		die(1, "write error: %s: %s", name, std::strerror(errno));
@@ -239,31 +291,38 @@ int draw_command(const std::vector<std::string> &args) {
 }
 
 // The commands named by their first word, each with the letter of the
-// options it takes; any other first word is a family, for one test.
+// options it takes, its usage and what --help after it says; any other
+// first word is a family, for one test.
 struct command {
 	const char *name, *letter;
 	int (*run)(const line &);
+	const char *usage, *help;
 };
-const command commands[] = {
-    {"package", "p", package_command}, {"check", "c", check_command}, {"stress", "s", stress_command}};
+const command commands[] = {{"package", "p", package_command, package_usage, package_help},
+    {"check", "c", check_command, check_usage, check_help}, {"stress", "s", stress_command, stress_usage, stress_help}};
 
 int run_command(const std::vector<std::string> &args) {
 	// draw reads its own arguments, which are not options of the others.
 	if (!args.empty() && args[0] == "draw")
 		return draw_command(args);
-	if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h"))
+	bool helps = std::any_of(args.begin(), args.end(), [](const std::string &a) { return a == "--help" || a == "-h"; });
+	for (const command &c : commands)
+		if (helps && args[0] == c.name)
+			return help_of(c.usage, c.help);
+	if (helps && args.size() == 1)
 		return help();
 	if (args.size() == 1 && args[0] == "--list")
 		return list();
 	line l = parse(args);
-	command one_test{"", "t", test_command};
+	command one_test{"a test", "t", test_command, test_usage, ""};
 	const command *chosen = &one_test;
 	for (const command &c : commands)
 		if (!l.pos.empty() && l.pos[0] == c.name)
 			chosen = &c;
 	for (const option &o : l.options)
 		if (!o.values.empty() && !std::strchr(o.commands, *chosen->letter))
-			usage();
+			usage(chosen == &one_test && l.pos.size() != 3 ? nullptr : chosen->usage,
+			    std::string(chosen->name) + " takes no " + o.name + "; ");
 	return chosen->run(l);
 }
 
@@ -273,7 +332,11 @@ int main(int argc, char **argv) {
 	try {
 		return run_command(std::vector<std::string>(argv + 1, argv + argc));
 	} catch (const std::filesystem::filesystem_error &e) {
-		die(1, "%s", e.what());
+		// A path that the checks before the work let through, as one that
+		// a folder made on the way cannot be written in.
+		if (e.path1().empty())
+			die(2, "%s", e.what());
+		die(2, "%s: %s", e.path1().string().c_str(), e.code().message().c_str());
 	}
 }
 

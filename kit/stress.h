@@ -783,12 +783,11 @@ void check_writable(const fs::path &path, const fs::path &solution) {
 // found a failing test, 0 when not.
 int stress(const std::string &solution, const std::string &cxx, u64 seconds, u64 seed, i64 c, const std::string &out) {
 	fs::path src(solution);
-	std::string ext = src.extension().string();
-	bool python = ext == ".py" || ext == ".py3";
-	if (!python && ext != ".cpp" && ext != ".cc" && ext != ".cxx")
-		die(2, "stress: %s is neither C++ (.cpp, .cc, .cxx) nor Python 3 (.py)", solution.c_str());
-	if (!fs::is_regular_file(src))
+	std::error_code ec;
+	if (!fs::exists(src, ec))
 		die(2, "stress: no such file: %s", solution.c_str());
+	if (std::string why = unrunnable(src); !why.empty())
+		die(2, "stress: cannot run %s: %s", solution.c_str(), why.c_str());
 
 	// What it writes, checked now rather than after the search: the test,
 	// and its picture beside it, named by adding .svg, so that it can
@@ -801,7 +800,6 @@ int stress(const std::string &solution, const std::string &cxx, u64 seconds, u64
 	fs::path tmp = fs::temp_directory_path(), work;
 	for (int n = 1; !fs::create_directory(work = tmp / ("raytally-stress-" + std::to_string(n))); ++n) {
 	}
-	std::error_code ec;
 
 	// The answer, built as check builds one, or its Python checked.
 	std::string why;
@@ -812,9 +810,7 @@ int stress(const std::string &solution, const std::string &cxx, u64 seconds, u64
 		if (built.argv.empty())
 			die(1, "stress: cannot run %s: %s", solution.c_str(), why.c_str());
 		std::fputs(log.c_str(), stderr);  // the compiler's words, then ours
-		if (python)
-			die(1, "stress: %s does not compile as Python 3", solution.c_str());
-		die(1, "stress: %s does not build with %s", solution.c_str(), cxx.c_str());
+		die(1, "stress: %s does not build as %s", solution.c_str(), built.language);
 	}
 
 	// The tests, until one fails or the time is up.

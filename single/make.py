@@ -159,8 +159,9 @@ def package_sources(single):
     """The sources a package holds: their paths and their text."""
     wrong = sorted(os.path.relpath(p, ROOT).replace(os.sep, "/")
                    for p in glob.glob(os.path.join(ROOT, "kit", "wrong", "*.cpp")))
-    sources = [(name, read(name)) for name in ["kit/problem.en.tex", "kit/raytally-validate.cpp"]]
-    sources += [("single/raytally.cpp", single), ("docs/simple.cpp", read("docs/simple.cpp"))]
+    sources = [(name, read(name)) for name in ["kit/problem.en.tex", "kit/raytally-validate.cpp", "kit/pace.cpp"]]
+    sources += [("single/raytally.cpp", single)]
+    sources += [(name, read(name)) for name in ["docs/simple.cpp", "docs/simple.py", "docs/Simple.java"]]
     sources += [(name, read(name)) for name in wrong]
     return sources + [("generators/raytally-gen.cpp", generator(None)),
                       ("input_visualizer/raytally-draw.cpp", drawer())]

@@ -288,6 +288,7 @@ def main():
     visualizer = None
     for layout in ["legacy", "2025-09"]:
         root = os.path.join(opts.work, layout, "raytally")
+        os.makedirs(os.path.dirname(root))  # package makes the package's folder alone
         total += 1
         status, _, err = emulated_run(gen + ["package", root, "--format", layout], b"", emulated)
         if status != 0:

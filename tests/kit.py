@@ -34,7 +34,7 @@ with no seed, the Fibonacci multiply, every fold x ^ (x >> s) in
 cc_hash_table and a quicksort whose pivot is the first element (its
 comparisons), where a test of random points walks little under each.
 
-`raytally-gen stress` must find, for wrong answers in C++ and Python, of
+`raytally-gen stress` must find, for wrong answers in C++, Python and C, of
 kit/wrong and made here, a test of at most 8 points, valid, on which the
 answer (built here with CXX) really differs from RAYTALLY, crashes or
 hangs, with its picture beside it and words that name what it did, and
@@ -128,9 +128,14 @@ def validate(prog, table):
     return total, failed
 
 
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
 # Arguments that raytally-gen must refuse, and a phrase of its message.
+# A path is refused before any work, with a missing folder named where the
+# slip is, never made.
 REFUSED = [
-    ([], "usage: raytally-gen FAMILY K SEED"),
+    ([], "usage: raytally-gen FAMILY K SEED [--max C] | --list | --help | package DIR [options] | check DIR "
+         "[options] | stress SOLUTION [options] | draw [FILE] [-o OUT]"),
     (["random", "10"], "usage:"),
     (["spiral", "10", "1"], 'unknown family "spiral"'),
     (["random", "-1", "1"], 'K must be a whole number from 0 to 2147483647, not "-1"'),
@@ -142,7 +147,7 @@ REFUSED = [
     (["random", "10", "1", "--max", "4611686018427387904"], "--max must be a whole number"),
     (["random", "10", "1", "--max", "1e9"], 'not "1e9"'),
     (["random", "10", "1", "--max"], "--max needs a value"),
-    (["random", "10", "1", "--max-k", "5"], "usage:"),
+    (["random", "10", "1", "--max-k", "5"], "a test takes no --max-k; usage: raytally-gen FAMILY K SEED"),
     (["random", "10", "1", "--size", "5"], 'unknown option "--size"'),
     (["random", "10", "1", "--seed", "5"], "usage:"),
     (["random", "10", "1", "--max", "5", "--max", "6"], "--max is given twice"),
@@ -159,23 +164,36 @@ REFUSED = [
     (["package", "dir", "--license", "public domain", "--rights-owner", "Ada"], "has no rights owner"),
     (["package", "dir", "--author", "Ada, Alan"], "give --author once for each author"),
     (["package", "dir", "--uuid", "1234"], '--uuid must be 32 hexadecimal digits in groups of 8-4-4-4-12, not "1234"'),
-    (["package", "dir", "--work", "w"], "usage:"),
-    (["check"], "usage:"),
-    (["check", "no-such-package"], "check: no-such-package holds no problem.yaml"),
-    (["stress"], "usage:"),
+    (["package", "dir", "--work", "w"], "package takes no --work; usage: raytally-gen package DIR"),
+    (["package", "no-such-folder/raytally"], "raytally-gen: no-such-folder: no such folder"),
+    (["package", os.path.join(ROOT, ".ci", "run")], "run: not a folder"),
+    (["package", os.path.join(ROOT, "README.md", "raytally")], "README.md: not a folder"),
+    (["check"], "usage: raytally-gen check DIR [--cxx CXX] [--work DIR]; raytally-gen check --help says more"),
+    (["check", "no-such-package"], "raytally-gen: no-such-package: no such folder"),
+    (["check", os.path.join(ROOT, "README.md")], "README.md: not a folder"),
+    (["check", ROOT], "holds no problem.yaml"),
+    (["check", ROOT, "--work", "no-such-folder/work"], "raytally-gen: no-such-folder: no such folder"),
+    (["stress"], "usage: raytally-gen stress SOLUTION"),
     (["stress", "a.cpp", "b.cpp"], "usage:"),
-    (["stress", "a.cpp", "--work", "w"], "usage:"),
+    (["stress", "a.cpp", "--work", "w"], "stress takes no --work"),
+    (["stress", "a.cpp", "--out", "no-such-folder/a.in"], "raytally-gen: no-such-folder: no such folder"),
+    (["stress", "a.cpp", "--out", ROOT], "a folder, not a file"),
     (["stress", "a.cpp", "--seconds", "0"], '--seconds must be a whole number from 1 to 86400, not "0"'),
     (["stress", "a.cpp", "--seconds", "1.5"], 'not "1.5"'),
     (["stress", "a.cpp", "--seed", "-1"], "--seed must be a whole number from 0 to 18446744073709551615"),
     (["stress", "a.cpp", "--max", "0"], "--max must be a whole number from 1 to 4611686018427387903"),
-    (["stress", "answer.java"], "stress: answer.java is neither C++ (.cpp, .cc, .cxx) nor Python 3 (.py)"),
-    (["stress", "no-such-answer.cpp"], "stress: no such file: no-such-answer.cpp"),
+    (["stress", os.path.join(ROOT, "README.md")], 'README.md: no language\'s files end in ".md"'),
+    (["stress", "no-such-answer.java"], "stress: no such file: no-such-answer.java"),
     (["draw", "-x"], 'draw: unknown option "-x"'),
     (["draw", "a.in", "b.in"], "usage: raytally-gen draw [FILE] [-o OUT]"),
     (["draw", "-o"], "draw: -o needs a file"),
     (["draw", "-o", "a.svg", "-o", "b.svg"], "draw: -o is given twice"),
+    (["draw", "no-such-test.in"], "raytally-gen: no-such-test.in: No such file or directory"),
+    (["draw", "-o", "no-such-folder/a.svg"], "raytally-gen: no-such-folder: no such folder"),
 ]
+
+# Each command's --help: its usage, on standard output, and status 0.
+COMMANDS = ["package", "check", "stress", "draw"]
 
 
 def gen(prog, validator, table, update):
@@ -195,6 +213,13 @@ def gen(prog, validator, table, update):
     total += 1
     if status != 0 or not out.startswith(b"usage: raytally-gen FAMILY K SEED") or b"check DIR" not in out or err:
         fail(f"--help exits {status} with {out[:80]!r} and {err!r}")
+
+    for name in COMMANDS:
+        for flag in ["--help", "-h"]:
+            total += 1
+            status, out, err = prog.run(b"", [name, flag])
+            if status != 0 or not out.startswith(f"usage: raytally-gen {name}".encode()) or err:
+                fail(f"{name} {flag} exits {status} with {out[:80]!r} and {err!r}")
 
     for args, phrase in REFUSED:
         total += 1
@@ -431,6 +456,49 @@ for i in range(k):
 print(same + max(rays.values(), default=0))
 """
 
+# An answer in C that counts lines, not rays: a ray and its opposite are
+# one key.
+LINES_C = """#include <stdio.h>
+#include <stdlib.h>
+typedef struct { long long a, b; } line;
+static long long gcd(long long a, long long b) { return b ? gcd(b, a % b) : (a < 0 ? -a : a); }
+static int order(const void *p, const void *q) {
+    const line *x = p, *y = q;
+    return x->a != y->a ? (x->a < y->a ? -1 : 1) : x->b != y->b ? (x->b < y->b ? -1 : 1) : 0;
+}
+int main(void) {
+    long long n, m, k, same = 0, c = 0, best = 0;
+    if (scanf("%lld %lld %lld", &n, &m, &k) != 3) return 1;
+    line *l = malloc(sizeof(line) * (size_t)(k > 0 ? k : 1));
+    for (long long i = 0; i < k; ++i) {
+        long long x, y;
+        if (scanf("%lld %lld", &x, &y) != 2) return 1;
+        long long a = x - n, b = y - m, g = gcd(a, b);
+        if (g == 0) { ++same; continue; }
+        a /= g, b /= g;
+        if (a < 0 || (a == 0 && b < 0)) a = -a, b = -b;
+        l[c].a = a, l[c].b = b, ++c;
+    }
+    qsort(l, (size_t)c, sizeof(line), order);
+    for (long long i = 0, j; i < c; i = j) {
+        for (j = i; j < c && l[j].a == l[i].a && l[j].b == l[i].b; ++j) {}
+        if (j - i > best) best = j - i;
+    }
+    printf("%lld\\n", same + best);
+    return 0;
+}
+"""
+
+
+def c_compiler(cxx):
+    """The C compiler beside a C++ compiler, as check finds it."""
+    head, base = os.path.split(cxx)
+    for a, b in [("clang++", "clang"), ("g++", "gcc"), ("c++", "cc")]:
+        if a in base:
+            i = base.rindex(a)
+            return os.path.join(head, base[:i] + b + base[i + len(a):])
+    return os.path.join(head, "cc")
+
 
 def changed(text, old, new):
     """text with old, which it must hold, replaced by new."""
@@ -455,6 +523,8 @@ BROKEN = [
     ("vertical-line.cpp", None, "it printed 2", None, 20),
     ("reference-crash.cpp", None, "it was killed by SIGFPE, a division by zero", b"0 0\n1\n0 0\n", 20),
     ("distinct-points.cpp", None, "it printed", None, 20),
+    # lines, not rays, in C, which stress builds as check builds C
+    ("lines.c", LINES_C, "it printed", None, 20),
     # a ray and its opposite as one key: lines, not rays
     ("lines.py", changed(RIGHT_PY, "    rays[key] =", "    if key < (0, 0):\n        key = (-key[0], -key[1])\n    rays[key] ="),
      "it printed", None, 20),
@@ -521,7 +591,9 @@ def stressed(prog, validator, raytally, cxx):
             cmd = [sys.executable, answer]
         else:
             cmd = [os.path.join(work, name + ".exe")]
-            subprocess.run([cxx, "-std=c++17", "-O2", answer, "-o", cmd[0]], check=True)
+            c = answer.endswith(".c")
+            subprocess.run([c_compiler(cxx) if c else cxx, "-O2", "-std=gnu11" if c else "-std=c++17", answer,
+                            "-o", cmd[0]], check=True)
         try:
             got = subprocess.run(cmd, input=test, capture_output=True, timeout=10)
             want = raytally.run(test)
