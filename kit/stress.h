@@ -755,16 +755,13 @@ std::string what_it_did(const outcome &o) {
 }
 
 // Refuses at once, before the search, a file that stress could not write
-// at the end: one in a folder that does not exist, a folder, or the
-// answer itself.  A file that was not there before is not left behind.
+// at the end: one whose folder is not there or that is a folder, as every
+// path the kit writes is refused (need_place), the answer itself, or one it
+// may not open.  A file that was not there before is not left behind.
 void check_writable(const fs::path &path, const fs::path &solution) {
 	std::error_code ec;
-	fs::path folder = path.parent_path();
 	std::string name = path.string();
-	if (!folder.empty() && !fs::is_directory(folder, ec))
-		die(2, "%s: the folder %s does not exist", name.c_str(), folder.string().c_str());
-	if (fs::is_directory(path, ec))
-		die(2, "%s: is a folder", name.c_str());
+	need_place(name, false);
 	if (fs::equivalent(path, solution, ec))
 		die(2, "%s: is the answer itself", name.c_str());
 	bool was = fs::exists(path, ec);

@@ -673,10 +673,10 @@ def stressed(prog, validator, raytally, cxx):
         """--out where stress cannot write, refused before the search."""
         wrong = []
         answer = os.path.join(ROOT, "kit", "wrong", "vertical-line.cpp")
-        for out, reason in [("/no/such/folder/x.in", "the folder /no/such/folder does not exist"),
-                            (work, "is a folder"), (answer, "is the answer itself")]:
+        for out, path, reason in [("/no/such/folder/x.in", "/no/such/folder", "no such folder"),
+                                  (work, work, "a folder, not a file"), (answer, answer, "is the answer itself")]:
             status, said, err = stress_run(prog, [answer, "--out", out, "--cxx", cxx])
-            if (status, said, err) != (2, b"", f"raytally-gen: {out}: {reason}\n".encode()):
+            if (status, said, err) != (2, b"", f"raytally-gen: {path}: {reason}\n".encode()):
                 wrong.append(f"stress --out {out} exits {status} with {said!r} {err!r}, not 2 and {reason!r}")
         return "; ".join(wrong) or None
 
