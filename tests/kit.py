@@ -535,9 +535,11 @@ BROKEN = [
     ("abort.cpp", faulty_cpp("std::abort()"), "it was killed by SIGABRT", None, 20),
     ("segv.cpp", faulty_cpp("std::raise(SIGSEGV)"), "it was killed by SIGSEGV", None, 20),
     # Each run that still fails takes 2 s, so the shrink, given 5 s, runs
-    # out of time.
-    ("loop.cpp", faulty_cpp("for (;;) {}"), ("it was still running after 2 s by the clock, and was stopped",
-                                             "where the time ran out before the shrink ended"), None, 5),
+    # out of time.  The loop touches a volatile: one with no effect at all
+    # is undefined, and Clang drops it.
+    ("loop.cpp", faulty_cpp("for (volatile unsigned spin = 0;; spin = spin + 1) {}"),
+     ("it was still running after 2 s by the clock, and was stopped", "where the time ran out before the shrink ended"),
+     None, 5),
 ]
 
 
