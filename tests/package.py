@@ -760,9 +760,23 @@ def main():
 
     # The judge: the validator on every test, every submission in order.
     # check runs some hundreds of programs, each slow to start under Wine.
-    status, out, err = emulated_run([*judge.run_cmd, opts.gen, "check", pkg, "--cxx", opts.cxx, "--work", bins], b"",
-                                    bool(judge.run_cmd), 1800)
-    table = out.decode(errors="replace")
+    # Wine now and then ends the validator's run too, with nothing said,
+    # and check, refusing the test, judges nothing: under an emulator, such
+    # a refusal of a test that the validator, run again, accepts is Wine's,
+    # and check is run again.
+    for tries in range(3):
+        status, out, err = emulated_run([*judge.run_cmd, opts.gen, "check", pkg, "--cxx", opts.cxx, "--work", bins],
+                                        b"", bool(judge.run_cmd), 1800)
+        table = out.decode(errors="replace")
+        said = re.search(r"^input_validators/raytally-validate.cpp refuses (\S+) \(exit \d+\): it says nothing\r?$",
+                         table, re.M)
+        if not judge.run_cmd or not said or tries == 2:
+            break
+        test = os.path.join(pkg, "data", said[1] + ".in")
+        if judge.run(os.path.join(bins, "validator-raytally-validate-cpp.exe"), read(test, "rb"),
+                     ["--max", str(opts.c), "--max-k", str(opts.k)])[0] != 42:
+            break
+        print(f"Wine ended the validator's run on {said[1]}, which it accepts when run again: check again")
     print(table, end="")
     # (Under Wine, Wine itself says on it that a crashing program crashed.)
     judge.check(not err or judge.run_cmd, f"check writes on standard error in a pipe: {err[:300]!r}")
