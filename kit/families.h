@@ -1530,7 +1530,54 @@ void zeros(gen &g) {
 // test share a key; where none does, as for M = 2^64 with B = 2^32 + 15
 // at C = 10^9, no test can break the key.
 
-__extension__ typedef __int128 wide;
+// Euclid's algorithm on M = 2^64 needs 65 bits and a sign, which a 32-bit
+// build has no type for, and the test must be the same bytes there: so a
+// signed 128-bit integer of two words, two's complement, with the few
+// steps it takes.
+struct i128 {
+	u64 hi, lo;
+};
+i128 operator+(i128 a, i128 b) {
+	u64 lo = a.lo + b.lo;
+	return {a.hi + b.hi + (lo < a.lo), lo};
+}
+i128 operator-(i128 a) { return {~a.hi + (a.lo == 0), 0 - a.lo}; }
+i128 operator-(i128 a, i128 b) { return a + -b; }
+bool negative(i128 a) { return a.hi >> 63 != 0; }
+bool is_zero(i128 a) { return (a.hi | a.lo) == 0; }
+
+// The 128-bit product of a and b, as (high word, low word), from 32-bit
+// halves.
+std::pair<u64, u64> full_product(u64 a, u64 b) {
+	u64 a0 = a & 0xffffffff, a1 = a >> 32, b0 = b & 0xffffffff, b1 = b >> 32;
+	u64 p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+	u64 mid = (p00 >> 32) + (p01 & 0xffffffff) + (p10 & 0xffffffff);
+	return {p11 + (p01 >> 32) + (p10 >> 32) + (mid >> 32), (mid << 32) | (p00 & 0xffffffff)};
+}
+
+// a times q, where the product fits in 128 bits.
+i128 times(i128 a, u64 q) {
+	bool neg = negative(a);
+	if (neg)
+		a = -a;
+	auto [hi, lo] = full_product(a.lo, q);
+	i128 p{hi + a.hi * q, lo};
+	return neg ? -p : p;
+}
+
+// Whether |a| <= most, for most >= 0.
+bool within(i128 a, i64 most) {
+	if (negative(a))
+		a = -a;
+	return a.hi == 0 && a.lo <= static_cast<u64>(most);
+}
+
+// Whether a * d == b * c, exactly, for any signed 64-bit values.
+bool same_products(i64 a, i64 d, i64 b, i64 c) {
+	auto sign = [](i64 u, i64 v) { return u == 0 || v == 0 ? 0 : (u < 0) == (v < 0) ? 1 : -1; };
+	auto mag = [](i64 v) { return v < 0 ? 0 - static_cast<u64>(v) : static_cast<u64>(v); };
+	return sign(a, d) == sign(b, c) && full_product(mag(a), mag(d)) == full_product(mag(b), mag(c));
+}
 
 // The moduli and bases contestants pick: M = 2^61 - 1, 10^9 + 7, 998244353
 // and 2^64 (0 here, by wrapping), B = 2^32 + 15, 131, and the P of the
@@ -1542,27 +1589,37 @@ const u64 poly_bases[] = {(u64{1} << 32) + 15, 131, 1000000007, 1000000009, 3000
 // the least found among Euclid's vectors and the sums and differences of
 // two neighbours, or (0, 0) when there is none.
 pt lattice_step(u64 mod, u64 base, i64 reach) {
-	wide m = mod ? static_cast<wide>(mod) : static_cast<wide>(1) << 64;
-	wide r0 = m, r1 = static_cast<wide>(base) % m, s0 = 0, s1 = 1;
+	// r0 = M, and r1 = B mod M, below 2^64 however M is
+	i128 r0 = mod ? i128{0, mod} : i128{1, 0}, r1{0, mod ? base % mod : base}, s0{0, 0}, s1{0, 1};
 	pt best{0, 0};
-	auto fits = [&](wide x, wide y) {
-		if (x < 0)
+	auto fits = [&](i128 x, i128 y) {
+		if (negative(x))
 			x = -x, y = -y;
-		wide ay = y < 0 ? -y : y;
-		if ((x == 0 && y == 0) || x > reach || ay > reach)
+		if ((is_zero(x) && is_zero(y)) || !within(x, reach) || !within(y, reach))
 			return;
-		if (best == pt{0, 0} || std::max<wide>(x, ay) < std::max<i64>(best.x, std::abs(best.y)))
-			best = {static_cast<i64>(x), static_cast<i64>(y)};
+		auto vx = static_cast<i64>(x.lo), vy = static_cast<i64>(y.lo);  // within the reach, the low words
+		if (best == pt{0, 0} || std::max(vx, std::abs(vy)) < std::max(best.x, std::abs(best.y)))
+			best = {vx, vy};
 	};
 	while (true) {
 		fits(s0, -r0);
 		fits(s1, -r1);
 		fits(s0 + s1, -(r0 + r1));
 		fits(s1 - s0, -(r1 - r0));
-		if (r1 == 0)
+		if (is_zero(r1))
 			break;
-		wide q = r0 / r1, r2 = r0 - q * r1, s2 = s0 - q * s1;
-		r0 = r1, r1 = r2, s0 = s1, s1 = s2;
+		// r0 / r1, with r1 below 2^64 and r0 at most 2^64, which it is
+		// only at the first step, where r1 = B is at least 131.
+		u64 q, rem;
+		if (r0.hi == 0) {
+			q = r0.lo / r1.lo, rem = r0.lo % r1.lo;
+		} else {
+			q = ~u64{0} / r1.lo, rem = ~u64{0} % r1.lo + 1;
+			if (rem == r1.lo)
+				++q, rem = 0;
+		}
+		i128 s2 = s0 - times(s1, q);
+		r0 = r1, r1 = {0, rem}, s0 = s1, s1 = s2;
 	}
 	return best;
 }
@@ -1589,7 +1646,7 @@ void poly(gen &g) {
 					i64 b = g.r.in(std::max(lo[1], lo[1] - v.y), std::min(hi[1], hi[1] - v.y));
 					pt one{a, b}, two{a + v.x, b + v.y};
 					if (one == pt{0, 0} || two == pt{0, 0} || std::gcd(a, b) != 1 || std::gcd(two.x, two.y) != 1 ||
-					    static_cast<wide>(a) * two.y == static_cast<wide>(b) * two.x)
+					    same_products(a, two.y, b, two.x))
 						continue;
 					points.push_back({ref.x + a, ref.y + b});
 					points.push_back({ref.x + two.x, ref.y + two.y});

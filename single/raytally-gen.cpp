@@ -1544,7 +1544,54 @@ void zeros(gen &g) {
 // test share a key; where none does, as for M = 2^64 with B = 2^32 + 15
 // at C = 10^9, no test can break the key.
 
-__extension__ typedef __int128 wide;
+// Euclid's algorithm on M = 2^64 needs 65 bits and a sign, which a 32-bit
+// build has no type for, and the test must be the same bytes there: so a
+// signed 128-bit integer of two words, two's complement, with the few
+// steps it takes.
+struct i128 {
+	u64 hi, lo;
+};
+i128 operator+(i128 a, i128 b) {
+	u64 lo = a.lo + b.lo;
+	return {a.hi + b.hi + (lo < a.lo), lo};
+}
+i128 operator-(i128 a) { return {~a.hi + (a.lo == 0), 0 - a.lo}; }
+i128 operator-(i128 a, i128 b) { return a + -b; }
+bool negative(i128 a) { return a.hi >> 63 != 0; }
+bool is_zero(i128 a) { return (a.hi | a.lo) == 0; }
+
+// The 128-bit product of a and b, as (high word, low word), from 32-bit
+// halves.
+std::pair<u64, u64> full_product(u64 a, u64 b) {
+	u64 a0 = a & 0xffffffff, a1 = a >> 32, b0 = b & 0xffffffff, b1 = b >> 32;
+	u64 p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+	u64 mid = (p00 >> 32) + (p01 & 0xffffffff) + (p10 & 0xffffffff);
+	return {p11 + (p01 >> 32) + (p10 >> 32) + (mid >> 32), (mid << 32) | (p00 & 0xffffffff)};
+}
+
+// a times q, where the product fits in 128 bits.
+i128 times(i128 a, u64 q) {
+	bool neg = negative(a);
+	if (neg)
+		a = -a;
+	auto [hi, lo] = full_product(a.lo, q);
+	i128 p{hi + a.hi * q, lo};
+	return neg ? -p : p;
+}
+
+// Whether |a| <= most, for most >= 0.
+bool within(i128 a, i64 most) {
+	if (negative(a))
+		a = -a;
+	return a.hi == 0 && a.lo <= static_cast<u64>(most);
+}
+
+// Whether a * d == b * c, exactly, for any signed 64-bit values.
+bool same_products(i64 a, i64 d, i64 b, i64 c) {
+	auto sign = [](i64 u, i64 v) { return u == 0 || v == 0 ? 0 : (u < 0) == (v < 0) ? 1 : -1; };
+	auto mag = [](i64 v) { return v < 0 ? 0 - static_cast<u64>(v) : static_cast<u64>(v); };
+	return sign(a, d) == sign(b, c) && full_product(mag(a), mag(d)) == full_product(mag(b), mag(c));
+}
 
 // The moduli and bases contestants pick: M = 2^61 - 1, 10^9 + 7, 998244353
 // and 2^64 (0 here, by wrapping), B = 2^32 + 15, 131, and the P of the
@@ -1556,27 +1603,37 @@ const u64 poly_bases[] = {(u64{1} << 32) + 15, 131, 1000000007, 1000000009, 3000
 // the least found among Euclid's vectors and the sums and differences of
 // two neighbours, or (0, 0) when there is none.
 pt lattice_step(u64 mod, u64 base, i64 reach) {
-	wide m = mod ? static_cast<wide>(mod) : static_cast<wide>(1) << 64;
-	wide r0 = m, r1 = static_cast<wide>(base) % m, s0 = 0, s1 = 1;
+	// r0 = M, and r1 = B mod M, below 2^64 however M is
+	i128 r0 = mod ? i128{0, mod} : i128{1, 0}, r1{0, mod ? base % mod : base}, s0{0, 0}, s1{0, 1};
 	pt best{0, 0};
-	auto fits = [&](wide x, wide y) {
-		if (x < 0)
+	auto fits = [&](i128 x, i128 y) {
+		if (negative(x))
 			x = -x, y = -y;
-		wide ay = y < 0 ? -y : y;
-		if ((x == 0 && y == 0) || x > reach || ay > reach)
+		if ((is_zero(x) && is_zero(y)) || !within(x, reach) || !within(y, reach))
 			return;
-		if (best == pt{0, 0} || std::max<wide>(x, ay) < std::max<i64>(best.x, std::abs(best.y)))
-			best = {static_cast<i64>(x), static_cast<i64>(y)};
+		auto vx = static_cast<i64>(x.lo), vy = static_cast<i64>(y.lo);  // within the reach, the low words
+		if (best == pt{0, 0} || std::max(vx, std::abs(vy)) < std::max(best.x, std::abs(best.y)))
+			best = {vx, vy};
 	};
 	while (true) {
 		fits(s0, -r0);
 		fits(s1, -r1);
 		fits(s0 + s1, -(r0 + r1));
 		fits(s1 - s0, -(r1 - r0));
-		if (r1 == 0)
+		if (is_zero(r1))
 			break;
-		wide q = r0 / r1, r2 = r0 - q * r1, s2 = s0 - q * s1;
-		r0 = r1, r1 = r2, s0 = s1, s1 = s2;
+		// r0 / r1, with r1 below 2^64 and r0 at most 2^64, which it is
+		// only at the first step, where r1 = B is at least 131.
+		u64 q, rem;
+		if (r0.hi == 0) {
+			q = r0.lo / r1.lo, rem = r0.lo % r1.lo;
+		} else {
+			q = ~u64{0} / r1.lo, rem = ~u64{0} % r1.lo + 1;
+			if (rem == r1.lo)
+				++q, rem = 0;
+		}
+		i128 s2 = s0 - times(s1, q);
+		r0 = r1, r1 = {0, rem}, s0 = s1, s1 = s2;
 	}
 	return best;
 }
@@ -1603,7 +1660,7 @@ void poly(gen &g) {
 					i64 b = g.r.in(std::max(lo[1], lo[1] - v.y), std::min(hi[1], hi[1] - v.y));
 					pt one{a, b}, two{a + v.x, b + v.y};
 					if (one == pt{0, 0} || two == pt{0, 0} || std::gcd(a, b) != 1 || std::gcd(two.x, two.y) != 1 ||
-					    static_cast<wide>(a) * two.y == static_cast<wide>(b) * two.x)
+					    same_products(a, two.y, b, two.x))
 						continue;
 					points.push_back({ref.x + a, ref.y + b});
 					points.push_back({ref.x + two.x, ref.y + two.y});
@@ -12916,7 +12973,54 @@ void zeros(gen &g) {
 // test share a key; where none does, as for M = 2^64 with B = 2^32 + 15
 // at C = 10^9, no test can break the key.
 
-__extension__ typedef __int128 wide;
+// Euclid's algorithm on M = 2^64 needs 65 bits and a sign, which a 32-bit
+// build has no type for, and the test must be the same bytes there: so a
+// signed 128-bit integer of two words, two's complement, with the few
+// steps it takes.
+struct i128 {
+	u64 hi, lo;
+};
+i128 operator+(i128 a, i128 b) {
+	u64 lo = a.lo + b.lo;
+	return {a.hi + b.hi + (lo < a.lo), lo};
+}
+i128 operator-(i128 a) { return {~a.hi + (a.lo == 0), 0 - a.lo}; }
+i128 operator-(i128 a, i128 b) { return a + -b; }
+bool negative(i128 a) { return a.hi >> 63 != 0; }
+bool is_zero(i128 a) { return (a.hi | a.lo) == 0; }
+
+// The 128-bit product of a and b, as (high word, low word), from 32-bit
+// halves.
+std::pair<u64, u64> full_product(u64 a, u64 b) {
+	u64 a0 = a & 0xffffffff, a1 = a >> 32, b0 = b & 0xffffffff, b1 = b >> 32;
+	u64 p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+	u64 mid = (p00 >> 32) + (p01 & 0xffffffff) + (p10 & 0xffffffff);
+	return {p11 + (p01 >> 32) + (p10 >> 32) + (mid >> 32), (mid << 32) | (p00 & 0xffffffff)};
+}
+
+// a times q, where the product fits in 128 bits.
+i128 times(i128 a, u64 q) {
+	bool neg = negative(a);
+	if (neg)
+		a = -a;
+	auto [hi, lo] = full_product(a.lo, q);
+	i128 p{hi + a.hi * q, lo};
+	return neg ? -p : p;
+}
+
+// Whether |a| <= most, for most >= 0.
+bool within(i128 a, i64 most) {
+	if (negative(a))
+		a = -a;
+	return a.hi == 0 && a.lo <= static_cast<u64>(most);
+}
+
+// Whether a * d == b * c, exactly, for any signed 64-bit values.
+bool same_products(i64 a, i64 d, i64 b, i64 c) {
+	auto sign = [](i64 u, i64 v) { return u == 0 || v == 0 ? 0 : (u < 0) == (v < 0) ? 1 : -1; };
+	auto mag = [](i64 v) { return v < 0 ? 0 - static_cast<u64>(v) : static_cast<u64>(v); };
+	return sign(a, d) == sign(b, c) && full_product(mag(a), mag(d)) == full_product(mag(b), mag(c));
+}
 
 // The moduli and bases contestants pick: M = 2^61 - 1, 10^9 + 7, 998244353
 // and 2^64 (0 here, by wrapping), B = 2^32 + 15, 131, and the P of the
@@ -12928,27 +13032,37 @@ const u64 poly_bases[] = {(u64{1} << 32) + 15, 131, 1000000007, 1000000009, 3000
 // the least found among Euclid's vectors and the sums and differences of
 // two neighbours, or (0, 0) when there is none.
 pt lattice_step(u64 mod, u64 base, i64 reach) {
-	wide m = mod ? static_cast<wide>(mod) : static_cast<wide>(1) << 64;
-	wide r0 = m, r1 = static_cast<wide>(base) % m, s0 = 0, s1 = 1;
+	// r0 = M, and r1 = B mod M, below 2^64 however M is
+	i128 r0 = mod ? i128{0, mod} : i128{1, 0}, r1{0, mod ? base % mod : base}, s0{0, 0}, s1{0, 1};
 	pt best{0, 0};
-	auto fits = [&](wide x, wide y) {
-		if (x < 0)
+	auto fits = [&](i128 x, i128 y) {
+		if (negative(x))
 			x = -x, y = -y;
-		wide ay = y < 0 ? -y : y;
-		if ((x == 0 && y == 0) || x > reach || ay > reach)
+		if ((is_zero(x) && is_zero(y)) || !within(x, reach) || !within(y, reach))
 			return;
-		if (best == pt{0, 0} || std::max<wide>(x, ay) < std::max<i64>(best.x, std::abs(best.y)))
-			best = {static_cast<i64>(x), static_cast<i64>(y)};
+		auto vx = static_cast<i64>(x.lo), vy = static_cast<i64>(y.lo);  // within the reach, the low words
+		if (best == pt{0, 0} || std::max(vx, std::abs(vy)) < std::max(best.x, std::abs(best.y)))
+			best = {vx, vy};
 	};
 	while (true) {
 		fits(s0, -r0);
 		fits(s1, -r1);
 		fits(s0 + s1, -(r0 + r1));
 		fits(s1 - s0, -(r1 - r0));
-		if (r1 == 0)
+		if (is_zero(r1))
 			break;
-		wide q = r0 / r1, r2 = r0 - q * r1, s2 = s0 - q * s1;
-		r0 = r1, r1 = r2, s0 = s1, s1 = s2;
+		// r0 / r1, with r1 below 2^64 and r0 at most 2^64, which it is
+		// only at the first step, where r1 = B is at least 131.
+		u64 q, rem;
+		if (r0.hi == 0) {
+			q = r0.lo / r1.lo, rem = r0.lo % r1.lo;
+		} else {
+			q = ~u64{0} / r1.lo, rem = ~u64{0} % r1.lo + 1;
+			if (rem == r1.lo)
+				++q, rem = 0;
+		}
+		i128 s2 = s0 - times(s1, q);
+		r0 = r1, r1 = {0, rem}, s0 = s1, s1 = s2;
 	}
 	return best;
 }
@@ -12963,7 +13077,8 @@ void poly(gen &g) {
 	i64 lo[2] = {-g.c - ref.x, -g.c - ref.y}, hi[2] = {g.c - ref.x, g.c - ref.y};
 	std::vector<pt> points;
 	for (u64 mod : poly_mods)
-		for (u64 base : poly_bases)
+)raytally",
+	            R"raytally(		for (u64 base : poly_bases)
 			for (bool yfirst : {false, true}) {
 				pt v = lattice_step(mod, base, 2 * g.c);
 				if (v == pt{0, 0} || static_cast<i64>(points.size()) + 2 > g.k)
@@ -12975,7 +13090,7 @@ void poly(gen &g) {
 					i64 b = g.r.in(std::max(lo[1], lo[1] - v.y), std::min(hi[1], hi[1] - v.y));
 					pt one{a, b}, two{a + v.x, b + v.y};
 					if (one == pt{0, 0} || two == pt{0, 0} || std::gcd(a, b) != 1 || std::gcd(two.x, two.y) != 1 ||
-					    static_cast<wide>(a) * two.y == static_cast<wide>(b) * two.x)
+					    same_products(a, two.y, b, two.x))
 						continue;
 					points.push_back({ref.x + a, ref.y + b});
 					points.push_back({ref.x + two.x, ref.y + two.y});
@@ -13008,8 +13123,7 @@ const family families[] = {
         "neighbouring rays near the diagonal and the axes of one quadrant, from the corner behind it; "
         "the quadrant turns with the seed",
         "angles kept as double in every quadrant, and as long double where they are spaced widest"},
-)raytally",
-	            R"raytally(    {"opposite", opposite,
+    {"opposite", opposite,
         "the four rays along the axes and a few others, each with its opposite; one axis ray the heaviest, "
         "turning with the seed",
         "counting lines in place of rays, and any two opposite rays merged, the vertical or horizontal ones too"},
@@ -13243,7 +13357,8 @@ struct reader {
 		ln = 1;
 		for (std::size_t j = 0; j < o.size(); ++j) {
 			auto c = static_cast<unsigned char>(o[j]);
-			if (j % w != at) {
+)raytally",
+	            R"raytally(			if (j % w != at) {
 				if (c != 0)
 					return false;
 			} else if (is_space(c)) {
@@ -13300,8 +13415,7 @@ struct reader {
 		while (to < text.size() && !is_space(byte(to)) && to - from <= shown)
 			++to;
 		std::string quoted;
-)raytally",
-	            R"raytally(		for (std::size_t j = from; j < to && j - from < shown; ++j) {
+		for (std::size_t j = from; j < to && j - from < shown; ++j) {
 			unsigned char b = byte(j);
 			char hex[5];
 			if (b < 0x20 || b >= 0x7f)
@@ -13705,7 +13819,8 @@ bool acute(const ray &u, const ray &v) {
 	return sign_of_difference(signed_product(u.d.x, u.d.xneg, v.d.x, v.d.xneg), q) > 0;
 }
 
-// Whether two rays are apart by less than the plot shows: under 1/256 of
+)raytally",
+	            R"raytally(// Whether two rays are apart by less than the plot shows: under 1/256 of
 // a radian (a pixel at 256 pixels out).
 bool close(const ray &u, const ray &v) { return acute(u, v) && below(gap(u, v), norm(1, -8)); }
 
@@ -13748,8 +13863,7 @@ box box_of(const label &t) {
 }
 
 // The words of s, in lines at most `width` wide where the words allow.
-)raytally",
-	            R"raytally(std::vector<std::string> wrap(const std::string &s, i64 size, bool bold, i64 width) {
+std::vector<std::string> wrap(const std::string &s, i64 size, bool bold, i64 width) {
 	std::vector<std::string> lines;
 	std::string line;
 	for (std::size_t i = 0; i <= s.size();) {
@@ -14064,7 +14178,8 @@ layout lay_out(const test_points &t, const tally &c) {
 			say(dir(c.rays[red[j]].d), answer_colour, fit(c.rays[red[j]]));
 		if (answers.size() > 2)
 			say("and " + num(static_cast<i64>(answers.size() - 2)) + " more" +
-			        (answers.size() > red.size() ? ", " + num(static_cast<i64>(red.size())) + " of all in red" : ", in red"),
+)raytally",
+	            R"raytally(			        (answers.size() > red.size() ? ", " + num(static_cast<i64>(red.size())) + " of all in red" : ", in red"),
 			    answer_colour);
 	}
 	if (c.same > 0 && !c.rays.empty())
@@ -14106,8 +14221,7 @@ layout lay_out(const test_points &t, const tally &c) {
 	}
 
 	// ---- The fan: the answer's ray among its nearest neighbours by angle,
-)raytally",
-	            R"raytally(	// spread apart, when one of them is too close to tell apart above.
+	// spread apart, when one of them is too close to tell apart above.
 	if (!answers.empty() && c.rays.size() >= 2) {
 		std::size_t n = c.rays.size(), a = answers[0];
 		const ray &mid = c.rays[a];
@@ -14456,7 +14570,8 @@ std::string png(const raster &r) {
 
 // ---- kit/progress.h --------------------------------------------------------
 
-// Progress on a terminal: one line on standard error, written over as a
+)raytally",
+	            R"raytally(// Progress on a terminal: one line on standard error, written over as a
 // long step goes (the counts done and the time left), and wiped when the
 // step ends.  When standard error is not a terminal nothing at all is
 // written, so that logs and CI stay as they were.
@@ -14526,8 +14641,7 @@ public:
 		va_end(ap);
 		auto len = n < 0 ? std::size_t{0} : std::min(static_cast<std::size_t>(n), sizeof line - 1);
 		// Blanks over what is left of a longer line before, as a console
-)raytally",
-	            R"raytally(		// without escape sequences (older Windows) has no "erase to end".
+		// without escape sequences (older Windows) has no "erase to end".
 		std::fprintf(stderr, "\r%s%*s", line, static_cast<int>(shown_ > len ? shown_ - len : 0), "");
 		std::fflush(stderr);
 		shown_ = len;
@@ -14874,7 +14988,8 @@ double work(const model &m, const std::vector<dir> &rays, const std::vector<std:
 		std::vector<std::size_t> owner(slots, ids), at(ids);
 		std::vector<u64> next(slots);
 		std::iota(next.begin(), next.end(), u64{0});
-		auto home = [&](u64 h) {
+)raytally",
+	            R"raytally(		auto home = [&](u64 h) {
 			if (!fixed)
 				return h & (slots - 1);
 			if (m.fibonacci)
@@ -14946,8 +15061,7 @@ struct wrong {
 };
 
 const wrong wrongs[] = {
-)raytally",
-	            R"raytally(    {"double-slope.cpp", "wrong_answer", "double", 200000000, 1, "the slope dy/dx as a double"},
+    {"double-slope.cpp", "wrong_answer", "double", 200000000, 1, "the slope dy/dx as a double"},
     {"atan2.cpp", "wrong_answer", "double", 100000000, 1, "the angle atan2(dy, dx) as a double"},
     {"long-double-atan2.cpp", "wrong_answer", "angle", 1000000000, 100, "the angle atan2(dy, dx) as a long double"},
     {"long-double-slope.cpp", "wrong_answer", "ldouble", 3000000000, 1, "the slope dy/dx as a long double"},
@@ -15236,7 +15350,8 @@ std::string legacy_args(const std::string &c, const std::string &k) {
 	return "input_validator_flags: --max " + c + " --max-k " + k + "\n";
 }
 
-// Line for line as BAPCtools writes it from generators.yaml.
+)raytally",
+	            R"raytally(// Line for line as BAPCtools writes it from generators.yaml.
 std::string modern_args(const std::string &c, const std::string &k) {
 	return "input_validator_args: [\"--max\", \"" + c + "\", \"--max-k\", \"" + k + "\"]\n";
 }
@@ -15275,8 +15390,7 @@ std::string modern_metadata(const request &q, const std::string &limit) {
 		credits += (credits.empty() ? "credits:\n  authors:\n" : "") + std::string("    - ") + yaml(a) + "\n";
 	return "problem_format_version: \"2025-09\"\n" + std::string("type: pass-fail\n") + "name: " + yaml(title) +
 	    "\n" + "uuid: " + yaml(q.uuid) + "\n" + credits +
-)raytally",
-	            R"raytally(	    (q.rights_owner.empty() ? "" : "rights_owner: " + yaml(q.rights_owner) + "\n") + "license: " + yaml(q.license) +
+	    (q.rights_owner.empty() ? "" : "rights_owner: " + yaml(q.rights_owner) + "\n") + "license: " + yaml(q.license) +
 	    "\n" + "limits:\n" + "  time_limit: " + limit + "\n" + "  time_multipliers:\n" +
 	    "    ac_to_time_limit: " + std::to_string(ac_to_time_limit) + "\n" +
 	    "    time_limit_to_tle: 2\n" + "  memory: 1024\n";
@@ -15590,7 +15704,8 @@ std::vector<test> data(const request &q, const fs::path &root, std::map<std::str
 	auto weight = [](const test &t) { return 2000.0 + static_cast<double>(t.k); };
 	for (const test &t : tests)
 		heavy += weight(t);
-	for (std::size_t j = 0; j < tests.size(); ++j) {
+)raytally",
+	            R"raytally(	for (std::size_t j = 0; j < tests.size(); ++j) {
 		std::string left = time_left(bar.spent(), done, heavy);
 		bar.say("package: writing %s/%s, %zu of %zu tests%s%s", tests[j].folder.c_str(), tests[j].name.c_str(), j + 1,
 		    tests.size(), left.empty() ? "" : ", ", left.c_str());
@@ -15623,8 +15738,7 @@ std::vector<test> data(const request &q, const fs::path &root, std::map<std::str
 
 // Writes the submissions: the model answers, and the wrong answers the
 // bounds break.  Returns the README's lines on the wrong answers.
-)raytally",
-	            R"raytally(std::string submissions(const request &q, const fs::path &root, const std::map<std::string, double> &slowest) {
+std::string submissions(const request &q, const fs::path &root, const std::map<std::string, double> &slowest) {
 	save(root / "submissions" / "accepted" / "raytally.cpp", text("single/raytally.cpp"));
 	save(root / "submissions" / "accepted" / "simple.cpp", text("docs/simple.cpp"));
 	save(root / "submissions" / "accepted" / "simple.py", text("docs/simple.py"));
@@ -15916,7 +16030,8 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 	auto start = std::chrono::steady_clock::now();
 	HANDLE job = memory_job(memory);
 	if (hin != INVALID_HANDLE_VALUE && hout != INVALID_HANDLE_VALUE && herr != INVALID_HANDLE_VALUE &&
-	    CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW | CREATE_SUSPENDED, nullptr,
+)raytally",
+	            R"raytally(	    CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW | CREATE_SUSPENDED, nullptr,
 	        nullptr, &si, &pi)) {
 		e.started = true;
 		if (job)
@@ -15974,8 +16089,7 @@ u64 maxrss(const rusage &ru) {
 }
 
 // Runs argv with standard input from `in`, standard output to `out` and
-)raytally",
-	            R"raytally(// standard error to `err` (files; "" for none), and kills it after `limit`
+// standard error to `err` (files; "" for none), and kills it after `limit`
 // seconds of wall-clock time, or as soon as it is seen to hold more than
 // `memory` bytes (0 for no limit).  Its peak memory is its largest
 // resident set, as wait4 reports it, or as seen while it ran.
@@ -16329,7 +16443,8 @@ bool compile(std::vector<std::string> argv, const std::vector<fs::path> &files, 
 }
 
 // Adds a line to a build's log, after the compiler's words.
-void note(const fs::path &log, const std::string &line) {
+)raytally",
+	            R"raytally(void note(const fs::path &log, const std::string &line) {
 	if (std::FILE *f = std::fopen(log.string().c_str(), "ab")) {
 		std::fprintf(f, "%s\n", line.c_str());
 		std::fclose(f);
@@ -16370,8 +16485,7 @@ fs::path entry(const std::vector<fs::path> &files, const std::string &named) {
 //   python3, from __main__.py in a folder.
 // A program built since its sources last changed is not built again.
 // Returns no argv for a source that check does not judge, and says why in
-)raytally",
-	            R"raytally(// `why`; `missing` is then the compiler it lacks, if that is why.
+// `why`; `missing` is then the compiler it lacks, if that is why.
 program prepare(const std::string &cxx, const fs::path &src, const fs::path &work, const std::string &stem,
     std::string &why, u64 memory = 0) {
 	program p;
@@ -16730,7 +16844,8 @@ void print_table(const std::vector<row> &rows, const judged &pkg, std::size_t sk
 // judged under two limits.  In 2025-09 the limit is the package's, and
 // must be at least ac_to_time_limit times that run.
 void inferred(const std::vector<row> &rows, const judged &pkg, const fs::path &root) {
-	const row *slow = nullptr;
+)raytally",
+	            R"raytally(	const row *slow = nullptr;
 	for (const row &r : rows)
 		if (r.folder == "accepted" && r.verdict == "AC" && (!slow || r.cpu > slow->cpu))
 			slow = &r;
@@ -16772,8 +16887,7 @@ std::vector<fs::path> listed(const fs::path &dir) {
 // so that simple.cpp and simple.py are two.
 std::string stem_of(const fs::path &src) {
 	std::string s = src.filename().string();
-)raytally",
-	            R"raytally(	std::replace(s.begin(), s.end(), '.', '-');
+	std::replace(s.begin(), s.end(), '.', '-');
 	return s;
 }
 
@@ -17137,7 +17251,8 @@ struct planned {
 // The plan, in sections: the 7 edge cases, with coordinates up to 10;
 // 1000 tiny random tests, up to 8 points and coordinates up to 10; every
 // family at sizes up to 100 and bounds 10, 1000, 10^6 and C; then rounds,
-// one a section, of a random test and one of every family at each bound
+)raytally",
+	            R"raytally(// one a section, of a random test and one of every family at each bound
 // from 100 to C, with sizes up to 100 in the first round, twice that in
 // each next, up to 1000 from the fifth round on.
 struct plan {
@@ -17194,8 +17309,7 @@ struct plan {
 	}
 
 	// Test j of a section, whose number in the plan is `number`.
-)raytally",
-	            R"raytally(	planned at(std::size_t section, u64 j, u64 number) const {
+	planned at(std::size_t section, u64 j, u64 number) const {
 		i64 tiny_c = std::min<i64>(cmax, 10);
 		if (section == 0) {
 			const edge &e = edges[j];
@@ -17587,7 +17701,8 @@ struct shrinker {
 	void toward_origin(trial &t) {
 		for (int axis = 0; axis < 2; ++axis)
 			toward_zero(t, coord(t.ref, axis), [axis](trial u, i64 v, i64 w) {
-				// |w - v| <= |v| <= C, so |p + w - v| <= 2C fits; inside()
+)raytally",
+	            R"raytally(				// |w - v| <= |v| <= C, so |p + w - v| <= 2C fits; inside()
 				// keeps the box.
 				for (pt &p : u.points)
 					coord(p, axis) += w - v;
@@ -17645,8 +17760,7 @@ struct shrinker {
 std::string crash_words(int status) {
 #ifdef _WIN32
 	switch (static_cast<unsigned>(status)) {
-)raytally",
-	            R"raytally(	case 0xC0000094u: return "ended with STATUS_INTEGER_DIVIDE_BY_ZERO, a division by zero";
+	case 0xC0000094u: return "ended with STATUS_INTEGER_DIVIDE_BY_ZERO, a division by zero";
 	case 0xC0000005u: return "ended with STATUS_ACCESS_VIOLATION, a read or write outside its memory";
 	case 0xC00000FDu: return "ended with STATUS_STACK_OVERFLOW, a recursion too deep";
 	default: break;
@@ -17940,7 +18054,8 @@ struct line {
 
 // Reads the options, each given once but --author, and refuses one that
 // the command (the letter of `commands`) does not take.
-line parse(const std::vector<std::string> &args) {
+)raytally",
+	            R"raytally(line parse(const std::vector<std::string> &args) {
 	line l;
 	for (std::size_t a = 0; a < args.size(); ++a) {
 		if (args[a].compare(0, 2, "--") != 0) {
@@ -17998,8 +18113,7 @@ int check_command(const line &l) {
 		usage(check_usage);
 	// The paths, before any work: the package's folder, and the folder
 	// of the work, which need not be there yet but whose own folder must.
-)raytally",
-	            R"raytally(	need_folder(l.pos[1]);
+	need_folder(l.pos[1]);
 	std::string work = l.one("--work", "");
 	if (!work.empty())
 		need_place(work, true);
