@@ -1635,18 +1635,21 @@ const family families[] = {
     {"angle", angle,
         "neighbouring rays near the diagonal and the axes of one quadrant, from the corner behind it; "
         "the quadrant turns with the seed",
-        "angles kept as double in every quadrant, and as long double where they are spaced widest"},
+        "angles kept as double in every quadrant, and as long double near +-3pi/4 (and near 3pi/2 and 2pi when taken in "
+        "[0, 2pi)), where they are spaced widest"},
     {"opposite", opposite,
         "the four rays along the axes and a few others, each with its opposite; one axis ray the heaviest, "
-        "turning with the seed",
+        "turning with the seed, every other ray four fifths of it",
         "counting lines in place of rays, and any two opposite rays merged, the vertical or horizontal ones too"},
     {"euclid", euclid, "rays (a, -b) whose gcd by Euclid's loop on signed values is negative, and their opposites",
         "a gcd without magnitudes, which sends a ray onto its opposite"},
     {"axes", axes, "the reference point at a corner or side of the box, points on the axes from it",
         "32-bit offsets (they reach 2C) and overflow in x - n; zero components"},
-    {"packed", packed, "pairs of rays (2, b), two points, and (1, b + P), one, for every P from 10^9 it reaches",
-        "a direction packed into one integer as a*P + b or (a << s) + b"},
-    {"hash", hashed, "rays that libstdc++'s unordered_map puts into one bucket under the obvious pair hashes",
+    {"packed", packed, "pairs of rays (2, b), two points, and (1, b + P), one, that share the key a*P + b: for the P a "
+        "contestant picks (round numbers from 10^9, and each plus 7, 9, 1, ...), then every P from 10^9 it reaches",
+        "a direction packed into one integer as a*P + b or (a << s) + b, for any P (or 2^s) up to 2C"},
+    {"hash", hashed, "as many rays as a bucket count of libstdc++'s unordered_map they reach, in thirds that each fall into one "
+        "bucket under one kind of the obvious pair hashes",
         "unordered_map with h(a) ^ h(b), h(a) ^ (h(b) << 1), h(a) + h(b) or a*P + b as its hash: quadratic time, at large K"},
     {"reference", reference, "a quarter of the points equal to the reference point",
         "division by a zero gcd, and answers that leave such points out (they lie on every ray)"},
@@ -1664,13 +1667,15 @@ const family families[] = {
     {"ypacked", ypacked, "the family packed with x and y swapped",
         "a direction packed y first, as b*P + a or (b << s) + a"},
     {"halves", halves, "the two rays along one axis and rays in one half-plane beside it; the axis and the half turn",
-        "an angular sort whose half-plane test is y < 0 (or x < 0) alone, which sorts the two axis rays together as one"},
+        "an angular sort whose half-plane test is y < 0 (or y > 0, x < 0, x > 0) alone, which sorts the two axis rays "
+        "together as one"},
     {"grow", grow, "rays that fall into one bucket of an unordered_map grown from empty, under any hash adding multiples of a and b",
         "unordered_map with a*P + b, b*P + a, h(a) + h(b) or 31*a + b: quadratic time, at large K", 10000},
     {"reserve", reserve, "rays that fall into one bucket of an unordered_map after reserve(k), under any hash adding multiples of a and b",
         "unordered_map with reserve(k) and a*P + b, b*P + a, h(a) + h(b) or 31*a + b: quadratic time, at large K", 10000},
     {"mask", mask, "rays whose keys are the same modulo every power of two a pb_ds table takes, under any hash adding multiples of a and b",
-        "pb_ds gp_hash_table (one run of probes) and cc_hash_table with the identity hash: quadratic time, at large K", 10000},
+        "pb_ds gp_hash_table (one run of probes) and cc_hash_table with the identity hash, and tables of 2^16 to 2^22 slots "
+        "indexed by the key's low bits: quadratic time, at large K", 10000},
     {"xor", xored, "rays in three parts with a ^ b, a ^ (b << 1) and b ^ (a << 1) the same: one whole hash each",
         "unordered_map with h(a) ^ h(b) or h(a) ^ (h(b) << 1), x or y first, grown or reserved: quadratic time, at large K",
         10000},
@@ -1688,7 +1693,8 @@ const family families[] = {
         "unordered_map of (a << 32) + b, x or y first, with the fold hash: quadratic time, at large K", 10000},
     {"sweep", sweep, "rays in parts, a and b fixed modulo one bucket count or table size of the sweep each: the first test of the sweep",
         "unordered_map with reserve(2^j), reserve(2k), reserve(4k) or max_load_factor(1/4 or 1/2), and tables of a fixed "
-        "size indexed by the key mod it, under any hash adding multiples of a and b: quadratic time, at large K", 10000},
+        "size (100003, 200003, 1000003, 1048573 or 1048583 slots) indexed by the key mod it, under any hash adding multiples "
+        "of a and b: quadratic time, at large K", 10000},
     {"sweep2", sweep2, "the second test of the sweep", "the same", 10000},
     {"sweep3", sweep3, "the third test of the sweep", "the same", 10000},
     {"sweep4", sweep4, "the fourth test of the sweep", "the same", 10000},
@@ -1709,17 +1715,18 @@ const family families[] = {
     {"shifts6", shifts6, "the same for s from 20 to 22", "the same", 10000},
     {"shifts7", shifts7, "the same for s from 23 to 25", "the same", 10000},
     {"shifts8", shifts8, "the same for s from 26 to 28", "the same", 10000},
-    {"folds", folds1, "rays in two parts whose key packed in 64 bits, folded as x ^ (x >> s), has the same low 20 bits, for every s up "
-        "to 25, and for 26",
-        "pb_ds cc_hash_table with the fold x ^ (x >> s) over the key packed in 64 bits: quadratic time, at large K", 10000},
+    {"folds", folds1, "rays in two parts whose key packed in 64 bits, folded as x ^ (x >> s), has the same low 20 bits: for every s up "
+        "to 25, b fixed and a fixed modulo 2^13; for 26, b's low bits solved for",
+        "pb_ds cc_hash_table (up to 2^20 slots) with the fold x ^ (x >> s) over the key packed in 64 bits: quadratic time, at large K", 10000},
     {"folds2", folds2, "the same for s from 27 to 29", "the same", 10000},
     {"folds3", folds3, "the same for s from 30 to 32", "the same", 10000},
     {"top", top, "rays whose key packed in 64 bits, x or y first, times 0x9e3779b97f4a7c15 has the same top 22 bits",
         "tables of 2^16 to 2^22 slots indexed by a Fibonacci multiply: quadratic time, at large K", 10000},
     {"sorted", sorted, "the rays (1, b), one point each, in the order of b, as pairs and by angle",
         "a quicksort whose pivot is the first element, by the reduced direction or by the angle: quadratic time, at large K", 10000},
-    {"zeros", zeros, "rays whose points lie at odd multiples and, from C = 2^33, at multiples of 2^33",
-        "Stein's gcd with a 32-bit count of trailing zeros, which splits a ray"},
+    {"zeros", zeros, "the rays (1, 2), (1, 1) and (2, 1), the first the heaviest, its points at odd multiples and, from C = 2^33, "
+        "half of them at multiples of 2^33",
+        "Stein's gcd with a 32-bit count of trailing zeros, which reduces (2^33, 2^34) by half too little and splits a ray"},
     {"poly", poly, "pairs of rays whose polynomial key (a*B + b) mod M is the same, found by Euclid on the lattice of M and B",
         "a polynomial key counted alone, for M = 2^61 - 1, 10^9 + 7, 998244353 or 2^64 and the usual B, x or y first"},
 };
@@ -6441,7 +6448,7 @@ using stressing::stress;
 // answer, or a whole problem package that holds them, or judge a package.
 //
 //     raytally-gen FAMILY K SEED [--max C]    one test with K points
-//     raytally-gen --list                     the families, and what each breaks
+//     raytally-gen --list [--tab]             the families, and what each breaks
 //     raytally-gen package DIR [--max C] [--max-k K] [--format F] [--author NAME]...
 //                  [--license L] [--rights-owner NAME] [--uuid U]
 //     raytally-gen check DIR [--cxx CXX] [--work DIR]
@@ -6469,7 +6476,7 @@ using stressing::stress;
 namespace {
 
 // The usage of each command, as --help after it prints it.
-const char *const test_usage = "usage: raytally-gen FAMILY K SEED [--max C]\n       raytally-gen --list\n";
+const char *const test_usage = "usage: raytally-gen FAMILY K SEED [--max C]\n       raytally-gen --list [--tab]\n";
 const char *const package_usage =
     "usage: raytally-gen package DIR [--max C] [--max-k K] [--format legacy|2025-09] [--author NAME]...\n"
     "                    [--license L] [--rights-owner NAME] [--uuid U]\n";
@@ -6595,9 +6602,28 @@ int help_of(const char *usage_of, const char *what) {
 	return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
-int list() {
-	for (const family &f : families)
-		std::printf("%-10s %s: breaks %s\n", f.name, f.what, f.breaks);
+// One line a family: its name, what its tests hold and what they break.
+// With --tab, for docs/families.py, which writes docs/families.md from it,
+// the fields are split by tabs, and two follow: "time" for a family aimed
+// at time alone, else "-"; and the wrong answers of kit/wrong it breaks,
+// each as FILE FOLDER C K, the least C and K at which a package holds it,
+// split by commas.
+int list(bool tab) {
+	for (const family &f : families) {
+		if (!tab) {
+			std::printf("%-10s %s: breaks %s\n", f.name, f.what, f.breaks);
+			continue;
+		}
+		std::printf("%s\t%s\t%s\t%s\t", f.name, f.what, f.breaks, f.least > 0 ? "time" : "-");
+		const char *between = "";
+		for (const wrong &w : wrongs)
+			if (std::string(w.family) == f.name) {
+				std::printf("%s%s %s %llu %lld", between, w.file, w.folder, static_cast<unsigned long long>(w.from),
+				    static_cast<long long>(w.kfrom));
+				between = ",";
+			}
+		std::putchar('\n');
+	}
 	return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
@@ -6744,8 +6770,8 @@ int run_command(const std::vector<std::string> &args) {
 			return help_of(c.usage, c.help);
 	if (helps && args.size() == 1)
 		return help();
-	if (args.size() == 1 && args[0] == "--list")
-		return list();
+	if (!args.empty() && args[0] == "--list" && (args.size() == 1 || (args.size() == 2 && args[1] == "--tab")))
+		return list(args.size() == 2);
 	line l = parse(args);
 	command one_test{"a test", "t", test_command, test_usage, ""};
 	const command *chosen = &one_test;
@@ -13007,19 +13033,22 @@ const family families[] = {
     {"angle", angle,
         "neighbouring rays near the diagonal and the axes of one quadrant, from the corner behind it; "
         "the quadrant turns with the seed",
-        "angles kept as double in every quadrant, and as long double where they are spaced widest"},
+        "angles kept as double in every quadrant, and as long double near +-3pi/4 (and near 3pi/2 and 2pi when taken in "
 )raytally",
-	            R"raytally(    {"opposite", opposite,
+	            R"raytally(        "[0, 2pi)), where they are spaced widest"},
+    {"opposite", opposite,
         "the four rays along the axes and a few others, each with its opposite; one axis ray the heaviest, "
-        "turning with the seed",
+        "turning with the seed, every other ray four fifths of it",
         "counting lines in place of rays, and any two opposite rays merged, the vertical or horizontal ones too"},
     {"euclid", euclid, "rays (a, -b) whose gcd by Euclid's loop on signed values is negative, and their opposites",
         "a gcd without magnitudes, which sends a ray onto its opposite"},
     {"axes", axes, "the reference point at a corner or side of the box, points on the axes from it",
         "32-bit offsets (they reach 2C) and overflow in x - n; zero components"},
-    {"packed", packed, "pairs of rays (2, b), two points, and (1, b + P), one, for every P from 10^9 it reaches",
-        "a direction packed into one integer as a*P + b or (a << s) + b"},
-    {"hash", hashed, "rays that libstdc++'s unordered_map puts into one bucket under the obvious pair hashes",
+    {"packed", packed, "pairs of rays (2, b), two points, and (1, b + P), one, that share the key a*P + b: for the P a "
+        "contestant picks (round numbers from 10^9, and each plus 7, 9, 1, ...), then every P from 10^9 it reaches",
+        "a direction packed into one integer as a*P + b or (a << s) + b, for any P (or 2^s) up to 2C"},
+    {"hash", hashed, "as many rays as a bucket count of libstdc++'s unordered_map they reach, in thirds that each fall into one "
+        "bucket under one kind of the obvious pair hashes",
         "unordered_map with h(a) ^ h(b), h(a) ^ (h(b) << 1), h(a) + h(b) or a*P + b as its hash: quadratic time, at large K"},
     {"reference", reference, "a quarter of the points equal to the reference point",
         "division by a zero gcd, and answers that leave such points out (they lie on every ray)"},
@@ -13037,13 +13066,15 @@ const family families[] = {
     {"ypacked", ypacked, "the family packed with x and y swapped",
         "a direction packed y first, as b*P + a or (b << s) + a"},
     {"halves", halves, "the two rays along one axis and rays in one half-plane beside it; the axis and the half turn",
-        "an angular sort whose half-plane test is y < 0 (or x < 0) alone, which sorts the two axis rays together as one"},
+        "an angular sort whose half-plane test is y < 0 (or y > 0, x < 0, x > 0) alone, which sorts the two axis rays "
+        "together as one"},
     {"grow", grow, "rays that fall into one bucket of an unordered_map grown from empty, under any hash adding multiples of a and b",
         "unordered_map with a*P + b, b*P + a, h(a) + h(b) or 31*a + b: quadratic time, at large K", 10000},
     {"reserve", reserve, "rays that fall into one bucket of an unordered_map after reserve(k), under any hash adding multiples of a and b",
         "unordered_map with reserve(k) and a*P + b, b*P + a, h(a) + h(b) or 31*a + b: quadratic time, at large K", 10000},
     {"mask", mask, "rays whose keys are the same modulo every power of two a pb_ds table takes, under any hash adding multiples of a and b",
-        "pb_ds gp_hash_table (one run of probes) and cc_hash_table with the identity hash: quadratic time, at large K", 10000},
+        "pb_ds gp_hash_table (one run of probes) and cc_hash_table with the identity hash, and tables of 2^16 to 2^22 slots "
+        "indexed by the key's low bits: quadratic time, at large K", 10000},
     {"xor", xored, "rays in three parts with a ^ b, a ^ (b << 1) and b ^ (a << 1) the same: one whole hash each",
         "unordered_map with h(a) ^ h(b) or h(a) ^ (h(b) << 1), x or y first, grown or reserved: quadratic time, at large K",
         10000},
@@ -13061,7 +13092,8 @@ const family families[] = {
         "unordered_map of (a << 32) + b, x or y first, with the fold hash: quadratic time, at large K", 10000},
     {"sweep", sweep, "rays in parts, a and b fixed modulo one bucket count or table size of the sweep each: the first test of the sweep",
         "unordered_map with reserve(2^j), reserve(2k), reserve(4k) or max_load_factor(1/4 or 1/2), and tables of a fixed "
-        "size indexed by the key mod it, under any hash adding multiples of a and b: quadratic time, at large K", 10000},
+        "size (100003, 200003, 1000003, 1048573 or 1048583 slots) indexed by the key mod it, under any hash adding multiples "
+        "of a and b: quadratic time, at large K", 10000},
     {"sweep2", sweep2, "the second test of the sweep", "the same", 10000},
     {"sweep3", sweep3, "the third test of the sweep", "the same", 10000},
     {"sweep4", sweep4, "the fourth test of the sweep", "the same", 10000},
@@ -13082,17 +13114,18 @@ const family families[] = {
     {"shifts6", shifts6, "the same for s from 20 to 22", "the same", 10000},
     {"shifts7", shifts7, "the same for s from 23 to 25", "the same", 10000},
     {"shifts8", shifts8, "the same for s from 26 to 28", "the same", 10000},
-    {"folds", folds1, "rays in two parts whose key packed in 64 bits, folded as x ^ (x >> s), has the same low 20 bits, for every s up "
-        "to 25, and for 26",
-        "pb_ds cc_hash_table with the fold x ^ (x >> s) over the key packed in 64 bits: quadratic time, at large K", 10000},
+    {"folds", folds1, "rays in two parts whose key packed in 64 bits, folded as x ^ (x >> s), has the same low 20 bits: for every s up "
+        "to 25, b fixed and a fixed modulo 2^13; for 26, b's low bits solved for",
+        "pb_ds cc_hash_table (up to 2^20 slots) with the fold x ^ (x >> s) over the key packed in 64 bits: quadratic time, at large K", 10000},
     {"folds2", folds2, "the same for s from 27 to 29", "the same", 10000},
     {"folds3", folds3, "the same for s from 30 to 32", "the same", 10000},
     {"top", top, "rays whose key packed in 64 bits, x or y first, times 0x9e3779b97f4a7c15 has the same top 22 bits",
         "tables of 2^16 to 2^22 slots indexed by a Fibonacci multiply: quadratic time, at large K", 10000},
     {"sorted", sorted, "the rays (1, b), one point each, in the order of b, as pairs and by angle",
         "a quicksort whose pivot is the first element, by the reduced direction or by the angle: quadratic time, at large K", 10000},
-    {"zeros", zeros, "rays whose points lie at odd multiples and, from C = 2^33, at multiples of 2^33",
-        "Stein's gcd with a 32-bit count of trailing zeros, which splits a ray"},
+    {"zeros", zeros, "the rays (1, 2), (1, 1) and (2, 1), the first the heaviest, its points at odd multiples and, from C = 2^33, "
+        "half of them at multiples of 2^33",
+        "Stein's gcd with a 32-bit count of trailing zeros, which reduces (2^33, 2^34) by half too little and splits a ray"},
     {"poly", poly, "pairs of rays whose polynomial key (a*B + b) mod M is the same, found by Euclid on the lattice of M and B",
         "a polynomial key counted alone, for M = 2^61 - 1, 10^9 + 7, 998244353 or 2^64 and the usual B, x or y first"},
 };
@@ -13282,7 +13315,8 @@ struct reader {
 			i64 ln;
 			// Past a mark, any text but the form's is the form's all the same.
 			if (reads_as_utf(opening.substr(f.mark.size()), f.w, f.le, ln) || !f.mark.empty())
-				fail("line %lld: the input is UTF-%d text; save it as ASCII or as UTF-8 without a byte order mark",
+)raytally",
+	            R"raytally(				fail("line %lld: the input is UTF-%d text; save it as ASCII or as UTF-8 without a byte order mark",
 				    static_cast<long long>(ln), static_cast<int>(8 * f.w));
 		}
 	}
@@ -13300,8 +13334,7 @@ struct reader {
 		while (to < text.size() && !is_space(byte(to)) && to - from <= shown)
 			++to;
 		std::string quoted;
-)raytally",
-	            R"raytally(		for (std::size_t j = from; j < to && j - from < shown; ++j) {
+		for (std::size_t j = from; j < to && j - from < shown; ++j) {
 			unsigned char b = byte(j);
 			char hex[5];
 			if (b < 0x20 || b >= 0x7f)
@@ -13726,7 +13759,8 @@ constexpr std::size_t most_lone = 200;   // rays, at most, for those of one poin
 // placed before it, no dot, no ring and no red spoke, each by 2 pixels at
 // least; of those, first one that crosses no other spoke either.  Where
 // none is free, it is left out, and the side says so.  All of it is in
-// integers, so the labels go to the same places everywhere.
+)raytally",
+	            R"raytally(// integers, so the labels go to the same places everywhere.
 
 struct box {
 	i64 l, t, r, b;
@@ -13748,8 +13782,7 @@ box box_of(const label &t) {
 }
 
 // The words of s, in lines at most `width` wide where the words allow.
-)raytally",
-	            R"raytally(std::vector<std::string> wrap(const std::string &s, i64 size, bool bold, i64 width) {
+std::vector<std::string> wrap(const std::string &s, i64 size, bool bold, i64 width) {
 	std::vector<std::string> lines;
 	std::string line;
 	for (std::size_t i = 0; i <= s.size();) {
@@ -14091,7 +14124,8 @@ layout lay_out(const test_points &t, const tally &c) {
 	// What the plot has no room for.
 	std::vector<std::string> missing;
 	if (same_out)
-		missing.push_back("the +" + num(c.same) + " at the ring");
+)raytally",
+	            R"raytally(		missing.push_back("the +" + num(c.same) + " at the ring");
 	if (counts_out > 0)
 		missing.push_back(counts_out == 1 ? "the count of a red ray" : "the counts of " + num(counts_out) + " red rays");
 	for (const auto &[times, p] : many_out)
@@ -14106,8 +14140,7 @@ layout lay_out(const test_points &t, const tally &c) {
 	}
 
 	// ---- The fan: the answer's ray among its nearest neighbours by angle,
-)raytally",
-	            R"raytally(	// spread apart, when one of them is too close to tell apart above.
+	// spread apart, when one of them is too close to tell apart above.
 	if (!answers.empty() && c.rays.size() >= 2) {
 		std::size_t n = c.rays.size(), a = answers[0];
 		const ray &mid = c.rays[a];
@@ -14507,7 +14540,8 @@ public:
 
 	// The seconds since the step began.
 	double spent() const {
-		return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+)raytally",
+	            R"raytally(		return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
 	}
 
 	// Shows the line, printf-style, at most ten times a second: a step
@@ -14526,8 +14560,7 @@ public:
 		va_end(ap);
 		auto len = n < 0 ? std::size_t{0} : std::min(static_cast<std::size_t>(n), sizeof line - 1);
 		// Blanks over what is left of a longer line before, as a console
-)raytally",
-	            R"raytally(		// without escape sequences (older Windows) has no "erase to end".
+		// without escape sequences (older Windows) has no "erase to end".
 		std::fprintf(stderr, "\r%s%*s", line, static_cast<int>(shown_ > len ? shown_ - len : 0), "");
 		std::fflush(stderr);
 		shown_ = len;
@@ -14923,7 +14956,8 @@ double work(const model &m, const std::vector<dir> &rays, const std::vector<std:
 						place(o);
 				h = home(hash[i]);
 			}
-			steps += static_cast<double>((empty_from(h) + slots - h) % slots);
+)raytally",
+	            R"raytally(			steps += static_cast<double>((empty_from(h) + slots - h) % slots);
 			seen[i] = true;
 			place(i);
 			++held;
@@ -14946,8 +14980,7 @@ struct wrong {
 };
 
 const wrong wrongs[] = {
-)raytally",
-	            R"raytally(    {"double-slope.cpp", "wrong_answer", "double", 200000000, 1, "the slope dy/dx as a double"},
+    {"double-slope.cpp", "wrong_answer", "double", 200000000, 1, "the slope dy/dx as a double"},
     {"atan2.cpp", "wrong_answer", "double", 100000000, 1, "the angle atan2(dy, dx) as a double"},
     {"long-double-atan2.cpp", "wrong_answer", "angle", 1000000000, 100, "the angle atan2(dy, dx) as a long double"},
     {"long-double-slope.cpp", "wrong_answer", "ldouble", 3000000000, 1, "the slope dy/dx as a long double"},
@@ -15264,7 +15297,8 @@ std::string legacy_metadata(const request &q, const std::string &) {
 	return "name: " + yaml(title) + "\n" + "uuid: " + yaml(q.uuid) + "\n" +
 	    (q.authors.empty() ? "" : "author: " + yaml(authors) + "\n") +
 	    (q.rights_owner.empty() ? "" : "rights_owner: " + yaml(q.rights_owner) + "\n") + "license: " + yaml(q.license) +
-	    "\n" + "validation: default\n" + "limits:\n" + "  time_multiplier: " + std::to_string(ac_to_time_limit) + "\n" +
+)raytally",
+	            R"raytally(	    "\n" + "validation: default\n" + "limits:\n" + "  time_multiplier: " + std::to_string(ac_to_time_limit) + "\n" +
 	    "  time_safety_margin: 2\n" +
 	    "  memory: 1024\n";
 }
@@ -15275,8 +15309,7 @@ std::string modern_metadata(const request &q, const std::string &limit) {
 		credits += (credits.empty() ? "credits:\n  authors:\n" : "") + std::string("    - ") + yaml(a) + "\n";
 	return "problem_format_version: \"2025-09\"\n" + std::string("type: pass-fail\n") + "name: " + yaml(title) +
 	    "\n" + "uuid: " + yaml(q.uuid) + "\n" + credits +
-)raytally",
-	            R"raytally(	    (q.rights_owner.empty() ? "" : "rights_owner: " + yaml(q.rights_owner) + "\n") + "license: " + yaml(q.license) +
+	    (q.rights_owner.empty() ? "" : "rights_owner: " + yaml(q.rights_owner) + "\n") + "license: " + yaml(q.license) +
 	    "\n" + "limits:\n" + "  time_limit: " + limit + "\n" + "  time_multipliers:\n" +
 	    "    ac_to_time_limit: " + std::to_string(ac_to_time_limit) + "\n" +
 	    "    time_limit_to_tle: 2\n" + "  memory: 1024\n";
@@ -15613,7 +15646,8 @@ std::vector<test> data(const request &q, const fs::path &root, std::map<std::str
 	    "the rays nearest the answer's are too close in angle to tell apart, a fan that spreads them out. It is "
 	    "the command `raytally-gen draw` as one file.\n\n"
 	    "    g++ -std=c++17 -O2 raytally-draw.cpp -o raytally-draw\n"
-	    "    ./raytally-draw data/secret/NAME.in data/secret/NAME.ans    # writes data/secret/NAME.svg\n\n"
+)raytally",
+	            R"raytally(	    "    ./raytally-draw data/secret/NAME.in data/secret/NAME.ans    # writes data/secret/NAME.svg\n\n"
 	    "It is called as the format calls an input visualizer, `raytally-draw INPUT ANSWER [ARGS...]`, and writes "
 	    "INPUT's name with `.svg` in place of `.in`; it needs neither the answer nor arguments. BAPCtools' `bt "
 	    "generate` runs it on every test" +
@@ -15623,8 +15657,7 @@ std::vector<test> data(const request &q, const fs::path &root, std::map<std::str
 
 // Writes the submissions: the model answers, and the wrong answers the
 // bounds break.  Returns the README's lines on the wrong answers.
-)raytally",
-	            R"raytally(std::string submissions(const request &q, const fs::path &root, const std::map<std::string, double> &slowest) {
+std::string submissions(const request &q, const fs::path &root, const std::map<std::string, double> &slowest) {
 	save(root / "submissions" / "accepted" / "raytally.cpp", text("single/raytally.cpp"));
 	save(root / "submissions" / "accepted" / "simple.cpp", text("docs/simple.cpp"));
 	save(root / "submissions" / "accepted" / "simple.py", text("docs/simple.py"));
@@ -15954,7 +15987,8 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 // (Linux's /proc), else 0.
 u64 resident(pid_t pid) {
 	char path[64];
-	std::snprintf(path, sizeof path, "/proc/%ld/statm", static_cast<long>(pid));
+)raytally",
+	            R"raytally(	std::snprintf(path, sizeof path, "/proc/%ld/statm", static_cast<long>(pid));
 	unsigned long long size = 0, pages = 0;
 	if (std::FILE *f = std::fopen(path, "r")) {
 		if (std::fscanf(f, "%llu %llu", &size, &pages) != 2)
@@ -15974,8 +16008,7 @@ u64 maxrss(const rusage &ru) {
 }
 
 // Runs argv with standard input from `in`, standard output to `out` and
-)raytally",
-	            R"raytally(// standard error to `err` (files; "" for none), and kills it after `limit`
+// standard error to `err` (files; "" for none), and kills it after `limit`
 // seconds of wall-clock time, or as soon as it is seen to hold more than
 // `memory` bytes (0 for no limit).  Its peak memory is its largest
 // resident set, as wait4 reports it, or as seen while it ran.
@@ -16360,7 +16393,8 @@ fs::path entry(const std::vector<fs::path> &files, const std::string &named) {
 // - C: `gcc -O2 -std=gnu11 ... -lm`, with the C compiler beside cxx;
 // - Java: `javac -encoding UTF-8`, run as `java -Dfile.encoding=UTF-8
 //   -XX:+UseSerialGC -Xss64m -Xms<memory>m -Xmx<memory>m`, its class the
-//   file's name, or Main for a folder, the format's entry point;
+)raytally",
+	            R"raytally(//   file's name, or Main for a folder, the format's entry point;
 // - Kotlin: `kotlinc`, run by `kotlin` with the same flags, its class
 //   FileKt, or MainKt for a folder;
 // - Rust: `rustc -O --crate-type bin --edition=2021`, from main.rs in a
@@ -16370,8 +16404,7 @@ fs::path entry(const std::vector<fs::path> &files, const std::string &named) {
 //   python3, from __main__.py in a folder.
 // A program built since its sources last changed is not built again.
 // Returns no argv for a source that check does not judge, and says why in
-)raytally",
-	            R"raytally(// `why`; `missing` is then the compiler it lacks, if that is why.
+// `why`; `missing` is then the compiler it lacks, if that is why.
 program prepare(const std::string &cxx, const fs::path &src, const fs::path &work, const std::string &stem,
     std::string &why, u64 memory = 0) {
 	program p;
@@ -16754,7 +16787,8 @@ void inferred(const std::vector<row> &rows, const judged &pkg, const fs::path &r
 		    "the slowest accepted run, %.2f s of processor time (%s on %s), %g times over, is %.2f s, %s the time limit",
 		    slow->cpu, slow->file.c_str(), slow->cpu_on.c_str(), times, exact, exact <= pkg.limit ? "within" : "past");
 	}
-	std::printf("%s\n", said);
+)raytally",
+	            R"raytally(	std::printf("%s\n", said);
 }
 
 // The programs of a folder, files and folders, in name order.
@@ -16772,8 +16806,7 @@ std::vector<fs::path> listed(const fs::path &dir) {
 // so that simple.cpp and simple.py are two.
 std::string stem_of(const fs::path &src) {
 	std::string s = src.filename().string();
-)raytally",
-	            R"raytally(	std::replace(s.begin(), s.end(), '.', '-');
+	std::replace(s.begin(), s.end(), '.', '-');
 	return s;
 }
 
@@ -17173,7 +17206,8 @@ struct plan {
 	}
 
 	// The seed of one test, from the plan's seed and the test's place.
-	u64 own(const char *what, u64 a, u64 b) const { return mix(seed ^ mix(fnv(what) ^ mix(a ^ mix(b)))); }
+)raytally",
+	            R"raytally(	u64 own(const char *what, u64 a, u64 b) const { return mix(seed ^ mix(fnv(what) ^ mix(a ^ mix(b)))); }
 
 	u64 length(std::size_t section) const {
 		if (section == 0)
@@ -17194,8 +17228,7 @@ struct plan {
 	}
 
 	// Test j of a section, whose number in the plan is `number`.
-)raytally",
-	            R"raytally(	planned at(std::size_t section, u64 j, u64 number) const {
+	planned at(std::size_t section, u64 j, u64 number) const {
 		i64 tiny_c = std::min<i64>(cmax, 10);
 		if (section == 0) {
 			const edge &e = edges[j];
@@ -17624,7 +17657,8 @@ struct shrinker {
 	trial shrink(trial t) {
 		least = t.points.size();
 		for (trial before; !(before == t);) {
-			before = t;
+)raytally",
+	            R"raytally(			before = t;
 			fewer(t);
 			toward_origin(t);
 			closer(t);
@@ -17645,8 +17679,7 @@ struct shrinker {
 std::string crash_words(int status) {
 #ifdef _WIN32
 	switch (static_cast<unsigned>(status)) {
-)raytally",
-	            R"raytally(	case 0xC0000094u: return "ended with STATUS_INTEGER_DIVIDE_BY_ZERO, a division by zero";
+	case 0xC0000094u: return "ended with STATUS_INTEGER_DIVIDE_BY_ZERO, a division by zero";
 	case 0xC0000005u: return "ended with STATUS_ACCESS_VIOLATION, a read or write outside its memory";
 	case 0xC00000FDu: return "ended with STATUS_STACK_OVERFLOW, a recursion too deep";
 	default: break;
@@ -17826,7 +17859,7 @@ using stressing::stress;
 // answer, or a whole problem package that holds them, or judge a package.
 //
 //     raytally-gen FAMILY K SEED [--max C]    one test with K points
-//     raytally-gen --list                     the families, and what each breaks
+//     raytally-gen --list [--tab]             the families, and what each breaks
 //     raytally-gen package DIR [--max C] [--max-k K] [--format F] [--author NAME]...
 //                  [--license L] [--rights-owner NAME] [--uuid U]
 //     raytally-gen check DIR [--cxx CXX] [--work DIR]
@@ -17854,7 +17887,7 @@ using stressing::stress;
 namespace {
 
 // The usage of each command, as --help after it prints it.
-const char *const test_usage = "usage: raytally-gen FAMILY K SEED [--max C]\n       raytally-gen --list\n";
+const char *const test_usage = "usage: raytally-gen FAMILY K SEED [--max C]\n       raytally-gen --list [--tab]\n";
 const char *const package_usage =
     "usage: raytally-gen package DIR [--max C] [--max-k K] [--format legacy|2025-09] [--author NAME]...\n"
     "                    [--license L] [--rights-owner NAME] [--uuid U]\n";
@@ -17980,9 +18013,29 @@ int help_of(const char *usage_of, const char *what) {
 	return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
-int list() {
-	for (const family &f : families)
-		std::printf("%-10s %s: breaks %s\n", f.name, f.what, f.breaks);
+)raytally",
+	            R"raytally(// One line a family: its name, what its tests hold and what they break.
+// With --tab, for docs/families.py, which writes docs/families.md from it,
+// the fields are split by tabs, and two follow: "time" for a family aimed
+// at time alone, else "-"; and the wrong answers of kit/wrong it breaks,
+// each as FILE FOLDER C K, the least C and K at which a package holds it,
+// split by commas.
+int list(bool tab) {
+	for (const family &f : families) {
+		if (!tab) {
+			std::printf("%-10s %s: breaks %s\n", f.name, f.what, f.breaks);
+			continue;
+		}
+		std::printf("%s\t%s\t%s\t%s\t", f.name, f.what, f.breaks, f.least > 0 ? "time" : "-");
+		const char *between = "";
+		for (const wrong &w : wrongs)
+			if (std::string(w.family) == f.name) {
+				std::printf("%s%s %s %llu %lld", between, w.file, w.folder, static_cast<unsigned long long>(w.from),
+				    static_cast<long long>(w.kfrom));
+				between = ",";
+			}
+		std::putchar('\n');
+	}
 	return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
@@ -17998,8 +18051,7 @@ int check_command(const line &l) {
 		usage(check_usage);
 	// The paths, before any work: the package's folder, and the folder
 	// of the work, which need not be there yet but whose own folder must.
-)raytally",
-	            R"raytally(	need_folder(l.pos[1]);
+	need_folder(l.pos[1]);
 	std::string work = l.one("--work", "");
 	if (!work.empty())
 		need_place(work, true);
@@ -18130,8 +18182,8 @@ int run_command(const std::vector<std::string> &args) {
 			return help_of(c.usage, c.help);
 	if (helps && args.size() == 1)
 		return help();
-	if (args.size() == 1 && args[0] == "--list")
-		return list();
+	if (!args.empty() && args[0] == "--list" && (args.size() == 1 || (args.size() == 2 && args[1] == "--tab")))
+		return list(args.size() == 2);
 	line l = parse(args);
 	command one_test{"a test", "t", test_command, test_usage, ""};
 	const command *chosen = &one_test;
