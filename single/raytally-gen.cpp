@@ -4306,8 +4306,9 @@ std::string readme(const request &q, const std::string &wrong_lines) {
 	       "Made by `raytally-gen package` with `--max " + cs + " --max-k " + ks + "`: every coordinate is at most " + cs +
 	    " in magnitude, and 0 <= k <= " + ks + ".\n\n" + l.top +
 	    "- `data/sample`: the worked examples.\n"
-	    "- `data/secret`: three edge cases, then every family of `raytally-gen` at sizes from 8 points up to " + ks +
-	    " (those that fill one bucket of a hash table from 10^4 points, and at " + ks + "), named by size; each test's " +
+	    "- `data/secret`: three edge cases, then every family of `raytally-gen` at those of 8, 100 and 1000 points "
+	    "below " + ks + ", and at " + ks + " when that is at most 10^4, but those aimed at time alone, which fill one "
+	    "bucket of a hash table, at " + ks + " alone; named by size, and each test's " +
 	    l.note_is +
 	    " names its family, what it breaks, and the command that makes it again.\n" +
 	    (*l.refused ? "- `data/" + std::string(l.refused) +
@@ -4328,10 +4329,11 @@ std::string readme(const request &q, const std::string &wrong_lines) {
 	    "the statement's figure, `" + std::string(l.statement) + "/sample.png`, is the first sample's.\n\n"
 	    "The time limit is " + tl + " s: a second for each 10^5 points of the largest test, and at least one, "
 	    "set by that rule rather than from timing the accepted answers, so that it does not move from one run to "
-	    "the next. At K = 2 * 10^5, on the machine where the rule was set, the method at its plainest took 0.22 s "
-	    "in C++ (`simple.cpp`), 0.36 s in Python under CPython (`simple.py`) and 0.26 s in Java (`Simple.java`), "
-	    "an `unordered_map` whose hash the family `hash` defeats 15 to 20 s, and the exact quadratic answer 98 to "
-	    "103 s. " + l.limit_is + wrong_lines +
+	    "the next. On the tests of 2 * 10^5 points, on the machine where the kit's figures were measured, the "
+	    "method at its plainest took at most 0.17 s of processor time in C++ (`simple.cpp`), 0.29 s in Python "
+	    "under CPython and 0.22 s under PyPy (`simple.py`) and 0.17 s in Java (`Simple.java`); an `unordered_map` "
+	    "hashed by h(a) ^ h(b) 8.9 s on the test that defeats it, and the exact quadratic answer 64 s. " +
+	    l.limit_is + wrong_lines +
 	    (q.license == "unknown" ? "\nThe license in `problem.yaml` is `unknown`: set it before the problem is published.\n"
 	                            : std::string());
 }
@@ -15712,8 +15714,9 @@ std::string readme(const request &q, const std::string &wrong_lines) {
 	       "Made by `raytally-gen package` with `--max " + cs + " --max-k " + ks + "`: every coordinate is at most " + cs +
 	    " in magnitude, and 0 <= k <= " + ks + ".\n\n" + l.top +
 	    "- `data/sample`: the worked examples.\n"
-	    "- `data/secret`: three edge cases, then every family of `raytally-gen` at sizes from 8 points up to " + ks +
-	    " (those that fill one bucket of a hash table from 10^4 points, and at " + ks + "), named by size; each test's " +
+	    "- `data/secret`: three edge cases, then every family of `raytally-gen` at those of 8, 100 and 1000 points "
+	    "below " + ks + ", and at " + ks + " when that is at most 10^4, but those aimed at time alone, which fill one "
+	    "bucket of a hash table, at " + ks + " alone; named by size, and each test's " +
 	    l.note_is +
 	    " names its family, what it breaks, and the command that makes it again.\n" +
 	    (*l.refused ? "- `data/" + std::string(l.refused) +
@@ -15734,10 +15737,11 @@ std::string readme(const request &q, const std::string &wrong_lines) {
 	    "the statement's figure, `" + std::string(l.statement) + "/sample.png`, is the first sample's.\n\n"
 	    "The time limit is " + tl + " s: a second for each 10^5 points of the largest test, and at least one, "
 	    "set by that rule rather than from timing the accepted answers, so that it does not move from one run to "
-	    "the next. At K = 2 * 10^5, on the machine where the rule was set, the method at its plainest took 0.22 s "
-	    "in C++ (`simple.cpp`), 0.36 s in Python under CPython (`simple.py`) and 0.26 s in Java (`Simple.java`), "
-	    "an `unordered_map` whose hash the family `hash` defeats 15 to 20 s, and the exact quadratic answer 98 to "
-	    "103 s. " + l.limit_is + wrong_lines +
+	    "the next. On the tests of 2 * 10^5 points, on the machine where the kit's figures were measured, the "
+	    "method at its plainest took at most 0.17 s of processor time in C++ (`simple.cpp`), 0.29 s in Python "
+	    "under CPython and 0.22 s under PyPy (`simple.py`) and 0.17 s in Java (`Simple.java`); an `unordered_map` "
+	    "hashed by h(a) ^ h(b) 8.9 s on the test that defeats it, and the exact quadratic answer 64 s. " +
+	    l.limit_is + wrong_lines +
 	    (q.license == "unknown" ? "\nThe license in `problem.yaml` is `unknown`: set it before the problem is published.\n"
 	                            : std::string());
 }
@@ -15983,12 +15987,12 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 	return e;
 }
 #else
-// The memory a running process holds now, in bytes, where the system says
+)raytally",
+	            R"raytally(// The memory a running process holds now, in bytes, where the system says
 // (Linux's /proc), else 0.
 u64 resident(pid_t pid) {
 	char path[64];
-)raytally",
-	            R"raytally(	std::snprintf(path, sizeof path, "/proc/%ld/statm", static_cast<long>(pid));
+	std::snprintf(path, sizeof path, "/proc/%ld/statm", static_cast<long>(pid));
 	unsigned long long size = 0, pages = 0;
 	if (std::FILE *f = std::fopen(path, "r")) {
 		if (std::fscanf(f, "%llu %llu", &size, &pages) != 2)
@@ -16391,10 +16395,10 @@ fs::path entry(const std::vector<fs::path> &files, const std::string &named) {
 // heap of a Java or Kotlin program:
 // - C++: `cxx -std=c++17 -O2`, and on Windows -static;
 // - C: `gcc -O2 -std=gnu11 ... -lm`, with the C compiler beside cxx;
-// - Java: `javac -encoding UTF-8`, run as `java -Dfile.encoding=UTF-8
-//   -XX:+UseSerialGC -Xss64m -Xms<memory>m -Xmx<memory>m`, its class the
 )raytally",
-	            R"raytally(//   file's name, or Main for a folder, the format's entry point;
+	            R"raytally(// - Java: `javac -encoding UTF-8`, run as `java -Dfile.encoding=UTF-8
+//   -XX:+UseSerialGC -Xss64m -Xms<memory>m -Xmx<memory>m`, its class the
+//   file's name, or Main for a folder, the format's entry point;
 // - Kotlin: `kotlinc`, run by `kotlin` with the same flags, its class
 //   FileKt, or MainKt for a folder;
 // - Rust: `rustc -O --crate-type bin --edition=2021`, from main.rs in a
@@ -16784,11 +16788,11 @@ void inferred(const std::vector<row> &rows, const judged &pkg, const fs::path &r
 		    rounded == pkg.limit && upward == pkg.limit ? "as the package's limit" : "where the package's limit is another");
 	} else {
 		std::snprintf(said, sizeof said,
-		    "the slowest accepted run, %.2f s of processor time (%s on %s), %g times over, is %.2f s, %s the time limit",
+)raytally",
+	            R"raytally(		    "the slowest accepted run, %.2f s of processor time (%s on %s), %g times over, is %.2f s, %s the time limit",
 		    slow->cpu, slow->file.c_str(), slow->cpu_on.c_str(), times, exact, exact <= pkg.limit ? "within" : "past");
 	}
-)raytally",
-	            R"raytally(	std::printf("%s\n", said);
+	std::printf("%s\n", said);
 }
 
 // The programs of a folder, files and folders, in name order.
@@ -17200,14 +17204,14 @@ struct plan {
 		for (i64 &b : v)
 			b = std::min(b, cmax);
 		v.push_back(cmax);
-		std::sort(v.begin(), v.end());
+)raytally",
+	            R"raytally(		std::sort(v.begin(), v.end());
 		v.erase(std::unique(v.begin(), v.end()), v.end());
 		return v;
 	}
 
 	// The seed of one test, from the plan's seed and the test's place.
-)raytally",
-	            R"raytally(	u64 own(const char *what, u64 a, u64 b) const { return mix(seed ^ mix(fnv(what) ^ mix(a ^ mix(b)))); }
+	u64 own(const char *what, u64 a, u64 b) const { return mix(seed ^ mix(fnv(what) ^ mix(a ^ mix(b)))); }
 
 	u64 length(std::size_t section) const {
 		if (section == 0)
@@ -17647,7 +17651,8 @@ struct shrinker {
 			toward_zero(t, static_cast<i64>(least_offset), [axes](trial u, i64 v, i64 w) {
 				for (pt &p : u.points)
 					for (int axis = 0; axis < 2; ++axis)
-						if (i64 r = coord(u.ref, axis), &q = coord(p, axis); (axes >> axis & 1) && q != r)
+)raytally",
+	            R"raytally(						if (i64 r = coord(u.ref, axis), &q = coord(p, axis); (axes >> axis & 1) && q != r)
 							q += q < r ? v - w : w - v;
 				return u;
 			});
@@ -17657,8 +17662,7 @@ struct shrinker {
 	trial shrink(trial t) {
 		least = t.points.size();
 		for (trial before; !(before == t);) {
-)raytally",
-	            R"raytally(			before = t;
+			before = t;
 			fewer(t);
 			toward_origin(t);
 			closer(t);
@@ -18005,7 +18009,8 @@ int help() {
 	return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
-// One command's usage and what it does, for --help after it.
+)raytally",
+	            R"raytally(// One command's usage and what it does, for --help after it.
 int help_of(const char *usage_of, const char *what) {
 	std::fputs(usage_of, stdout);
 	std::fputs(what, stdout);
@@ -18013,8 +18018,7 @@ int help_of(const char *usage_of, const char *what) {
 	return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
-)raytally",
-	            R"raytally(// One line a family: its name, what its tests hold and what they break.
+// One line a family: its name, what its tests hold and what they break.
 // With --tab, for docs/families.py, which writes docs/families.md from it,
 // the fields are split by tabs, and two follow: "time" for a family aimed
 // at time alone, else "-"; and the wrong answers of kit/wrong it breaks,
