@@ -1678,18 +1678,21 @@ const family families[] = {
     {"angle", angle,
         "neighbouring rays near the diagonal and the axes of one quadrant, from the corner behind it; "
         "the quadrant turns with the seed",
-        "angles kept as double in every quadrant, and as long double where they are spaced widest"},
+        "angles kept as double in every quadrant, and as long double near +-3pi/4 (and near 3pi/2 and 2pi when taken in "
+        "[0, 2pi)), where they are spaced widest"},
     {"opposite", opposite,
         "the four rays along the axes and a few others, each with its opposite; one axis ray the heaviest, "
-        "turning with the seed",
+        "turning with the seed, every other ray four fifths of it",
         "counting lines in place of rays, and any two opposite rays merged, the vertical or horizontal ones too"},
     {"euclid", euclid, "rays (a, -b) whose gcd by Euclid's loop on signed values is negative, and their opposites",
         "a gcd without magnitudes, which sends a ray onto its opposite"},
     {"axes", axes, "the reference point at a corner or side of the box, points on the axes from it",
         "32-bit offsets (they reach 2C) and overflow in x - n; zero components"},
-    {"packed", packed, "pairs of rays (2, b), two points, and (1, b + P), one, for every P from 10^9 it reaches",
-        "a direction packed into one integer as a*P + b or (a << s) + b"},
-    {"hash", hashed, "rays that libstdc++'s unordered_map puts into one bucket under the obvious pair hashes",
+    {"packed", packed, "pairs of rays (2, b), two points, and (1, b + P), one, that share the key a*P + b: for the P a "
+        "contestant picks (round numbers from 10^9, and each plus 7, 9, 1, ...), then every P from 10^9 it reaches",
+        "a direction packed into one integer as a*P + b or (a << s) + b, for any P (or 2^s) up to 2C"},
+    {"hash", hashed, "as many rays as a bucket count of libstdc++'s unordered_map they reach, in thirds that each fall into one "
+        "bucket under one kind of the obvious pair hashes",
         "unordered_map with h(a) ^ h(b), h(a) ^ (h(b) << 1), h(a) + h(b) or a*P + b as its hash: quadratic time, at large K"},
     {"reference", reference, "a quarter of the points equal to the reference point",
         "division by a zero gcd, and answers that leave such points out (they lie on every ray)"},
@@ -1707,13 +1710,15 @@ const family families[] = {
     {"ypacked", ypacked, "the family packed with x and y swapped",
         "a direction packed y first, as b*P + a or (b << s) + a"},
     {"halves", halves, "the two rays along one axis and rays in one half-plane beside it; the axis and the half turn",
-        "an angular sort whose half-plane test is y < 0 (or x < 0) alone, which sorts the two axis rays together as one"},
+        "an angular sort whose half-plane test is y < 0 (or y > 0, x < 0, x > 0) alone, which sorts the two axis rays "
+        "together as one"},
     {"grow", grow, "rays that fall into one bucket of an unordered_map grown from empty, under any hash adding multiples of a and b",
         "unordered_map with a*P + b, b*P + a, h(a) + h(b) or 31*a + b: quadratic time, at large K", 10000},
     {"reserve", reserve, "rays that fall into one bucket of an unordered_map after reserve(k), under any hash adding multiples of a and b",
         "unordered_map with reserve(k) and a*P + b, b*P + a, h(a) + h(b) or 31*a + b: quadratic time, at large K", 10000},
     {"mask", mask, "rays whose keys are the same modulo every power of two a pb_ds table takes, under any hash adding multiples of a and b",
-        "pb_ds gp_hash_table (one run of probes) and cc_hash_table with the identity hash: quadratic time, at large K", 10000},
+        "pb_ds gp_hash_table (one run of probes) and cc_hash_table with the identity hash, and tables of 2^16 to 2^22 slots "
+        "indexed by the key's low bits: quadratic time, at large K", 10000},
     {"xor", xored, "rays in three parts with a ^ b, a ^ (b << 1) and b ^ (a << 1) the same: one whole hash each",
         "unordered_map with h(a) ^ h(b) or h(a) ^ (h(b) << 1), x or y first, grown or reserved: quadratic time, at large K",
         10000},
@@ -1731,7 +1736,8 @@ const family families[] = {
         "unordered_map of (a << 32) + b, x or y first, with the fold hash: quadratic time, at large K", 10000},
     {"sweep", sweep, "rays in parts, a and b fixed modulo one bucket count or table size of the sweep each: the first test of the sweep",
         "unordered_map with reserve(2^j), reserve(2k), reserve(4k) or max_load_factor(1/4 or 1/2), and tables of a fixed "
-        "size indexed by the key mod it, under any hash adding multiples of a and b: quadratic time, at large K", 10000},
+        "size (100003, 200003, 1000003, 1048573 or 1048583 slots) indexed by the key mod it, under any hash adding multiples "
+        "of a and b: quadratic time, at large K", 10000},
     {"sweep2", sweep2, "the second test of the sweep", "the same", 10000},
     {"sweep3", sweep3, "the third test of the sweep", "the same", 10000},
     {"sweep4", sweep4, "the fourth test of the sweep", "the same", 10000},
@@ -1752,17 +1758,18 @@ const family families[] = {
     {"shifts6", shifts6, "the same for s from 20 to 22", "the same", 10000},
     {"shifts7", shifts7, "the same for s from 23 to 25", "the same", 10000},
     {"shifts8", shifts8, "the same for s from 26 to 28", "the same", 10000},
-    {"folds", folds1, "rays in two parts whose key packed in 64 bits, folded as x ^ (x >> s), has the same low 20 bits, for every s up "
-        "to 25, and for 26",
-        "pb_ds cc_hash_table with the fold x ^ (x >> s) over the key packed in 64 bits: quadratic time, at large K", 10000},
+    {"folds", folds1, "rays in two parts whose key packed in 64 bits, folded as x ^ (x >> s), has the same low 20 bits: for every s up "
+        "to 25, b fixed and a fixed modulo 2^13; for 26, b's low bits solved for",
+        "pb_ds cc_hash_table (up to 2^20 slots) with the fold x ^ (x >> s) over the key packed in 64 bits: quadratic time, at large K", 10000},
     {"folds2", folds2, "the same for s from 27 to 29", "the same", 10000},
     {"folds3", folds3, "the same for s from 30 to 32", "the same", 10000},
     {"top", top, "rays whose key packed in 64 bits, x or y first, times 0x9e3779b97f4a7c15 has the same top 22 bits",
         "tables of 2^16 to 2^22 slots indexed by a Fibonacci multiply: quadratic time, at large K", 10000},
     {"sorted", sorted, "the rays (1, b), one point each, in the order of b, as pairs and by angle",
         "a quicksort whose pivot is the first element, by the reduced direction or by the angle: quadratic time, at large K", 10000},
-    {"zeros", zeros, "rays whose points lie at odd multiples and, from C = 2^33, at multiples of 2^33",
-        "Stein's gcd with a 32-bit count of trailing zeros, which splits a ray"},
+    {"zeros", zeros, "the rays (1, 2), (1, 1) and (2, 1), the first the heaviest, its points at odd multiples and, from C = 2^33, "
+        "half of them at multiples of 2^33",
+        "Stein's gcd with a 32-bit count of trailing zeros, which reduces (2^33, 2^34) by half too little and splits a ray"},
     {"poly", poly, "pairs of rays whose polynomial key (a*B + b) mod M is the same, found by Euclid on the lattice of M and B",
         "a polynomial key counted alone, for M = 2^61 - 1, 10^9 + 7, 998244353 or 2^64 and the usual B, x or y first"},
 };

@@ -2,7 +2,7 @@
 // answer, or a whole problem package that holds them, or judge a package.
 //
 //     raytally-gen FAMILY K SEED [--max C]    one test with K points
-//     raytally-gen --list                     the families, and what each breaks
+//     raytally-gen --list [--tab]             the families, and what each breaks
 //     raytally-gen package DIR [--max C] [--max-k K] [--format F] [--author NAME]...
 //                  [--license L] [--rights-owner NAME] [--uuid U]
 //     raytally-gen check DIR [--cxx CXX] [--work DIR]
@@ -36,7 +36,7 @@
 namespace {
 
 // The usage of each command, as --help after it prints it.
-const char *const test_usage = "usage: raytally-gen FAMILY K SEED [--max C]\n       raytally-gen --list\n";
+const char *const test_usage = "usage: raytally-gen FAMILY K SEED [--max C]\n       raytally-gen --list [--tab]\n";
 const char *const package_usage =
     "usage: raytally-gen package DIR [--max C] [--max-k K] [--format legacy|2025-09] [--author NAME]...\n"
     "                    [--license L] [--rights-owner NAME] [--uuid U]\n";
@@ -162,9 +162,28 @@ int help_of(const char *usage_of, const char *what) {
 	return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
-int list() {
-	for (const family &f : families)
-		std::printf("%-10s %s: breaks %s\n", f.name, f.what, f.breaks);
+// One line a family: its name, what its tests hold and what they break.
+// With --tab, for docs/families.py, which writes docs/families.md from it,
+// the fields are split by tabs, and two follow: "time" for a family aimed
+// at time alone, else "-"; and the wrong answers of kit/wrong it breaks,
+// each as FILE FOLDER C K, the least C and K at which a package holds it,
+// split by commas.
+int list(bool tab) {
+	for (const family &f : families) {
+		if (!tab) {
+			std::printf("%-10s %s: breaks %s\n", f.name, f.what, f.breaks);
+			continue;
+		}
+		std::printf("%s\t%s\t%s\t%s\t", f.name, f.what, f.breaks, f.least > 0 ? "time" : "-");
+		const char *between = "";
+		for (const wrong &w : wrongs)
+			if (std::string(w.family) == f.name) {
+				std::printf("%s%s %s %llu %lld", between, w.file, w.folder, static_cast<unsigned long long>(w.from),
+				    static_cast<long long>(w.kfrom));
+				between = ",";
+			}
+		std::putchar('\n');
+	}
 	return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
@@ -311,8 +330,8 @@ int run_command(const std::vector<std::string> &args) {
 			return help_of(c.usage, c.help);
 	if (helps && args.size() == 1)
 		return help();
-	if (args.size() == 1 && args[0] == "--list")
-		return list();
+	if (!args.empty() && args[0] == "--list" && (args.size() == 1 || (args.size() == 2 && args[1] == "--tab")))
+		return list(args.size() == 2);
 	line l = parse(args);
 	command one_test{"a test", "t", test_command, test_usage, ""};
 	const command *chosen = &one_test;

@@ -1692,18 +1692,21 @@ const family families[] = {
     {"angle", angle,
         "neighbouring rays near the diagonal and the axes of one quadrant, from the corner behind it; "
         "the quadrant turns with the seed",
-        "angles kept as double in every quadrant, and as long double where they are spaced widest"},
+        "angles kept as double in every quadrant, and as long double near +-3pi/4 (and near 3pi/2 and 2pi when taken in "
+        "[0, 2pi)), where they are spaced widest"},
     {"opposite", opposite,
         "the four rays along the axes and a few others, each with its opposite; one axis ray the heaviest, "
-        "turning with the seed",
+        "turning with the seed, every other ray four fifths of it",
         "counting lines in place of rays, and any two opposite rays merged, the vertical or horizontal ones too"},
     {"euclid", euclid, "rays (a, -b) whose gcd by Euclid's loop on signed values is negative, and their opposites",
         "a gcd without magnitudes, which sends a ray onto its opposite"},
     {"axes", axes, "the reference point at a corner or side of the box, points on the axes from it",
         "32-bit offsets (they reach 2C) and overflow in x - n; zero components"},
-    {"packed", packed, "pairs of rays (2, b), two points, and (1, b + P), one, for every P from 10^9 it reaches",
-        "a direction packed into one integer as a*P + b or (a << s) + b"},
-    {"hash", hashed, "rays that libstdc++'s unordered_map puts into one bucket under the obvious pair hashes",
+    {"packed", packed, "pairs of rays (2, b), two points, and (1, b + P), one, that share the key a*P + b: for the P a "
+        "contestant picks (round numbers from 10^9, and each plus 7, 9, 1, ...), then every P from 10^9 it reaches",
+        "a direction packed into one integer as a*P + b or (a << s) + b, for any P (or 2^s) up to 2C"},
+    {"hash", hashed, "as many rays as a bucket count of libstdc++'s unordered_map they reach, in thirds that each fall into one "
+        "bucket under one kind of the obvious pair hashes",
         "unordered_map with h(a) ^ h(b), h(a) ^ (h(b) << 1), h(a) + h(b) or a*P + b as its hash: quadratic time, at large K"},
     {"reference", reference, "a quarter of the points equal to the reference point",
         "division by a zero gcd, and answers that leave such points out (they lie on every ray)"},
@@ -1721,13 +1724,15 @@ const family families[] = {
     {"ypacked", ypacked, "the family packed with x and y swapped",
         "a direction packed y first, as b*P + a or (b << s) + a"},
     {"halves", halves, "the two rays along one axis and rays in one half-plane beside it; the axis and the half turn",
-        "an angular sort whose half-plane test is y < 0 (or x < 0) alone, which sorts the two axis rays together as one"},
+        "an angular sort whose half-plane test is y < 0 (or y > 0, x < 0, x > 0) alone, which sorts the two axis rays "
+        "together as one"},
     {"grow", grow, "rays that fall into one bucket of an unordered_map grown from empty, under any hash adding multiples of a and b",
         "unordered_map with a*P + b, b*P + a, h(a) + h(b) or 31*a + b: quadratic time, at large K", 10000},
     {"reserve", reserve, "rays that fall into one bucket of an unordered_map after reserve(k), under any hash adding multiples of a and b",
         "unordered_map with reserve(k) and a*P + b, b*P + a, h(a) + h(b) or 31*a + b: quadratic time, at large K", 10000},
     {"mask", mask, "rays whose keys are the same modulo every power of two a pb_ds table takes, under any hash adding multiples of a and b",
-        "pb_ds gp_hash_table (one run of probes) and cc_hash_table with the identity hash: quadratic time, at large K", 10000},
+        "pb_ds gp_hash_table (one run of probes) and cc_hash_table with the identity hash, and tables of 2^16 to 2^22 slots "
+        "indexed by the key's low bits: quadratic time, at large K", 10000},
     {"xor", xored, "rays in three parts with a ^ b, a ^ (b << 1) and b ^ (a << 1) the same: one whole hash each",
         "unordered_map with h(a) ^ h(b) or h(a) ^ (h(b) << 1), x or y first, grown or reserved: quadratic time, at large K",
         10000},
@@ -1745,7 +1750,8 @@ const family families[] = {
         "unordered_map of (a << 32) + b, x or y first, with the fold hash: quadratic time, at large K", 10000},
     {"sweep", sweep, "rays in parts, a and b fixed modulo one bucket count or table size of the sweep each: the first test of the sweep",
         "unordered_map with reserve(2^j), reserve(2k), reserve(4k) or max_load_factor(1/4 or 1/2), and tables of a fixed "
-        "size indexed by the key mod it, under any hash adding multiples of a and b: quadratic time, at large K", 10000},
+        "size (100003, 200003, 1000003, 1048573 or 1048583 slots) indexed by the key mod it, under any hash adding multiples "
+        "of a and b: quadratic time, at large K", 10000},
     {"sweep2", sweep2, "the second test of the sweep", "the same", 10000},
     {"sweep3", sweep3, "the third test of the sweep", "the same", 10000},
     {"sweep4", sweep4, "the fourth test of the sweep", "the same", 10000},
@@ -1766,17 +1772,18 @@ const family families[] = {
     {"shifts6", shifts6, "the same for s from 20 to 22", "the same", 10000},
     {"shifts7", shifts7, "the same for s from 23 to 25", "the same", 10000},
     {"shifts8", shifts8, "the same for s from 26 to 28", "the same", 10000},
-    {"folds", folds1, "rays in two parts whose key packed in 64 bits, folded as x ^ (x >> s), has the same low 20 bits, for every s up "
-        "to 25, and for 26",
-        "pb_ds cc_hash_table with the fold x ^ (x >> s) over the key packed in 64 bits: quadratic time, at large K", 10000},
+    {"folds", folds1, "rays in two parts whose key packed in 64 bits, folded as x ^ (x >> s), has the same low 20 bits: for every s up "
+        "to 25, b fixed and a fixed modulo 2^13; for 26, b's low bits solved for",
+        "pb_ds cc_hash_table (up to 2^20 slots) with the fold x ^ (x >> s) over the key packed in 64 bits: quadratic time, at large K", 10000},
     {"folds2", folds2, "the same for s from 27 to 29", "the same", 10000},
     {"folds3", folds3, "the same for s from 30 to 32", "the same", 10000},
     {"top", top, "rays whose key packed in 64 bits, x or y first, times 0x9e3779b97f4a7c15 has the same top 22 bits",
         "tables of 2^16 to 2^22 slots indexed by a Fibonacci multiply: quadratic time, at large K", 10000},
     {"sorted", sorted, "the rays (1, b), one point each, in the order of b, as pairs and by angle",
         "a quicksort whose pivot is the first element, by the reduced direction or by the angle: quadratic time, at large K", 10000},
-    {"zeros", zeros, "rays whose points lie at odd multiples and, from C = 2^33, at multiples of 2^33",
-        "Stein's gcd with a 32-bit count of trailing zeros, which splits a ray"},
+    {"zeros", zeros, "the rays (1, 2), (1, 1) and (2, 1), the first the heaviest, its points at odd multiples and, from C = 2^33, "
+        "half of them at multiples of 2^33",
+        "Stein's gcd with a 32-bit count of trailing zeros, which reduces (2^33, 2^34) by half too little and splits a ray"},
     {"poly", poly, "pairs of rays whose polynomial key (a*B + b) mod M is the same, found by Euclid on the lattice of M and B",
         "a polynomial key counted alone, for M = 2^61 - 1, 10^9 + 7, 998244353 or 2^64 and the usual B, x or y first"},
 };
@@ -4356,8 +4363,9 @@ std::string readme(const request &q, const std::string &wrong_lines) {
 	       "Made by `raytally-gen package` with `--max " + cs + " --max-k " + ks + "`: every coordinate is at most " + cs +
 	    " in magnitude, and 0 <= k <= " + ks + ".\n\n" + l.top +
 	    "- `data/sample`: the worked examples.\n"
-	    "- `data/secret`: three edge cases, then every family of `raytally-gen` at sizes from 8 points up to " + ks +
-	    " (those that fill one bucket of a hash table from 10^4 points, and at " + ks + "), named by size; each test's " +
+	    "- `data/secret`: three edge cases, then every family of `raytally-gen` at those of 8, 100 and 1000 points "
+	    "below " + ks + ", and at " + ks + " when that is at most 10^4, but those aimed at time alone, which fill one "
+	    "bucket of a hash table, at " + ks + " alone; named by size, and each test's " +
 	    l.note_is +
 	    " names its family, what it breaks, and the command that makes it again.\n" +
 	    (*l.refused ? "- `data/" + std::string(l.refused) +
@@ -4378,10 +4386,11 @@ std::string readme(const request &q, const std::string &wrong_lines) {
 	    "the statement's figure, `" + std::string(l.statement) + "/sample.png`, is the first sample's.\n\n"
 	    "The time limit is " + tl + " s: a second for each 10^5 points of the largest test, and at least one, "
 	    "set by that rule rather than from timing the accepted answers, so that it does not move from one run to "
-	    "the next. At K = 2 * 10^5, on the machine where the rule was set, the method at its plainest took 0.22 s "
-	    "in C++ (`simple.cpp`), 0.36 s in Python under CPython (`simple.py`) and 0.26 s in Java (`Simple.java`), "
-	    "an `unordered_map` whose hash the family `hash` defeats 15 to 20 s, and the exact quadratic answer 98 to "
-	    "103 s. " + l.limit_is + wrong_lines +
+	    "the next. On the tests of 2 * 10^5 points, on the machine where the kit's figures were measured, the "
+	    "method at its plainest took at most 0.17 s of processor time in C++ (`simple.cpp`), 0.29 s in Python "
+	    "under CPython and 0.22 s under PyPy (`simple.py`) and 0.17 s in Java (`Simple.java`); an `unordered_map` "
+	    "hashed by h(a) ^ h(b) 8.9 s on the test that defeats it, and the exact quadratic answer 64 s. " +
+	    l.limit_is + wrong_lines +
 	    (q.license == "unknown" ? "\nThe license in `problem.yaml` is `unknown`: set it before the problem is published.\n"
 	                            : std::string());
 }
@@ -6498,7 +6507,7 @@ using stressing::stress;
 // answer, or a whole problem package that holds them, or judge a package.
 //
 //     raytally-gen FAMILY K SEED [--max C]    one test with K points
-//     raytally-gen --list                     the families, and what each breaks
+//     raytally-gen --list [--tab]             the families, and what each breaks
 //     raytally-gen package DIR [--max C] [--max-k K] [--format F] [--author NAME]...
 //                  [--license L] [--rights-owner NAME] [--uuid U]
 //     raytally-gen check DIR [--cxx CXX] [--work DIR]
@@ -6526,7 +6535,7 @@ using stressing::stress;
 namespace {
 
 // The usage of each command, as --help after it prints it.
-const char *const test_usage = "usage: raytally-gen FAMILY K SEED [--max C]\n       raytally-gen --list\n";
+const char *const test_usage = "usage: raytally-gen FAMILY K SEED [--max C]\n       raytally-gen --list [--tab]\n";
 const char *const package_usage =
     "usage: raytally-gen package DIR [--max C] [--max-k K] [--format legacy|2025-09] [--author NAME]...\n"
     "                    [--license L] [--rights-owner NAME] [--uuid U]\n";
@@ -6652,9 +6661,28 @@ int help_of(const char *usage_of, const char *what) {
 	return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
-int list() {
-	for (const family &f : families)
-		std::printf("%-10s %s: breaks %s\n", f.name, f.what, f.breaks);
+// One line a family: its name, what its tests hold and what they break.
+// With --tab, for docs/families.py, which writes docs/families.md from it,
+// the fields are split by tabs, and two follow: "time" for a family aimed
+// at time alone, else "-"; and the wrong answers of kit/wrong it breaks,
+// each as FILE FOLDER C K, the least C and K at which a package holds it,
+// split by commas.
+int list(bool tab) {
+	for (const family &f : families) {
+		if (!tab) {
+			std::printf("%-10s %s: breaks %s\n", f.name, f.what, f.breaks);
+			continue;
+		}
+		std::printf("%s\t%s\t%s\t%s\t", f.name, f.what, f.breaks, f.least > 0 ? "time" : "-");
+		const char *between = "";
+		for (const wrong &w : wrongs)
+			if (std::string(w.family) == f.name) {
+				std::printf("%s%s %s %llu %lld", between, w.file, w.folder, static_cast<unsigned long long>(w.from),
+				    static_cast<long long>(w.kfrom));
+				between = ",";
+			}
+		std::putchar('\n');
+	}
 	return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
@@ -6801,8 +6829,8 @@ int run_command(const std::vector<std::string> &args) {
 			return help_of(c.usage, c.help);
 	if (helps && args.size() == 1)
 		return help();
-	if (args.size() == 1 && args[0] == "--list")
-		return list();
+	if (!args.empty() && args[0] == "--list" && (args.size() == 1 || (args.size() == 2 && args[1] == "--tab")))
+		return list(args.size() == 2);
 	line l = parse(args);
 	command one_test{"a test", "t", test_command, test_usage, ""};
 	const command *chosen = &one_test;
@@ -13122,18 +13150,21 @@ const family families[] = {
     {"angle", angle,
         "neighbouring rays near the diagonal and the axes of one quadrant, from the corner behind it; "
         "the quadrant turns with the seed",
-        "angles kept as double in every quadrant, and as long double where they are spaced widest"},
+        "angles kept as double in every quadrant, and as long double near +-3pi/4 (and near 3pi/2 and 2pi when taken in "
+        "[0, 2pi)), where they are spaced widest"},
     {"opposite", opposite,
         "the four rays along the axes and a few others, each with its opposite; one axis ray the heaviest, "
-        "turning with the seed",
+        "turning with the seed, every other ray four fifths of it",
         "counting lines in place of rays, and any two opposite rays merged, the vertical or horizontal ones too"},
     {"euclid", euclid, "rays (a, -b) whose gcd by Euclid's loop on signed values is negative, and their opposites",
         "a gcd without magnitudes, which sends a ray onto its opposite"},
     {"axes", axes, "the reference point at a corner or side of the box, points on the axes from it",
         "32-bit offsets (they reach 2C) and overflow in x - n; zero components"},
-    {"packed", packed, "pairs of rays (2, b), two points, and (1, b + P), one, for every P from 10^9 it reaches",
-        "a direction packed into one integer as a*P + b or (a << s) + b"},
-    {"hash", hashed, "rays that libstdc++'s unordered_map puts into one bucket under the obvious pair hashes",
+    {"packed", packed, "pairs of rays (2, b), two points, and (1, b + P), one, that share the key a*P + b: for the P a "
+        "contestant picks (round numbers from 10^9, and each plus 7, 9, 1, ...), then every P from 10^9 it reaches",
+        "a direction packed into one integer as a*P + b or (a << s) + b, for any P (or 2^s) up to 2C"},
+    {"hash", hashed, "as many rays as a bucket count of libstdc++'s unordered_map they reach, in thirds that each fall into one "
+        "bucket under one kind of the obvious pair hashes",
         "unordered_map with h(a) ^ h(b), h(a) ^ (h(b) << 1), h(a) + h(b) or a*P + b as its hash: quadratic time, at large K"},
     {"reference", reference, "a quarter of the points equal to the reference point",
         "division by a zero gcd, and answers that leave such points out (they lie on every ray)"},
@@ -13151,13 +13182,15 @@ const family families[] = {
     {"ypacked", ypacked, "the family packed with x and y swapped",
         "a direction packed y first, as b*P + a or (b << s) + a"},
     {"halves", halves, "the two rays along one axis and rays in one half-plane beside it; the axis and the half turn",
-        "an angular sort whose half-plane test is y < 0 (or x < 0) alone, which sorts the two axis rays together as one"},
+        "an angular sort whose half-plane test is y < 0 (or y > 0, x < 0, x > 0) alone, which sorts the two axis rays "
+        "together as one"},
     {"grow", grow, "rays that fall into one bucket of an unordered_map grown from empty, under any hash adding multiples of a and b",
         "unordered_map with a*P + b, b*P + a, h(a) + h(b) or 31*a + b: quadratic time, at large K", 10000},
     {"reserve", reserve, "rays that fall into one bucket of an unordered_map after reserve(k), under any hash adding multiples of a and b",
         "unordered_map with reserve(k) and a*P + b, b*P + a, h(a) + h(b) or 31*a + b: quadratic time, at large K", 10000},
     {"mask", mask, "rays whose keys are the same modulo every power of two a pb_ds table takes, under any hash adding multiples of a and b",
-        "pb_ds gp_hash_table (one run of probes) and cc_hash_table with the identity hash: quadratic time, at large K", 10000},
+        "pb_ds gp_hash_table (one run of probes) and cc_hash_table with the identity hash, and tables of 2^16 to 2^22 slots "
+        "indexed by the key's low bits: quadratic time, at large K", 10000},
     {"xor", xored, "rays in three parts with a ^ b, a ^ (b << 1) and b ^ (a << 1) the same: one whole hash each",
         "unordered_map with h(a) ^ h(b) or h(a) ^ (h(b) << 1), x or y first, grown or reserved: quadratic time, at large K",
         10000},
@@ -13175,7 +13208,8 @@ const family families[] = {
         "unordered_map of (a << 32) + b, x or y first, with the fold hash: quadratic time, at large K", 10000},
     {"sweep", sweep, "rays in parts, a and b fixed modulo one bucket count or table size of the sweep each: the first test of the sweep",
         "unordered_map with reserve(2^j), reserve(2k), reserve(4k) or max_load_factor(1/4 or 1/2), and tables of a fixed "
-        "size indexed by the key mod it, under any hash adding multiples of a and b: quadratic time, at large K", 10000},
+        "size (100003, 200003, 1000003, 1048573 or 1048583 slots) indexed by the key mod it, under any hash adding multiples "
+        "of a and b: quadratic time, at large K", 10000},
     {"sweep2", sweep2, "the second test of the sweep", "the same", 10000},
     {"sweep3", sweep3, "the third test of the sweep", "the same", 10000},
     {"sweep4", sweep4, "the fourth test of the sweep", "the same", 10000},
@@ -13196,17 +13230,18 @@ const family families[] = {
     {"shifts6", shifts6, "the same for s from 20 to 22", "the same", 10000},
     {"shifts7", shifts7, "the same for s from 23 to 25", "the same", 10000},
     {"shifts8", shifts8, "the same for s from 26 to 28", "the same", 10000},
-    {"folds", folds1, "rays in two parts whose key packed in 64 bits, folded as x ^ (x >> s), has the same low 20 bits, for every s up "
-        "to 25, and for 26",
-        "pb_ds cc_hash_table with the fold x ^ (x >> s) over the key packed in 64 bits: quadratic time, at large K", 10000},
+    {"folds", folds1, "rays in two parts whose key packed in 64 bits, folded as x ^ (x >> s), has the same low 20 bits: for every s up "
+        "to 25, b fixed and a fixed modulo 2^13; for 26, b's low bits solved for",
+        "pb_ds cc_hash_table (up to 2^20 slots) with the fold x ^ (x >> s) over the key packed in 64 bits: quadratic time, at large K", 10000},
     {"folds2", folds2, "the same for s from 27 to 29", "the same", 10000},
     {"folds3", folds3, "the same for s from 30 to 32", "the same", 10000},
     {"top", top, "rays whose key packed in 64 bits, x or y first, times 0x9e3779b97f4a7c15 has the same top 22 bits",
         "tables of 2^16 to 2^22 slots indexed by a Fibonacci multiply: quadratic time, at large K", 10000},
     {"sorted", sorted, "the rays (1, b), one point each, in the order of b, as pairs and by angle",
         "a quicksort whose pivot is the first element, by the reduced direction or by the angle: quadratic time, at large K", 10000},
-    {"zeros", zeros, "rays whose points lie at odd multiples and, from C = 2^33, at multiples of 2^33",
-        "Stein's gcd with a 32-bit count of trailing zeros, which splits a ray"},
+    {"zeros", zeros, "the rays (1, 2), (1, 1) and (2, 1), the first the heaviest, its points at odd multiples and, from C = 2^33, "
+        "half of them at multiples of 2^33",
+        "Stein's gcd with a 32-bit count of trailing zeros, which reduces (2^33, 2^34) by half too little and splits a ray"},
     {"poly", poly, "pairs of rays whose polynomial key (a*B + b) mod M is the same, found by Euclid on the lattice of M and B",
         "a polynomial key counted alone, for M = 2^61 - 1, 10^9 + 7, 998244353 or 2^64 and the usual B, x or y first"},
 };
@@ -13341,7 +13376,8 @@ struct reader {
 	std::string what() const {
 		if (nread < 0)
 			return nread == -2 ? "the reference point" : "the count";
-		return "point " + std::to_string(static_cast<long long>(nread) + 1) + " of " +
+)raytally",
+	            R"raytally(		return "point " + std::to_string(static_cast<long long>(nread) + 1) + " of " +
 		    std::to_string(static_cast<long long>(k));
 	}
 
@@ -13357,8 +13393,7 @@ struct reader {
 		ln = 1;
 		for (std::size_t j = 0; j < o.size(); ++j) {
 			auto c = static_cast<unsigned char>(o[j]);
-)raytally",
-	            R"raytally(			if (j % w != at) {
+			if (j % w != at) {
 				if (c != 0)
 					return false;
 			} else if (is_space(c)) {
@@ -13801,7 +13836,8 @@ struct frame {
 	}
 	i64 y(i64 v) const {
 		i64 inner = side - 2 * pad;
-		return py + side - pad - scale(dist(v, miny), inner, span) - scale(span - spany, inner, span) / 2;
+)raytally",
+	            R"raytally(		return py + side - pad - scale(dist(v, miny), inner, span) - scale(span - spany, inner, span) / 2;
 	}
 };
 
@@ -13819,8 +13855,7 @@ bool acute(const ray &u, const ray &v) {
 	return sign_of_difference(signed_product(u.d.x, u.d.xneg, v.d.x, v.d.xneg), q) > 0;
 }
 
-)raytally",
-	            R"raytally(// Whether two rays are apart by less than the plot shows: under 1/256 of
+// Whether two rays are apart by less than the plot shows: under 1/256 of
 // a radian (a pixel at 256 pixels out).
 bool close(const ray &u, const ray &v) { return acute(u, v) && below(gap(u, v), norm(1, -8)); }
 
@@ -14165,7 +14200,8 @@ layout lay_out(const test_points &t, const tally &c) {
 	};
 	// A direction's size of type: smaller for long numbers.
 	auto fit = [&](const ray &y) -> i64 { return dir(y.d).size() > 30 ? 100 : 130; };
-	say("answer " + num(c.answer()), answer_colour, 200, true);
+)raytally",
+	            R"raytally(	say("answer " + num(c.answer()), answer_colour, 200, true);
 	sy += 40;
 	if (c.rays.empty()) {
 		say(k == 0 ? "no points: the answer is 0" : "every point is the reference point, which lies on every ray");
@@ -14178,8 +14214,7 @@ layout lay_out(const test_points &t, const tally &c) {
 			say(dir(c.rays[red[j]].d), answer_colour, fit(c.rays[red[j]]));
 		if (answers.size() > 2)
 			say("and " + num(static_cast<i64>(answers.size() - 2)) + " more" +
-)raytally",
-	            R"raytally(			        (answers.size() > red.size() ? ", " + num(static_cast<i64>(red.size())) + " of all in red" : ", in red"),
+			        (answers.size() > red.size() ? ", " + num(static_cast<i64>(red.size())) + " of all in red" : ", in red"),
 			    answer_colour);
 	}
 	if (c.same > 0 && !c.rays.empty())
@@ -14544,7 +14579,8 @@ std::string png(const raster &r) {
 [[maybe_unused]] std::string draw_png(std::string_view test, std::int64_t side, std::int64_t bold) {
 	sketch::test_points t = sketch::parse(test);
 	sketch::tally c = sketch::count(t);
-	sketch::layout l = sketch::lay_out(t, c);
+)raytally",
+	            R"raytally(	sketch::layout l = sketch::lay_out(t, c);
 	for (auto *v : {&l.segments, &l.top_segments})
 		for (auto &s : *v)
 			s.width *= bold;
@@ -14570,8 +14606,7 @@ std::string png(const raster &r) {
 
 // ---- kit/progress.h --------------------------------------------------------
 
-)raytally",
-	            R"raytally(// Progress on a terminal: one line on standard error, written over as a
+// Progress on a terminal: one line on standard error, written over as a
 // long step goes (the counts done and the time left), and wiped when the
 // step ends.  When standard error is not a terminal nothing at all is
 // written, so that logs and CI stay as they were.
@@ -14967,7 +15002,8 @@ double work(const model &m, const std::vector<dir> &rays, const std::vector<std:
 		for (std::size_t j = 0; j < rays.size() && steps * ns * 1e-9 <= enough; ++j) {
 			std::size_t r = rank[j], below = seen_ranks.before(r), above = seen_ranks.after(r);
 			double d = 0;
-			if (below != ranks::none)
+)raytally",
+	            R"raytally(			if (below != ranks::none)
 				d = depth[below] + 1;
 			if (above != ranks::none)
 				d = std::max(d, depth[above] + 1);
@@ -14988,8 +15024,7 @@ double work(const model &m, const std::vector<dir> &rays, const std::vector<std:
 		std::vector<std::size_t> owner(slots, ids), at(ids);
 		std::vector<u64> next(slots);
 		std::iota(next.begin(), next.end(), u64{0});
-)raytally",
-	            R"raytally(		auto home = [&](u64 h) {
+		auto home = [&](u64 h) {
 			if (!fixed)
 				return h & (slots - 1);
 			if (m.fibonacci)
@@ -15336,7 +15371,8 @@ struct layout {
 	bool rules;             // whether submissions/submissions.yaml gives each folder's rule
 	const char *top;        // the README's line on problem.yaml and the statement
 	const char *note_is;    // the README's words on a test's description
-	const char *limit_is;   // the README's words on where the time limit is
+)raytally",
+	            R"raytally(	const char *limit_is;   // the README's words on where the time limit is
 	std::string (*args)(const std::string &c, const std::string &k);  // the line of the arguments
 	std::string (*described)(const std::string &desc, const char *indent);  // a description, as its file holds it
 	std::string (*metadata)(const request &q, const std::string &limit);   // problem.yaml
@@ -15350,8 +15386,7 @@ std::string legacy_args(const std::string &c, const std::string &k) {
 	return "input_validator_flags: --max " + c + " --max-k " + k + "\n";
 }
 
-)raytally",
-	            R"raytally(// Line for line as BAPCtools writes it from generators.yaml.
+// Line for line as BAPCtools writes it from generators.yaml.
 std::string modern_args(const std::string &c, const std::string &k) {
 	return "input_validator_args: [\"--max\", \"" + c + "\", \"--max-k\", \"" + k + "\"]\n";
 }
@@ -15686,7 +15721,8 @@ std::string generators(const request &q, const std::vector<test> &tests) {
 				s += "        in: " + yaml(t.in) + "\n" + (t.folder == q.form->refused ? "" : "        ans: " + yaml(t.ans) + "\n");
 			else
 				s += "        generate: raytally-gen " + t.command + "\n";
-			s += q.form->described(t.desc, "        ");
+)raytally",
+	            R"raytally(			s += q.form->described(t.desc, "        ");
 		}
 	}
 	return s;
@@ -15704,8 +15740,7 @@ std::vector<test> data(const request &q, const fs::path &root, std::map<std::str
 	auto weight = [](const test &t) { return 2000.0 + static_cast<double>(t.k); };
 	for (const test &t : tests)
 		heavy += weight(t);
-)raytally",
-	            R"raytally(	for (std::size_t j = 0; j < tests.size(); ++j) {
+	for (std::size_t j = 0; j < tests.size(); ++j) {
 		std::string left = time_left(bar.spent(), done, heavy);
 		bar.say("package: writing %s/%s, %zu of %zu tests%s%s", tests[j].folder.c_str(), tests[j].name.c_str(), j + 1,
 		    tests.size(), left.empty() ? "" : ", ", left.c_str());
@@ -15793,8 +15828,9 @@ std::string readme(const request &q, const std::string &wrong_lines) {
 	       "Made by `raytally-gen package` with `--max " + cs + " --max-k " + ks + "`: every coordinate is at most " + cs +
 	    " in magnitude, and 0 <= k <= " + ks + ".\n\n" + l.top +
 	    "- `data/sample`: the worked examples.\n"
-	    "- `data/secret`: three edge cases, then every family of `raytally-gen` at sizes from 8 points up to " + ks +
-	    " (those that fill one bucket of a hash table from 10^4 points, and at " + ks + "), named by size; each test's " +
+	    "- `data/secret`: three edge cases, then every family of `raytally-gen` at those of 8, 100 and 1000 points "
+	    "below " + ks + ", and at " + ks + " when that is at most 10^4, but those aimed at time alone, which fill one "
+	    "bucket of a hash table, at " + ks + " alone; named by size, and each test's " +
 	    l.note_is +
 	    " names its family, what it breaks, and the command that makes it again.\n" +
 	    (*l.refused ? "- `data/" + std::string(l.refused) +
@@ -15815,10 +15851,11 @@ std::string readme(const request &q, const std::string &wrong_lines) {
 	    "the statement's figure, `" + std::string(l.statement) + "/sample.png`, is the first sample's.\n\n"
 	    "The time limit is " + tl + " s: a second for each 10^5 points of the largest test, and at least one, "
 	    "set by that rule rather than from timing the accepted answers, so that it does not move from one run to "
-	    "the next. At K = 2 * 10^5, on the machine where the rule was set, the method at its plainest took 0.22 s "
-	    "in C++ (`simple.cpp`), 0.36 s in Python under CPython (`simple.py`) and 0.26 s in Java (`Simple.java`), "
-	    "an `unordered_map` whose hash the family `hash` defeats 15 to 20 s, and the exact quadratic answer 98 to "
-	    "103 s. " + l.limit_is + wrong_lines +
+	    "the next. On the tests of 2 * 10^5 points, on the machine where the kit's figures were measured, the "
+	    "method at its plainest took at most 0.17 s of processor time in C++ (`simple.cpp`), 0.29 s in Python "
+	    "under CPython and 0.22 s under PyPy (`simple.py`) and 0.17 s in Java (`Simple.java`); an `unordered_map` "
+	    "hashed by h(a) ^ h(b) 8.9 s on the test that defeats it, and the exact quadratic answer 64 s. " +
+	    l.limit_is + wrong_lines +
 	    (q.license == "unknown" ? "\nThe license in `problem.yaml` is `unknown`: set it before the problem is published.\n"
 	                            : std::string());
 }
@@ -16009,7 +16046,8 @@ u64 peak_of(HANDLE job, HANDLE process) {
 // Runs argv with standard input from `in`, standard output to `out` and
 // standard error to `err` (files; "" for none), and kills it after `limit`
 // seconds of wall-clock time.  It is held to `memory` bytes (0 for no
-// limit) by a job, and its peak memory is read once it ends.
+)raytally",
+	            R"raytally(// limit) by a job, and its peak memory is read once it ends.
 ended run(const std::vector<std::string> &argv, const std::string &in, const std::string &out, const std::string &err,
     double limit, u64 memory = 0) {
 	ended e;
@@ -16030,8 +16068,7 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 	auto start = std::chrono::steady_clock::now();
 	HANDLE job = memory_job(memory);
 	if (hin != INVALID_HANDLE_VALUE && hout != INVALID_HANDLE_VALUE && herr != INVALID_HANDLE_VALUE &&
-)raytally",
-	            R"raytally(	    CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW | CREATE_SUSPENDED, nullptr,
+	    CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW | CREATE_SUSPENDED, nullptr,
 	        nullptr, &si, &pi)) {
 		e.started = true;
 		if (job)
@@ -16419,7 +16456,8 @@ const std::string &python() {
 }
 
 // Whether `made`, a program built, is newer than every one of its sources,
-// so that a check with --work need not build it again.
+)raytally",
+	            R"raytally(// so that a check with --work need not build it again.
 bool fresh(const fs::path &made, const std::vector<fs::path> &files) {
 	std::error_code ec;
 	auto when = fs::last_write_time(made, ec);
@@ -16443,8 +16481,7 @@ bool compile(std::vector<std::string> argv, const std::vector<fs::path> &files, 
 }
 
 // Adds a line to a build's log, after the compiler's words.
-)raytally",
-	            R"raytally(void note(const fs::path &log, const std::string &line) {
+void note(const fs::path &log, const std::string &line) {
 	if (std::FILE *f = std::fopen(log.string().c_str(), "ab")) {
 		std::fprintf(f, "%s\n", line.c_str());
 		std::fclose(f);
@@ -16827,7 +16864,8 @@ void print_table(const std::vector<row> &rows, const judged &pkg, std::size_t sk
 	std::size_t matched = 0;
 	for (const row &r : rows) {
 		line(r.file, r.folder, r.verdict, r.failure, r.slowest, r.memory, r.matches ? "" : "  (not its folder's verdict)");
-		matched += r.matches;
+)raytally",
+	            R"raytally(		matched += r.matches;
 	}
 	std::printf("time limit %g s, memory limit %llu MiB; %zu of %zu submissions got their folder's verdict", pkg.limit,
 	    static_cast<unsigned long long>(pkg.memory / mib), matched, rows.size());
@@ -16844,8 +16882,7 @@ void print_table(const std::vector<row> &rows, const judged &pkg, std::size_t sk
 // judged under two limits.  In 2025-09 the limit is the package's, and
 // must be at least ac_to_time_limit times that run.
 void inferred(const std::vector<row> &rows, const judged &pkg, const fs::path &root) {
-)raytally",
-	            R"raytally(	const row *slow = nullptr;
+	const row *slow = nullptr;
 	for (const row &r : rows)
 		if (r.folder == "accepted" && r.verdict == "AC" && (!slow || r.cpu > slow->cpu))
 			slow = &r;
@@ -17225,7 +17262,8 @@ const edge edges[] = {{0, shape::random, false}, {0, shape::random, true}, {1, s
 trial from_family(const family &f, i64 k, u64 seed, i64 c, const fs::path &file) {
 	std::FILE *to = std::fopen(file.string().c_str(), "wb");
 	if (!to)
-		die(1, "stress: cannot write %s: %s", file.string().c_str(), std::strerror(errno));
+)raytally",
+	            R"raytally(		die(1, "stress: cannot write %s: %s", file.string().c_str(), std::strerror(errno));
 	sink s(to, file.string(), c, false);
 	write(f, k, seed, c, s);
 	if (std::fclose(to) != 0)
@@ -17251,8 +17289,7 @@ struct planned {
 // The plan, in sections: the 7 edge cases, with coordinates up to 10;
 // 1000 tiny random tests, up to 8 points and coordinates up to 10; every
 // family at sizes up to 100 and bounds 10, 1000, 10^6 and C; then rounds,
-)raytally",
-	            R"raytally(// one a section, of a random test and one of every family at each bound
+// one a section, of a random test and one of every family at each bound
 // from 100 to C, with sizes up to 100 in the first round, twice that in
 // each next, up to 1000 from the fifth round on.
 struct plan {
@@ -17674,7 +17711,8 @@ struct shrinker {
 	// the same value there, so that points given twice, or on one axis
 	// line, stay so, then alone.
 	void smaller(trial &t) {
-		for (int axis = 0; axis < 2; ++axis)
+)raytally",
+	            R"raytally(		for (int axis = 0; axis < 2; ++axis)
 			toward_zero(t, coord(t.ref, axis), [axis](trial u, i64, i64 w) {
 				coord(u.ref, axis) = w;
 				return u;
@@ -17701,8 +17739,7 @@ struct shrinker {
 	void toward_origin(trial &t) {
 		for (int axis = 0; axis < 2; ++axis)
 			toward_zero(t, coord(t.ref, axis), [axis](trial u, i64 v, i64 w) {
-)raytally",
-	            R"raytally(				// |w - v| <= |v| <= C, so |p + w - v| <= 2C fits; inside()
+				// |w - v| <= |v| <= C, so |p + w - v| <= 2C fits; inside()
 				// keeps the box.
 				for (pt &p : u.points)
 					coord(p, axis) += w - v;
@@ -17940,7 +17977,7 @@ using stressing::stress;
 // answer, or a whole problem package that holds them, or judge a package.
 //
 //     raytally-gen FAMILY K SEED [--max C]    one test with K points
-//     raytally-gen --list                     the families, and what each breaks
+//     raytally-gen --list [--tab]             the families, and what each breaks
 //     raytally-gen package DIR [--max C] [--max-k K] [--format F] [--author NAME]...
 //                  [--license L] [--rights-owner NAME] [--uuid U]
 //     raytally-gen check DIR [--cxx CXX] [--work DIR]
@@ -17968,7 +18005,7 @@ using stressing::stress;
 namespace {
 
 // The usage of each command, as --help after it prints it.
-const char *const test_usage = "usage: raytally-gen FAMILY K SEED [--max C]\n       raytally-gen --list\n";
+const char *const test_usage = "usage: raytally-gen FAMILY K SEED [--max C]\n       raytally-gen --list [--tab]\n";
 const char *const package_usage =
     "usage: raytally-gen package DIR [--max C] [--max-k K] [--format legacy|2025-09] [--author NAME]...\n"
     "                    [--license L] [--rights-owner NAME] [--uuid U]\n";
@@ -18033,7 +18070,8 @@ struct option {
 // of each option.
 struct line {
 	std::vector<std::string> pos;
-	std::vector<option> options{{"--max", "tps", {}}, {"--max-k", "p", {}}, {"--format", "p", {}}, {"--author", "p", {}},
+)raytally",
+	            R"raytally(	std::vector<option> options{{"--max", "tps", {}}, {"--max-k", "p", {}}, {"--format", "p", {}}, {"--author", "p", {}},
 	    {"--license", "p", {}}, {"--rights-owner", "p", {}}, {"--uuid", "p", {}}, {"--cxx", "cs", {}}, {"--work", "c", {}},
 	    {"--seconds", "s", {}}, {"--seed", "s", {}}, {"--out", "s", {}}};
 
@@ -18054,8 +18092,7 @@ struct line {
 
 // Reads the options, each given once but --author, and refuses one that
 // the command (the letter of `commands`) does not take.
-)raytally",
-	            R"raytally(line parse(const std::vector<std::string> &args) {
+line parse(const std::vector<std::string> &args) {
 	line l;
 	for (std::size_t a = 0; a < args.size(); ++a) {
 		if (args[a].compare(0, 2, "--") != 0) {
@@ -18095,9 +18132,28 @@ int help_of(const char *usage_of, const char *what) {
 	return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
-int list() {
-	for (const family &f : families)
-		std::printf("%-10s %s: breaks %s\n", f.name, f.what, f.breaks);
+// One line a family: its name, what its tests hold and what they break.
+// With --tab, for docs/families.py, which writes docs/families.md from it,
+// the fields are split by tabs, and two follow: "time" for a family aimed
+// at time alone, else "-"; and the wrong answers of kit/wrong it breaks,
+// each as FILE FOLDER C K, the least C and K at which a package holds it,
+// split by commas.
+int list(bool tab) {
+	for (const family &f : families) {
+		if (!tab) {
+			std::printf("%-10s %s: breaks %s\n", f.name, f.what, f.breaks);
+			continue;
+		}
+		std::printf("%s\t%s\t%s\t%s\t", f.name, f.what, f.breaks, f.least > 0 ? "time" : "-");
+		const char *between = "";
+		for (const wrong &w : wrongs)
+			if (std::string(w.family) == f.name) {
+				std::printf("%s%s %s %llu %lld", between, w.file, w.folder, static_cast<unsigned long long>(w.from),
+				    static_cast<long long>(w.kfrom));
+				between = ",";
+			}
+		std::putchar('\n');
+	}
 	return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
@@ -18244,8 +18300,8 @@ int run_command(const std::vector<std::string> &args) {
 			return help_of(c.usage, c.help);
 	if (helps && args.size() == 1)
 		return help();
-	if (args.size() == 1 && args[0] == "--list")
-		return list();
+	if (!args.empty() && args[0] == "--list" && (args.size() == 1 || (args.size() == 2 && args[1] == "--tab")))
+		return list(args.size() == 2);
 	line l = parse(args);
 	command one_test{"a test", "t", test_command, test_usage, ""};
 	const command *chosen = &one_test;

@@ -21,7 +21,10 @@
   another, over a dot or a ring, or over a red spoke: each label's box
   is reckoned as the layout reckons it, from a fixed width a character
   of its size.  All the pictures together are at most a tenth of the
-  tests' bytes.  No picture lies beside an input the validator must
+  tests' bytes.  The figures that README.md and docs/setters.md give of
+  the default package, in one phrase each, are what it holds: its number
+  of tests, the MB of its data/ in each layout, the MB of its pictures
+  and the KB of the largest, each as rounded there.  No picture lies beside an input the validator must
   refuse.  The second layout's pictures are the first's.  Where
   rsvg-convert (Debian's librsvg2-bin) is installed, each is drawn by it
   without an error; where it is not, that part is skipped, and said so.
@@ -51,9 +54,17 @@ from cases import cases
 from harness import emulated_run, retried
 
 CASES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "cases.txt")
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 # The case of cases.txt on which the input visualizer's refusal is tried.
 VISUALIZER_REFUSES = "a word for a point"
+
+# The docs that give the default package's figures, and the phrase that
+# gives them: its tests, the MB of data/ in each layout, the MB of the
+# pictures and the KB of the largest (MB 10^6 bytes, KB 10^3).
+FIGURES_IN = ["README.md", os.path.join("docs", "setters.md")]
+FIGURES = re.compile(r"\s+".join(r"(\d+) tests, (\d+) MB in `data/` \((\d+) MB in 2025-09, with its invalid inputs\), "
+                                 r"of which (\d+\.\d) MB are the pictures, the largest (\d+) KB".split(" ")))
 
 # What no picture may hold: anything that reaches outside it.
 OUTSIDE = re.compile(rb"<script|href|url\(|@import|<style|<image|<foreignObject|<link", re.I)
@@ -286,6 +297,7 @@ def main():
     shutil.rmtree(opts.work, ignore_errors=True)
     os.makedirs(opts.work)
     visualizer = None
+    held = {}  # each layout's figures: tests, bytes of data/, bytes of the pictures, bytes of the largest
     for layout in ["legacy", "2025-09"]:
         root = os.path.join(opts.work, layout, "raytally")
         os.makedirs(os.path.dirname(root))  # package makes the package's folder alone
@@ -309,6 +321,9 @@ def main():
             fail(f"{layout}: the pictures take {picture_bytes} bytes, more than a tenth of the tests' {test_bytes}")
         print(f"{layout}: {len(pictures)} pictures, {picture_bytes} bytes, for {test_bytes} bytes of tests "
               f"({100 * picture_bytes / test_bytes:.1f}%); the largest {max(map(os.path.getsize, pictures))} bytes")
+        data_bytes = sum(os.path.getsize(os.path.join(d, f)) for d, _, files in os.walk(os.path.join(root, "data"))
+                         for f in files)
+        held[layout] = (len(tests), data_bytes, picture_bytes, max(map(os.path.getsize, pictures)))
 
         def check(test):
             """What is wrong with the picture beside a test."""
@@ -425,6 +440,25 @@ def main():
             with open(os.path.join(root, "generators", "generators.yaml")) as f:
                 if "\nvisualizer: /input_visualizer/raytally-draw.cpp testcase.in testcase.ans\n" not in f.read():
                     fail("legacy: generators.yaml does not call the input visualizer")
+
+    # The figures the docs give, as rounded there.
+    if len(held) == 2:
+        (tests, data, pictures, largest), (_, data_2025, _, _) = held["legacy"], held["2025-09"]
+        holds = (str(tests), str(round(data / 1e6)), str(round(data_2025 / 1e6)), f"{pictures / 1e6:.1f}",
+                 str(round(largest / 1e3)))
+        for doc in FIGURES_IN:
+            total += 1
+            with open(os.path.join(ROOT, doc), encoding="utf-8") as f:
+                said = FIGURES.findall(f.read())
+            if not said:
+                fail(f"{doc} gives no figures of the default package in the phrase the test reads: {FIGURES.pattern}")
+            for figures in said:
+                if figures != holds:
+                    fail(f"{doc} says the default package holds {figures[0]} tests, {figures[1]} MB in data/ "
+                         f"({figures[2]} MB in 2025-09), {figures[3]} MB of pictures, the largest {figures[4]} KB; "
+                         f"it holds {holds[0]}, {holds[1]} MB ({holds[2]} MB), {holds[3]} MB, {holds[4]} KB")
+        print(f"the default package holds {holds[0]} tests, {holds[1]} MB in data/ ({holds[2]} MB in 2025-09), "
+              f"{holds[3]} MB of pictures, the largest {holds[4]} KB, as {' and '.join(FIGURES_IN)} say")
 
     print(f"{total - failed} passed, {failed} failed")
     sys.exit(1 if failed else 0)
