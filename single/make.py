@@ -122,14 +122,14 @@ def pieces(body, longest=16000):
 
 def embedded(sources):
     """The definition of sources(), which gives the package's sources."""
-    text = ("namespace {\n\n"
+    text = ("namespace {\nnamespace package {\n\n"
             "const std::vector<source> &sources() {\n\tstatic const std::vector<source> all{\n")
     for name, body in sources:
         if f'){FENCE}"' in body:
             sys.exit(f"{name} holds ){FENCE}\", which would end its literal")
         text += f'\t    {{"{name}",\n\t        {{' + ",\n\t            ".join(
             f'R"{FENCE}({piece}){FENCE}"' for piece in pieces(body)) + "}},\n"
-    return text + "\t};\n\treturn all;\n}\n\n}  // namespace\n"
+    return text + "\t};\n\treturn all;\n}\n\n}  // namespace package\n}  // namespace\n"
 
 
 def generator(sources):
