@@ -1,14 +1,13 @@
 // The tests: random numbers of this file's own, where the points of a test
 // go, and the families, each built to break one kind of wrong answer.
 //
-// A test is written in the strict layout that raytally-validate checks: the
-// reference point on line 1, k on line 2, then one point a line, integers
-// without leading zeros or plus signs, LF line ends, every coordinate at
-// most C in magnitude.  The same arguments give the same bytes on every
-// platform and compiler: the random numbers come from a generator of this
-// file's own, never from a standard distribution, whose results each
-// library chooses, and no floating-point value is ever formed.  The points
-// are drawn one at a time, so a test of any size takes no memory to write.
+// A test is written in the strict layout that raytally-validate checks (its
+// opening comment says it), every coordinate at most C in magnitude.  The
+// same arguments give the same bytes on every platform and compiler: the
+// random numbers come from a generator of this file's own, never from a
+// standard distribution, whose results each library chooses, and no
+// floating-point value is ever formed.  The points are drawn one at a
+// time, so a test of any size takes no memory to write.
 
 #pragma once
 

@@ -26,11 +26,11 @@ namespace fs = std::filesystem;
 
 // ---- The sources a package holds ------------------------------------------
 
-// Their paths in the tree and their text.  The one-file generator,
-// single/raytally-gen.cpp, carries copies of them; built from the tree
-// alone, the generator holds none, and writes tests but no package.
-// A text is kept in pieces, none of them 16 KB long, as some compilers
-// take no longer string literal.
+// Their paths in the tree and their text, defined where the generator
+// holds them (the end of kit/raytally-gen.cpp says which builds do); one
+// that holds none writes tests but no package.  A text is kept in pieces,
+// none of them 16 KB long, as some compilers take no longer string
+// literal.
 struct source {
 	const char *path;
 	std::vector<const char *> pieces;

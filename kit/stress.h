@@ -40,8 +40,8 @@
 // ends with the same test on every machine; only when the time given runs
 // out first does it stop short, and then it says so.
 //
-// The expected answer is computed here, exactly, as docs/simple.cpp
-// computes it; raytally itself is never run.
+// The expected answer is the exact one of common.h; raytally itself is
+// never run.
 
 #pragma once
 

@@ -142,14 +142,13 @@ struct exact {
 // The tests: random numbers of this file's own, where the points of a test
 // go, and the families, each built to break one kind of wrong answer.
 //
-// A test is written in the strict layout that raytally-validate checks: the
-// reference point on line 1, k on line 2, then one point a line, integers
-// without leading zeros or plus signs, LF line ends, every coordinate at
-// most C in magnitude.  The same arguments give the same bytes on every
-// platform and compiler: the random numbers come from a generator of this
-// file's own, never from a standard distribution, whose results each
-// library chooses, and no floating-point value is ever formed.  The points
-// are drawn one at a time, so a test of any size takes no memory to write.
+// A test is written in the strict layout that raytally-validate checks (its
+// opening comment says it), every coordinate at most C in magnitude.  The
+// same arguments give the same bytes on every platform and compiler: the
+// random numbers come from a generator of this file's own, never from a
+// standard distribution, whose results each library chooses, and no
+// floating-point value is ever formed.  The points are drawn one at a
+// time, so a test of any size takes no memory to write.
 
 #include <algorithm>
 #include <cerrno>
@@ -3395,11 +3394,11 @@ namespace fs = std::filesystem;
 
 // ---- The sources a package holds ------------------------------------------
 
-// Their paths in the tree and their text.  The one-file generator,
-// single/raytally-gen.cpp, carries copies of them; built from the tree
-// alone, the generator holds none, and writes tests but no package.
-// A text is kept in pieces, none of them 16 KB long, as some compilers
-// take no longer string literal.
+// Their paths in the tree and their text, defined where the generator
+// holds them (the end of kit/raytally-gen.cpp says which builds do); one
+// that holds none writes tests but no package.  A text is kept in pieces,
+// none of them 16 KB long, as some compilers take no longer string
+// literal.
 struct source {
 	const char *path;
 	std::vector<const char *> pieces;
@@ -5971,8 +5970,8 @@ int judge_package(const std::string &dir, const std::string &cxx, const std::str
 // ends with the same test on every machine; only when the time given runs
 // out first does it stop short, and then it says so.
 //
-// The expected answer is computed here, exactly, as docs/simple.cpp
-// computes it; raytally itself is never run.
+// The expected answer is the exact one of common.h; raytally itself is
+// never run.
 
 #include <algorithm>
 #include <chrono>
@@ -11988,14 +11987,13 @@ struct exact {
 // The tests: random numbers of this file's own, where the points of a test
 // go, and the families, each built to break one kind of wrong answer.
 //
-// A test is written in the strict layout that raytally-validate checks: the
-// reference point on line 1, k on line 2, then one point a line, integers
-// without leading zeros or plus signs, LF line ends, every coordinate at
-// most C in magnitude.  The same arguments give the same bytes on every
-// platform and compiler: the random numbers come from a generator of this
-// file's own, never from a standard distribution, whose results each
-// library chooses, and no floating-point value is ever formed.  The points
-// are drawn one at a time, so a test of any size takes no memory to write.
+// A test is written in the strict layout that raytally-validate checks (its
+// opening comment says it), every coordinate at most C in magnitude.  The
+// same arguments give the same bytes on every platform and compiler: the
+// random numbers come from a generator of this file's own, never from a
+// standard distribution, whose results each library chooses, and no
+// floating-point value is ever formed.  The points are drawn one at a
+// time, so a test of any size takes no memory to write.
 
 #include <algorithm>
 #include <cerrno>
@@ -12316,10 +12314,10 @@ void opposite(gen &g) {
 	std::vector<i64> sizes(dirs.size());
 	for (std::size_t j = 0; j < dirs.size(); ++j) {
 		i64 after = static_cast<i64>((j + dirs.size() - heavy) % dirs.size());  // 0 for the heaviest
-)raytally",
-	            R"raytally(		i64 left = g.k - parts * part;
+		i64 left = g.k - parts * part;
 		sizes[j] = (j == heavy ? 5 : 4) * part + left / count + (after < left % count);
-	}
+)raytally",
+	            R"raytally(	}
 	deck d(sizes);
 	g.out.start(ref, g.k);
 	for (i64 i = 0; i < g.k; ++i)
@@ -12766,10 +12764,10 @@ void box(gen &g) {
 // same digits, (1, 25) and (12, 5), (-3, 14) and (-31, 4): a key made of
 // the two numbers' digits with nothing between them merges them.  One ray
 // of a pair holds two points and the other one, and no ray more than two,
-)raytally",
-	            R"raytally(// so the merged key counts three where the answer is two.  Half the pairs
+// so the merged key counts three where the answer is two.  Half the pairs
 // have their components swapped, for a key that writes y first.
-void digits(gen &g) {
+)raytally",
+	            R"raytally(void digits(gen &g) {
 	pt ref = g.middle();
 	i64 lim = std::max<i64>(1, g.c - g.c / 2);
 	std::string most_digits = std::to_string(lim);
@@ -13137,10 +13135,10 @@ template <class maker>
 void parted(gen &g, std::size_t parts, i64 rays, bool in_turn, maker make) {
 	i64 lim = std::min<i64>(2 * g.c, max_k);
 	rays = std::max<i64>(std::min(rays, g.k), 0);
-)raytally",
-	            R"raytally(	std::vector<i64> sizes(parts, rays / static_cast<i64>(parts));
+	std::vector<i64> sizes(parts, rays / static_cast<i64>(parts));
 	for (std::size_t j = 0; j < static_cast<std::size_t>(rays % static_cast<i64>(parts)); ++j)
-		++sizes[j];
+)raytally",
+	            R"raytally(		++sizes[j];
 	sizes.push_back(g.k - rays);
 	deck d(sizes);
 	met_rays met;
@@ -13524,10 +13522,10 @@ __extension__ typedef __int128 wide;
 const u64 poly_mods[] = {(u64{1} << 61) - 1, 1000000007, 998244353, 0};
 const u64 poly_bases[] = {(u64{1} << 32) + 15, 131, 1000000007, 1000000009, 3000000007, 4000000007};
 
-)raytally",
-	            R"raytally(// A difference (x, y) within |x|, |y| <= reach whose x B + y is 0 mod M,
+// A difference (x, y) within |x|, |y| <= reach whose x B + y is 0 mod M,
 // the least found among Euclid's vectors and the sums and differences of
-// two neighbours, or (0, 0) when there is none.
+)raytally",
+	            R"raytally(// two neighbours, or (0, 0) when there is none.
 pt lattice_step(u64 mod, u64 base, i64 reach) {
 	wide m = mod ? static_cast<wide>(mod) : static_cast<wide>(1) << 64;
 	wide r0 = m, r1 = static_cast<wide>(base) % m, s0 = 0, s1 = 1;
@@ -13814,13 +13812,13 @@ struct reader {
 	// What is being read: "the count", "point 2 of 4".
 	std::string what() const {
 		if (nread < 0)
-)raytally",
-	            R"raytally(			return nread == -2 ? "the reference point" : "the count";
+			return nread == -2 ? "the reference point" : "the count";
 		return "point " + std::to_string(static_cast<long long>(nread) + 1) + " of " +
 		    std::to_string(static_cast<long long>(k));
 	}
 
-	// How the opening bytes o read as text in units of w bytes, each an
+)raytally",
+	            R"raytally(	// How the opening bytes o read as text in units of w bytes, each an
 	// ASCII byte and w - 1 NULs, the ASCII byte first (little-endian) or
 	// last: as white space, then a token of digits and signs with at least
 	// one digit, then white space or their end.  `ln` is set to the line of
@@ -14272,13 +14270,13 @@ rough gap(const ray &u, const ray &v) {
 
 // Whether two rays are less than a right angle apart: u . v = ux vx +
 // uy vy > 0, that is ux vx - (-uy vy) > 0.
-)raytally",
-	            R"raytally(bool acute(const ray &u, const ray &v) {
+bool acute(const ray &u, const ray &v) {
 	product q = signed_product(u.d.y, !u.d.yneg, v.d.y, v.d.yneg);  // -uy vy
 	return sign_of_difference(signed_product(u.d.x, u.d.xneg, v.d.x, v.d.xneg), q) > 0;
 }
 
-// Whether two rays are apart by less than the plot shows: under 1/256 of
+)raytally",
+	            R"raytally(// Whether two rays are apart by less than the plot shows: under 1/256 of
 // a radian (a pixel at 256 pixels out).
 bool close(const ray &u, const ray &v) { return acute(u, v) && below(gap(u, v), norm(1, -8)); }
 
@@ -14650,14 +14648,14 @@ struct composer {
 		// dots, if they are drawn.
 		for (const auto &[times, p] : c.many) {
 			i64 x = f.x(p.x), y = f.y(p.y);
-)raytally",
-	            R"raytally(			bool in = std::binary_search(dotted.begin(), dotted.end(), std::make_pair(x, y)) &&
+			bool in = std::binary_search(dotted.begin(), dotted.end(), std::make_pair(x, y)) &&
 			    room.place(
 			        around({0, 0, 120, "start", point_colour, times_sign + num(times), true}, x, y, r + 50),
 			        plot);
 			if (!in)
 				many_out.push_back({times, p});
-			many_in = many_in || in;
+)raytally",
+	            R"raytally(			many_in = many_in || in;
 		}
 		// A few points: each with its coordinates.
 		if (k - c.same <= 12)
@@ -15070,13 +15068,13 @@ std::string be32(std::uint32_t v) {
 std::string png(const raster &r) {
 	std::string rows;
 	auto w = static_cast<std::size_t>(r.w);
-)raytally",
-	            R"raytally(	for (std::size_t y = 0; y < static_cast<std::size_t>(r.h); ++y) {
+	for (std::size_t y = 0; y < static_cast<std::size_t>(r.h); ++y) {
 		rows += '\1';  // each byte less the one a pixel before it
 		for (std::size_t x = 0; x < 3 * w; ++x)
 			rows += static_cast<char>(r.px[3 * w * y + x] - (x >= 3 ? r.px[3 * w * y + x - 3] : 0));
 	}
-	std::uint32_t a = 1, b = 0;  // Adler-32
+)raytally",
+	            R"raytally(	std::uint32_t a = 1, b = 0;  // Adler-32
 	for (char ch : rows)
 		a = (a + static_cast<unsigned char>(ch)) % 65521, b = (b + a) % 65521;
 	std::string z = std::string("\x78\x01") + deflate(rows) + be32(b << 16 | a);
@@ -15249,11 +15247,11 @@ namespace fs = std::filesystem;
 
 // ---- The sources a package holds ------------------------------------------
 
-// Their paths in the tree and their text.  The one-file generator,
-// single/raytally-gen.cpp, carries copies of them; built from the tree
-// alone, the generator holds none, and writes tests but no package.
-// A text is kept in pieces, none of them 16 KB long, as some compilers
-// take no longer string literal.
+// Their paths in the tree and their text, defined where the generator
+// holds them (the end of kit/raytally-gen.cpp says which builds do); one
+// that holds none writes tests but no package.  A text is kept in pieces,
+// none of them 16 KB long, as some compilers take no longer string
+// literal.
 struct source {
 	const char *path;
 	std::vector<const char *> pieces;
@@ -15502,13 +15500,13 @@ void count_cc(counting &w) {
 
 // libstdc++'s unordered_map: a key's bucket its hash modulo the bucket
 // count, which grows as `growth` gives it; counted are the keys of the
-)raytally",
-	            R"raytally(// bucket, and those a rehash moves.
+// bucket, and those a rehash moves.
 void count_chains(counting &w) {
 	std::vector<std::pair<i64, i64>> counts = families::growth(
 	    w.m.reserve == -2 ? static_cast<i64>(w.rays.size()) : w.m.reserve, 1, static_cast<i64>(w.ids));
 	std::size_t next = 1;
-	auto count = static_cast<u64>(counts[0].second);
+)raytally",
+	            R"raytally(	auto count = static_cast<u64>(counts[0].second);
 	std::vector<u64> keys;
 	std::vector<std::uint32_t> size(count, 0);
 	for (std::size_t j = 0; w.more(j); ++j) {
@@ -15879,8 +15877,7 @@ std::string yaml(const std::string &s) {
 	for (char c : s) {
 		if (c == '"' || c == '\\')
 			q += '\\', q += c;
-)raytally",
-	            R"raytally(		else if (c == '\n')
+		else if (c == '\n')
 			q += "\\n";
 		else if (c == '\r')
 			q += "\\r";
@@ -15889,7 +15886,8 @@ std::string yaml(const std::string &s) {
 		else if (static_cast<unsigned char>(c) < 0x20) {
 			char hex[8];
 			std::snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned>(c));
-			q += hex;
+)raytally",
+	            R"raytally(			q += hex;
 		} else
 			q += c;
 	}
@@ -16231,8 +16229,7 @@ std::vector<test> generated(const request &q) {
 			        ".\nMade by: raytally-gen " + command,
 			    command, &f, k, seed});
 		}
-)raytally",
-	            R"raytally(	std::sort(made.begin(), made.end(), [](const test &a, const test &b) { return a.name < b.name; });
+	std::sort(made.begin(), made.end(), [](const test &a, const test &b) { return a.name < b.name; });
 	return made;
 }
 
@@ -16242,7 +16239,8 @@ std::string contents(const fs::path &path) {
 	if (!f)
 		die(1, "cannot open %s: %s", path.string().c_str(), std::strerror(errno));
 	std::string s;
-	char buf[1 << 16];
+)raytally",
+	            R"raytally(	char buf[1 << 16];
 	for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
 		s.append(buf, n);
 	bool bad = std::ferror(f) != 0;
@@ -16566,8 +16564,7 @@ void write(request q) {
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
-)raytally",
-	            R"raytally(#include <sys/time.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -16580,7 +16577,8 @@ namespace fs = std::filesystem;
 // ---- Running a program ------------------------------------------------------
 
 // How a run ended: its exit status, or that it was killed at its deadline
-// or for its memory, the time it took, in seconds, and its peak memory.
+)raytally",
+	            R"raytally(// or for its memory, the time it took, in seconds, and its peak memory.
 // The time is its processor time, or the time by the clock where that is
 // less, as under Wine, which reports the processor time of another process
 // than the one asked about.
@@ -17004,8 +17002,7 @@ program_files sources_of(const fs::path &src) {
 		const language *l = fs::is_regular_file(it->path(), ec) ? language_of(it->path()) : nullptr;
 		if (!l)
 			continue;
-)raytally",
-	            R"raytally(		if (s.lang && s.lang != l && std::find(seen.begin(), seen.end(), l->name) == seen.end())
+		if (s.lang && s.lang != l && std::find(seen.begin(), seen.end(), l->name) == seen.end())
 			seen.push_back(l->name);
 		if (!s.lang)
 			s.lang = l, seen.push_back(l->name);
@@ -17014,7 +17011,8 @@ program_files sources_of(const fs::path &src) {
 	std::sort(s.files.begin(), s.files.end());
 	if (seen.size() > 1) {
 		s.why = "a folder of files in " + seen[0];
-		for (std::size_t j = 1; j < seen.size(); ++j)
+)raytally",
+	            R"raytally(		for (std::size_t j = 1; j < seen.size(); ++j)
 			s.why += (j + 1 == seen.size() ? " and " : ", ") + seen[j];
 		s.why += ", where a program is in one language";
 		s.lang = nullptr;
@@ -17427,15 +17425,15 @@ std::size_t unpaired(const fs::path &root, const package::layout &l) {
 	return found;
 }
 
-)raytally",
-	            R"raytally(// Names each folder under submissions/ that is not one of the folders a
+// Names each folder under submissions/ that is not one of the folders a
 // verdict goes with, whose submissions a judge would pass over or
 // misjudge; returns how many.
 std::size_t strangers(const fs::path &root) {
 	std::size_t found = 0;
 	std::string known;
 	for (const package::folder &x : package::folders)
-		known += std::string(known.empty()                                          ? ""
+)raytally",
+	            R"raytally(		known += std::string(known.empty()                                          ? ""
 		                 : &x == &package::folders[std::size(package::folders) - 1] ? " or "
 		                                                                            : ", ") +
 		    x.name + "/";
@@ -17815,14 +17813,14 @@ int judge_package(const std::string &dir, const std::string &cxx, const std::str
 // test; a slow one still reaches the largest sizes, and every test it
 // runs is the one of that number on any machine.
 //
-)raytally",
-	            R"raytally(// Tests run on up to 8 processors, each taking the next test of the plan;
+// Tests run on up to 8 processors, each taking the next test of the plan;
 // the failure is the first failing test in the plan's order, whichever
 // ended first, so the number of processors changes how soon it is found,
 // never which it is.
 //
 // The shrink, as QuickCheck's and Hypothesis's: passes of moves in a fixed
-// order, each kept only if the answer still fails the same way (a wrong
+)raytally",
+	            R"raytally(// order, each kept only if the answer still fails the same way (a wrong
 // answer, the same crash, or too slow): fewer points by delta debugging
 // (Zeller's ddmin), the whole test moved so that the reference point comes
 // toward the origin, each coordinate toward 0, and the points put in
@@ -17832,8 +17830,8 @@ int judge_package(const std::string &dir, const std::string &cxx, const std::str
 // ends with the same test on every machine; only when the time given runs
 // out first does it stop short, and then it says so.
 //
-// The expected answer is computed here, exactly, as docs/simple.cpp
-// computes it; raytally itself is never run.
+// The expected answer is the exact one of common.h; raytally itself is
+// never run.
 
 #include <algorithm>
 #include <chrono>
@@ -18255,8 +18253,7 @@ struct search {
 			stride = stride_now();
 		}
 		t = p.at(section, next, first + next);
-)raytally",
-	            R"raytally(		widest[t.at] = std::max(widest[t.at], stride);
+		widest[t.at] = std::max(widest[t.at], stride);
 		next += stride;
 		++running;
 		return true;
@@ -18267,7 +18264,8 @@ struct search {
 		    "edge cases", "tiny random tests", "the families at small sizes", "larger tests"};
 		double left =
 		    std::max(0.0, std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count());
-		shown.say("raytally-gen stress: %lld test%s run; now %s%s%s; %.0f s left", static_cast<long long>(done),
+)raytally",
+	            R"raytally(		shown.say("raytally-gen stress: %lld test%s run; now %s%s%s; %.0f s left", static_cast<long long>(done),
 		    done == 1 ? "" : "s", now[p.at(section, 0, 0).at], stride > 1 ? ", " : "",
 		    stride > 1 ? every(stride).c_str() : "", left);
 	}
@@ -18686,14 +18684,14 @@ void say_failed(const std::string &solution, u64 seed, const search &s, const sh
 int run(const std::string &solution, const std::string &cxx, u64 seconds, u64 seed, i64 c, const std::string &out) {
 	fs::path src(solution);
 	std::error_code ec;
-)raytally",
-	            R"raytally(	if (!fs::exists(src, ec))
+	if (!fs::exists(src, ec))
 		die(2, "stress: no such file: %s", solution.c_str());
 	if (std::string why = check::unrunnable(src); !why.empty())
 		die(2, "stress: cannot run %s: %s", solution.c_str(), why.c_str());
 	// What it writes, checked now rather than after the search: the test,
 	// and its picture beside it, named by adding .svg, so that it can
-	// never be another file that --out did not name.
+)raytally",
+	            R"raytally(	// never be another file that --out did not name.
 	fs::path picture = out + ".svg";
 	if (!out.empty())
 		for (const fs::path &path : {fs::path(out), picture})
@@ -19083,8 +19081,7 @@ int main(int argc, char **argv) {
 	try {
 		return run_command(std::vector<std::string>(argv + 1, argv + argc));
 	} catch (const std::filesystem::filesystem_error &e) {
-)raytally",
-	            R"raytally(		// A path that the checks before the work let through, as one that
+		// A path that the checks before the work let through, as one that
 		// a folder made on the way cannot be written in.
 		if (e.path1().empty())
 			die(2, "%s", e.what());
@@ -19094,7 +19091,8 @@ int main(int argc, char **argv) {
 
 // ---- The sources a package holds ------------------------------------------
 
-// Built with CMake, raytally-gen holds them: the build has single/make.py
+)raytally",
+	            R"raytally(// Built with CMake, raytally-gen holds them: the build has single/make.py
 // write them into its own folder as raytally-sources.h, anew whenever a
 // file they come from changes.  single/raytally-gen.cpp carries them here.
 // Built from kit/ alone, it holds none, and writes tests but no package.
