@@ -234,16 +234,9 @@ struct counting {
 	const std::vector<std::size_t> &id;
 	std::size_t ids;
 	double ns, enough, steps = 0;
-	std::vector<u64> hash;
-	std::vector<bool> in, seen;
+	std::vector<u64> hash = std::vector<u64>(ids);
+	std::vector<bool> in = std::vector<bool>(ids), seen = std::vector<bool>(ids);
 
-	counting(const model &how, const std::vector<dir> &r, const std::vector<std::size_t> &ray_id, std::size_t n,
-	    double step_ns, double stop) :
-	    m(how),
-	    rays(r), id(ray_id), ids(n), ns(step_ns), enough(stop), hash(n), in(n), seen(n) {
-		for (std::size_t j = 0; j < rays.size(); ++j)
-			in[id[j]] = !m.hash || m.hash(rays[j], hash[id[j]]);
-	}
 	// Whether to count the j-th ray: there is one, and the steps are not yet
 	// past `enough`.
 	bool more(std::size_t j) const { return j < rays.size() && steps * ns * 1e-9 <= enough; }
@@ -425,7 +418,9 @@ double work(
 		return n * n / 2 * ns * 1e-9;
 	if (n * n / 2 * ns * 1e-9 <= enough)
 		return n * n / 2 * ns * 1e-9;  // at most every key in one bucket: never past it
-	counting w(m, rays, id, ids, ns, enough);
+	counting w{m, rays, id, ids, ns, enough};
+	for (std::size_t j = 0; j < rays.size(); ++j)
+		w.in[id[j]] = !m.hash || m.hash(rays[j], w.hash[id[j]]);
 	if (m.kind == w_cc)
 		count_cc(w);
 	else if (m.kind == w_chain)

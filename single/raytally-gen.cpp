@@ -3602,16 +3602,9 @@ struct counting {
 	const std::vector<std::size_t> &id;
 	std::size_t ids;
 	double ns, enough, steps = 0;
-	std::vector<u64> hash;
-	std::vector<bool> in, seen;
+	std::vector<u64> hash = std::vector<u64>(ids);
+	std::vector<bool> in = std::vector<bool>(ids), seen = std::vector<bool>(ids);
 
-	counting(const model &how, const std::vector<dir> &r, const std::vector<std::size_t> &ray_id, std::size_t n,
-	    double step_ns, double stop) :
-	    m(how),
-	    rays(r), id(ray_id), ids(n), ns(step_ns), enough(stop), hash(n), in(n), seen(n) {
-		for (std::size_t j = 0; j < rays.size(); ++j)
-			in[id[j]] = !m.hash || m.hash(rays[j], hash[id[j]]);
-	}
 	// Whether to count the j-th ray: there is one, and the steps are not yet
 	// past `enough`.
 	bool more(std::size_t j) const { return j < rays.size() && steps * ns * 1e-9 <= enough; }
@@ -3793,7 +3786,9 @@ double work(
 		return n * n / 2 * ns * 1e-9;
 	if (n * n / 2 * ns * 1e-9 <= enough)
 		return n * n / 2 * ns * 1e-9;  // at most every key in one bucket: never past it
-	counting w(m, rays, id, ids, ns, enough);
+	counting w{m, rays, id, ids, ns, enough};
+	for (std::size_t j = 0; j < rays.size(); ++j)
+		w.in[id[j]] = !m.hash || m.hash(rays[j], w.hash[id[j]]);
 	if (m.kind == w_cc)
 		count_cc(w);
 	else if (m.kind == w_chain)
@@ -15455,16 +15450,9 @@ struct counting {
 	const std::vector<std::size_t> &id;
 	std::size_t ids;
 	double ns, enough, steps = 0;
-	std::vector<u64> hash;
-	std::vector<bool> in, seen;
+	std::vector<u64> hash = std::vector<u64>(ids);
+	std::vector<bool> in = std::vector<bool>(ids), seen = std::vector<bool>(ids);
 
-	counting(const model &how, const std::vector<dir> &r, const std::vector<std::size_t> &ray_id, std::size_t n,
-	    double step_ns, double stop) :
-	    m(how),
-	    rays(r), id(ray_id), ids(n), ns(step_ns), enough(stop), hash(n), in(n), seen(n) {
-		for (std::size_t j = 0; j < rays.size(); ++j)
-			in[id[j]] = !m.hash || m.hash(rays[j], hash[id[j]]);
-	}
 	// Whether to count the j-th ray: there is one, and the steps are not yet
 	// past `enough`.
 	bool more(std::size_t j) const { return j < rays.size() && steps * ns * 1e-9 <= enough; }
@@ -15505,8 +15493,7 @@ void count_chains(counting &w) {
 	std::vector<std::pair<i64, i64>> counts = families::growth(
 	    w.m.reserve == -2 ? static_cast<i64>(w.rays.size()) : w.m.reserve, 1, static_cast<i64>(w.ids));
 	std::size_t next = 1;
-)raytally",
-	            R"raytally(	auto count = static_cast<u64>(counts[0].second);
+	auto count = static_cast<u64>(counts[0].second);
 	std::vector<u64> keys;
 	std::vector<std::uint32_t> size(count, 0);
 	for (std::size_t j = 0; w.more(j); ++j) {
@@ -15517,7 +15504,8 @@ void count_chains(counting &w) {
 		if (w.seen[i])
 			continue;
 		w.seen[i] = true;
-		keys.push_back(w.hash[i]);
+)raytally",
+	            R"raytally(		keys.push_back(w.hash[i]);
 		if (next < counts.size() && counts[next].first == static_cast<i64>(keys.size()) - 1) {
 			count = static_cast<u64>(counts[next++].second);
 			size.assign(count, 0);
@@ -15647,7 +15635,9 @@ double work(
 		return n * n / 2 * ns * 1e-9;
 	if (n * n / 2 * ns * 1e-9 <= enough)
 		return n * n / 2 * ns * 1e-9;  // at most every key in one bucket: never past it
-	counting w(m, rays, id, ids, ns, enough);
+	counting w{m, rays, id, ids, ns, enough};
+	for (std::size_t j = 0; j < rays.size(); ++j)
+		w.in[id[j]] = !m.hash || m.hash(rays[j], w.hash[id[j]]);
 	if (m.kind == w_cc)
 		count_cc(w);
 	else if (m.kind == w_chain)
@@ -15886,8 +15876,7 @@ std::string yaml(const std::string &s) {
 		else if (static_cast<unsigned char>(c) < 0x20) {
 			char hex[8];
 			std::snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned>(c));
-)raytally",
-	            R"raytally(			q += hex;
+			q += hex;
 		} else
 			q += c;
 	}
@@ -15898,7 +15887,8 @@ std::string yaml(const std::string &s) {
 // one, else in digits.
 std::string tex_number(u64 v) {
 	int zeros = 0;
-	u64 lead = v;
+)raytally",
+	            R"raytally(	u64 lead = v;
 	while (lead >= 10 && lead % 10 == 0)
 		lead /= 10, ++zeros;
 	if (zeros >= 3 && lead == 1)
@@ -16239,14 +16229,14 @@ std::string contents(const fs::path &path) {
 	if (!f)
 		die(1, "cannot open %s: %s", path.string().c_str(), std::strerror(errno));
 	std::string s;
-)raytally",
-	            R"raytally(	char buf[1 << 16];
+	char buf[1 << 16];
 	for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
 		s.append(buf, n);
 	bool bad = std::ferror(f) != 0;
 	std::fclose(f);
 	if (bad)
-		die(1, "read error: %s", path.string().c_str());
+)raytally",
+	            R"raytally(		die(1, "read error: %s", path.string().c_str());
 	return s;
 }
 
@@ -16577,11 +16567,11 @@ namespace fs = std::filesystem;
 // ---- Running a program ------------------------------------------------------
 
 // How a run ended: its exit status, or that it was killed at its deadline
-)raytally",
-	            R"raytally(// or for its memory, the time it took, in seconds, and its peak memory.
+// or for its memory, the time it took, in seconds, and its peak memory.
 // The time is its processor time, or the time by the clock where that is
 // less, as under Wine, which reports the processor time of another process
-// than the one asked about.
+)raytally",
+	            R"raytally(// than the one asked about.
 struct ended {
 	bool started = false, killed = false, swollen = false;  // killed at the deadline; past the memory limit
 	int status = 0;  // the exit status; on Unix, 128 + the signal that ended it
@@ -17011,13 +17001,13 @@ program_files sources_of(const fs::path &src) {
 	std::sort(s.files.begin(), s.files.end());
 	if (seen.size() > 1) {
 		s.why = "a folder of files in " + seen[0];
-)raytally",
-	            R"raytally(		for (std::size_t j = 1; j < seen.size(); ++j)
+		for (std::size_t j = 1; j < seen.size(); ++j)
 			s.why += (j + 1 == seen.size() ? " and " : ", ") + seen[j];
 		s.why += ", where a program is in one language";
 		s.lang = nullptr;
 	} else if (!s.lang) {
-		s.why = "a folder that holds no file of any language";
+)raytally",
+	            R"raytally(		s.why = "a folder that holds no file of any language";
 	}
 	return s;
 }
@@ -17432,10 +17422,10 @@ std::size_t strangers(const fs::path &root) {
 	std::size_t found = 0;
 	std::string known;
 	for (const package::folder &x : package::folders)
-)raytally",
-	            R"raytally(		known += std::string(known.empty()                                          ? ""
+		known += std::string(known.empty()                                          ? ""
 		                 : &x == &package::folders[std::size(package::folders) - 1] ? " or "
-		                                                                            : ", ") +
+)raytally",
+	            R"raytally(		                                                                            : ", ") +
 		    x.name + "/";
 	std::error_code ec;
 	for (const auto &e : fs::directory_iterator(root / "submissions", ec)) {
@@ -17819,10 +17809,10 @@ int judge_package(const std::string &dir, const std::string &cxx, const std::str
 // never which it is.
 //
 // The shrink, as QuickCheck's and Hypothesis's: passes of moves in a fixed
-)raytally",
-	            R"raytally(// order, each kept only if the answer still fails the same way (a wrong
+// order, each kept only if the answer still fails the same way (a wrong
 // answer, the same crash, or too slow): fewer points by delta debugging
-// (Zeller's ddmin), the whole test moved so that the reference point comes
+)raytally",
+	            R"raytally(// (Zeller's ddmin), the whole test moved so that the reference point comes
 // toward the origin, each coordinate toward 0, and the points put in
 // order, round after round until a whole round keeps no move.  A value
 // goes toward 0 by bisection, so that a coordinate of 10^9 takes some 30
@@ -18264,9 +18254,9 @@ struct search {
 		    "edge cases", "tiny random tests", "the families at small sizes", "larger tests"};
 		double left =
 		    std::max(0.0, std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count());
+		shown.say("raytally-gen stress: %lld test%s run; now %s%s%s; %.0f s left", static_cast<long long>(done),
 )raytally",
-	            R"raytally(		shown.say("raytally-gen stress: %lld test%s run; now %s%s%s; %.0f s left", static_cast<long long>(done),
-		    done == 1 ? "" : "s", now[p.at(section, 0, 0).at], stride > 1 ? ", " : "",
+	            R"raytally(		    done == 1 ? "" : "s", now[p.at(section, 0, 0).at], stride > 1 ? ", " : "",
 		    stride > 1 ? every(stride).c_str() : "", left);
 	}
 
@@ -18690,11 +18680,11 @@ int run(const std::string &solution, const std::string &cxx, u64 seconds, u64 se
 		die(2, "stress: cannot run %s: %s", solution.c_str(), why.c_str());
 	// What it writes, checked now rather than after the search: the test,
 	// and its picture beside it, named by adding .svg, so that it can
-)raytally",
-	            R"raytally(	// never be another file that --out did not name.
+	// never be another file that --out did not name.
 	fs::path picture = out + ".svg";
 	if (!out.empty())
-		for (const fs::path &path : {fs::path(out), picture})
+)raytally",
+	            R"raytally(		for (const fs::path &path : {fs::path(out), picture})
 			check_writable(path, src);
 	fs::path work = work_folder();
 	check::program built = built_answer(solution, cxx, src, work);
@@ -19091,10 +19081,10 @@ int main(int argc, char **argv) {
 
 // ---- The sources a package holds ------------------------------------------
 
-)raytally",
-	            R"raytally(// Built with CMake, raytally-gen holds them: the build has single/make.py
+// Built with CMake, raytally-gen holds them: the build has single/make.py
 // write them into its own folder as raytally-sources.h, anew whenever a
-// file they come from changes.  single/raytally-gen.cpp carries them here.
+)raytally",
+	            R"raytally(// file they come from changes.  single/raytally-gen.cpp carries them here.
 // Built from kit/ alone, it holds none, and writes tests but no package.
 #ifdef RAYTALLY_SOURCES
 // (this copy holds none)
