@@ -786,7 +786,7 @@ void box(gen &g) {
 void digits(gen &g) {
 	pt ref = g.middle();
 	i64 lim = std::max<i64>(1, g.c - g.c / 2);
-	std::string most_digits = std::to_string(lim);
+	std::string most_digits = std::to_string(lim);  // the digits of the largest component
 	auto part = [&](const std::string &s) -> i64 {
 		if (s.empty() || s[0] == '0' || s.size() > most_digits.size() ||
 		    (s.size() == most_digits.size() && s > most_digits))

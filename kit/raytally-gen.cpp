@@ -15,7 +15,8 @@
 // platform; the package (package.h) holds them with everything a judge
 // imports; the check (check.h) judges a package as a judge would; the
 // picture (draw.h) shows a test; the stress (stress.h) finds the smallest
-// test an answer fails.
+// test an answer fails; and common.h holds what they share, the exact
+// answer among it.
 //
 //     g++ -std=c++17 -O2 single/raytally-gen.cpp -o raytally-gen
 

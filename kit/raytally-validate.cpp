@@ -196,8 +196,6 @@ u64 arg(const char *name, const char *text, u64 lo, u64 hi) {
 	return v;
 }
 
-}  // namespace
-
 // What the arguments ask for: the bound C on coordinates, A <= k <= B, and
 // whether to name the bounds a valid test reaches.
 struct asked {
@@ -227,6 +225,8 @@ asked read_args(int argc, char **argv) {
 		    static_cast<unsigned long long>(q.hi));
 	return q;
 }
+
+}  // namespace
 
 int main(int argc, char **argv) {
 #ifdef _WIN32

@@ -148,7 +148,7 @@ def generator(sources):
 
 def drawer():
     """The input visualizer of a package, as one file: the picture of a
-    test (kit/draw.h) and its main."""
+    test (kit/draw.h, and kit/common.h under it) and its main."""
     return header(f"raytally-draw {version()}, as one file: the input visualizer of a raytally\n"
                   "// package, which draws a test as an SVG beside it.", DRAWER,
                   "g++ -std=c++17 -O2 raytally-draw.cpp -o raytally-draw",

@@ -923,7 +923,7 @@ void box(gen &g) {
 void digits(gen &g) {
 	pt ref = g.middle();
 	i64 lim = std::max<i64>(1, g.c - g.c / 2);
-	std::string most_digits = std::to_string(lim);
+	std::string most_digits = std::to_string(lim);  // the digits of the largest component
 	auto part = [&](const std::string &s) -> i64 {
 		if (s.empty() || s[0] == '0' || s.size() > most_digits.size() ||
 		    (s.size() == most_digits.size() && s > most_digits))
@@ -6895,7 +6895,8 @@ int run(const std::string &solution, const std::string &cxx, u64 seconds, u64 se
 // platform; the package (package.h) holds them with everything a judge
 // imports; the check (check.h) judges a package as a judge would; the
 // picture (draw.h) shows a test; the stress (stress.h) finds the smallest
-// test an answer fails.
+// test an answer fails; and common.h holds what they share, the exact
+// answer among it.
 //
 //     g++ -std=c++17 -O2 single/raytally-gen.cpp -o raytally-gen
 
@@ -7463,8 +7464,6 @@ u64 arg(const char *name, const char *text, u64 lo, u64 hi) {
 	return v;
 }
 
-}  // namespace
-
 // What the arguments ask for: the bound C on coordinates, A <= k <= B, and
 // whether to name the bounds a valid test reaches.
 struct asked {
@@ -7494,6 +7493,8 @@ asked read_args(int argc, char **argv) {
 		    static_cast<unsigned long long>(q.hi));
 	return q;
 }
+
+}  // namespace
 
 int main(int argc, char **argv) {
 #ifdef _WIN32
@@ -12765,7 +12766,7 @@ void box(gen &g) {
 	            R"raytally(void digits(gen &g) {
 	pt ref = g.middle();
 	i64 lim = std::max<i64>(1, g.c - g.c / 2);
-	std::string most_digits = std::to_string(lim);
+	std::string most_digits = std::to_string(lim);  // the digits of the largest component
 	auto part = [&](const std::string &s) -> i64 {
 		if (s.empty() || s[0] == '0' || s.size() > most_digits.size() ||
 		    (s.size() == most_digits.size() && s > most_digits))
@@ -13131,9 +13132,9 @@ void parted(gen &g, std::size_t parts, i64 rays, bool in_turn, maker make) {
 	i64 lim = std::min<i64>(2 * g.c, max_k);
 	rays = std::max<i64>(std::min(rays, g.k), 0);
 	std::vector<i64> sizes(parts, rays / static_cast<i64>(parts));
-	for (std::size_t j = 0; j < static_cast<std::size_t>(rays % static_cast<i64>(parts)); ++j)
 )raytally",
-	            R"raytally(		++sizes[j];
+	            R"raytally(	for (std::size_t j = 0; j < static_cast<std::size_t>(rays % static_cast<i64>(parts)); ++j)
+		++sizes[j];
 	sizes.push_back(g.k - rays);
 	deck d(sizes);
 	met_rays met;
@@ -13518,9 +13519,9 @@ const u64 poly_mods[] = {(u64{1} << 61) - 1, 1000000007, 998244353, 0};
 const u64 poly_bases[] = {(u64{1} << 32) + 15, 131, 1000000007, 1000000009, 3000000007, 4000000007};
 
 // A difference (x, y) within |x|, |y| <= reach whose x B + y is 0 mod M,
-// the least found among Euclid's vectors and the sums and differences of
 )raytally",
-	            R"raytally(// two neighbours, or (0, 0) when there is none.
+	            R"raytally(// the least found among Euclid's vectors and the sums and differences of
+// two neighbours, or (0, 0) when there is none.
 pt lattice_step(u64 mod, u64 base, i64 reach) {
 	wide m = mod ? static_cast<wide>(mod) : static_cast<wide>(1) << 64;
 	wide r0 = m, r1 = static_cast<wide>(base) % m, s0 = 0, s1 = 1;
@@ -13808,12 +13809,12 @@ struct reader {
 	std::string what() const {
 		if (nread < 0)
 			return nread == -2 ? "the reference point" : "the count";
-		return "point " + std::to_string(static_cast<long long>(nread) + 1) + " of " +
+)raytally",
+	            R"raytally(		return "point " + std::to_string(static_cast<long long>(nread) + 1) + " of " +
 		    std::to_string(static_cast<long long>(k));
 	}
 
-)raytally",
-	            R"raytally(	// How the opening bytes o read as text in units of w bytes, each an
+	// How the opening bytes o read as text in units of w bytes, each an
 	// ASCII byte and w - 1 NULs, the ASCII byte first (little-endian) or
 	// last: as white space, then a token of digits and signs with at least
 	// one digit, then white space or their end.  `ln` is set to the line of
@@ -14266,12 +14267,12 @@ rough gap(const ray &u, const ray &v) {
 // Whether two rays are less than a right angle apart: u . v = ux vx +
 // uy vy > 0, that is ux vx - (-uy vy) > 0.
 bool acute(const ray &u, const ray &v) {
-	product q = signed_product(u.d.y, !u.d.yneg, v.d.y, v.d.yneg);  // -uy vy
+)raytally",
+	            R"raytally(	product q = signed_product(u.d.y, !u.d.yneg, v.d.y, v.d.yneg);  // -uy vy
 	return sign_of_difference(signed_product(u.d.x, u.d.xneg, v.d.x, v.d.xneg), q) > 0;
 }
 
-)raytally",
-	            R"raytally(// Whether two rays are apart by less than the plot shows: under 1/256 of
+// Whether two rays are apart by less than the plot shows: under 1/256 of
 // a radian (a pixel at 256 pixels out).
 bool close(const ray &u, const ray &v) { return acute(u, v) && below(gap(u, v), norm(1, -8)); }
 
@@ -14645,12 +14646,12 @@ struct composer {
 			i64 x = f.x(p.x), y = f.y(p.y);
 			bool in = std::binary_search(dotted.begin(), dotted.end(), std::make_pair(x, y)) &&
 			    room.place(
-			        around({0, 0, 120, "start", point_colour, times_sign + num(times), true}, x, y, r + 50),
+)raytally",
+	            R"raytally(			        around({0, 0, 120, "start", point_colour, times_sign + num(times), true}, x, y, r + 50),
 			        plot);
 			if (!in)
 				many_out.push_back({times, p});
-)raytally",
-	            R"raytally(			many_in = many_in || in;
+			many_in = many_in || in;
 		}
 		// A few points: each with its coordinates.
 		if (k - c.same <= 12)
@@ -15064,12 +15065,12 @@ std::string png(const raster &r) {
 	std::string rows;
 	auto w = static_cast<std::size_t>(r.w);
 	for (std::size_t y = 0; y < static_cast<std::size_t>(r.h); ++y) {
-		rows += '\1';  // each byte less the one a pixel before it
+)raytally",
+	            R"raytally(		rows += '\1';  // each byte less the one a pixel before it
 		for (std::size_t x = 0; x < 3 * w; ++x)
 			rows += static_cast<char>(r.px[3 * w * y + x] - (x >= 3 ? r.px[3 * w * y + x - 3] : 0));
 	}
-)raytally",
-	            R"raytally(	std::uint32_t a = 1, b = 0;  // Adler-32
+	std::uint32_t a = 1, b = 0;  // Adler-32
 	for (char ch : rows)
 		a = (a + static_cast<unsigned char>(ch)) % 65521, b = (b + a) % 65521;
 	std::string z = std::string("\x78\x01") + deflate(rows) + be32(b << 16 | a);
@@ -15495,7 +15496,8 @@ void count_chains(counting &w) {
 	std::size_t next = 1;
 	auto count = static_cast<u64>(counts[0].second);
 	std::vector<u64> keys;
-	std::vector<std::uint32_t> size(count, 0);
+)raytally",
+	            R"raytally(	std::vector<std::uint32_t> size(count, 0);
 	for (std::size_t j = 0; w.more(j); ++j) {
 		std::size_t i = w.id[j];
 		if (!w.in[i])
@@ -15504,8 +15506,7 @@ void count_chains(counting &w) {
 		if (w.seen[i])
 			continue;
 		w.seen[i] = true;
-)raytally",
-	            R"raytally(		keys.push_back(w.hash[i]);
+		keys.push_back(w.hash[i]);
 		if (next < counts.size() && counts[next].first == static_cast<i64>(keys.size()) - 1) {
 			count = static_cast<u64>(counts[next++].second);
 			size.assign(count, 0);
@@ -15875,7 +15876,8 @@ std::string yaml(const std::string &s) {
 			q += "\\t";
 		else if (static_cast<unsigned char>(c) < 0x20) {
 			char hex[8];
-			std::snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned>(c));
+)raytally",
+	            R"raytally(			std::snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned>(c));
 			q += hex;
 		} else
 			q += c;
@@ -15887,8 +15889,7 @@ std::string yaml(const std::string &s) {
 // one, else in digits.
 std::string tex_number(u64 v) {
 	int zeros = 0;
-)raytally",
-	            R"raytally(	u64 lead = v;
+	u64 lead = v;
 	while (lead >= 10 && lead % 10 == 0)
 		lead /= 10, ++zeros;
 	if (zeros >= 3 && lead == 1)
@@ -16227,7 +16228,8 @@ std::vector<test> generated(const request &q) {
 std::string contents(const fs::path &path) {
 	std::FILE *f = std::fopen(path.string().c_str(), "rb");
 	if (!f)
-		die(1, "cannot open %s: %s", path.string().c_str(), std::strerror(errno));
+)raytally",
+	            R"raytally(		die(1, "cannot open %s: %s", path.string().c_str(), std::strerror(errno));
 	std::string s;
 	char buf[1 << 16];
 	for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
@@ -16235,8 +16237,7 @@ std::string contents(const fs::path &path) {
 	bool bad = std::ferror(f) != 0;
 	std::fclose(f);
 	if (bad)
-)raytally",
-	            R"raytally(		die(1, "read error: %s", path.string().c_str());
+		die(1, "read error: %s", path.string().c_str());
 	return s;
 }
 
@@ -16566,12 +16567,12 @@ namespace fs = std::filesystem;
 
 // ---- Running a program ------------------------------------------------------
 
-// How a run ended: its exit status, or that it was killed at its deadline
+)raytally",
+	            R"raytally(// How a run ended: its exit status, or that it was killed at its deadline
 // or for its memory, the time it took, in seconds, and its peak memory.
 // The time is its processor time, or the time by the clock where that is
 // less, as under Wine, which reports the processor time of another process
-)raytally",
-	            R"raytally(// than the one asked about.
+// than the one asked about.
 struct ended {
 	bool started = false, killed = false, swollen = false;  // killed at the deadline; past the memory limit
 	int status = 0;  // the exit status; on Unix, 128 + the signal that ended it
@@ -16999,15 +17000,15 @@ program_files sources_of(const fs::path &src) {
 		s.files.push_back(it->path());
 	}
 	std::sort(s.files.begin(), s.files.end());
-	if (seen.size() > 1) {
+)raytally",
+	            R"raytally(	if (seen.size() > 1) {
 		s.why = "a folder of files in " + seen[0];
 		for (std::size_t j = 1; j < seen.size(); ++j)
 			s.why += (j + 1 == seen.size() ? " and " : ", ") + seen[j];
 		s.why += ", where a program is in one language";
 		s.lang = nullptr;
 	} else if (!s.lang) {
-)raytally",
-	            R"raytally(		s.why = "a folder that holds no file of any language";
+		s.why = "a folder that holds no file of any language";
 	}
 	return s;
 }
@@ -17421,11 +17422,11 @@ std::size_t unpaired(const fs::path &root, const package::layout &l) {
 std::size_t strangers(const fs::path &root) {
 	std::size_t found = 0;
 	std::string known;
-	for (const package::folder &x : package::folders)
+)raytally",
+	            R"raytally(	for (const package::folder &x : package::folders)
 		known += std::string(known.empty()                                          ? ""
 		                 : &x == &package::folders[std::size(package::folders) - 1] ? " or "
-)raytally",
-	            R"raytally(		                                                                            : ", ") +
+		                                                                            : ", ") +
 		    x.name + "/";
 	std::error_code ec;
 	for (const auto &e : fs::directory_iterator(root / "submissions", ec)) {
@@ -17808,11 +17809,11 @@ int judge_package(const std::string &dir, const std::string &cxx, const std::str
 // ended first, so the number of processors changes how soon it is found,
 // never which it is.
 //
-// The shrink, as QuickCheck's and Hypothesis's: passes of moves in a fixed
+)raytally",
+	            R"raytally(// The shrink, as QuickCheck's and Hypothesis's: passes of moves in a fixed
 // order, each kept only if the answer still fails the same way (a wrong
 // answer, the same crash, or too slow): fewer points by delta debugging
-)raytally",
-	            R"raytally(// (Zeller's ddmin), the whole test moved so that the reference point comes
+// (Zeller's ddmin), the whole test moved so that the reference point comes
 // toward the origin, each coordinate toward 0, and the points put in
 // order, round after round until a whole round keeps no move.  A value
 // goes toward 0 by bisection, so that a coordinate of 10^9 takes some 30
@@ -18253,10 +18254,10 @@ struct search {
 		static const char *const now[] = {
 		    "edge cases", "tiny random tests", "the families at small sizes", "larger tests"};
 		double left =
-		    std::max(0.0, std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count());
-		shown.say("raytally-gen stress: %lld test%s run; now %s%s%s; %.0f s left", static_cast<long long>(done),
 )raytally",
-	            R"raytally(		    done == 1 ? "" : "s", now[p.at(section, 0, 0).at], stride > 1 ? ", " : "",
+	            R"raytally(		    std::max(0.0, std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count());
+		shown.say("raytally-gen stress: %lld test%s run; now %s%s%s; %.0f s left", static_cast<long long>(done),
+		    done == 1 ? "" : "s", now[p.at(section, 0, 0).at], stride > 1 ? ", " : "",
 		    stride > 1 ? every(stride).c_str() : "", left);
 	}
 
@@ -18678,13 +18679,13 @@ int run(const std::string &solution, const std::string &cxx, u64 seconds, u64 se
 		die(2, "stress: no such file: %s", solution.c_str());
 	if (std::string why = check::unrunnable(src); !why.empty())
 		die(2, "stress: cannot run %s: %s", solution.c_str(), why.c_str());
-	// What it writes, checked now rather than after the search: the test,
+)raytally",
+	            R"raytally(	// What it writes, checked now rather than after the search: the test,
 	// and its picture beside it, named by adding .svg, so that it can
 	// never be another file that --out did not name.
 	fs::path picture = out + ".svg";
 	if (!out.empty())
-)raytally",
-	            R"raytally(		for (const fs::path &path : {fs::path(out), picture})
+		for (const fs::path &path : {fs::path(out), picture})
 			check_writable(path, src);
 	fs::path work = work_folder();
 	check::program built = built_answer(solution, cxx, src, work);
@@ -18752,7 +18753,8 @@ int run(const std::string &solution, const std::string &cxx, u64 seconds, u64 se
 // platform; the package (package.h) holds them with everything a judge
 // imports; the check (check.h) judges a package as a judge would; the
 // picture (draw.h) shows a test; the stress (stress.h) finds the smallest
-// test an answer fails.
+// test an answer fails; and common.h holds what they share, the exact
+// answer among it.
 //
 //     g++ -std=c++17 -O2 single/raytally-gen.cpp -o raytally-gen
 
@@ -19075,7 +19077,8 @@ int main(int argc, char **argv) {
 		// a folder made on the way cannot be written in.
 		if (e.path1().empty())
 			die(2, "%s", e.what());
-		die(2, "%s: %s", e.path1().string().c_str(), e.code().message().c_str());
+)raytally",
+	            R"raytally(		die(2, "%s: %s", e.path1().string().c_str(), e.code().message().c_str());
 	}
 }
 
@@ -19083,8 +19086,7 @@ int main(int argc, char **argv) {
 
 // Built with CMake, raytally-gen holds them: the build has single/make.py
 // write them into its own folder as raytally-sources.h, anew whenever a
-)raytally",
-	            R"raytally(// file they come from changes.  single/raytally-gen.cpp carries them here.
+// file they come from changes.  single/raytally-gen.cpp carries them here.
 // Built from kit/ alone, it holds none, and writes tests but no package.
 #ifdef RAYTALLY_SOURCES
 // (this copy holds none)
