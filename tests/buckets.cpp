@@ -218,7 +218,7 @@ int main() {
 	std::vector<u64> by_p;
 	for (const key &d : keys)
 		by_p.push_back(static_cast<u64>(d.first) * 4000000007 + static_cast<u64>(d.second));
-	for (u64 p : {100003, 200003, 1000003, 1048573, 1048583})
+	for (u64 p : {100003u, 200003u, 1000003u, 1048573u, 1048583u})
 		std::printf("fixed %llu %.1f\n", static_cast<unsigned long long>(p), probes(by_p, p, [p](u64 v) {
 			return static_cast<u64>(
 			    (static_cast<long long>(v) % static_cast<long long>(p) + static_cast<long long>(p)) %

@@ -598,7 +598,7 @@ std::vector<fixed_table> fixed_tables() {
 	for (int j = 16; j <= 22; ++j)
 		for (fixed_index x : {by_low, by_high, by_fibonacci})
 			v.push_back({u64{1} << j, j, x});
-	for (u64 p : {100003, 200003, 1000003, 1048573, 1048583})
+	for (u64 p : {100003u, 200003u, 1000003u, 1048573u, 1048583u})
 		v.push_back({p, 0, by_mod});
 	return v;
 }
