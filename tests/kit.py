@@ -520,9 +520,11 @@ BROKEN = [
     ("abort.cpp", faulty_cpp("std::abort()"), "it was killed by SIGABRT", None, 20),
     ("segv.cpp", faulty_cpp("std::raise(SIGSEGV)"), "it was killed by SIGSEGV", None, 20),
     # Each run that still fails takes 2 s, so the shrink, given 5 s, runs
-    # out of time.
-    ("loop.cpp", faulty_cpp("for (;;) {}"), ("it was still running after 2 s by the clock, and was stopped",
-                                             "where the time ran out before the shrink ended"), None, 5),
+    # out of time.  The loop reads a volatile, as a loop that does nothing
+    # may be taken away (Clang at -O2 does).
+    ("loop.cpp", faulty_cpp("for (volatile bool on = true; on;) {}"),
+     ("it was still running after 2 s by the clock, and was stopped", "where the time ran out before the shrink ended"),
+     None, 5),
 ]
 
 
