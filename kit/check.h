@@ -24,12 +24,19 @@
 #include <thread>
 #include <vector>
 
+// The kit's own headers before windows.h, whose macros (near, far) would
+// meet their names.
+#include "families.h"
+#include "package.h"
+#include "progress.h"
+
 #ifdef _WIN32
 #ifndef NOMINMAX
 #define NOMINMAX 1  // no macros min and max, which would hide std::min and std::max
 #endif
-#include <psapi.h>
 #include <windows.h>
+// (psapi.h after windows.h, whose types it takes.)
+#include <psapi.h>
 #else
 #include <fcntl.h>
 #include <signal.h>
@@ -38,10 +45,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
-
-#include "families.h"
-#include "package.h"
-#include "progress.h"
 
 namespace {
 namespace check {

@@ -384,7 +384,7 @@ std::string decimal(rough a) {
 struct ray {
 	direction d;
 	i64 count;
-	pt far;
+	pt farthest;
 	u64 reach;  // max(|offset|) of the farthest point
 };
 
@@ -439,7 +439,7 @@ tally count(const test_points &t) {
 		ray &y = r.rays.back();
 		++y.count;
 		if (q.reach >= y.reach)
-			y.reach = q.reach, y.far = t.pts[q.i];
+			y.reach = q.reach, y.farthest = t.pts[q.i];
 		r.best = std::max(r.best, y.count);
 		// One point is one ray and one reach: its copies lie together.
 		times = j > 0 && y.count > 1 && q.reach == keys[j - 1].reach ? times + 1 : 1;
@@ -767,8 +767,8 @@ struct composer {
 
 	// The places of a label of a mark at (x, y) of the plot, from the east,
 	// or from the west in the plot's right third.
-	std::vector<label> around(const label &what, i64 x, i64 y, i64 near) const {
-		return compass(what, x, y, x >= f.px + f.side * 2 / 3, near);
+	std::vector<label> around(const label &what, i64 x, i64 y, i64 off) const {
+		return compass(what, x, y, x >= f.px + f.side * 2 / 3, off);
 	}
 
 	// A line of the side, cut to its width at spaces.
@@ -840,7 +840,7 @@ struct composer {
 			const ray &y = c.rays[order[j]];
 			if (!std::binary_search(red.begin(), red.end(), order[j]))
 				l.segments.push_back(
-				    {rx, ry, f.x(y.far.x), f.y(y.far.y), width(y.count), spoke_colour});
+				    {rx, ry, f.x(y.farthest.x), f.y(y.farthest.y), width(y.count), spoke_colour});
 		}
 	}
 
@@ -884,8 +884,8 @@ struct composer {
 		std::sort(dotted.begin(), dotted.end());
 		// The answer's rays, on top, and the reference point.
 		for (std::size_t j : red)
-			l.top_segments.push_back(
-			    {rx, ry, f.x(c.rays[j].far.x), f.y(c.rays[j].far.y), width(c.best) + 10, answer_colour});
+			l.top_segments.push_back({rx, ry, f.x(c.rays[j].farthest.x), f.y(c.rays[j].farthest.y),
+			    width(c.best) + 10, answer_colour});
 		l.top_dots.push_back({rx, ry, 70, ref_colour, true});
 	}
 
@@ -900,7 +900,7 @@ struct composer {
 		// turned from there by 30, 60 or 90 degrees; 6 pixels past its dot,
 		// then 15, 30 and 45 pixels farther.
 		for (std::size_t j : red) {
-			i64 ex = f.x(c.rays[j].far.x), ey = f.y(c.rays[j].far.y), vx = ex - rx, vy = ey - ry;
+			i64 ex = f.x(c.rays[j].farthest.x), ey = f.y(c.rays[j].farthest.y), vx = ex - rx, vy = ey - ry;
 			auto len = static_cast<i64>(isqrt(static_cast<u64>(vx * vx + vy * vy)));
 			i64 ux = len > 0 ? vx * 1000 / len : 1000, uy = len > 0 ? vy * 1000 / len : 0;
 			static const i64 turns[][2] = {

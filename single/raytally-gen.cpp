@@ -2265,7 +2265,7 @@ std::string decimal(rough a) {
 struct ray {
 	direction d;
 	i64 count;
-	pt far;
+	pt farthest;
 	u64 reach;  // max(|offset|) of the farthest point
 };
 
@@ -2320,7 +2320,7 @@ tally count(const test_points &t) {
 		ray &y = r.rays.back();
 		++y.count;
 		if (q.reach >= y.reach)
-			y.reach = q.reach, y.far = t.pts[q.i];
+			y.reach = q.reach, y.farthest = t.pts[q.i];
 		r.best = std::max(r.best, y.count);
 		// One point is one ray and one reach: its copies lie together.
 		times = j > 0 && y.count > 1 && q.reach == keys[j - 1].reach ? times + 1 : 1;
@@ -2648,8 +2648,8 @@ struct composer {
 
 	// The places of a label of a mark at (x, y) of the plot, from the east,
 	// or from the west in the plot's right third.
-	std::vector<label> around(const label &what, i64 x, i64 y, i64 near) const {
-		return compass(what, x, y, x >= f.px + f.side * 2 / 3, near);
+	std::vector<label> around(const label &what, i64 x, i64 y, i64 off) const {
+		return compass(what, x, y, x >= f.px + f.side * 2 / 3, off);
 	}
 
 	// A line of the side, cut to its width at spaces.
@@ -2721,7 +2721,7 @@ struct composer {
 			const ray &y = c.rays[order[j]];
 			if (!std::binary_search(red.begin(), red.end(), order[j]))
 				l.segments.push_back(
-				    {rx, ry, f.x(y.far.x), f.y(y.far.y), width(y.count), spoke_colour});
+				    {rx, ry, f.x(y.farthest.x), f.y(y.farthest.y), width(y.count), spoke_colour});
 		}
 	}
 
@@ -2765,8 +2765,8 @@ struct composer {
 		std::sort(dotted.begin(), dotted.end());
 		// The answer's rays, on top, and the reference point.
 		for (std::size_t j : red)
-			l.top_segments.push_back(
-			    {rx, ry, f.x(c.rays[j].far.x), f.y(c.rays[j].far.y), width(c.best) + 10, answer_colour});
+			l.top_segments.push_back({rx, ry, f.x(c.rays[j].farthest.x), f.y(c.rays[j].farthest.y),
+			    width(c.best) + 10, answer_colour});
 		l.top_dots.push_back({rx, ry, 70, ref_colour, true});
 	}
 
@@ -2781,7 +2781,7 @@ struct composer {
 		// turned from there by 30, 60 or 90 degrees; 6 pixels past its dot,
 		// then 15, 30 and 45 pixels farther.
 		for (std::size_t j : red) {
-			i64 ex = f.x(c.rays[j].far.x), ey = f.y(c.rays[j].far.y), vx = ex - rx, vy = ey - ry;
+			i64 ex = f.x(c.rays[j].farthest.x), ey = f.y(c.rays[j].farthest.y), vx = ex - rx, vy = ey - ry;
 			auto len = static_cast<i64>(isqrt(static_cast<u64>(vx * vx + vy * vy)));
 			i64 ux = len > 0 ? vx * 1000 / len : 1000, uy = len > 0 ? vy * 1000 / len : 0;
 			static const i64 turns[][2] = {
@@ -4693,12 +4693,16 @@ void write(request q) {
 #include <thread>
 #include <vector>
 
+// The kit's own headers before windows.h, whose macros (near, far) would
+// meet their names.
+
 #ifdef _WIN32
 #ifndef NOMINMAX
 #define NOMINMAX 1  // no macros min and max, which would hide std::min and std::max
 #endif
-#include <psapi.h>
 #include <windows.h>
+// (psapi.h after windows.h, whose types it takes.)
+#include <psapi.h>
 #else
 #include <fcntl.h>
 #include <signal.h>
@@ -14111,7 +14115,7 @@ std::string decimal(rough a) {
 struct ray {
 	direction d;
 	i64 count;
-	pt far;
+	pt farthest;
 	u64 reach;  // max(|offset|) of the farthest point
 };
 
@@ -14166,7 +14170,7 @@ tally count(const test_points &t) {
 		ray &y = r.rays.back();
 		++y.count;
 		if (q.reach >= y.reach)
-			y.reach = q.reach, y.far = t.pts[q.i];
+			y.reach = q.reach, y.farthest = t.pts[q.i];
 		r.best = std::max(r.best, y.count);
 		// One point is one ray and one reach: its copies lie together.
 		times = j > 0 && y.count > 1 && q.reach == keys[j - 1].reach ? times + 1 : 1;
@@ -14495,8 +14499,8 @@ struct composer {
 
 	// The places of a label of a mark at (x, y) of the plot, from the east,
 	// or from the west in the plot's right third.
-	std::vector<label> around(const label &what, i64 x, i64 y, i64 near) const {
-		return compass(what, x, y, x >= f.px + f.side * 2 / 3, near);
+	std::vector<label> around(const label &what, i64 x, i64 y, i64 off) const {
+		return compass(what, x, y, x >= f.px + f.side * 2 / 3, off);
 	}
 
 	// A line of the side, cut to its width at spaces.
@@ -14568,7 +14572,7 @@ struct composer {
 			const ray &y = c.rays[order[j]];
 			if (!std::binary_search(red.begin(), red.end(), order[j]))
 				l.segments.push_back(
-				    {rx, ry, f.x(y.far.x), f.y(y.far.y), width(y.count), spoke_colour});
+				    {rx, ry, f.x(y.farthest.x), f.y(y.farthest.y), width(y.count), spoke_colour});
 		}
 	}
 
@@ -14612,8 +14616,8 @@ struct composer {
 		std::sort(dotted.begin(), dotted.end());
 		// The answer's rays, on top, and the reference point.
 		for (std::size_t j : red)
-			l.top_segments.push_back(
-			    {rx, ry, f.x(c.rays[j].far.x), f.y(c.rays[j].far.y), width(c.best) + 10, answer_colour});
+			l.top_segments.push_back({rx, ry, f.x(c.rays[j].farthest.x), f.y(c.rays[j].farthest.y),
+			    width(c.best) + 10, answer_colour});
 		l.top_dots.push_back({rx, ry, 70, ref_colour, true});
 	}
 
@@ -14628,7 +14632,7 @@ struct composer {
 		// turned from there by 30, 60 or 90 degrees; 6 pixels past its dot,
 		// then 15, 30 and 45 pixels farther.
 		for (std::size_t j : red) {
-			i64 ex = f.x(c.rays[j].far.x), ey = f.y(c.rays[j].far.y), vx = ex - rx, vy = ey - ry;
+			i64 ex = f.x(c.rays[j].farthest.x), ey = f.y(c.rays[j].farthest.y), vx = ex - rx, vy = ey - ry;
 			auto len = static_cast<i64>(isqrt(static_cast<u64>(vx * vx + vy * vy)));
 			i64 ux = len > 0 ? vx * 1000 / len : 1000, uy = len > 0 ? vy * 1000 / len : 0;
 			static const i64 turns[][2] = {
@@ -14644,10 +14648,10 @@ struct composer {
 		// dots, if they are drawn.
 		for (const auto &[times, p] : c.many) {
 			i64 x = f.x(p.x), y = f.y(p.y);
-			bool in = std::binary_search(dotted.begin(), dotted.end(), std::make_pair(x, y)) &&
-			    room.place(
 )raytally",
-	            R"raytally(			        around({0, 0, 120, "start", point_colour, times_sign + num(times), true}, x, y, r + 50),
+	            R"raytally(			bool in = std::binary_search(dotted.begin(), dotted.end(), std::make_pair(x, y)) &&
+			    room.place(
+			        around({0, 0, 120, "start", point_colour, times_sign + num(times), true}, x, y, r + 50),
 			        plot);
 			if (!in)
 				many_out.push_back({times, p});
@@ -15064,9 +15068,9 @@ std::string be32(std::uint32_t v) {
 std::string png(const raster &r) {
 	std::string rows;
 	auto w = static_cast<std::size_t>(r.w);
-	for (std::size_t y = 0; y < static_cast<std::size_t>(r.h); ++y) {
 )raytally",
-	            R"raytally(		rows += '\1';  // each byte less the one a pixel before it
+	            R"raytally(	for (std::size_t y = 0; y < static_cast<std::size_t>(r.h); ++y) {
+		rows += '\1';  // each byte less the one a pixel before it
 		for (std::size_t x = 0; x < 3 * w; ++x)
 			rows += static_cast<char>(r.px[3 * w * y + x] - (x >= 3 ? r.px[3 * w * y + x - 3] : 0));
 	}
@@ -15494,10 +15498,10 @@ void count_chains(counting &w) {
 	std::vector<std::pair<i64, i64>> counts = families::growth(
 	    w.m.reserve == -2 ? static_cast<i64>(w.rays.size()) : w.m.reserve, 1, static_cast<i64>(w.ids));
 	std::size_t next = 1;
-	auto count = static_cast<u64>(counts[0].second);
-	std::vector<u64> keys;
 )raytally",
-	            R"raytally(	std::vector<std::uint32_t> size(count, 0);
+	            R"raytally(	auto count = static_cast<u64>(counts[0].second);
+	std::vector<u64> keys;
+	std::vector<std::uint32_t> size(count, 0);
 	for (std::size_t j = 0; w.more(j); ++j) {
 		std::size_t i = w.id[j];
 		if (!w.in[i])
@@ -15874,10 +15878,10 @@ std::string yaml(const std::string &s) {
 			q += "\\r";
 		else if (c == '\t')
 			q += "\\t";
-		else if (static_cast<unsigned char>(c) < 0x20) {
-			char hex[8];
 )raytally",
-	            R"raytally(			std::snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned>(c));
+	            R"raytally(		else if (static_cast<unsigned char>(c) < 0x20) {
+			char hex[8];
+			std::snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned>(c));
 			q += hex;
 		} else
 			q += c;
@@ -16226,10 +16230,10 @@ std::vector<test> generated(const request &q) {
 
 // What a file holds.
 std::string contents(const fs::path &path) {
-	std::FILE *f = std::fopen(path.string().c_str(), "rb");
-	if (!f)
 )raytally",
-	            R"raytally(		die(1, "cannot open %s: %s", path.string().c_str(), std::strerror(errno));
+	            R"raytally(	std::FILE *f = std::fopen(path.string().c_str(), "rb");
+	if (!f)
+		die(1, "cannot open %s: %s", path.string().c_str(), std::strerror(errno));
 	std::string s;
 	char buf[1 << 16];
 	for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
@@ -16545,19 +16549,24 @@ void write(request q) {
 #include <thread>
 #include <vector>
 
+// The kit's own headers before windows.h, whose macros (near, far) would
+// meet their names.
+
 #ifdef _WIN32
 #ifndef NOMINMAX
 #define NOMINMAX 1  // no macros min and max, which would hide std::min and std::max
 #endif
-#include <psapi.h>
 #include <windows.h>
+// (psapi.h after windows.h, whose types it takes.)
+#include <psapi.h>
 #else
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/time.h>
 #include <sys/wait.h>
-#include <unistd.h>
+)raytally",
+	            R"raytally(#include <unistd.h>
 #endif
 
 namespace {
@@ -16567,8 +16576,7 @@ namespace fs = std::filesystem;
 
 // ---- Running a program ------------------------------------------------------
 
-)raytally",
-	            R"raytally(// How a run ended: its exit status, or that it was killed at its deadline
+// How a run ended: its exit status, or that it was killed at its deadline
 // or for its memory, the time it took, in seconds, and its peak memory.
 // The time is its processor time, or the time by the clock where that is
 // less, as under Wine, which reports the processor time of another process
@@ -16994,14 +17002,14 @@ program_files sources_of(const fs::path &src) {
 		if (!l)
 			continue;
 		if (s.lang && s.lang != l && std::find(seen.begin(), seen.end(), l->name) == seen.end())
-			seen.push_back(l->name);
+)raytally",
+	            R"raytally(			seen.push_back(l->name);
 		if (!s.lang)
 			s.lang = l, seen.push_back(l->name);
 		s.files.push_back(it->path());
 	}
 	std::sort(s.files.begin(), s.files.end());
-)raytally",
-	            R"raytally(	if (seen.size() > 1) {
+	if (seen.size() > 1) {
 		s.why = "a folder of files in " + seen[0];
 		for (std::size_t j = 1; j < seen.size(); ++j)
 			s.why += (j + 1 == seen.size() ? " and " : ", ") + seen[j];
@@ -17417,13 +17425,13 @@ std::size_t unpaired(const fs::path &root, const package::layout &l) {
 }
 
 // Names each folder under submissions/ that is not one of the folders a
-// verdict goes with, whose submissions a judge would pass over or
+)raytally",
+	            R"raytally(// verdict goes with, whose submissions a judge would pass over or
 // misjudge; returns how many.
 std::size_t strangers(const fs::path &root) {
 	std::size_t found = 0;
 	std::string known;
-)raytally",
-	            R"raytally(	for (const package::folder &x : package::folders)
+	for (const package::folder &x : package::folders)
 		known += std::string(known.empty()                                          ? ""
 		                 : &x == &package::folders[std::size(package::folders) - 1] ? " or "
 		                                                                            : ", ") +
@@ -17805,12 +17813,12 @@ int judge_package(const std::string &dir, const std::string &cxx, const std::str
 // runs is the one of that number on any machine.
 //
 // Tests run on up to 8 processors, each taking the next test of the plan;
-// the failure is the first failing test in the plan's order, whichever
+)raytally",
+	            R"raytally(// the failure is the first failing test in the plan's order, whichever
 // ended first, so the number of processors changes how soon it is found,
 // never which it is.
 //
-)raytally",
-	            R"raytally(// The shrink, as QuickCheck's and Hypothesis's: passes of moves in a fixed
+// The shrink, as QuickCheck's and Hypothesis's: passes of moves in a fixed
 // order, each kept only if the answer still fails the same way (a wrong
 // answer, the same crash, or too slow): fewer points by delta debugging
 // (Zeller's ddmin), the whole test moved so that the reference point comes
@@ -18251,11 +18259,11 @@ struct search {
 	}
 
 	void say_where() {
-		static const char *const now[] = {
+)raytally",
+	            R"raytally(		static const char *const now[] = {
 		    "edge cases", "tiny random tests", "the families at small sizes", "larger tests"};
 		double left =
-)raytally",
-	            R"raytally(		    std::max(0.0, std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count());
+		    std::max(0.0, std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count());
 		shown.say("raytally-gen stress: %lld test%s run; now %s%s%s; %.0f s left", static_cast<long long>(done),
 		    done == 1 ? "" : "s", now[p.at(section, 0, 0).at], stride > 1 ? ", " : "",
 		    stride > 1 ? every(stride).c_str() : "", left);
@@ -18677,10 +18685,10 @@ int run(const std::string &solution, const std::string &cxx, u64 seconds, u64 se
 	std::error_code ec;
 	if (!fs::exists(src, ec))
 		die(2, "stress: no such file: %s", solution.c_str());
-	if (std::string why = check::unrunnable(src); !why.empty())
-		die(2, "stress: cannot run %s: %s", solution.c_str(), why.c_str());
 )raytally",
-	            R"raytally(	// What it writes, checked now rather than after the search: the test,
+	            R"raytally(	if (std::string why = check::unrunnable(src); !why.empty())
+		die(2, "stress: cannot run %s: %s", solution.c_str(), why.c_str());
+	// What it writes, checked now rather than after the search: the test,
 	// and its picture beside it, named by adding .svg, so that it can
 	// never be another file that --out did not name.
 	fs::path picture = out + ".svg";
@@ -19073,12 +19081,12 @@ int main(int argc, char **argv) {
 	try {
 		return run_command(std::vector<std::string>(argv + 1, argv + argc));
 	} catch (const std::filesystem::filesystem_error &e) {
-		// A path that the checks before the work let through, as one that
+)raytally",
+	            R"raytally(		// A path that the checks before the work let through, as one that
 		// a folder made on the way cannot be written in.
 		if (e.path1().empty())
 			die(2, "%s", e.what());
-)raytally",
-	            R"raytally(		die(2, "%s: %s", e.path1().string().c_str(), e.code().message().c_str());
+		die(2, "%s: %s", e.path1().string().c_str(), e.code().message().c_str());
 	}
 }
 
@@ -19613,7 +19621,7 @@ std::string decimal(rough a) {
 struct ray {
 	direction d;
 	i64 count;
-	pt far;
+	pt farthest;
 	u64 reach;  // max(|offset|) of the farthest point
 };
 
@@ -19668,7 +19676,7 @@ tally count(const test_points &t) {
 		ray &y = r.rays.back();
 		++y.count;
 		if (q.reach >= y.reach)
-			y.reach = q.reach, y.far = t.pts[q.i];
+			y.reach = q.reach, y.farthest = t.pts[q.i];
 		r.best = std::max(r.best, y.count);
 		// One point is one ray and one reach: its copies lie together.
 		times = j > 0 && y.count > 1 && q.reach == keys[j - 1].reach ? times + 1 : 1;
@@ -19997,8 +20005,8 @@ struct composer {
 
 	// The places of a label of a mark at (x, y) of the plot, from the east,
 	// or from the west in the plot's right third.
-	std::vector<label> around(const label &what, i64 x, i64 y, i64 near) const {
-		return compass(what, x, y, x >= f.px + f.side * 2 / 3, near);
+	std::vector<label> around(const label &what, i64 x, i64 y, i64 off) const {
+		return compass(what, x, y, x >= f.px + f.side * 2 / 3, off);
 	}
 
 	// A line of the side, cut to its width at spaces.
@@ -20070,7 +20078,7 @@ struct composer {
 			const ray &y = c.rays[order[j]];
 			if (!std::binary_search(red.begin(), red.end(), order[j]))
 				l.segments.push_back(
-				    {rx, ry, f.x(y.far.x), f.y(y.far.y), width(y.count), spoke_colour});
+				    {rx, ry, f.x(y.farthest.x), f.y(y.farthest.y), width(y.count), spoke_colour});
 		}
 	}
 
@@ -20114,8 +20122,8 @@ struct composer {
 		std::sort(dotted.begin(), dotted.end());
 		// The answer's rays, on top, and the reference point.
 		for (std::size_t j : red)
-			l.top_segments.push_back(
-			    {rx, ry, f.x(c.rays[j].far.x), f.y(c.rays[j].far.y), width(c.best) + 10, answer_colour});
+			l.top_segments.push_back({rx, ry, f.x(c.rays[j].farthest.x), f.y(c.rays[j].farthest.y),
+			    width(c.best) + 10, answer_colour});
 		l.top_dots.push_back({rx, ry, 70, ref_colour, true});
 	}
 
@@ -20130,7 +20138,7 @@ struct composer {
 		// turned from there by 30, 60 or 90 degrees; 6 pixels past its dot,
 		// then 15, 30 and 45 pixels farther.
 		for (std::size_t j : red) {
-			i64 ex = f.x(c.rays[j].far.x), ey = f.y(c.rays[j].far.y), vx = ex - rx, vy = ey - ry;
+			i64 ex = f.x(c.rays[j].farthest.x), ey = f.y(c.rays[j].farthest.y), vx = ex - rx, vy = ey - ry;
 			auto len = static_cast<i64>(isqrt(static_cast<u64>(vx * vx + vy * vy)));
 			i64 ux = len > 0 ? vx * 1000 / len : 1000, uy = len > 0 ? vy * 1000 / len : 0;
 			static const i64 turns[][2] = {
