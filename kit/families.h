@@ -1529,7 +1529,51 @@ void zeros(gen &g) {
 // test share a key; where none does, as for M = 2^64 with B = 2^32 + 15
 // at C = 10^9, no test can break the key.
 
-__extension__ typedef __int128 wide;
+// A signed 128-bit integer in two's complement, as the lattice's steps
+// need (M = 2^64 and its coefficients take 65 bits): written out, so that a
+// 32-bit build, which has no __int128, makes the same tests.
+struct wide {
+	u64 hi = 0, lo = 0;
+
+	wide() = default;
+	wide(i64 v) : hi(v < 0 ? ~u64{0} : 0), lo(static_cast<u64>(v)) {}
+	static wide of(u64 high, u64 low) {
+		wide w;
+		w.hi = high, w.lo = low;
+		return w;
+	}
+	explicit operator i64() const { return static_cast<i64>(lo); }
+};
+wide operator+(wide a, wide b) { return wide::of(a.hi + b.hi + (a.lo + b.lo < a.lo), a.lo + b.lo); }
+wide operator-(wide a) { return wide::of(~a.hi + (a.lo == 0), 0 - a.lo); }
+wide operator-(wide a, wide b) { return a + -b; }
+bool operator==(wide a, wide b) { return a.hi == b.hi && a.lo == b.lo; }
+bool operator<(wide a, wide b) { return a.hi != b.hi ? static_cast<i64>(a.hi) < static_cast<i64>(b.hi) : a.lo < b.lo; }
+bool operator>(wide a, wide b) { return b < a; }
+
+// a b modulo 2^128, which is the product itself when it fits: the low
+// words' product from their 32-bit halves, and the cross products above.
+wide operator*(wide a, wide b) {
+	u64 a0 = a.lo & 0xffffffff, a1 = a.lo >> 32, b0 = b.lo & 0xffffffff, b1 = b.lo >> 32;
+	u64 p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+	u64 mid = (p00 >> 32) + (p01 & 0xffffffff) + (p10 & 0xffffffff);
+	return wide::of(p11 + (p01 >> 32) + (p10 >> 32) + (mid >> 32) + a.hi * b.lo + a.lo * b.hi,
+	    (mid << 32) | (p00 & 0xffffffff));
+}
+
+// a / b, rounded down, for a >= 0 and b > 0: long division, a bit a step.
+wide operator/(wide a, wide b) {
+	wide q, r;
+	for (int i = 127; i >= 0; --i) {
+		r = r + r;
+		r.lo |= (i >= 64 ? a.hi >> (i - 64) : a.lo >> i) & 1;
+		if (!(r < b)) {
+			r = r - b;
+			(i >= 64 ? q.hi : q.lo) |= u64{1} << (i % 64);
+		}
+	}
+	return q;
+}
 
 // The moduli and bases contestants pick: M = 2^61 - 1, 10^9 + 7, 998244353
 // and 2^64 (0 here, by wrapping), B = 2^32 + 15, 131, and the P of the
@@ -1541,8 +1585,8 @@ const u64 poly_bases[] = {(u64{1} << 32) + 15, 131, 1000000007, 1000000009, 3000
 // the least found among Euclid's vectors and the sums and differences of
 // two neighbours, or (0, 0) when there is none.
 pt lattice_step(u64 mod, u64 base, i64 reach) {
-	wide m = mod ? static_cast<wide>(mod) : static_cast<wide>(1) << 64;
-	wide r0 = m, r1 = static_cast<wide>(base) % m, s0 = 0, s1 = 1;
+	wide m = mod ? wide::of(0, mod) : wide::of(1, 0);
+	wide r0 = m, r1 = wide::of(0, mod ? base % mod : base), s0 = 0, s1 = 1;
 	pt best{0, 0};
 	auto fits = [&](wide x, wide y) {
 		if (x < 0)
@@ -1589,7 +1633,7 @@ void poly(gen &g) {
 					pt one{a, b}, two{a + v.x, b + v.y};
 					if (one == pt{0, 0} || two == pt{0, 0} || std::gcd(a, b) != 1 ||
 					    std::gcd(two.x, two.y) != 1 ||
-					    static_cast<wide>(a) * two.y == static_cast<wide>(b) * two.x)
+					    wide(a) * wide(two.y) == wide(b) * wide(two.x))
 						continue;
 					points.push_back({ref.x + a, ref.y + b});
 					points.push_back({ref.x + two.x, ref.y + two.y});

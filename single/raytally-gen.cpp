@@ -1666,7 +1666,51 @@ void zeros(gen &g) {
 // test share a key; where none does, as for M = 2^64 with B = 2^32 + 15
 // at C = 10^9, no test can break the key.
 
-__extension__ typedef __int128 wide;
+// A signed 128-bit integer in two's complement, as the lattice's steps
+// need (M = 2^64 and its coefficients take 65 bits): written out, so that a
+// 32-bit build, which has no __int128, makes the same tests.
+struct wide {
+	u64 hi = 0, lo = 0;
+
+	wide() = default;
+	wide(i64 v) : hi(v < 0 ? ~u64{0} : 0), lo(static_cast<u64>(v)) {}
+	static wide of(u64 high, u64 low) {
+		wide w;
+		w.hi = high, w.lo = low;
+		return w;
+	}
+	explicit operator i64() const { return static_cast<i64>(lo); }
+};
+wide operator+(wide a, wide b) { return wide::of(a.hi + b.hi + (a.lo + b.lo < a.lo), a.lo + b.lo); }
+wide operator-(wide a) { return wide::of(~a.hi + (a.lo == 0), 0 - a.lo); }
+wide operator-(wide a, wide b) { return a + -b; }
+bool operator==(wide a, wide b) { return a.hi == b.hi && a.lo == b.lo; }
+bool operator<(wide a, wide b) { return a.hi != b.hi ? static_cast<i64>(a.hi) < static_cast<i64>(b.hi) : a.lo < b.lo; }
+bool operator>(wide a, wide b) { return b < a; }
+
+// a b modulo 2^128, which is the product itself when it fits: the low
+// words' product from their 32-bit halves, and the cross products above.
+wide operator*(wide a, wide b) {
+	u64 a0 = a.lo & 0xffffffff, a1 = a.lo >> 32, b0 = b.lo & 0xffffffff, b1 = b.lo >> 32;
+	u64 p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+	u64 mid = (p00 >> 32) + (p01 & 0xffffffff) + (p10 & 0xffffffff);
+	return wide::of(p11 + (p01 >> 32) + (p10 >> 32) + (mid >> 32) + a.hi * b.lo + a.lo * b.hi,
+	    (mid << 32) | (p00 & 0xffffffff));
+}
+
+// a / b, rounded down, for a >= 0 and b > 0: long division, a bit a step.
+wide operator/(wide a, wide b) {
+	wide q, r;
+	for (int i = 127; i >= 0; --i) {
+		r = r + r;
+		r.lo |= (i >= 64 ? a.hi >> (i - 64) : a.lo >> i) & 1;
+		if (!(r < b)) {
+			r = r - b;
+			(i >= 64 ? q.hi : q.lo) |= u64{1} << (i % 64);
+		}
+	}
+	return q;
+}
 
 // The moduli and bases contestants pick: M = 2^61 - 1, 10^9 + 7, 998244353
 // and 2^64 (0 here, by wrapping), B = 2^32 + 15, 131, and the P of the
@@ -1678,8 +1722,8 @@ const u64 poly_bases[] = {(u64{1} << 32) + 15, 131, 1000000007, 1000000009, 3000
 // the least found among Euclid's vectors and the sums and differences of
 // two neighbours, or (0, 0) when there is none.
 pt lattice_step(u64 mod, u64 base, i64 reach) {
-	wide m = mod ? static_cast<wide>(mod) : static_cast<wide>(1) << 64;
-	wide r0 = m, r1 = static_cast<wide>(base) % m, s0 = 0, s1 = 1;
+	wide m = mod ? wide::of(0, mod) : wide::of(1, 0);
+	wide r0 = m, r1 = wide::of(0, mod ? base % mod : base), s0 = 0, s1 = 1;
 	pt best{0, 0};
 	auto fits = [&](wide x, wide y) {
 		if (x < 0)
@@ -1726,7 +1770,7 @@ void poly(gen &g) {
 					pt one{a, b}, two{a + v.x, b + v.y};
 					if (one == pt{0, 0} || two == pt{0, 0} || std::gcd(a, b) != 1 ||
 					    std::gcd(two.x, two.y) != 1 ||
-					    static_cast<wide>(a) * two.y == static_cast<wide>(b) * two.x)
+					    wide(a) * wide(two.y) == wide(b) * wide(two.x))
 						continue;
 					points.push_back({ref.x + a, ref.y + b});
 					points.push_back({ref.x + two.x, ref.y + two.y});
@@ -13514,7 +13558,52 @@ void zeros(gen &g) {
 // test share a key; where none does, as for M = 2^64 with B = 2^32 + 15
 // at C = 10^9, no test can break the key.
 
-__extension__ typedef __int128 wide;
+// A signed 128-bit integer in two's complement, as the lattice's steps
+// need (M = 2^64 and its coefficients take 65 bits): written out, so that a
+// 32-bit build, which has no __int128, makes the same tests.
+struct wide {
+	u64 hi = 0, lo = 0;
+
+	wide() = default;
+	wide(i64 v) : hi(v < 0 ? ~u64{0} : 0), lo(static_cast<u64>(v)) {}
+	static wide of(u64 high, u64 low) {
+		wide w;
+		w.hi = high, w.lo = low;
+		return w;
+	}
+)raytally",
+	            R"raytally(	explicit operator i64() const { return static_cast<i64>(lo); }
+};
+wide operator+(wide a, wide b) { return wide::of(a.hi + b.hi + (a.lo + b.lo < a.lo), a.lo + b.lo); }
+wide operator-(wide a) { return wide::of(~a.hi + (a.lo == 0), 0 - a.lo); }
+wide operator-(wide a, wide b) { return a + -b; }
+bool operator==(wide a, wide b) { return a.hi == b.hi && a.lo == b.lo; }
+bool operator<(wide a, wide b) { return a.hi != b.hi ? static_cast<i64>(a.hi) < static_cast<i64>(b.hi) : a.lo < b.lo; }
+bool operator>(wide a, wide b) { return b < a; }
+
+// a b modulo 2^128, which is the product itself when it fits: the low
+// words' product from their 32-bit halves, and the cross products above.
+wide operator*(wide a, wide b) {
+	u64 a0 = a.lo & 0xffffffff, a1 = a.lo >> 32, b0 = b.lo & 0xffffffff, b1 = b.lo >> 32;
+	u64 p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+	u64 mid = (p00 >> 32) + (p01 & 0xffffffff) + (p10 & 0xffffffff);
+	return wide::of(p11 + (p01 >> 32) + (p10 >> 32) + (mid >> 32) + a.hi * b.lo + a.lo * b.hi,
+	    (mid << 32) | (p00 & 0xffffffff));
+}
+
+// a / b, rounded down, for a >= 0 and b > 0: long division, a bit a step.
+wide operator/(wide a, wide b) {
+	wide q, r;
+	for (int i = 127; i >= 0; --i) {
+		r = r + r;
+		r.lo |= (i >= 64 ? a.hi >> (i - 64) : a.lo >> i) & 1;
+		if (!(r < b)) {
+			r = r - b;
+			(i >= 64 ? q.hi : q.lo) |= u64{1} << (i % 64);
+		}
+	}
+	return q;
+}
 
 // The moduli and bases contestants pick: M = 2^61 - 1, 10^9 + 7, 998244353
 // and 2^64 (0 here, by wrapping), B = 2^32 + 15, 131, and the P of the
@@ -13523,12 +13612,11 @@ const u64 poly_mods[] = {(u64{1} << 61) - 1, 1000000007, 998244353, 0};
 const u64 poly_bases[] = {(u64{1} << 32) + 15, 131, 1000000007, 1000000009, 3000000007, 4000000007};
 
 // A difference (x, y) within |x|, |y| <= reach whose x B + y is 0 mod M,
-)raytally",
-	            R"raytally(// the least found among Euclid's vectors and the sums and differences of
+// the least found among Euclid's vectors and the sums and differences of
 // two neighbours, or (0, 0) when there is none.
 pt lattice_step(u64 mod, u64 base, i64 reach) {
-	wide m = mod ? static_cast<wide>(mod) : static_cast<wide>(1) << 64;
-	wide r0 = m, r1 = static_cast<wide>(base) % m, s0 = 0, s1 = 1;
+	wide m = mod ? wide::of(0, mod) : wide::of(1, 0);
+	wide r0 = m, r1 = wide::of(0, mod ? base % mod : base), s0 = 0, s1 = 1;
 	pt best{0, 0};
 	auto fits = [&](wide x, wide y) {
 		if (x < 0)
@@ -13575,7 +13663,7 @@ void poly(gen &g) {
 					pt one{a, b}, two{a + v.x, b + v.y};
 					if (one == pt{0, 0} || two == pt{0, 0} || std::gcd(a, b) != 1 ||
 					    std::gcd(two.x, two.y) != 1 ||
-					    static_cast<wide>(a) * two.y == static_cast<wide>(b) * two.x)
+					    wide(a) * wide(two.y) == wide(b) * wide(two.x))
 						continue;
 					points.push_back({ref.x + a, ref.y + b});
 					points.push_back({ref.x + two.x, ref.y + two.y});
@@ -13768,7 +13856,8 @@ i64 write(const family &f, i64 k, u64 seed, i64 c, sink &out) {
 #include <string>
 #include <string_view>
 #include <tuple>
-#include <utility>
+)raytally",
+	            R"raytally(#include <utility>
 #include <vector>
 
 namespace {
@@ -13813,8 +13902,7 @@ struct reader {
 	std::string what() const {
 		if (nread < 0)
 			return nread == -2 ? "the reference point" : "the count";
-)raytally",
-	            R"raytally(		return "point " + std::to_string(static_cast<long long>(nread) + 1) + " of " +
+		return "point " + std::to_string(static_cast<long long>(nread) + 1) + " of " +
 		    std::to_string(static_cast<long long>(k));
 	}
 
@@ -14230,7 +14318,8 @@ const char *const ref_colour = "#000000";
 const char *const times_sign = "\xc3\x97";  // U+00D7, in UTF-8
 
 std::string num(i64 v) { return std::to_string(static_cast<long long>(v)); }
-std::string dir(const direction &d) {
+)raytally",
+	            R"raytally(std::string dir(const direction &d) {
 	return std::string("(") + (d.xneg ? "-" : "") + std::to_string(static_cast<unsigned long long>(d.x)) + ", " +
 	    (d.yneg ? "-" : "") + std::to_string(static_cast<unsigned long long>(d.y)) + ")";
 }
@@ -14271,8 +14360,7 @@ rough gap(const ray &u, const ray &v) {
 // Whether two rays are less than a right angle apart: u . v = ux vx +
 // uy vy > 0, that is ux vx - (-uy vy) > 0.
 bool acute(const ray &u, const ray &v) {
-)raytally",
-	            R"raytally(	product q = signed_product(u.d.y, !u.d.yneg, v.d.y, v.d.yneg);  // -uy vy
+	product q = signed_product(u.d.y, !u.d.yneg, v.d.y, v.d.yneg);  // -uy vy
 	return sign_of_difference(signed_product(u.d.x, u.d.xneg, v.d.x, v.d.xneg), q) > 0;
 }
 
@@ -14616,7 +14704,8 @@ struct composer {
 		std::sort(dotted.begin(), dotted.end());
 		// The answer's rays, on top, and the reference point.
 		for (std::size_t j : red)
-			l.top_segments.push_back({rx, ry, f.x(c.rays[j].farthest.x), f.y(c.rays[j].farthest.y),
+)raytally",
+	            R"raytally(			l.top_segments.push_back({rx, ry, f.x(c.rays[j].farthest.x), f.y(c.rays[j].farthest.y),
 			    width(c.best) + 10, answer_colour});
 		l.top_dots.push_back({rx, ry, 70, ref_colour, true});
 	}
@@ -14648,8 +14737,7 @@ struct composer {
 		// dots, if they are drawn.
 		for (const auto &[times, p] : c.many) {
 			i64 x = f.x(p.x), y = f.y(p.y);
-)raytally",
-	            R"raytally(			bool in = std::binary_search(dotted.begin(), dotted.end(), std::make_pair(x, y)) &&
+			bool in = std::binary_search(dotted.begin(), dotted.end(), std::make_pair(x, y)) &&
 			    room.place(
 			        around({0, 0, 120, "start", point_colour, times_sign + num(times), true}, x, y, r + 50),
 			        plot);
@@ -15008,7 +15096,8 @@ struct bitstream {
 
 // Data compressed by deflate with its fixed codes, as runs of one byte
 // (length and distance 1) and literals: enough for a picture of flat
-// colours, its rows filtered so that a flat run is a run of zeros.
+)raytally",
+	            R"raytally(// colours, its rows filtered so that a flat run is a run of zeros.
 std::string deflate(const std::string &data) {
 	static const int base[] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 17, 19, 23, 27, 31, 35, 43, 51, 59, 67, 83, 99,
 	    115, 131, 163, 195, 227, 258};
@@ -15068,8 +15157,7 @@ std::string be32(std::uint32_t v) {
 std::string png(const raster &r) {
 	std::string rows;
 	auto w = static_cast<std::size_t>(r.w);
-)raytally",
-	            R"raytally(	for (std::size_t y = 0; y < static_cast<std::size_t>(r.h); ++y) {
+	for (std::size_t y = 0; y < static_cast<std::size_t>(r.h); ++y) {
 		rows += '\1';  // each byte less the one a pixel before it
 		for (std::size_t x = 0; x < 3 * w; ++x)
 			rows += static_cast<char>(r.px[3 * w * y + x] - (x >= 3 ? r.px[3 * w * y + x - 3] : 0));
@@ -15448,7 +15536,8 @@ struct ranks {
 // their order, each with its id (equal rays, one id); the hash of each
 // id, whether the answer keeps its ray in the table (`in`) and whether it
 // is there yet (`seen`); the steps so far, at `ns` a step, counted until
-// they pass `enough` seconds.
+)raytally",
+	            R"raytally(// they pass `enough` seconds.
 struct counting {
 	const model &m;
 	const std::vector<dir> &rays;
@@ -15498,8 +15587,7 @@ void count_chains(counting &w) {
 	std::vector<std::pair<i64, i64>> counts = families::growth(
 	    w.m.reserve == -2 ? static_cast<i64>(w.rays.size()) : w.m.reserve, 1, static_cast<i64>(w.ids));
 	std::size_t next = 1;
-)raytally",
-	            R"raytally(	auto count = static_cast<u64>(counts[0].second);
+	auto count = static_cast<u64>(counts[0].second);
 	std::vector<u64> keys;
 	std::vector<std::uint32_t> size(count, 0);
 	for (std::size_t j = 0; w.more(j); ++j) {
@@ -15826,7 +15914,8 @@ bool is_uuid(const std::string &s) {
 	for (std::size_t j = 0; j < s.size(); ++j) {
 		bool dash = j == 8 || j == 13 || j == 18 || j == 23;
 		char c = s[j];
-		if (dash ? c != '-' : !((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')))
+)raytally",
+	            R"raytally(		if (dash ? c != '-' : !((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')))
 			return false;
 	}
 	return true;
@@ -15878,8 +15967,7 @@ std::string yaml(const std::string &s) {
 			q += "\\r";
 		else if (c == '\t')
 			q += "\\t";
-)raytally",
-	            R"raytally(		else if (static_cast<unsigned char>(c) < 0x20) {
+		else if (static_cast<unsigned char>(c) < 0x20) {
 			char hex[8];
 			std::snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned>(c));
 			q += hex;
@@ -16187,7 +16275,8 @@ std::vector<test> written_out(const request &q) {
 			t.command = "random " + std::to_string(t.k) + " " + std::to_string(t.seed) + " --max " +
 			    std::to_string(q.c);
 			t.desc += ".\nMade by: raytally-gen " + t.command;
-		}
+)raytally",
+	            R"raytally(		}
 		tests.push_back(std::move(t));
 	}
 	return tests;
@@ -16230,8 +16319,7 @@ std::vector<test> generated(const request &q) {
 
 // What a file holds.
 std::string contents(const fs::path &path) {
-)raytally",
-	            R"raytally(	std::FILE *f = std::fopen(path.string().c_str(), "rb");
+	std::FILE *f = std::fopen(path.string().c_str(), "rb");
 	if (!f)
 		die(1, "cannot open %s: %s", path.string().c_str(), std::strerror(errno));
 	std::string s;
@@ -16515,7 +16603,8 @@ void write(request q) {
 	        {{"@NAME@", title}, {"@MAX@", tex_number(q.c)}, {"@MAXK@", tex_number(static_cast<u64>(q.kmax))}}));
 	save(root / l.statement / "sample.png", draw::figure(samples[0].in, 400, 2));
 	save(root / "input_validators" / "raytally-validate.cpp", text("kit/raytally-validate.cpp"));
-	std::map<std::string, double> slowest;
+)raytally",
+	            R"raytally(	std::map<std::string, double> slowest;
 	data(q, root, slowest);
 	save(root / "README.md", readme(q, submissions(q, root, slowest)));
 }
@@ -16565,8 +16654,7 @@ void write(request q) {
 #include <sys/resource.h>
 #include <sys/time.h>
 #include <sys/wait.h>
-)raytally",
-	            R"raytally(#include <unistd.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -16949,7 +17037,8 @@ const language languages[] = {
     {"Objective-C", {".m"}},
     {"OCaml", {".ml"}},
     {"Odin", {".odin"}},
-    {"Pascal", {".pas"}},
+)raytally",
+	            R"raytally(    {"Pascal", {".pas"}},
     {"Perl", {".pm"}},
     {"PHP", {".php"}},
     {"Prolog", {".pl"}},
@@ -17002,8 +17091,7 @@ program_files sources_of(const fs::path &src) {
 		if (!l)
 			continue;
 		if (s.lang && s.lang != l && std::find(seen.begin(), seen.end(), l->name) == seen.end())
-)raytally",
-	            R"raytally(			seen.push_back(l->name);
+			seen.push_back(l->name);
 		if (!s.lang)
 			s.lang = l, seen.push_back(l->name);
 		s.files.push_back(it->path());
@@ -17380,7 +17468,8 @@ validated validate(const program &v, const std::string &name, const judged &pkg,
 	if (!pkg.refused.empty() && got.let == 0)
 		std::printf("%s refuses all %zu invalid inputs\n", name.c_str(), pkg.refused.size());
 	if (tells && got.refused == 0) {
-		std::printf("the bounds the tests reach:\n");
+)raytally",
+	            R"raytally(		std::printf("the bounds the tests reach:\n");
 		for (std::size_t b = 0; b < std::size(bounds_reached); ++b)
 			if (reached[b].empty())
 				std::printf("  %-44s no test\n", bounds_reached[b].words);
@@ -17425,8 +17514,7 @@ std::size_t unpaired(const fs::path &root, const package::layout &l) {
 }
 
 // Names each folder under submissions/ that is not one of the folders a
-)raytally",
-	            R"raytally(// verdict goes with, whose submissions a judge would pass over or
+// verdict goes with, whose submissions a judge would pass over or
 // misjudge; returns how many.
 std::size_t strangers(const fs::path &root) {
 	std::size_t found = 0;
@@ -17784,7 +17872,8 @@ int judge_package(const std::string &dir, const std::string &cxx, const std::str
 }  // namespace check
 }  // namespace
 
-// ---- kit/stress.h ----------------------------------------------------------
+)raytally",
+	            R"raytally(// ---- kit/stress.h ----------------------------------------------------------
 
 // Stress: an answer run against the exact answer on tests that grow,
 // until it fails, and the failing test then shrunk until none of the
@@ -17813,8 +17902,7 @@ int judge_package(const std::string &dir, const std::string &cxx, const std::str
 // runs is the one of that number on any machine.
 //
 // Tests run on up to 8 processors, each taking the next test of the plan;
-)raytally",
-	            R"raytally(// the failure is the first failing test in the plan's order, whichever
+// the failure is the first failing test in the plan's order, whichever
 // ended first, so the number of processors changes how soon it is found,
 // never which it is.
 //
@@ -18207,7 +18295,8 @@ struct search {
 	trial failing_test;
 	outcome failing_got;
 
-	search(const plan &pl, std::chrono::steady_clock::time_point from, u64 seconds, progress::line &line) :
+)raytally",
+	            R"raytally(	search(const plan &pl, std::chrono::steady_clock::time_point from, u64 seconds, progress::line &line) :
 	    p(pl), start(from), deadline(from + std::chrono::seconds(seconds)), shown(line) {}
 
 	// The stride of the section now starting: every test at the largest
@@ -18259,8 +18348,7 @@ struct search {
 	}
 
 	void say_where() {
-)raytally",
-	            R"raytally(		static const char *const now[] = {
+		static const char *const now[] = {
 		    "edge cases", "tiny random tests", "the families at small sizes", "larger tests"};
 		double left =
 		    std::max(0.0, std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count());
@@ -18654,7 +18742,8 @@ void say_failed(const std::string &solution, u64 seed, const search &s, const sh
 	        : t.at == larger    ? "larger random"
 	        : t.at == edge_case ? "an edge case"
 	                            : "tiny random",
-	    static_cast<long long>(t.k), plural(static_cast<std::size_t>(t.k)), static_cast<long long>(t.c));
+)raytally",
+	            R"raytally(	    static_cast<long long>(t.k), plural(static_cast<std::size_t>(t.k)), static_cast<long long>(t.c));
 	if (t.f)
 		std::printf(" (raytally-gen %s %lld %llu --max %lld)", t.f->name, static_cast<long long>(t.k),
 		    static_cast<unsigned long long>(t.seed), static_cast<long long>(t.c));
@@ -18685,8 +18774,7 @@ int run(const std::string &solution, const std::string &cxx, u64 seconds, u64 se
 	std::error_code ec;
 	if (!fs::exists(src, ec))
 		die(2, "stress: no such file: %s", solution.c_str());
-)raytally",
-	            R"raytally(	if (std::string why = check::unrunnable(src); !why.empty())
+	if (std::string why = check::unrunnable(src); !why.empty())
 		die(2, "stress: cannot run %s: %s", solution.c_str(), why.c_str());
 	// What it writes, checked now rather than after the search: the test,
 	// and its picture beside it, named by adding .svg, so that it can
@@ -19038,7 +19126,8 @@ int draw_command(const std::vector<std::string> &args) {
 	return 0;
 }
 
-// The commands named by their first word, each with the letter of the
+)raytally",
+	            R"raytally(// The commands named by their first word, each with the letter of the
 // options it takes, its usage and what --help after it says; any other
 // first word is a family, for one test.
 struct command {
@@ -19081,8 +19170,7 @@ int main(int argc, char **argv) {
 	try {
 		return run_command(std::vector<std::string>(argv + 1, argv + argc));
 	} catch (const std::filesystem::filesystem_error &e) {
-)raytally",
-	            R"raytally(		// A path that the checks before the work let through, as one that
+		// A path that the checks before the work let through, as one that
 		// a folder made on the way cannot be written in.
 		if (e.path1().empty())
 			die(2, "%s", e.what());
