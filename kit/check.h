@@ -16,19 +16,26 @@
 #pragma once
 
 #include <cctype>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
+// The kit's own headers before windows.h, whose macros (near, far) would
+// meet their names.
+#include "families.h"
+#include "package.h"
+#include "progress.h"
+
 #ifdef _WIN32
 #ifndef NOMINMAX
 #define NOMINMAX 1  // no macros min and max, which would hide std::min and std::max
 #endif
 #include <windows.h>
+// (psapi.h after windows.h, whose types it takes.)
 #include <psapi.h>
 #else
 #include <fcntl.h>
@@ -39,11 +46,8 @@
 #include <unistd.h>
 #endif
 
-#include "families.h"
-#include "package.h"
-#include "progress.h"
-
 namespace {
+namespace check {
 
 namespace fs = std::filesystem;
 
@@ -58,7 +62,8 @@ struct ended {
 	bool started = false, killed = false, swollen = false;  // killed at the deadline; past the memory limit
 	int status = 0;  // the exit status; on Unix, 128 + the signal that ended it
 	double seconds = 0;
-	double cpu = 0;  // its processor time alone, as problemtools times a run (the time by the clock where none is given)
+	double cpu =
+	    0;  // its processor time alone, as problemtools times a run (the time by the clock where none is given)
 	u64 peak = 0;  // the most memory it held at once, in bytes, as the system counts it (0 where it cannot)
 };
 
@@ -90,8 +95,8 @@ std::string quote(const std::string &arg) {
 
 HANDLE open_for(const std::string &path, bool writing) {
 	SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
-	return CreateFileA(path.c_str(), writing ? GENERIC_WRITE : GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &sa,
-	    writing ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+	return CreateFileA(path.c_str(), writing ? GENERIC_WRITE : GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+	    &sa, writing ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 // A job that holds a process to `memory` bytes of committed memory (0 for
@@ -161,7 +166,9 @@ ended run(const std::vector<std::string> &argv, const std::string &in, const std
 		e.seconds = e.cpu = since(start);
 		FILETIME made, gone, kernel, user;
 		if (GetProcessTimes(pi.hProcess, &made, &gone, &kernel, &user)) {
-			auto ticks = [](FILETIME t) { return (static_cast<u64>(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
+			auto ticks = [](FILETIME t) {
+				return (static_cast<u64>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
+			};
 			e.cpu = static_cast<double>(ticks(kernel) + ticks(user)) / 1e7;
 			e.seconds = std::min(e.seconds, e.cpu);
 		}
@@ -323,7 +330,7 @@ struct input {
 // layouts: the time and memory limits, the tests, samples first, each
 // folder in name order, and the inputs the validator must refuse.
 struct judged {
-	const layout *form = nullptr;
+	const package::layout *form = nullptr;
 	double limit = 1;  // seconds
 	u64 memory = 0;    // bytes; 0 when problem.yaml gives none
 	std::vector<input> tests, refused;
@@ -331,7 +338,7 @@ struct judged {
 
 // The validator's arguments for the tests of a folder: those of its own
 // settings file, or else of data/'s.
-std::vector<std::string> flags_for(const fs::path &root, const layout &l, const std::string &folder) {
+std::vector<std::string> flags_for(const fs::path &root, const package::layout &l, const std::string &folder) {
 	fs::path own = root / "data" / folder / l.settings;
 	std::string v = value(slurp(fs::is_regular_file(own) ? own : root / "data" / l.settings), l.args_key);
 	for (char &ch : v)
@@ -340,7 +347,7 @@ std::vector<std::string> flags_for(const fs::path &root, const layout &l, const 
 	return words(v);
 }
 
-std::vector<input> inputs(const fs::path &root, const layout &l, const std::string &folder) {
+std::vector<input> inputs(const fs::path &root, const package::layout &l, const std::string &folder) {
 	std::vector<std::string> names;
 	std::error_code ec;
 	for (const auto &e : fs::directory_iterator(root / "data" / folder, ec))
@@ -356,16 +363,17 @@ std::vector<input> inputs(const fs::path &root, const layout &l, const std::stri
 judged read_package(const fs::path &root) {
 	judged j;
 	std::string yml = slurp(root / "problem.yaml");
-	j.form = layout_named(value(yml, "problem_format_version"));
+	j.form = package::layout_named(value(yml, "problem_format_version"));
 	if (!j.form)
-		j.form = &layouts[0];  // no version: the legacy layout
+		j.form = &package::layouts[0];  // no version: the legacy layout
 	std::string limit = *j.form->limit_file ? slurp(root / j.form->limit_file) : value(yml, "time_limit");
 	if (!words(limit).empty())
 		j.limit = std::atof(words(limit)[0].c_str());
 	if (std::string m = value(yml, "memory"); !m.empty())
 		j.memory = static_cast<u64>(std::atof(m.c_str()) * static_cast<double>(mib));
 	for (const char *folder : j.form->data) {
-		std::vector<input> &to = folder == std::string(j.form->refused) ? j.refused : j.tests, got = inputs(root, *j.form, folder);
+		std::vector<input> &to = folder == std::string(j.form->refused) ? j.refused : j.tests,
+		                   got = inputs(root, *j.form, folder);
 		to.insert(to.end(), got.begin(), got.end());
 	}
 	return j;
@@ -386,17 +394,53 @@ struct language {
 	lang is = lang::other;
 };
 const language languages[] = {
-    {"C++", {".cc", ".cpp", ".cxx", ".c++", ".C"}, lang::cpp}, {"C", {".c"}, lang::c}, {"Java", {".java"}, lang::java},
-    {"Kotlin", {".kt"}, lang::kotlin}, {"Rust", {".rs"}, lang::rust}, {"Python 3", {".py", ".py3"}, lang::python},
-    {"Ada", {".adb", ".ads"}}, {"Algol 68", {".a68"}}, {"APL", {".apl"}}, {"Bash", {".sh"}}, {"COBOL", {".cob"}},
-    {"Crystal", {".cr"}}, {"C#", {".cs"}}, {"D", {".d"}}, {"Dart", {".dart"}}, {"Elixir", {".ex"}},
-    {"Erlang", {".erl"}}, {"Forth", {".fth", ".4th", ".forth", ".frt"}}, {"Fortran", {".f90"}}, {"F#", {".fs"}},
-    {"Gerbil", {".ss"}}, {"Go", {".go"}}, {"Haskell", {".hs"}}, {"JavaScript", {".js"}}, {"Julia", {".jl"}},
-    {"Common Lisp", {".lisp", ".cl"}}, {"Lua", {".lua"}}, {"Modula-2", {".mod", ".def"}}, {"Nim", {".nim"}},
-    {"Objective-C", {".m"}}, {"OCaml", {".ml"}}, {"Odin", {".odin"}}, {"Pascal", {".pas"}}, {"Perl", {".pm"}},
-    {"PHP", {".php"}}, {"Prolog", {".pl"}}, {"Python 2", {".py2"}}, {"Racket", {".rkt"}}, {"Ruby", {".rb"}},
-    {"Scala", {".scala"}}, {"Simula", {".sim"}}, {"Smalltalk", {".st"}}, {"Snobol", {".sno"}},
-    {"Swift", {".swift"}}, {"TypeScript", {".ts"}}, {"Visual Basic", {".vb"}}, {"Zig", {".zig"}},
+    {"C++", {".cc", ".cpp", ".cxx", ".c++", ".C"}, lang::cpp},
+    {"C", {".c"}, lang::c},
+    {"Java", {".java"}, lang::java},
+    {"Kotlin", {".kt"}, lang::kotlin},
+    {"Rust", {".rs"}, lang::rust},
+    {"Python 3", {".py", ".py3"}, lang::python},
+    {"Ada", {".adb", ".ads"}},
+    {"Algol 68", {".a68"}},
+    {"APL", {".apl"}},
+    {"Bash", {".sh"}},
+    {"COBOL", {".cob"}},
+    {"Crystal", {".cr"}},
+    {"C#", {".cs"}},
+    {"D", {".d"}},
+    {"Dart", {".dart"}},
+    {"Elixir", {".ex"}},
+    {"Erlang", {".erl"}},
+    {"Forth", {".fth", ".4th", ".forth", ".frt"}},
+    {"Fortran", {".f90"}},
+    {"F#", {".fs"}},
+    {"Gerbil", {".ss"}},
+    {"Go", {".go"}},
+    {"Haskell", {".hs"}},
+    {"JavaScript", {".js"}},
+    {"Julia", {".jl"}},
+    {"Common Lisp", {".lisp", ".cl"}},
+    {"Lua", {".lua"}},
+    {"Modula-2", {".mod", ".def"}},
+    {"Nim", {".nim"}},
+    {"Objective-C", {".m"}},
+    {"OCaml", {".ml"}},
+    {"Odin", {".odin"}},
+    {"Pascal", {".pas"}},
+    {"Perl", {".pm"}},
+    {"PHP", {".php"}},
+    {"Prolog", {".pl"}},
+    {"Python 2", {".py2"}},
+    {"Racket", {".rkt"}},
+    {"Ruby", {".rb"}},
+    {"Scala", {".scala"}},
+    {"Simula", {".sim"}},
+    {"Smalltalk", {".st"}},
+    {"Snobol", {".sno"}},
+    {"Swift", {".swift"}},
+    {"TypeScript", {".ts"}},
+    {"Visual Basic", {".vb"}},
+    {"Zig", {".zig"}},
 };
 
 // The language of a file, by its ending, or none.
@@ -572,7 +616,8 @@ fs::path entry(const std::vector<fs::path> &files, const std::string &named) {
 			return f;
 	for (const fs::path &f : files) {
 		std::string n = f.filename().string();
-		std::transform(n.begin(), n.end(), n.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+		std::transform(n.begin(), n.end(), n.begin(),
+		    [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
 		if (n.compare(0, 4, "main") == 0)
 			return f;
 	}
@@ -611,7 +656,8 @@ program prepare(const std::string &cxx, const fs::path &src, const fs::path &wor
 	fs::path log = work / (stem + ".log"), made = work / stem;
 #ifdef _WIN32
 	const std::string exe = ".exe";
-	const std::vector<std::string> statically{"-static"};  // so that it runs without the compiler's libraries on the path
+	const std::vector<std::string> statically{
+	    "-static"};  // so that it runs without the compiler's libraries on the path
 #else
 	const std::string exe;
 	const std::vector<std::string> statically;
@@ -623,7 +669,8 @@ program prepare(const std::string &cxx, const fs::path &src, const fs::path &wor
 			paths.push_back(found(n));
 			if (paths.back().empty()) {
 				p.missing = n;
-				why = n.find_first_of("/\\") != std::string::npos ? "there is no " + n : n + " is not on the PATH";
+				why = n.find_first_of("/\\") != std::string::npos ? "there is no " + n
+				                                                  : n + " is not on the PATH";
 				return std::vector<std::string>{};
 			}
 		}
@@ -650,7 +697,8 @@ program prepare(const std::string &cxx, const fs::path &src, const fs::path &wor
 			argv.insert(argv.end(), {"-std=c++17", "-O2", "-o", made.generic_string()});
 		else
 			argv.insert(argv.end(), {"-O2", "-std=gnu11", "-o", made.generic_string()});
-		p.ok = compile(argv, s.files, log, s.lang->is == lang::c ? std::vector<std::string>{"-lm"} : std::vector<std::string>{});
+		p.ok = compile(argv, s.files, log,
+		    s.lang->is == lang::c ? std::vector<std::string>{"-lm"} : std::vector<std::string>{});
 		break;
 	}
 	case lang::java:
@@ -676,8 +724,10 @@ program prepare(const std::string &cxx, const fs::path &src, const fs::path &wor
 		p.ok = java ? compile({t[0], "-encoding", "UTF-8", "-d", made.generic_string()}, s.files, log)
 		            : compile({t[0], "-d", made.generic_string(), "--"}, s.files, log);
 		if (p.ok && !fs::exists(built, ec)) {
-			note(log, "raytally-gen check: no class " + main + ", which " + (folder ? "the format runs in a folder of " : "a judge runs of ") +
-			    src.filename().string());
+			note(log,
+			    "raytally-gen check: no class " + main + ", which " +
+			        (folder ? "the format runs in a folder of " : "a judge runs of ") +
+			        src.filename().string());
 			p.ok = false;
 		}
 		break;
@@ -701,8 +751,8 @@ program prepare(const std::string &cxx, const fs::path &src, const fs::path &wor
 			return program{{}, false, p.language, p.missing};
 		}
 		p.argv = {python(), entry(s.files, "__main__.py").string()};
-		std::vector<std::string> argv{python(), "-c",
-		    "import sys; [compile(open(f, 'rb').read(), f, 'exec') for f in sys.argv[1:]]"};
+		std::vector<std::string> argv{
+		    python(), "-c", "import sys; [compile(open(f, 'rb').read(), f, 'exec') for f in sys.argv[1:]]"};
 		p.ok = compile(argv, s.files, log);
 		break;
 	}
@@ -753,7 +803,7 @@ struct validated {
 // validator's own line on it.  With raytally-validate, which tells, it
 // also prints which tests reach each bound.
 validated validate(const program &v, const std::string &name, const judged &pkg, const fs::path &work,
-    progress &bar, const std::function<void(const input &)> &ran) {
+    progress::line &bar, const std::function<void(const input &)> &ran) {
 	bool tells = false;
 	std::vector<std::vector<std::string>> reached(std::size(bounds_reached));
 	if (!pkg.tests.empty()) {
@@ -811,8 +861,8 @@ validated validate(const program &v, const std::string &name, const judged &pkg,
 			if (reached[b].empty())
 				std::printf("  %-44s no test\n", bounds_reached[b].words);
 			else
-				std::printf("  %-44s %zu test%s, the first %s\n", bounds_reached[b].words, reached[b].size(),
-				    reached[b].size() == 1 ? "" : "s", reached[b][0].c_str());
+				std::printf("  %-44s %zu test%s, the first %s\n", bounds_reached[b].words,
+				    reached[b].size(), reached[b].size() == 1 ? "" : "s", reached[b][0].c_str());
 	}
 	return got;
 }
@@ -821,7 +871,7 @@ validated validate(const program &v, const std::string &name, const judged &pkg,
 
 // Names each test that lacks its answer or its input (an input to refuse
 // has no answer); returns how many.
-std::size_t unpaired(const fs::path &root, const layout &l) {
+std::size_t unpaired(const fs::path &root, const package::layout &l) {
 	std::size_t found = 0;
 	for (const char *folder : l.data) {
 		std::vector<std::string> in, ans;
@@ -836,12 +886,14 @@ std::size_t unpaired(const fs::path &root, const layout &l) {
 		std::sort(ans.begin(), ans.end());
 		for (const std::string &n : in)
 			if (folder != std::string(l.refused) && !std::binary_search(ans.begin(), ans.end(), n)) {
-				std::printf("data/%s/%s.in has no answer: there is no %s.ans beside it\n", folder, n.c_str(), n.c_str());
+				std::printf("data/%s/%s.in has no answer: there is no %s.ans beside it\n", folder,
+				    n.c_str(), n.c_str());
 				++found;
 			}
 		for (const std::string &n : ans)
 			if (!std::binary_search(in.begin(), in.end(), n)) {
-				std::printf("data/%s/%s.ans has no input: there is no %s.in beside it\n", folder, n.c_str(), n.c_str());
+				std::printf("data/%s/%s.ans has no input: there is no %s.in beside it\n", folder,
+				    n.c_str(), n.c_str());
 				++found;
 			}
 	}
@@ -854,15 +906,19 @@ std::size_t unpaired(const fs::path &root, const layout &l) {
 std::size_t strangers(const fs::path &root) {
 	std::size_t found = 0;
 	std::string known;
-	for (const folder &x : folders)
-		known += std::string(known.empty() ? "" : &x == &folders[std::size(folders) - 1] ? " or " : ", ") + x.name + "/";
+	for (const package::folder &x : package::folders)
+		known += std::string(known.empty()                                          ? ""
+		                 : &x == &package::folders[std::size(package::folders) - 1] ? " or "
+		                                                                            : ", ") +
+		    x.name + "/";
 	std::error_code ec;
 	for (const auto &e : fs::directory_iterator(root / "submissions", ec)) {
 		std::string n = e.path().filename().string();
-		bool known_one = std::any_of(std::begin(folders), std::end(folders), [&](const folder &x) { return n == x.name; });
+		bool known_one = std::any_of(std::begin(package::folders), std::end(package::folders),
+		    [&](const package::folder &x) { return n == x.name; });
 		if (fs::is_directory(e.path(), ec) && !known_one && n[0] != '.') {
-			std::printf("submissions/%s/ is a folder check does not know: a submission goes in %s\n", n.c_str(),
-			    known.c_str());
+			std::printf("submissions/%s/ is a folder check does not know: a submission goes in %s\n",
+			    n.c_str(), known.c_str());
 			++found;
 		}
 	}
@@ -876,8 +932,8 @@ std::size_t strangers(const fs::path &root) {
 struct row {
 	std::string file, folder, verdict, failure = "-", slowest = "-", memory = "-";
 	bool matches = false;
-	double cpu = 0;          // the most processor time of a run
-	std::string cpu_on;      // the test of that run
+	double cpu = 0;      // the most processor time of a run
+	std::string cpu_on;  // the test of that run
 };
 
 // The judge's verdict on one run, or "" when the run is right.
@@ -931,18 +987,19 @@ void print_table(const std::vector<row> &rows, const judged &pkg, std::size_t sk
 	}
 	auto line = [&](const std::string &a, const std::string &b, const std::string &c, const std::string &d,
 	                const std::string &e, const std::string &f, const char *note) {
-		std::printf("%-*s  %-*s  %-*s  %-*s  %-*s  %s%s\n", static_cast<int>(w[0]), a.c_str(), static_cast<int>(w[1]),
-		    b.c_str(), static_cast<int>(w[2]), c.c_str(), static_cast<int>(w[3]), d.c_str(), static_cast<int>(w[4]),
-		    e.c_str(), f.c_str(), note);
+		std::printf("%-*s  %-*s  %-*s  %-*s  %-*s  %s%s\n", static_cast<int>(w[0]), a.c_str(),
+		    static_cast<int>(w[1]), b.c_str(), static_cast<int>(w[2]), c.c_str(), static_cast<int>(w[3]),
+		    d.c_str(), static_cast<int>(w[4]), e.c_str(), f.c_str(), note);
 	};
 	line("submission", "folder", "verdict", "first failure", "slowest", "memory", "");
 	std::size_t matched = 0;
 	for (const row &r : rows) {
-		line(r.file, r.folder, r.verdict, r.failure, r.slowest, r.memory, r.matches ? "" : "  (not its folder's verdict)");
+		line(r.file, r.folder, r.verdict, r.failure, r.slowest, r.memory,
+		    r.matches ? "" : "  (not its folder's verdict)");
 		matched += r.matches;
 	}
-	std::printf("time limit %g s, memory limit %llu MiB; %zu of %zu submissions got their folder's verdict", pkg.limit,
-	    static_cast<unsigned long long>(pkg.memory / mib), matched, rows.size());
+	std::printf("time limit %g s, memory limit %llu MiB; %zu of %zu submissions got their folder's verdict",
+	    pkg.limit, static_cast<unsigned long long>(pkg.memory / mib), matched, rows.size());
 	if (skipped > 0)
 		std::printf("; %zu not judged, above", skipped);
 	std::printf("\n");
@@ -974,11 +1031,13 @@ void inferred(const std::vector<row> &rows, const judged &pkg, const fs::path &r
 		    "problemtools sets its own limit from the slowest accepted run, %.2f s of processor time (%s on %s): "
 		    "%g times it is %.2f s, %g s rounded at its release and %g s rounded up at its newest commit, %s",
 		    slow->cpu, slow->file.c_str(), slow->cpu_on.c_str(), times, exact, rounded, upward,
-		    rounded == pkg.limit && upward == pkg.limit ? "as the package's limit" : "where the package's limit is another");
+		    rounded == pkg.limit && upward == pkg.limit ? "as the package's limit"
+		                                                : "where the package's limit is another");
 	} else {
 		std::snprintf(said, sizeof said,
 		    "the slowest accepted run, %.2f s of processor time (%s on %s), %g times over, is %.2f s, %s the time limit",
-		    slow->cpu, slow->file.c_str(), slow->cpu_on.c_str(), times, exact, exact <= pkg.limit ? "within" : "past");
+		    slow->cpu, slow->file.c_str(), slow->cpu_on.c_str(), times, exact,
+		    exact <= pkg.limit ? "within" : "past");
 	}
 	std::printf("%s\n", said);
 }
@@ -1005,46 +1064,41 @@ std::string stem_of(const fs::path &src) {
 // A program to build, and what became of it.
 struct entrant {
 	fs::path src;
-	std::string name, stem;      // as check prints it; in the work folder
-	const folder *in = nullptr;  // its folder of submissions, or none for a validator
+	std::string name, stem;               // as check prints it; in the work folder
+	const package::folder *in = nullptr;  // its folder of submissions, or none for a validator
 	program p;
 	std::string why;  // why check cannot build or run it, if it cannot
 };
 
-// Judges the package at `dir`, building with `cxx` in the folder `work`;
-// returns the exit status: 0 when every submission was judged and got its
-// folder's verdict and the validators accepted every test and refused
-// every input to refuse.  A package with a mistake of the setter's, found
-// before the judging (a test without its answer or its input, a folder of
-// submissions check does not know, a test the validator refuses, or a
-// validator it cannot build or run), is not judged.
-int check(const std::string &dir, const std::string &cxx, const std::string &work_dir) {
-	fs::path root(dir);
-	if (!fs::is_regular_file(root / "problem.yaml"))
-		die(2, "check: %s holds no problem.yaml", dir.c_str());
-	judged pkg = read_package(root);
-	bool own = work_dir.empty();
-	fs::path work = work_dir;
-	if (own) {
-		fs::path tmp = fs::temp_directory_path();
-		for (int n = 1; !fs::create_directory(work = tmp / ("raytally-check-" + std::to_string(n))); ++n) {
-		}
-	}
-	fs::create_directories(work);
-	progress bar;
-	std::size_t mistakes = unpaired(root, *pkg.form) + strangers(root);
-
-	// Every program is built first, so that what cannot be built or run is
-	// named before the judging.
+// The programs of a package: its validators, then its submissions, each
+// folder's in name order.
+std::vector<entrant> entrants_of(const fs::path &root) {
 	std::vector<entrant> all;
 	for (const fs::path &v : listed(root / "input_validators"))
-		all.push_back({v, "input_validators/" + v.filename().string(), "validator-" + stem_of(v), nullptr, {}, ""});
-	for (const folder &x : folders)
+		all.push_back(
+		    {v, "input_validators/" + v.filename().string(), "validator-" + stem_of(v), nullptr, {}, ""});
+	for (const package::folder &x : package::folders)
 		for (const fs::path &s : listed(root / "submissions" / x.name))
-			all.push_back({s, std::string("submissions/") + x.name + "/" + s.filename().string() +
-			                      (fs::is_directory(s) ? "/" : ""),
+			all.push_back({s,
+			    std::string("submissions/") + x.name + "/" + s.filename().string() +
+			        (fs::is_directory(s) ? "/" : ""),
 			    std::string(x.name) + "-" + stem_of(s), &x, {}, ""});
-	std::size_t unbuilt = 0, skipped = 0;
+	return all;
+}
+
+// What the building found: the programs that do not build, the
+// submissions not judged, and the mistakes of the setter's among them (a
+// validator that cannot be built or run).
+struct builds {
+	std::size_t unbuilt = 0, skipped = 0, mistakes = 0;
+};
+
+// Builds every program first, so that what cannot be built or run is
+// named before the judging, and a missing compiler once for all the
+// programs that need it.
+builds build_all(
+    std::vector<entrant> &all, const std::string &cxx, const fs::path &work, const judged &pkg, progress::line &bar) {
+	builds b;
 	struct lack {
 		std::string tool, why;
 		const char *language;
@@ -1057,78 +1111,73 @@ int check(const std::string &dir, const std::string &cxx, const std::string &wor
 		e.p = prepare(cxx, e.src, work, e.stem, e.why, pkg.memory);
 		bar.clear();
 		if (!e.p.missing.empty()) {
-			auto l = std::find_if(lacking.begin(), lacking.end(), [&](const lack &x) { return x.tool == e.p.missing; });
+			auto l = std::find_if(
+			    lacking.begin(), lacking.end(), [&](const lack &x) { return x.tool == e.p.missing; });
 			if (l == lacking.end())
 				l = lacking.insert(lacking.end(), {e.p.missing, e.why, e.p.language, 0});
 			++l->programs;
-			e.in ? ++skipped : ++mistakes;
+			e.in ? ++b.skipped : ++b.mistakes;
 		} else if (e.p.argv.empty() && (e.p.language[0] || fs::is_directory(e.src))) {
 			std::printf("%s not judged: %s\n", e.name.c_str(), e.why.c_str());
-			e.in ? ++skipped : ++mistakes;
+			e.in ? ++b.skipped : ++b.mistakes;
 		} else if (e.p.argv.empty()) {
 			std::printf("%s is no program: %s\n", e.name.c_str(), e.why.c_str());
 		} else if (!e.p.ok) {
-			std::printf("%s does not build: see %s\n", e.name.c_str(), (work / (e.stem + ".log")).string().c_str());
-			++unbuilt;
-			mistakes += !e.in;
+			std::printf(
+			    "%s does not build: see %s\n", e.name.c_str(), (work / (e.stem + ".log")).string().c_str());
+			++b.unbuilt;
+			b.mistakes += !e.in;
 		}
 	}
 	for (const lack &l : lacking)
 		std::printf("%s: %s, so %zu program%s in %s %s not judged\n", l.language, l.why.c_str(), l.programs,
 		    l.programs == 1 ? "" : "s", l.language, l.programs == 1 ? "is" : "are");
+	return b;
+}
 
-	// The runs, for the progress line: each validator on every input, and
-	// every submission on every test, weighed by the bytes of the input.
-	double validators = 0, entrants = 0, heavy = 0, done = 0;
-	for (const entrant &e : all)
-		(e.in ? entrants : validators) += e.p.ok ? 1 : 0;
-	auto weight = [](const input &t) {
+// The runs, for the progress line: each validator on every input, and
+// every submission on every test, weighed by the bytes of the input.
+// Told of each run as it ends, or passed over, it shows how many are done
+// and the time left; `now` names the program running.
+struct runs_shown {
+	progress::line &bar;
+	double heavy = 0, done = 0;
+	std::size_t runs = 0, ran = 0;
+	std::string now;
+
+	static double weight(const input &t) {
 		std::error_code ec;
 		auto bytes = fs::file_size(t.base.string() + ".in", ec);
 		return 4096.0 + (ec ? 0.0 : static_cast<double>(bytes));
-	};
-	for (const input &t : pkg.tests)
-		heavy += (validators + entrants) * weight(t);
-	for (const input &t : pkg.refused)
-		heavy += validators * weight(t);
-	auto runs = static_cast<std::size_t>(validators) * (pkg.tests.size() + pkg.refused.size()) +
-	    static_cast<std::size_t>(entrants) * pkg.tests.size();
-	std::size_t ran = 0;
-	std::string now;
-	auto one = [&](const input &t) {
+	}
+	runs_shown(progress::line &line, const std::vector<entrant> &all, const judged &pkg) : bar(line) {
+		double validators = 0, entrants = 0;
+		for (const entrant &e : all)
+			(e.in ? entrants : validators) += e.p.ok ? 1 : 0;
+		for (const input &t : pkg.tests)
+			heavy += (validators + entrants) * weight(t);
+		for (const input &t : pkg.refused)
+			heavy += validators * weight(t);
+		runs = static_cast<std::size_t>(validators) * (pkg.tests.size() + pkg.refused.size()) +
+		    static_cast<std::size_t>(entrants) * pkg.tests.size();
+	}
+	void operator()(const input &t) {
 		done += weight(t);
-		std::string left = time_left(bar.spent(), done, heavy);
+		std::string left = progress::time_left(bar.spent(), done, heavy);
 		bar.say("check: %s on %s, %zu of %zu runs%s%s", now.c_str(), t.name.c_str(), ++ran, runs,
 		    left.empty() ? "" : ", ", left.c_str());
-	};
-
-	bool fine = true;
-	for (entrant &e : all)
-		if (!e.in && e.p.ok) {
-			now = e.name;
-			validated v = validate(e.p, e.name, pkg, work, bar, one);
-			mistakes += v.refused;
-			fine = fine && v.let == 0;
-		}
-	auto tidy = [&] {
-		if (unbuilt > 0)
-			std::printf("the logs of the programs that do not build are kept in %s\n", work.string().c_str());
-		else if (own) {
-			std::error_code ec;
-			fs::remove_all(work, ec);
-		}
-	};
-	if (mistakes > 0) {
-		std::printf("the package is not judged: put right the %zu fault%s above first\n", mistakes, mistakes == 1 ? "" : "s");
-		tidy();
-		return 1;
 	}
+};
 
+// Every submission that check can run, judged, in the order of `all`: a
+// submission that does not build gets CE, and its runs are passed over.
+std::vector<row> judge_all(std::vector<entrant> &all, const judged &pkg, const fs::path &work, runs_shown &shown) {
 	std::vector<row> rows;
+	std::function<void(const input &)> one = [&](const input &t) { shown(t); };
 	for (entrant &e : all) {
 		if (!e.in || e.p.argv.empty())
 			continue;
-		now = e.name.substr(std::strlen("submissions/"));
+		shown.now = e.name.substr(std::strlen("submissions/"));
 		row r;
 		if (e.p.ok) {
 			r = judge(e.p, pkg, work / (e.stem + ".out"), one);
@@ -1140,14 +1189,72 @@ int check(const std::string &dir, const std::string &cxx, const std::string &wor
 		r.file = e.src.filename().string() + (fs::is_directory(e.src) ? "/" : "");
 		r.folder = e.in->name;
 		r.matches = r.verdict == e.in->verdict;
-		fine = fine && r.matches;
 		rows.push_back(r);
 	}
-	bar.clear();
-	print_table(rows, pkg, skipped);
-	inferred(rows, pkg, root);
-	tidy();
-	return fine && skipped == 0 ? 0 : 1;
+	return rows;
 }
 
+// Judges the package at `dir`, building with `cxx` in the folder `work`;
+// returns the exit status: 0 when every submission was judged and got its
+// folder's verdict and the validators accepted every test and refused
+// every input to refuse.  A package with a mistake of the setter's, found
+// before the judging (a test without its answer or its input, a folder of
+// submissions check does not know, a test the validator refuses, or a
+// validator it cannot build or run), is not judged.
+int judge_package(const std::string &dir, const std::string &cxx, const std::string &work_dir) {
+	fs::path root(dir);
+	if (!fs::is_regular_file(root / "problem.yaml"))
+		die(2, "check: %s holds no problem.yaml", dir.c_str());
+	judged pkg = read_package(root);
+	bool own = work_dir.empty();
+	fs::path work = work_dir;
+	if (own) {
+		fs::path tmp = fs::temp_directory_path();
+		for (int n = 1; !fs::create_directory(work = tmp / ("raytally-check-" + std::to_string(n))); ++n) {
+		}
+	}
+	fs::create_directories(work);
+	progress::line bar;
+	std::size_t mistakes = unpaired(root, *pkg.form) + strangers(root);
+	std::vector<entrant> all = entrants_of(root);
+	builds b = build_all(all, cxx, work, pkg, bar);
+	mistakes += b.mistakes;
+	runs_shown shown(bar, all, pkg);
+	std::function<void(const input &)> one = [&](const input &t) { shown(t); };
+
+	bool fine = true;
+	for (entrant &e : all)
+		if (!e.in && e.p.ok) {
+			shown.now = e.name;
+			validated v = validate(e.p, e.name, pkg, work, bar, one);
+			mistakes += v.refused;
+			fine = fine && v.let == 0;
+		}
+	auto tidy = [&] {
+		if (b.unbuilt > 0)
+			std::printf(
+			    "the logs of the programs that do not build are kept in %s\n", work.string().c_str());
+		else if (own) {
+			std::error_code ec;
+			fs::remove_all(work, ec);
+		}
+	};
+	if (mistakes > 0) {
+		std::printf("the package is not judged: put right the %zu fault%s above first\n", mistakes,
+		    mistakes == 1 ? "" : "s");
+		tidy();
+		return 1;
+	}
+
+	std::vector<row> rows = judge_all(all, pkg, work, shown);
+	for (const row &r : rows)
+		fine = fine && r.matches;
+	bar.clear();
+	print_table(rows, pkg, b.skipped);
+	inferred(rows, pkg, root);
+	tidy();
+	return fine && b.skipped == 0 ? 0 : 1;
+}
+
+}  // namespace check
 }  // namespace

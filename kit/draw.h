@@ -5,14 +5,14 @@
 // picture's scale, a fan beside the plot spreads the nearest rays out, with
 // their counts and the angles between them.
 //
-//     std::string svg = draw_svg(text_of_a_test);
+//     std::string svg = draw::picture(text_of_a_test);
 //
 // The test is read as raytally reads its input, and refused with the line
 // and the words raytally's message would have.  The SVG stands alone: no
 // script, no link, no font but the generic sans-serif.  Every number in it
 // is an integer (the drawing is laid out in tenths of a pixel), and every
 // one is computed with integers, from which rays the points share
-// (exactly, by the gcd of the offsets, as the program decides) to where a
+// (exactly, by the answer of common.h, as the program decides) to where a
 // spoke ends and where each label goes: so the same test gives the same
 // bytes on every platform, x87 and MinGW builds too.  No label lies over
 // another or over a dot; one that finds no free place is left out, and the
@@ -20,7 +20,7 @@
 // thousand points it draws a sample of them, and past a few thousand rays
 // the heaviest.
 //
-// The same layout can be rasterised (draw_png): the shapes, without the
+// The same layout can be rasterised (draw::figure): the shapes, without the
 // text, as a PNG, for a problem statement, whose checkers take no SVG.
 
 #pragma once
@@ -28,7 +28,6 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -40,47 +39,19 @@
 #include <utility>
 #include <vector>
 
+#include "common.h"
+
 namespace {
-
-namespace sketch {
-
-// ---- What the picture needs of its own ---------------------------------------
-//
-// It stands alone, so that the package's input visualizer is this file
-// and a main.
-
-using i64 = std::int64_t;
-using u64 = std::uint64_t;
-
-const char *who = "raytally-gen: draw";  // the start of an error's line
-
-[[noreturn]] void fail(const char *fmt, ...) {
-	std::va_list ap;
-	va_start(ap, fmt);
-	std::fprintf(stderr, "%s: ", who);
-	std::vfprintf(stderr, fmt, ap);
-	std::fputc('\n', stderr);
-	va_end(ap);
-	std::exit(1);
-}
-
-struct pt {
-	i64 x, y;
-};
-bool operator==(pt p, pt q) { return p.x == q.x && p.y == q.y; }
-
-// |v - w|, exact for any two signed 64-bit values.
-u64 dist(i64 v, i64 w) { return v < w ? static_cast<u64>(w) - static_cast<u64>(v) : static_cast<u64>(v) - static_cast<u64>(w); }
-u64 mag(i64 v) { return v < 0 ? 0 - static_cast<u64>(v) : static_cast<u64>(v); }
+namespace draw {
 
 // ---- Reading a test -----------------------------------------------------------
 //
 // As raytally reads its input (its README's Input and Errors, and
-// src/numbers.h and src/refuse.h): integers separated by any white space,
-// each an optional sign and one or more digits, leading zeros and all,
-// every signed 64-bit value; a negative k means no points, and nothing
-// after the k-th point is read.  A refusal is one line with the line of
-// the input and the words of raytally's message.
+// src/reader/careful.h and src/reader/refuse.h): integers separated by
+// any white space, each an optional sign and one or more digits, leading
+// zeros and all, every signed 64-bit value; a negative k means no points,
+// and nothing after the k-th point is read.  A refusal is one line with
+// the line of the input and the words of raytally's message.
 
 struct test_points {
 	pt ref{0, 0};
@@ -104,7 +75,9 @@ struct reader {
 
 	// Whether the white space byte at j ends a line: an LF, or a CR, but an
 	// LF just after a CR ends the line only once.
-	bool ends_line(std::size_t j) const { return byte(j) == '\r' || (byte(j) == '\n' && (j == 0 || byte(j - 1) != '\r')); }
+	bool ends_line(std::size_t j) const {
+		return byte(j) == '\r' || (byte(j) == '\n' && (j == 0 || byte(j - 1) != '\r'));
+	}
 
 	// What is being read: "the count", "point 2 of 4".
 	std::string what() const {
@@ -154,24 +127,25 @@ struct reader {
 			bool le;
 		};
 		static const form forms[] = {{{"\xef\xbb\xbf", 3}, 1, true}, {{"\xff\xfe\0\0", 4}, 4, true},
-		    {{"\0\0\xfe\xff", 4}, 4, false}, {{"\xff\xfe", 2}, 2, true}, {{"\xfe\xff", 2}, 2, false}, {{}, 4, true},
-		    {{}, 4, false}, {{}, 2, true}, {{}, 2, false}};
+		    {{"\0\0\xfe\xff", 4}, 4, false}, {{"\xff\xfe", 2}, 2, true}, {{"\xfe\xff", 2}, 2, false},
+		    {{}, 4, true}, {{}, 4, false}, {{}, 2, true}, {{}, 2, false}};
 		std::string_view opening = text.substr(0, 64);
 		for (const form &f : forms) {
 			if (opening.size() < f.mark.size() || opening.substr(0, f.mark.size()) != f.mark)
 				continue;
 			if (f.w == 1)
-				fail("line 1: the input starts with a UTF-8 byte order mark; save it without one");
+				die(1, "line 1: the input starts with a UTF-8 byte order mark; save it without one");
 			i64 ln;
 			// Past a mark, any text but the form's is the form's all the same.
 			if (reads_as_utf(opening.substr(f.mark.size()), f.w, f.le, ln) || !f.mark.empty())
-				fail("line %lld: the input is UTF-%d text; save it as ASCII or as UTF-8 without a byte order mark",
+				die(1,
+				    "line %lld: the input is UTF-%d text; save it as ASCII or as UTF-8 without a byte order mark",
 				    static_cast<long long>(ln), static_cast<int>(8 * f.w));
 		}
 	}
 
 	[[noreturn]] void refuse_end() const {
-		fail("line %lld: unexpected end of input, expected %s", static_cast<long long>(line), what().c_str());
+		die(1, "line %lld: unexpected end of input, expected %s", static_cast<long long>(line), what().c_str());
 	}
 
 	// Refuses the token from `from`: up to the white space after it, its
@@ -195,7 +169,7 @@ struct reader {
 		}
 		if (!any)
 			refuse_encoding();
-		fail("line %lld: %s: \"%s%s\" (reading %s)", static_cast<long long>(line), why, quoted.c_str(),
+		die(1, "line %lld: %s: \"%s%s\" (reading %s)", static_cast<long long>(line), why, quoted.c_str(),
 		    to - from > shown ? "..." : "", what().c_str());
 	}
 
@@ -269,27 +243,6 @@ u128v mul(u64 a, u64 b) {
 	u64 p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
 	u64 mid = (p00 >> 32) + (p01 & 0xffffffff) + (p10 & 0xffffffff);
 	return {p11 + (p01 >> 32) + (p10 >> 32) + (mid >> 32), (mid << 32) | (p00 & 0xffffffff)};
-}
-
-// A direction from the reference point: the magnitudes of its components
-// and their signs (never negative when 0).  An offset's magnitude reaches
-// 2^64 - 1, so a component is kept as an unsigned value and a sign.
-struct direction {
-	u64 x, y;
-	bool xneg, yneg;
-};
-bool operator<(const direction &u, const direction &v) {
-	return std::tie(u.xneg, u.x, u.yneg, u.y) < std::tie(v.xneg, v.x, v.yneg, v.y);
-}
-bool operator==(const direction &u, const direction &v) {
-	return u.x == v.x && u.y == v.y && u.xneg == v.xneg && u.yneg == v.yneg;
-}
-
-// The direction of p from ref, which it is not: the offsets' magnitudes
-// reduced by their gcd, with their signs, as raytally keys a ray.
-direction direction_of(pt ref, pt p) {
-	u64 a = dist(p.x, ref.x), b = dist(p.y, ref.y), g = std::gcd(a, b);
-	return {a / g, b / g, p.x < ref.x, p.y < ref.y};
 }
 
 // The product of two signed components, as a sign and a 128-bit magnitude.
@@ -431,7 +384,7 @@ std::string decimal(rough a) {
 struct ray {
 	direction d;
 	i64 count;
-	pt far;
+	pt farthest;
 	u64 reach;  // max(|offset|) of the farthest point
 };
 
@@ -448,10 +401,10 @@ bool before(const ray &u, const ray &v) {
 }
 
 struct tally {
-	std::vector<ray> rays;  // counterclockwise from the angle 0
-	i64 same = 0;           // points equal to the reference point
-	i64 best = 0;           // the most points on one ray
-	i64 distinct = 0;       // distinct points off the reference point
+	std::vector<ray> rays;                 // counterclockwise from the angle 0
+	i64 same = 0;                          // points equal to the reference point
+	i64 best = 0;                          // the most points on one ray
+	i64 distinct = 0;                      // distinct points off the reference point
 	std::vector<std::pair<i64, pt>> many;  // the points given most often, more than once, with how often
 	i64 answer() const { return same + best; }
 };
@@ -462,15 +415,18 @@ tally count(const test_points &t) {
 		u64 reach;
 		std::size_t i;
 	};
+	// The rays as the exact answer keys them (common.h), each point's with
+	// its reach and its place in the input.
+	exact seen{t.ref};
+	for (pt p : t.pts)
+		seen.add(p);
 	std::vector<key> keys;
 	tally r;
-	for (std::size_t i = 0; i < t.pts.size(); ++i) {
+	r.same = seen.same;
+	for (std::size_t i = 0, j = 0; i < t.pts.size(); ++i) {
 		pt p = t.pts[i];
-		if (p == t.ref) {
-			++r.same;
-			continue;
-		}
-		keys.push_back({direction_of(t.ref, p), std::max(dist(p.x, t.ref.x), dist(p.y, t.ref.y)), i});
+		if (!(p == t.ref))
+			keys.push_back({seen.rays[j++], std::max(dist(p.x, t.ref.x), dist(p.y, t.ref.y)), i});
 	}
 	std::sort(keys.begin(), keys.end(), [](const key &u, const key &v) {
 		return u.d < v.d || (u.d == v.d && std::tie(u.reach, u.i) < std::tie(v.reach, v.i));
@@ -483,7 +439,7 @@ tally count(const test_points &t) {
 		ray &y = r.rays.back();
 		++y.count;
 		if (q.reach >= y.reach)
-			y.reach = q.reach, y.far = t.pts[q.i];
+			y.reach = q.reach, y.farthest = t.pts[q.i];
 		r.best = std::max(r.best, y.count);
 		// One point is one ray and one reach: its copies lie together.
 		times = j > 0 && y.count > 1 && q.reach == keys[j - 1].reach ? times + 1 : 1;
@@ -493,7 +449,8 @@ tally count(const test_points &t) {
 	}
 	// The three given most, and of as many the least in (x, y).
 	auto more = [](const std::pair<i64, pt> &u, const std::pair<i64, pt> &v) {
-		return std::make_tuple(-u.first, u.second.x, u.second.y) < std::make_tuple(-v.first, v.second.x, v.second.y);
+		return std::make_tuple(-u.first, u.second.x, u.second.y) <
+		    std::make_tuple(-v.first, v.second.x, v.second.y);
 	};
 	std::size_t top = std::min<std::size_t>(3, r.many.size());
 	std::partial_sort(r.many.begin(), r.many.begin() + static_cast<std::ptrdiff_t>(top), r.many.end(), more);
@@ -528,7 +485,7 @@ struct layout {
 	std::vector<segment> segments, top_segments;  // under the points, and over them
 	std::vector<dot> dots, top_dots;
 	std::vector<label> labels;
-	std::vector<segment> frames;  // thin lines: the plot's frame
+	std::vector<segment> frames;                // thin lines: the plot's frame
 	i64 plot_x = 0, plot_y = 0, plot_side = 0;  // the plot's square
 };
 
@@ -591,7 +548,7 @@ bool acute(const ray &u, const ray &v) {
 // a radian (a pixel at 256 pixels out).
 bool close(const ray &u, const ray &v) { return acute(u, v) && below(gap(u, v), norm(1, -8)); }
 
-constexpr i64 most_points = 4000;  // dots drawn, at most
+constexpr i64 most_points = 4000;        // dots drawn, at most
 constexpr std::size_t most_rays = 1500;  // spokes drawn, at most
 constexpr std::size_t most_named = 8;    // answer rays in red, at most
 constexpr std::size_t most_lone = 200;   // rays, at most, for those of one point to be drawn
@@ -721,7 +678,8 @@ struct placer {
 		if (b.l < region.l || b.t < region.t || b.r > region.r || b.b > region.b)
 			return false;
 		for (const box &o : taken)
-			if (b.l < o.r + clearance && o.l < b.r + clearance && b.t < o.b + clearance && o.t < b.b + clearance)
+			if (b.l < o.r + clearance && o.l < b.r + clearance && b.t < o.b + clearance &&
+			    o.t < b.b + clearance)
 				return false;
 		for (const auto *ds : {&l.dots, &l.top_dots})
 			for (const dot &d : *ds)
@@ -753,35 +711,99 @@ struct placer {
 	}
 };
 
-layout lay_out(const test_points &t, const tally &c) {
+// The layout, made in steps, each of which leaves what the next ones need:
+// the plot's frame and the title, the spokes, the dots, the labels of the
+// plot, the lines of the side, and the fan.  The steps place their labels
+// in this order, the weightiest first, so that a label placed earlier
+// keeps its place.
+struct composer {
+	const test_points &t;
+	const tally &c;
 	layout l;
-	l.width = 10000;
-	l.height = 6400;
 	placer room{l, {}};
-	auto k = static_cast<i64>(t.pts.size());
+	frame f{};
+	i64 k = 0, rx = 0, ry = 0;  // the points; the reference point in the plot
 
-	// The box of the data, the reference point in it.
-	i64 minx = t.ref.x, maxx = t.ref.x, miny = t.ref.y, maxy = t.ref.y;
-	for (pt p : t.pts) {
-		minx = std::min(minx, p.x), maxx = std::max(maxx, p.x);
-		miny = std::min(miny, p.y), maxy = std::max(maxy, p.y);
+	// The spokes: the rays in order of weight, the first `drawn` of them
+	// drawn; whether those of one point are (`lone`); the answer's rays,
+	// and those of them drawn in red.
+	std::vector<std::size_t> order, answers, red;
+	std::size_t drawn = 0;
+	bool lone = true;
+
+	// The dots: the points drawn, where their dots are, in order, how many
+	// places of the plot the points take, and the dots' radius.
+	std::vector<pt> at;
+	std::vector<std::pair<i64, i64>> dotted;
+	i64 places = 0, r = 0;
+
+	// What the plot had no room for.
+	bool same_out = false, many_in = false;
+	i64 counts_out = 0, coordinates_out = 0;
+	std::vector<std::pair<i64, pt>> many_out;
+
+	// Where the side's next line goes.
+	i64 sx = 6200, sy = 900;
+
+	composer(const test_points &points, const tally &counted) : t(points), c(counted) {
+		l.width = 10000;
+		l.height = 6400;
+		k = static_cast<i64>(t.pts.size());
 	}
-	frame f{300, 500, 5600, 250, minx, miny, 0, dist(maxx, minx), dist(maxy, miny)};
-	f.span = std::max<u64>(std::max(f.spanx, f.spany), 1);
-	l.plot_x = f.px, l.plot_y = f.py, l.plot_side = f.side;
-	l.frames.push_back({f.px, f.py, f.px + f.side, f.py, 10, "#bbbbbb"});
-	l.frames.push_back({f.px + f.side, f.py, f.px + f.side, f.py + f.side, 10, "#bbbbbb"});
-	l.frames.push_back({f.px + f.side, f.py + f.side, f.px, f.py + f.side, 10, "#bbbbbb"});
-	l.frames.push_back({f.px, f.py + f.side, f.px, f.py, 10, "#bbbbbb"});
+	composer(const composer &) = delete;  // `room` holds `l`
+	composer &operator=(const composer &) = delete;
 
-	// The title, in smaller type when long numbers would take it past the
-	// width; and the box of the data under the plot, on two lines when one
-	// would be wider than the plot.
-	{
+	// A spoke up to 4 pixels wider than the thinnest, by the square root
+	// of its share of the heaviest ray, and of the points (times 10): so
+	// that where the rays hold a few points each among many, they stay
+	// thin, lest they fill the plot.  In the fan, by the first alone.
+	i64 fan_width(i64 n) const {
+		return 8 + static_cast<i64>(isqrt(static_cast<u64>(n) * 1600 / static_cast<u64>(c.best)));
+	}
+	i64 width(i64 n) const {
+		auto off = static_cast<u64>(std::max<i64>(1, k - c.same));
+		return std::min(fan_width(n), 8 + static_cast<i64>(isqrt(static_cast<u64>(n) * 4000 / off)));
+	}
+
+	// The places of a label of a mark at (x, y) of the plot, from the east,
+	// or from the west in the plot's right third.
+	std::vector<label> around(const label &what, i64 x, i64 y, i64 off) const {
+		return compass(what, x, y, x >= f.px + f.side * 2 / 3, off);
+	}
+
+	// A line of the side, cut to its width at spaces.
+	void say(const std::string &s, const char *colour = ink, i64 size = 130, bool bold = false) {
+		for (const std::string &piece : wrap(s, size, bold, l.width - 60 - sx)) {
+			room.fix({sx, sy, size, "start", colour, piece, bold});
+			sy += 200 * size / 130;
+		}
+	}
+
+	// The box of the data, the reference point in it, and the plot's frame
+	// around it.  The title, in smaller type when long numbers would take
+	// it past the width; and the box of the data under the plot, on two
+	// lines when one would be wider than the plot.
+	void frame_and_title() {
+		i64 minx = t.ref.x, maxx = t.ref.x, miny = t.ref.y, maxy = t.ref.y;
+		for (pt p : t.pts) {
+			minx = std::min(minx, p.x), maxx = std::max(maxx, p.x);
+			miny = std::min(miny, p.y), maxy = std::max(maxy, p.y);
+		}
+		f = {300, 500, 5600, 250, minx, miny, 0, dist(maxx, minx), dist(maxy, miny)};
+		f.span = std::max<u64>(std::max(f.spanx, f.spany), 1);
+		l.plot_x = f.px, l.plot_y = f.py, l.plot_side = f.side;
+		l.frames.push_back({f.px, f.py, f.px + f.side, f.py, 10, "#bbbbbb"});
+		l.frames.push_back({f.px + f.side, f.py, f.px + f.side, f.py + f.side, 10, "#bbbbbb"});
+		l.frames.push_back({f.px + f.side, f.py + f.side, f.px, f.py + f.side, 10, "#bbbbbb"});
+		l.frames.push_back({f.px, f.py + f.side, f.px, f.py, 10, "#bbbbbb"});
+		rx = f.x(t.ref.x), ry = f.y(t.ref.y);
+
 		std::string s = "reference point " + point_text(t.ref) + ", " + plural(k, "point", "points") +
 		    ": the answer is " + num(c.answer());
-		room.fix({f.px, 320, std::min<i64>(170, (l.width - f.px - 100) * 100 / (glyphs(s) * 78)), "start", ink, s, true});
-		std::string xs = "x from " + num(minx) + " to " + num(maxx) + ",", ys = "y from " + num(miny) + " to " + num(maxy);
+		room.fix({f.px, 320, std::min<i64>(170, (l.width - f.px - 100) * 100 / (glyphs(s) * 78)), "start", ink,
+		    s, true});
+		std::string xs = "x from " + num(minx) + " to " + num(maxx) + ",",
+		            ys = "y from " + num(miny) + " to " + num(maxy);
 		label under{f.px, f.py + f.side + 220, 120, "start", grey, xs + " " + ys};
 		if (box_of(under).r > f.px + f.side) {
 			under.text = xs;
@@ -791,60 +813,48 @@ layout lay_out(const test_points &t, const tally &c) {
 		room.fix(under);
 	}
 
-	// The spokes: the heaviest rays, every answer ray among them, widths
-	// by the square root of their share of the heaviest.
-	std::vector<std::size_t> order(c.rays.size());
-	for (std::size_t j = 0; j < order.size(); ++j)
-		order[j] = j;
-	std::size_t drawn = std::min(order.size(), most_rays);
-	std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(drawn), order.end(),
-	    [&](std::size_t a, std::size_t b) { return c.rays[a].count != c.rays[b].count ? c.rays[a].count > c.rays[b].count : a < b; });
-	// Of more than most_lone rays, those of one point are left to their
-	// dots: as spokes they would only fill the plot.
-	bool lone = c.rays.size() <= most_lone;
-	while (!lone && drawn > 0 && c.rays[order[drawn - 1]].count == 1)
-		--drawn;
-	// A spoke up to 4 pixels wider than the thinnest, by the square root
-	// of its share of the heaviest ray, and of the points (times 10): so
-	// that where the rays hold a few points each among many, they stay
-	// thin, lest they fill the plot.  In the fan, by the first alone.
-	auto off = static_cast<u64>(std::max<i64>(1, k - c.same));
-	auto fan_width = [&](i64 n) { return 8 + static_cast<i64>(isqrt(static_cast<u64>(n) * 1600 / static_cast<u64>(c.best))); };
-	auto width = [&](i64 n) {
-		return std::min(fan_width(n), 8 + static_cast<i64>(isqrt(static_cast<u64>(n) * 4000 / off)));
-	};
-	i64 rx = f.x(t.ref.x), ry = f.y(t.ref.y);
-
-	// The answer's rays, in red; of more than most_named that tie, as many,
-	// evenly in the order of angle.
-	std::vector<std::size_t> answers, red;
-	for (std::size_t j = 0; j < c.rays.size(); ++j)
-		if (c.rays[j].count == c.best)
-			answers.push_back(j);
-	for (std::size_t j = 0, m = std::min(answers.size(), most_named); j < m; ++j)
-		red.push_back(answers[j * answers.size() / m]);
-
-	std::vector<std::size_t> shown(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(drawn));
-	// Lightest first, so that heavy spokes lie on top, the answer's last.
-	for (std::size_t j = shown.size(); j-- > 0;) {
-		const ray &y = c.rays[shown[j]];
-		if (!std::binary_search(red.begin(), red.end(), shown[j]))
-			l.segments.push_back({rx, ry, f.x(y.far.x), f.y(y.far.y), width(y.count), spoke_colour});
+	// The spokes: the heaviest rays, every answer ray among them, lightest
+	// first, so that heavy spokes lie on top; the answer's, in red, are
+	// drawn over the dots.  Of more than most_named rays that tie for the
+	// answer, as many are red, evenly in the order of angle.
+	void spokes() {
+		order.resize(c.rays.size());
+		for (std::size_t j = 0; j < order.size(); ++j)
+			order[j] = j;
+		drawn = std::min(order.size(), most_rays);
+		std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(drawn), order.end(),
+		    [&](std::size_t a, std::size_t b) {
+			    return c.rays[a].count != c.rays[b].count ? c.rays[a].count > c.rays[b].count : a < b;
+		    });
+		// Of more than most_lone rays, those of one point are left to their
+		// dots: as spokes they would only fill the plot.
+		lone = c.rays.size() <= most_lone;
+		while (!lone && drawn > 0 && c.rays[order[drawn - 1]].count == 1)
+			--drawn;
+		for (std::size_t j = 0; j < c.rays.size(); ++j)
+			if (c.rays[j].count == c.best)
+				answers.push_back(j);
+		for (std::size_t j = 0, m = std::min(answers.size(), most_named); j < m; ++j)
+			red.push_back(answers[j * answers.size() / m]);
+		for (std::size_t j = drawn; j-- > 0;) {
+			const ray &y = c.rays[order[j]];
+			if (!std::binary_search(red.begin(), red.end(), order[j]))
+				l.segments.push_back(
+				    {rx, ry, f.x(y.farthest.x), f.y(y.farthest.y), width(y.count), spoke_colour});
+		}
 	}
-	// Whether a point lies on one of the answer's rays: its dot is drawn
-	// over their spokes.
-	std::vector<direction> best_dirs;
-	for (std::size_t j : red)
-		best_dirs.push_back(c.rays[j].d);
-	std::sort(best_dirs.begin(), best_dirs.end());
-	auto on_best = [&](pt p) { return std::binary_search(best_dirs.begin(), best_dirs.end(), direction_of(t.ref, p)); };
 
 	// The points: those at distinct tenths of a pixel, a sample of them
-	// past most_points, every n-th in the order of the input.
-	std::vector<pt> at;
-	std::vector<std::pair<i64, i64>> dotted;  // where the dots are, in order
-	i64 places = 0, r = 0;
-	{
+	// past most_points, every n-th in the order of the input.  A point on
+	// one of the answer's red rays has its dot drawn over their spokes.
+	void dots() {
+		std::vector<direction> best_dirs;
+		for (std::size_t j : red)
+			best_dirs.push_back(c.rays[j].d);
+		std::sort(best_dirs.begin(), best_dirs.end());
+		auto on_best = [&](pt p) {
+			return std::binary_search(best_dirs.begin(), best_dirs.end(), direction_of(t.ref, p));
+		};
 		// A bit for each place of the plot's square.
 		auto side = static_cast<std::size_t>(f.side + 1);
 		std::vector<bool> taken(side * side);
@@ -852,7 +862,8 @@ layout lay_out(const test_points &t, const tally &c) {
 		for (std::size_t i = 0; i < t.pts.size(); ++i) {
 			if (t.pts[i] == t.ref)
 				continue;
-			auto at_x = static_cast<std::size_t>(f.x(t.pts[i].x) - f.px), at_y = static_cast<std::size_t>(f.y(t.pts[i].y) - f.py);
+			auto at_x = static_cast<std::size_t>(f.x(t.pts[i].x) - f.px),
+			     at_y = static_cast<std::size_t>(f.y(t.pts[i].y) - f.py);
 			if (!taken[at_y * side + at_x]) {
 				taken[at_y * side + at_x] = true;
 				first.push_back(i);
@@ -871,191 +882,230 @@ layout lay_out(const test_points &t, const tally &c) {
 			dotted.emplace_back(f.x(p.x), f.y(p.y));
 		}
 		std::sort(dotted.begin(), dotted.end());
+		// The answer's rays, on top, and the reference point.
+		for (std::size_t j : red)
+			l.top_segments.push_back({rx, ry, f.x(c.rays[j].farthest.x), f.y(c.rays[j].farthest.y),
+			    width(c.best) + 10, answer_colour});
+		l.top_dots.push_back({rx, ry, 70, ref_colour, true});
 	}
 
-	// The answer's rays, on top, and the reference point.
-	for (std::size_t j : red)
-		l.top_segments.push_back({rx, ry, f.x(c.rays[j].far.x), f.y(c.rays[j].far.y), width(c.best) + 10, answer_colour});
-	l.top_dots.push_back({rx, ry, 70, ref_colour, true});
-
-	// ---- The plot's labels, the weightiest first: the points at the
-	// reference point, the answer's counts, the points given most often,
-	// and the coordinates of a few points.
-	box plot{f.px + 20, f.py + 20, f.px + f.side - 20, f.py + f.side - 20};
-	auto around = [&](const label &what, i64 x, i64 y, i64 near) {
-		return compass(what, x, y, x >= f.px + f.side * 2 / 3, near);
-	};
-	bool same_out =
-	    c.same > 0 && !room.place(around({0, 0, 140, "start", ref_colour, "+" + num(c.same), true}, rx, ry, 120), plot);
-	// Each count past its spoke's end, away from the reference point, or
-	// turned from there by 30, 60 or 90 degrees; 6 pixels past its dot,
-	// then 15, 30 and 45 pixels farther.
-	i64 counts_out = 0;
-	for (std::size_t j : red) {
-		i64 ex = f.x(c.rays[j].far.x), ey = f.y(c.rays[j].far.y), vx = ex - rx, vy = ey - ry;
-		auto len = static_cast<i64>(isqrt(static_cast<u64>(vx * vx + vy * vy)));
-		i64 ux = len > 0 ? vx * 1000 / len : 1000, uy = len > 0 ? vy * 1000 / len : 0;
-		static const i64 turns[][2] = {{1000, 0}, {866, 500}, {866, -500}, {500, 866}, {500, -866}, {0, 1000}, {0, -1000}};
-		std::vector<label> v;
-		for (i64 out : {r + 60, r + 210, r + 360, r + 510})
-			for (const auto &q : turns)
-				v.push_back(beside({0, 0, 150, "start", answer_colour, num(c.best), true}, ex, ey,
-				    (ux * q[0] - uy * q[1]) / 1000, (ux * q[1] + uy * q[0]) / 1000, out));
-		counts_out += !room.place(v, plot);
-	}
-	// The points given more than once, the three given most: beside their
-	// dots, if they are drawn.
-	std::vector<std::pair<i64, pt>> many_out;
-	bool many_in = false;
-	for (const auto &[times, p] : c.many) {
-		i64 x = f.x(p.x), y = f.y(p.y);
-		bool in = std::binary_search(dotted.begin(), dotted.end(), std::make_pair(x, y)) &&
-		    room.place(around({0, 0, 120, "start", point_colour, times_sign + num(times), true}, x, y, r + 50), plot);
-		if (!in)
-			many_out.push_back({times, p});
-		many_in = many_in || in;
-	}
-	// A few points: each with its coordinates.
-	i64 coordinates_out = 0;
-	if (k - c.same <= 12)
-		for (pt p : at)
-			coordinates_out += !room.place(around({0, 0, 110, "start", grey, point_text(p)}, f.x(p.x), f.y(p.y), r + 50), plot);
-
-	// ---- The side: what the picture shows, in words, each line cut to its
-	// width at spaces.
-	i64 sx = 6200, sy = 900;
-	auto say = [&](const std::string &s, const char *colour = ink, i64 size = 130, bool bold = false) {
-		for (const std::string &piece : wrap(s, size, bold, l.width - 60 - sx)) {
-			room.fix({sx, sy, size, "start", colour, piece, bold});
-			sy += 200 * size / 130;
+	// The plot's labels, the weightiest first: the points at the reference
+	// point, the answer's counts, the points given most often, and the
+	// coordinates of a few points.
+	void plot_labels() {
+		box plot{f.px + 20, f.py + 20, f.px + f.side - 20, f.py + f.side - 20};
+		same_out = c.same > 0 &&
+		    !room.place(around({0, 0, 140, "start", ref_colour, "+" + num(c.same), true}, rx, ry, 120), plot);
+		// Each count past its spoke's end, away from the reference point, or
+		// turned from there by 30, 60 or 90 degrees; 6 pixels past its dot,
+		// then 15, 30 and 45 pixels farther.
+		for (std::size_t j : red) {
+			i64 ex = f.x(c.rays[j].farthest.x), ey = f.y(c.rays[j].farthest.y), vx = ex - rx, vy = ey - ry;
+			auto len = static_cast<i64>(isqrt(static_cast<u64>(vx * vx + vy * vy)));
+			i64 ux = len > 0 ? vx * 1000 / len : 1000, uy = len > 0 ? vy * 1000 / len : 0;
+			static const i64 turns[][2] = {
+			    {1000, 0}, {866, 500}, {866, -500}, {500, 866}, {500, -866}, {0, 1000}, {0, -1000}};
+			std::vector<label> v;
+			for (i64 out : {r + 60, r + 210, r + 360, r + 510})
+				for (const auto &q : turns)
+					v.push_back(beside({0, 0, 150, "start", answer_colour, num(c.best), true}, ex,
+					    ey, (ux * q[0] - uy * q[1]) / 1000, (ux * q[1] + uy * q[0]) / 1000, out));
+			counts_out += !room.place(v, plot);
 		}
-	};
-	// A direction's size of type: smaller for long numbers.
-	auto fit = [&](const ray &y) -> i64 { return dir(y.d).size() > 30 ? 100 : 130; };
-	say("answer " + num(c.answer()), answer_colour, 200, true);
-	sy += 40;
-	if (c.rays.empty()) {
-		say(k == 0 ? "no points: the answer is 0" : "every point is the reference point, which lies on every ray");
-	} else if (answers.size() == 1) {
-		say(plural(c.best, "point", "points") + " on the red ray", answer_colour);
-		say(dir(c.rays[answers[0]].d), answer_colour, fit(c.rays[answers[0]]));
-	} else {
-		say(num(static_cast<i64>(answers.size())) + " rays tie, " + plural(c.best, "point", "points") + " each:", answer_colour);
-		for (std::size_t j = 0; j < red.size() && j < 2; ++j)
-			say(dir(c.rays[red[j]].d), answer_colour, fit(c.rays[red[j]]));
-		if (answers.size() > 2)
-			say("and " + num(static_cast<i64>(answers.size() - 2)) + " more" +
-			        (answers.size() > red.size() ? ", " + num(static_cast<i64>(red.size())) + " of all in red" : ", in red"),
+		// The points given more than once, the three given most: beside their
+		// dots, if they are drawn.
+		for (const auto &[times, p] : c.many) {
+			i64 x = f.x(p.x), y = f.y(p.y);
+			bool in = std::binary_search(dotted.begin(), dotted.end(), std::make_pair(x, y)) &&
+			    room.place(
+			        around({0, 0, 120, "start", point_colour, times_sign + num(times), true}, x, y, r + 50),
+			        plot);
+			if (!in)
+				many_out.push_back({times, p});
+			many_in = many_in || in;
+		}
+		// A few points: each with its coordinates.
+		if (k - c.same <= 12)
+			for (pt p : at)
+				coordinates_out += !room.place(
+				    around({0, 0, 110, "start", grey, point_text(p)}, f.x(p.x), f.y(p.y), r + 50),
+				    plot);
+	}
+
+	// The side: the answer and its rays, in words.
+	void side_answer() {
+		// A direction's size of type: smaller for long numbers.
+		auto fit = [&](const ray &y) -> i64 { return dir(y.d).size() > 30 ? 100 : 130; };
+		say("answer " + num(c.answer()), answer_colour, 200, true);
+		sy += 40;
+		if (c.rays.empty()) {
+			say(k == 0 ? "no points: the answer is 0"
+			           : "every point is the reference point, which lies on every ray");
+		} else if (answers.size() == 1) {
+			say(plural(c.best, "point", "points") + " on the red ray", answer_colour);
+			say(dir(c.rays[answers[0]].d), answer_colour, fit(c.rays[answers[0]]));
+		} else {
+			say(num(static_cast<i64>(answers.size())) + " rays tie, " + plural(c.best, "point", "points") +
+			        " each:",
 			    answer_colour);
+			for (std::size_t j = 0; j < red.size() && j < 2; ++j)
+				say(dir(c.rays[red[j]].d), answer_colour, fit(c.rays[red[j]]));
+			if (answers.size() > 2)
+				say("and " + num(static_cast<i64>(answers.size() - 2)) + " more" +
+				        (answers.size() > red.size()
+				                ? ", " + num(static_cast<i64>(red.size())) + " of all in red"
+				                : ", in red"),
+				    answer_colour);
+		}
+		if (c.same > 0 && !c.rays.empty())
+			say("+ " + plural(c.same, "point", "points") +
+			    " at the reference point, which lie on every ray, counted too");
 	}
-	if (c.same > 0 && !c.rays.empty())
-		say("+ " + plural(c.same, "point", "points") + " at the reference point, which lie on every ray, counted too");
-	sy += 60;
-	say("the ring is the reference point", grey, 110);
-	if (!c.rays.empty()) {
-		say(plural(static_cast<i64>(c.rays.size()), "ray", "rays") + ", a spoke's width its count" +
-		        (drawn == most_rays ? "; the " + num(static_cast<i64>(drawn)) + " heaviest drawn" : ""), grey, 110);
-		if (!lone)
-			say("(those of one point as their dots alone)", grey, 110);
-		// How many points there are, how many distinct, and how many dots.
-		i64 dots = static_cast<i64>(at.size());
-		say(plural(k - c.same, "point", "points") + " off the reference point", grey, 110);
-		if (c.distinct < k - c.same)
-			say(num(c.distinct) + " of them distinct", grey, 110);
-		if (places > most_points)
-			say(plural(dots, "dot", "dots") + ": a sample, evenly in input order", grey, 110);
-		else if (dots < c.distinct)
-			say(plural(dots, "dot", "dots") + ": points too close to tell apart share one", grey, 110);
-		if (many_in)
-			say(std::string(times_sign) + "N: a point given N times", grey, 110);
-	}
-	// What the plot has no room for.
-	std::vector<std::string> missing;
-	if (same_out)
-		missing.push_back("the +" + num(c.same) + " at the ring");
-	if (counts_out > 0)
-		missing.push_back(counts_out == 1 ? "the count of a red ray" : "the counts of " + num(counts_out) + " red rays");
-	for (const auto &[times, p] : many_out)
-		missing.push_back(times_sign + num(times) + " at " + point_text(p));
-	if (coordinates_out > 0)
-		missing.push_back("the coordinates of " + plural(coordinates_out, "point", "points"));
-	if (!missing.empty()) {
-		std::string s = "no room in the plot for ";
-		for (std::size_t j = 0; j < missing.size(); ++j)
-			s += (j == 0 ? "" : j + 1 == missing.size() ? " and " : ", ") + missing[j];
-		say(s, grey, 110);
+
+	// The side: what the picture shows, and what the plot has no room for.
+	void side_key() {
+		sy += 60;
+		say("the ring is the reference point", grey, 110);
+		if (!c.rays.empty()) {
+			say(plural(static_cast<i64>(c.rays.size()), "ray", "rays") + ", a spoke's width its count" +
+			        (drawn == most_rays ? "; the " + num(static_cast<i64>(drawn)) + " heaviest drawn" : ""),
+			    grey, 110);
+			if (!lone)
+				say("(those of one point as their dots alone)", grey, 110);
+			// How many points there are, how many distinct, and how many dots.
+			i64 dots = static_cast<i64>(at.size());
+			say(plural(k - c.same, "point", "points") + " off the reference point", grey, 110);
+			if (c.distinct < k - c.same)
+				say(num(c.distinct) + " of them distinct", grey, 110);
+			if (places > most_points)
+				say(plural(dots, "dot", "dots") + ": a sample, evenly in input order", grey, 110);
+			else if (dots < c.distinct)
+				say(plural(dots, "dot", "dots") + ": points too close to tell apart share one", grey,
+				    110);
+			if (many_in)
+				say(std::string(times_sign) + "N: a point given N times", grey, 110);
+		}
+		std::vector<std::string> missing;
+		if (same_out)
+			missing.push_back("the +" + num(c.same) + " at the ring");
+		if (counts_out > 0)
+			missing.push_back(counts_out == 1 ? "the count of a red ray"
+			                                  : "the counts of " + num(counts_out) + " red rays");
+		for (const auto &[times, p] : many_out)
+			missing.push_back(times_sign + num(times) + " at " + point_text(p));
+		if (coordinates_out > 0)
+			missing.push_back("the coordinates of " + plural(coordinates_out, "point", "points"));
+		if (!missing.empty()) {
+			std::string s = "no room in the plot for ";
+			for (std::size_t j = 0; j < missing.size(); ++j)
+				s += (j == 0 ? "" : j + 1 == missing.size() ? " and " : ", ") + missing[j];
+			say(s, grey, 110);
+		}
 	}
 
 	// ---- The fan: the answer's ray among its nearest neighbours by angle,
 	// spread apart, when one of them is too close to tell apart above.
-	if (!answers.empty() && c.rays.size() >= 2) {
+
+	// Unit vectors at -36, -24, ..., 36 degrees from straight up, in
+	// thousandths: sin and cos rounded.
+	static constexpr i64 sines[] = {-588, -407, -208, 0, 208, 407, 588};
+	static constexpr i64 cosines[] = {809, 914, 978, 1000, 978, 914, 809};
+	static constexpr i64 reach = 1000;  // a fan spoke's length
+	std::size_t mid_at = 0, ray_count = 0, left = 0,
+	            fan_size = 0;  // the answer's ray, the rays; the fan's, left of it and in all
+	i64 cx = 0, cy = 0;        // the fan's centre
+
+	// The ray at slot j of the fan, from the left: counterclockwise first.
+	const ray &at_slot(std::size_t j) const { return c.rays[(mid_at + ray_count + left - j) % ray_count]; }
+	// Where the spoke at slot j of the fan ends.
+	i64 tip_x(std::size_t j) const { return cx + sines[3 - left + j] * reach / 1000; }
+	i64 tip_y(std::size_t j) const { return cy - cosines[3 - left + j] * reach / 1000; }
+
+	void fan() {
+		if (answers.empty() || c.rays.size() < 2)
+			return;
 		std::size_t n = c.rays.size(), a = answers[0];
-		const ray &mid = c.rays[a];
-		const ray &ccw = c.rays[(a + 1) % n], &cw = c.rays[(a + n - 1) % n];
-		if (close(mid, ccw) || close(mid, cw)) {
-			std::size_t right = std::min<std::size_t>(3, (n - 1) / 2), left = std::min<std::size_t>(3, n - 1 - right);
-			std::size_t fan = left + 1 + right;
-			// Unit vectors at -36, -24, ..., 36 degrees from straight up, in
-			// thousandths: sin and cos rounded.
-			static const i64 sines[] = {-588, -407, -208, 0, 208, 407, 588};
-			static const i64 cosines[] = {809, 914, 978, 1000, 978, 914, 809};
-			sy += 120;
-			say("the rays nearest the answer's by angle, which look as one in the plot, spread apart:", ink, 115);
-			i64 reach = 1000, cx = sx + 1300, cy = sy + 400 + reach;
-			// The ray at slot j of the fan, from the left: counterclockwise first.
-			auto at_slot = [&](std::size_t j) -> const ray & { return c.rays[(a + n + left - j) % n]; };
-			for (std::size_t j = 0; j < fan; ++j) {
-				std::size_t slot = 3 - left + j;
-				const ray &y = at_slot(j);
-				bool top = y.count == c.best;
-				i64 ex = cx + sines[slot] * reach / 1000, ey = cy - cosines[slot] * reach / 1000;
-				(top ? l.top_segments : l.segments)
-				    .push_back({cx, cy, ex, ey, fan_width(y.count) + (top ? 10 : 0), top ? answer_colour : spoke_colour});
-			}
-			l.top_dots.push_back({cx, cy, 50, ref_colour, true});
-			// The directions, from the left, and how far apart they are.
-			i64 tips = cy;  // the fan's counts stay above its ring
-			sy = cy + 260;
-			// The angles between neighbours, those under 1/64 of a radian, where
-			// the sine that gap() finds is the angle to two figures.
-			rough lo, hi, small = norm(1, -6);
-			bool wide = false, any = false;
-			for (std::size_t j = 0; j < fan; ++j) {
-				const ray &y = at_slot(j);
-				say(dir(y.d) + ": " + plural(y.count, "point", "points"), y.count == c.best ? answer_colour : grey, 100);
-				if (j + 1 < fan) {
-					rough g = gap(y, at_slot(j + 1));
-					if (!acute(y, at_slot(j + 1)) || !below(g, small)) {
-						wide = true;
-						continue;
-					}
-					if (!any || below(g, lo))
-						lo = g;
-					if (!any || below(hi, g))
-						hi = g;
-					any = true;
-				}
-			}
-			std::string apart = decimal(lo) == decimal(hi) ? decimal(lo) : decimal(lo) + " to " + decimal(hi);
-			say("neighbours " + apart + " rad apart" + (wide ? "; others wider" : ""), ink, 100);
-			// Each count past its spoke's tip, or farther out where that is
-			// taken.
-			i64 fan_out = 0;
-			for (std::size_t j = 0; j < fan; ++j) {
-				std::size_t slot = 3 - left + j;
-				const ray &y = at_slot(j);
-				i64 ex = cx + sines[slot] * reach / 1000, ey = cy - cosines[slot] * reach / 1000;
-				std::vector<label> v;
-				for (i64 out : {60, 230, 400, 570})
-					v.push_back(beside({0, 0, 120, "start", y.count == c.best ? answer_colour : grey, num(y.count), true}, ex,
-					    ey, sines[slot], -cosines[slot], out));
-				fan_out += !room.place(v, {sx, 0, l.width - 60, tips});
-			}
-			if (fan_out > 0)
-				say("(no room in the fan for " + plural(fan_out, "count", "counts") + "; the list gives them)", grey, 100);
+		const ray &mid = c.rays[a], &ccw = c.rays[(a + 1) % n], &cw = c.rays[(a + n - 1) % n];
+		if (!close(mid, ccw) && !close(mid, cw))
+			return;
+		ray_count = n, mid_at = a;
+		std::size_t right = std::min<std::size_t>(3, (n - 1) / 2);
+		left = std::min<std::size_t>(3, n - 1 - right);
+		fan_size = left + 1 + right;
+		sy += 120;
+		say("the rays nearest the answer's by angle, which look as one in the plot, spread apart:", ink, 115);
+		cx = sx + 1300, cy = sy + 400 + reach;
+		for (std::size_t j = 0; j < fan_size; ++j) {
+			const ray &y = at_slot(j);
+			bool top = y.count == c.best;
+			(top ? l.top_segments : l.segments)
+			    .push_back({cx, cy, tip_x(j), tip_y(j), fan_width(y.count) + (top ? 10 : 0),
+			        top ? answer_colour : spoke_colour});
 		}
+		l.top_dots.push_back({cx, cy, 50, ref_colour, true});
+		sy = cy + 260;
+		fan_list();
+		fan_counts();
 	}
+
+	// The directions, from the left, and how far apart they are: the
+	// angles between neighbours, those under 1/64 of a radian, where the
+	// sine that gap() finds is the angle to two figures.
+	void fan_list() {
+		rough lo, hi, small = norm(1, -6);
+		bool wide = false, any = false;
+		for (std::size_t j = 0; j < fan_size; ++j) {
+			const ray &y = at_slot(j);
+			say(dir(y.d) + ": " + plural(y.count, "point", "points"),
+			    y.count == c.best ? answer_colour : grey, 100);
+			if (j + 1 < fan_size) {
+				rough g = gap(y, at_slot(j + 1));
+				if (!acute(y, at_slot(j + 1)) || !below(g, small)) {
+					wide = true;
+					continue;
+				}
+				if (!any || below(g, lo))
+					lo = g;
+				if (!any || below(hi, g))
+					hi = g;
+				any = true;
+			}
+		}
+		std::string apart = decimal(lo) == decimal(hi) ? decimal(lo) : decimal(lo) + " to " + decimal(hi);
+		say("neighbours " + apart + " rad apart" + (wide ? "; others wider" : ""), ink, 100);
+	}
+
+	// Each count past its spoke's tip, or farther out where that is taken,
+	// above the fan's ring.
+	void fan_counts() {
+		i64 fan_out = 0;
+		for (std::size_t j = 0; j < fan_size; ++j) {
+			std::size_t slot = 3 - left + j;
+			const ray &y = at_slot(j);
+			std::vector<label> v;
+			for (i64 out : {60, 230, 400, 570})
+				v.push_back(beside(
+				    {0, 0, 120, "start", y.count == c.best ? answer_colour : grey, num(y.count), true},
+				    tip_x(j), tip_y(j), sines[slot], -cosines[slot], out));
+			fan_out += !room.place(v, {sx, 0, l.width - 60, cy});
+		}
+		if (fan_out > 0)
+			say("(no room in the fan for " + plural(fan_out, "count", "counts") + "; the list gives them)",
+			    grey, 100);
+	}
+};
+
+layout lay_out(const test_points &t, const tally &c) {
+	composer m(t, c);
+	m.frame_and_title();
+	m.spokes();
+	m.dots();
+	m.plot_labels();
+	m.side_answer();
+	m.side_key();
+	m.fan();
 	// The picture as tall as its lines need, in whole pixels.
+	layout l = m.l;
 	for (const label &line : l.labels)
 		l.height = std::max(l.height, (box_of(line).b + 109) / 10 * 10);
 	return l;
@@ -1072,16 +1122,18 @@ std::string escape(const std::string &s) {
 
 std::string svg(const layout &l) {
 	std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-	                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + num(l.width / 10) + "\" height=\"" +
-	    num(l.height / 10) + "\" viewBox=\"0 0 " + num(l.width) + " " + num(l.height) + "\">\n" +
-	    "<rect width=\"" + num(l.width) + "\" height=\"" + num(l.height) + "\" fill=\"#ffffff\"/>\n";
+	                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+	    num(l.width / 10) + "\" height=\"" + num(l.height / 10) + "\" viewBox=\"0 0 " + num(l.width) + " " +
+	    num(l.height) + "\">\n" + "<rect width=\"" + num(l.width) + "\" height=\"" + num(l.height) +
+	    "\" fill=\"#ffffff\"/>\n";
 	// Lines of one width and colour in one path, in the order drawn.
 	auto lines = [&](const std::vector<segment> &segs, const char *extra) {
 		for (std::size_t j = 0; j < segs.size();) {
 			std::size_t e = j;
 			std::string d;
 			while (e < segs.size() && segs[e].width == segs[j].width && segs[e].colour == segs[j].colour) {
-				d += "M" + num(segs[e].x1) + " " + num(segs[e].y1) + "L" + num(segs[e].x2) + " " + num(segs[e].y2);
+				d += "M" + num(segs[e].x1) + " " + num(segs[e].y1) + "L" + num(segs[e].x2) + " " +
+				    num(segs[e].y2);
 				++e;
 			}
 			s += "<path d=\"" + d + "\" fill=\"none\" stroke=\"" + segs[j].colour + "\" stroke-width=\"" +
@@ -1095,8 +1147,9 @@ std::string svg(const layout &l) {
 		for (std::size_t j = 0; j < ds.size();) {
 			const dot &d = ds[j];
 			if (d.ring) {
-				s += "<circle cx=\"" + num(d.x) + "\" cy=\"" + num(d.y) + "\" r=\"" + num(d.r) + "\" fill=\"none\" stroke=\"" +
-				    d.colour + "\" stroke-width=\"" + num(std::max<i64>(10, d.r / 3)) + "\"/>\n";
+				s += "<circle cx=\"" + num(d.x) + "\" cy=\"" + num(d.y) + "\" r=\"" + num(d.r) +
+				    "\" fill=\"none\" stroke=\"" + d.colour + "\" stroke-width=\"" +
+				    num(std::max<i64>(10, d.r / 3)) + "\"/>\n";
 				++j;
 				continue;
 			}
@@ -1117,9 +1170,9 @@ std::string svg(const layout &l) {
 	lines(l.top_segments, spoke);
 	dots(l.top_dots);
 	for (const label &t : l.labels)
-		s += "<text x=\"" + num(t.x) + "\" y=\"" + num(t.y) + "\" font-family=\"sans-serif\" font-size=\"" + num(t.size) +
-		    "\"" + (t.bold ? " font-weight=\"bold\"" : "") + " text-anchor=\"" + t.anchor + "\" fill=\"" + t.colour +
-		    "\">" + escape(t.text) + "</text>\n";
+		s += "<text x=\"" + num(t.x) + "\" y=\"" + num(t.y) + "\" font-family=\"sans-serif\" font-size=\"" +
+		    num(t.size) + "\"" + (t.bold ? " font-weight=\"bold\"" : "") + " text-anchor=\"" + t.anchor +
+		    "\" fill=\"" + t.colour + "\">" + escape(t.text) + "</text>\n";
 	return s + "</svg>\n";
 }
 
@@ -1131,7 +1184,8 @@ struct rgb {
 };
 rgb colour_of(const char *hex) {
 	auto digit = [](char ch) { return ch <= '9' ? ch - '0' : ch - 'a' + 10; };
-	return {digit(hex[1]) * 16 + digit(hex[2]), digit(hex[3]) * 16 + digit(hex[4]), digit(hex[5]) * 16 + digit(hex[6])};
+	return {
+	    digit(hex[1]) * 16 + digit(hex[2]), digit(hex[3]) * 16 + digit(hex[4]), digit(hex[5]) * 16 + digit(hex[6])};
 }
 
 // An RGB image, drawn on with shapes whose edges are smoothed by 4 x 4
@@ -1141,8 +1195,9 @@ struct raster {
 	i64 w, h, x0, y0, step;  // the layout's tenths at pixel (0, 0), and per pixel
 	std::vector<unsigned char> px;
 
-	raster(i64 width, i64 height, i64 left, i64 top, i64 tenths)
-	    : w(width), h(height), x0(left), y0(top), step(tenths), px(static_cast<std::size_t>(3 * width * height), 255) {}
+	raster(i64 width, i64 height, i64 left, i64 top, i64 tenths) :
+	    w(width), h(height), x0(left), y0(top), step(tenths),
+	    px(static_cast<std::size_t>(3 * width * height), 255) {}
 
 	// Covers the samples where inside(sx, sy) holds, in the pixels of the
 	// box (layout tenths) from (lx, ly) to (hx, hy).
@@ -1155,7 +1210,8 @@ struct raster {
 				int n = 0;
 				for (i64 j = 0; j < 4; ++j)
 					for (i64 i = 0; i < 4; ++i)
-						n += inside(4 * x0 + (4 * x + i) * step + step / 2, 4 * y0 + (4 * y + j) * step + step / 2);
+						n += inside(4 * x0 + (4 * x + i) * step + step / 2,
+						    4 * y0 + (4 * y + j) * step + step / 2);
 				if (n == 0)
 					continue;
 				int a = n * opacity / 16;  // of 256
@@ -1170,8 +1226,8 @@ struct raster {
 		i64 dx = bx - ax, dy = by - ay;
 		u64 len2 = static_cast<u64>(dx * dx + dy * dy), r2 = static_cast<u64>(r * r);
 		i64 m = s.width / 2 + 1;
-		fill(std::min(s.x1, s.x2) - m, std::min(s.y1, s.y2) - m, std::max(s.x1, s.x2) + m, std::max(s.y1, s.y2) + m,
-		    colour_of(s.colour), opacity, [&](i64 x, i64 y) {
+		fill(std::min(s.x1, s.x2) - m, std::min(s.y1, s.y2) - m, std::max(s.x1, s.x2) + m,
+		    std::max(s.y1, s.y2) + m, colour_of(s.colour), opacity, [&](i64 x, i64 y) {
 			    i64 t = (x - ax) * dx + (y - ay) * dy;
 			    if (t <= 0 || static_cast<u64>(t) >= len2) {
 				    i64 ex = t <= 0 ? x - ax : x - bx, ey = t <= 0 ? y - ay : y - by;
@@ -1223,7 +1279,8 @@ struct bitstream {
 std::string deflate(const std::string &data) {
 	static const int base[] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 17, 19, 23, 27, 31, 35, 43, 51, 59, 67, 83, 99,
 	    115, 131, 163, 195, 227, 258};
-	static const int extra[] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+	static const int extra[] = {
+	    0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
 	bitstream b;
 	b.put(1, 1);  // the last block
 	b.put(1, 2);  // with the fixed codes
@@ -1295,30 +1352,29 @@ std::string png(const raster &r) {
 	return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", head) + chunk("IDAT", z) + chunk("IEND", "");
 }
 
-}  // namespace sketch
-
 // The picture of a test, given as its text, as an SVG.
-[[maybe_unused]] std::string draw_svg(std::string_view test) {
-	sketch::test_points t = sketch::parse(test);
-	sketch::tally c = sketch::count(t);
-	return sketch::svg(sketch::lay_out(t, c));
+[[maybe_unused]] std::string picture(std::string_view test) {
+	test_points t = parse(test);
+	tally c = count(t);
+	return svg(lay_out(t, c));
 }
 
 // The plot of the picture, without its words, as a PNG image `side`
 // pixels square, for a statement's figure: its lines and dots `bold`
 // times as wide, to be seen at the size of a figure.
-[[maybe_unused]] std::string draw_png(std::string_view test, std::int64_t side, std::int64_t bold) {
-	sketch::test_points t = sketch::parse(test);
-	sketch::tally c = sketch::count(t);
-	sketch::layout l = sketch::lay_out(t, c);
+[[maybe_unused]] std::string figure(std::string_view test, i64 side, i64 bold) {
+	test_points t = parse(test);
+	tally c = count(t);
+	layout l = lay_out(t, c);
 	for (auto *v : {&l.segments, &l.top_segments})
 		for (auto &s : *v)
 			s.width *= bold;
 	for (auto *v : {&l.dots, &l.top_dots})
 		for (auto &d : *v)
 			d.r *= bold;
-	std::int64_t step = l.plot_side / side;
-	sketch::raster r(side, side, l.plot_x + (l.plot_side - step * side) / 2, l.plot_y + (l.plot_side - step * side) / 2, step);
+	i64 step = l.plot_side / side;
+	raster r(
+	    side, side, l.plot_x + (l.plot_side - step * side) / 2, l.plot_y + (l.plot_side - step * side) / 2, step);
 	for (const auto &s : l.frames)
 		r.line(s, 256);
 	for (const auto &s : l.segments)
@@ -1329,7 +1385,8 @@ std::string png(const raster &r) {
 		r.line(s, 205);
 	for (const auto &d : l.top_dots)
 		r.disc(d);
-	return sketch::png(r);
+	return png(r);
 }
 
+}  // namespace draw
 }  // namespace

@@ -1,20 +1,18 @@
 // The tests: random numbers of this file's own, where the points of a test
 // go, and the families, each built to break one kind of wrong answer.
 //
-// A test is written in the strict layout that raytally-validate checks: the
-// reference point on line 1, k on line 2, then one point a line, integers
-// without leading zeros or plus signs, LF line ends, every coordinate at
-// most C in magnitude.  The same arguments give the same bytes on every
-// platform and compiler: the random numbers come from a generator of this
-// file's own, never from a standard distribution, whose results each
-// library chooses, and no floating-point value is ever formed.  The points
-// are drawn one at a time, so a test of any size takes no memory to write.
+// A test is written in the strict layout that raytally-validate checks (its
+// opening comment says it), every coordinate at most C in magnitude.  The
+// same arguments give the same bytes on every platform and compiler: the
+// random numbers come from a generator of this file's own, never from a
+// standard distribution, whose results each library chooses, and no
+// floating-point value is ever formed.  The points are drawn one at a
+// time, so a test of any size takes no memory to write.
 
 #pragma once
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -28,23 +26,10 @@
 #include <utility>
 #include <vector>
 
+#include "common.h"
+
 namespace {
-
-using i64 = std::int64_t;
-using u64 = std::uint64_t;
-
-[[noreturn]] void die(int status, const char *fmt, ...) {
-	std::va_list ap;
-	va_start(ap, fmt);
-	std::fputs("raytally-gen: ", stderr);
-	std::vfprintf(stderr, fmt, ap);
-	std::fputc('\n', stderr);
-	va_end(ap);
-	std::exit(status);
-}
-
-constexpr u64 max_c = (u64{1} << 62) - 1;  // the largest C
-constexpr i64 maxk = (i64{1} << 31) - 1;  // the largest K
+namespace families {
 
 // ---- Random numbers -------------------------------------------------------
 
@@ -109,30 +94,20 @@ struct deck {
 
 // ---- Where the points go --------------------------------------------------
 
-struct pt {
-	i64 x, y;
-};
-
-bool operator==(pt p, pt q) { return p.x == q.x && p.y == q.y; }
-
-// |v - w|, exact for any two signed 64-bit values.
-u64 dist(i64 v, i64 w) { return v < w ? static_cast<u64>(w) - static_cast<u64>(v) : static_cast<u64>(v) - static_cast<u64>(w); }
-
-// A file, written a block at a time, and, when the answer is wanted, a list
-// of the points' rays.
+// A file, written a block at a time, and, when the answer is wanted, the
+// points' rays (the exact answer of common.h).
 struct sink {
 	std::FILE *f;
 	std::string name;
-	i64 c;      // the bound on coordinates, checked for every one written
-	bool keep;  // whether to keep the rays, for the answer
+	i64 c;              // the bound on coordinates, checked for every one written
+	bool keep;          // whether to keep the rays, for the answer
 	bool swap = false;  // whether to write every point, the reference point too, as (y, x)
-	pt ref{0, 0};
-	std::vector<std::tuple<bool, u64, bool, u64>> rays;
-	i64 same = 0;
+	exact seen;         // the reference point, and the rays of the points written when kept
 	char buf[1 << 16];
 	std::size_t len = 0;
 
-	sink(std::FILE *to, std::string what, i64 bound, bool answer) : f(to), name(std::move(what)), c(bound), keep(answer) {}
+	sink(std::FILE *to, std::string what, i64 bound, bool answer) :
+	    f(to), name(std::move(what)), c(bound), keep(answer) {}
 
 	void flush() {
 		if (len > 0 && std::fwrite(buf, 1, len, f) != len)
@@ -144,7 +119,7 @@ struct sink {
 			flush();
 		char d[24];
 		int j = 0;
-		u64 u = v < 0 ? 0 - static_cast<u64>(v) : static_cast<u64>(v);
+		u64 u = mag(v);
 		do
 			d[j++] = static_cast<char>('0' + u % 10);
 		while (u /= 10);
@@ -162,7 +137,7 @@ struct sink {
 	void start(pt r, i64 k) {
 		if (swap)
 			std::swap(r.x, r.y);
-		ref = r;
+		seen.ref = r;
 		put(r, false);
 		num(k);
 		buf[len++] = '\n';
@@ -175,32 +150,7 @@ struct sink {
 			    static_cast<long long>(p.y));
 		line(p.x, p.y);
 		if (point && keep)
-			count(p);
-	}
-	// The ray of a point, exactly: the signs of the offset and its
-	// magnitudes divided by their gcd.
-	void count(pt p) {
-		u64 a = dist(p.x, ref.x), b = dist(p.y, ref.y);
-		if (a == 0 && b == 0) {
-			++same;
-			return;
-		}
-		u64 g = std::gcd(a, b);
-		rays.emplace_back(p.x < ref.x, a / g, p.y < ref.y, b / g);
-	}
-	// The answer: the points equal to the reference point, which lie on
-	// every ray, and the largest number of the others on one ray.
-	// The rays stay in the order of the points, for the package's counts of
-	// work.
-	i64 answer() const {
-		std::vector<std::tuple<bool, u64, bool, u64>> sorted = rays;
-		std::sort(sorted.begin(), sorted.end());
-		i64 best = 0, run = 0;
-		for (std::size_t j = 0; j < sorted.size(); ++j) {
-			run = j > 0 && sorted[j] == sorted[j - 1] ? run + 1 : 1;
-			best = std::max(best, run);
-		}
-		return same + best;
+			seen.add(p);
 	}
 };
 
@@ -255,7 +205,9 @@ struct gen {
 // ---- The families ---------------------------------------------------------
 //
 // Each draws its reference point, writes it with out.start, then writes k
-// points with out.put, drawing only from its rng.
+// points with out.put, drawing only from its rng.  C, the bound on
+// coordinates, is g.c; a `lim` bounds the components of the directions a
+// family draws, which is another thing.
 
 void anywhere(gen &g) {
 	g.out.start(g.any(), g.k);
@@ -335,10 +287,18 @@ void angle(gen &g) {
 		i64 t = g.r.in(top - w + 1, top);
 		i64 u, v;
 		switch (g.r.in(0, 3)) {
-		case 0: u = t, v = t + 1; break;
-		case 1: u = t + 1, v = t; break;
-		case 2: u = t + 1, v = 1; break;
-		default: u = 1, v = t + 1; break;
+		case 0:
+			u = t, v = t + 1;
+			break;
+		case 1:
+			u = t + 1, v = t;
+			break;
+		case 2:
+			u = t + 1, v = 1;
+			break;
+		default:
+			u = 1, v = t + 1;
+			break;
 		}
 		g.out.put({ref.x + s.x * u, ref.y + s.y * v});
 	}
@@ -441,12 +401,82 @@ void axes(gen &g) {
 // (d 10^j, 2^j, C and 2C), plus 0, 7, 9, 1, 3, 33, 21 or -1, at most a
 // pair each for half of the points.  Then, so that no P is missed, the
 // rest of the points cover every P from 10^9 on, as far as they reach:
-// rays (1, c + i) for m1 consecutive values, and (2, d - S j) for m2 odd
-// values S apart, S <= m1, whose differences are every integer from c - d
-// to c - d + m1 - 1 + S (m2 - 1).  Three quarters of 10^5 points cover
+// rays (1, e + i) for m1 consecutive values, and (2, d - S j) for m2 odd
+// values S apart, S <= m1, whose differences are every integer from e - d
+// to e - d + m1 - 1 + S (m2 - 1).  Three quarters of 10^5 points cover
 // every P to 2C at C = 10^9; 10^4 cover the first 10^7 from 10^9.  What
 // the points leave over goes anywhere, most likely a ray of its own.
 constexpr i64 least_p = 1000000000;
+
+// The round numbers from 10^9 to top = 2C, each plus one of the usual
+// small numbers, in the order a contestant picks them, at most `room`.
+std::vector<i64> round_numbers(i64 c, i64 top, std::size_t room) {
+	std::vector<i64> rounds{c, top}, ps;
+	for (i64 t = 1;; t *= 10) {
+		for (i64 d = 1; d <= 9 && d <= top / t; ++d)
+			rounds.push_back(d * t);
+		if (t > top / 10)
+			break;
+	}
+	for (i64 t = 1;; t *= 2) {
+		rounds.push_back(t);
+		if (t > top / 2)
+			break;
+	}
+	for (i64 plus : {0, 7, 9, 1, 3, 33, 21, -1})
+		for (i64 r : rounds)
+			if (r >= least_p - plus && r <= top - plus &&
+			    std::find(ps.begin(), ps.end(), r + plus) == ps.end())
+				ps.push_back(r + plus);
+	ps.resize(std::min(ps.size(), room));
+	return ps;
+}
+
+// The cover: m1 + 2 m2 points that cover m1 m2 values of P from 10^9, as
+// many as `budget` points allow, up to top = 2C.  The rays (1, b') take
+// the m1 values of b' at the top of b's range, lo to hi, from `first`; the
+// rays (2, b) the odd b from d0 = first - 10^9 down, `m1` apart.
+struct cover {
+	i64 m1 = 0, m2 = 0, first = 0, d0 = 0;
+
+	cover(i64 budget, i64 top, i64 lo, i64 hi, bool room) {
+		i64 want = top - least_p + 1;
+		if (room) {
+			m1 = std::min(budget / 2, want) / 2 * 2;
+			if (m1 > 0)
+				m2 = std::min((budget - m1) / 2, (want - 1) / m1 + 1);
+		}
+		first = hi - m1 + 1;
+		if ((first - least_p) % 2 == 0)
+			--first;
+		d0 = first - least_p;
+		if (m2 > 0)
+			m2 = d0 < lo ? 0 : std::min(m2, (d0 - lo) / m1 + 1);
+		if (m2 <= 0)
+			m1 = m2 = 0;
+	}
+	i64 points() const { return m1 + 2 * m2; }
+	// Whether a ray (2, b) of the cover lies at b.
+	bool holds(i64 b) const { return m2 > 0 && b <= d0 && b >= d0 - m1 * (m2 - 1) && (d0 - b) % m1 == 0; }
+};
+
+// The pairs of the round numbers ps, each with an odd b from lo to hi - P
+// where no other ray (2, b) of the test lies: the b of each into bs, its
+// P into kept; a P with no such b left is dropped.
+void pair_rounds(gen &g, const std::vector<i64> &ps, const cover &cov, i64 lo, i64 hi, std::vector<i64> &bs,
+    std::vector<i64> &kept) {
+	for (i64 p : ps) {
+		i64 odd = lo | 1, values = (hi - p - odd) / 2 + 1;
+		for (int tries = 0; tries < 64 && values > 0; ++tries) {
+			i64 b = odd + 2 * g.r.in(0, values - 1);
+			if (!cov.holds(b) && std::find(bs.begin(), bs.end(), b) == bs.end()) {
+				bs.push_back(b);
+				kept.push_back(p);
+				break;
+			}
+		}
+	}
+}
 
 void packed(gen &g) {
 	i64 c = g.c;
@@ -458,68 +488,13 @@ void packed(gen &g) {
 	i64 top = 2 * c;                      // the largest P that collides
 	bool room = top >= least_p && ref.x <= c - 2;
 
-	// The round numbers, in the order a contestant picks them.
-	std::vector<i64> ps;
-	if (room) {
-		std::vector<i64> rounds{c, top};
-		for (i64 t = 1;; t *= 10) {
-			for (i64 d = 1; d <= 9 && d <= top / t; ++d)
-				rounds.push_back(d * t);
-			if (t > top / 10)
-				break;
-		}
-		for (i64 t = 1;; t *= 2) {
-			rounds.push_back(t);
-			if (t > top / 2)
-				break;
-		}
-		for (i64 plus : {0, 7, 9, 1, 3, 33, 21, -1})
-			for (i64 r : rounds)
-				if (r >= least_p - plus && r <= top - plus &&
-				    std::find(ps.begin(), ps.end(), r + plus) == ps.end())
-					ps.push_back(r + plus);
-		ps.resize(std::min(ps.size(), static_cast<std::size_t>(g.k / 6)));
-	}
-	i64 budget = g.k - 3 * static_cast<i64>(ps.size());
-
-	// The cover: m1 + 2 m2 points that cover m1 m2 values of P from 10^9,
-	// as many as the points left allow, up to 2C.  The rays (1, b') take
-	// the m1 values of b' at the top of the range, from `first`; the rays
-	// (2, b) the odd b from d = first - 10^9 down, `m1` apart.
-	i64 want = top - least_p + 1, m1 = 0, m2 = 0;
-	if (room) {
-		m1 = std::min(budget / 2, want) / 2 * 2;
-		if (m1 > 0)
-			m2 = std::min((budget - m1) / 2, (want - 1) / m1 + 1);
-	}
-	i64 first = hi - m1 + 1;
-	if ((first - least_p) % 2 == 0)
-		--first;
-	i64 d0 = first - least_p;
-	if (m2 > 0)
-		m2 = d0 < lo ? 0 : std::min(m2, (d0 - lo) / m1 + 1);
-	if (m2 <= 0)
-		m1 = m2 = 0;
-	budget -= m1 + 2 * m2;
-	auto covered = [&](i64 b) { return m2 > 0 && b <= d0 && b >= d0 - m1 * (m2 - 1) && (d0 - b) % m1 == 0; };
-
-	// The pairs of the round numbers, each with an odd b where no other ray
-	// (2, b) of the test lies; a P with no such b left is dropped.
+	std::vector<i64> ps = room ? round_numbers(c, top, static_cast<std::size_t>(g.k / 6)) : std::vector<i64>{};
+	cover cov(g.k - 3 * static_cast<i64>(ps.size()), top, lo, hi, room);
 	std::vector<i64> bs, kept;
-	for (i64 p : ps) {
-		i64 odd = lo | 1, values = (hi - p - odd) / 2 + 1;
-		for (int tries = 0; tries < 64 && values > 0; ++tries) {
-			i64 b = odd + 2 * g.r.in(0, values - 1);
-			if (!covered(b) && std::find(bs.begin(), bs.end(), b) == bs.end()) {
-				bs.push_back(b);
-				kept.push_back(p);
-				break;
-			}
-		}
-	}
-	budget += 3 * static_cast<i64>(ps.size() - kept.size());
+	pair_rounds(g, ps, cov, lo, hi, bs, kept);
+	i64 rest = g.k - 3 * static_cast<i64>(kept.size()) - cov.points();
 
-	deck d({3 * static_cast<i64>(kept.size()), m1, 2 * m2, budget});
+	deck d({3 * static_cast<i64>(kept.size()), cov.m1, 2 * cov.m2, rest});
 	i64 dealt[4] = {0, 0, 0, 0};
 	g.out.start(ref, g.k);
 	for (i64 i = 0; i < g.k; ++i) {
@@ -533,9 +508,15 @@ void packed(gen &g) {
 			else
 				g.out.put({ref.x + 1, ref.y + bs[pair] + kept[pair]});
 			break;
-		case 1: g.out.put({ref.x + 1, ref.y + first + j}); break;
-		case 2: g.out.put({ref.x + 2, ref.y + d0 - m1 * (j / 2)}); break;
-		default: g.out.put(g.any()); break;
+		case 1:
+			g.out.put({ref.x + 1, ref.y + cov.first + j});
+			break;
+		case 2:
+			g.out.put({ref.x + 2, ref.y + cov.d0 - cov.m1 * (j / 2)});
+			break;
+		default:
+			g.out.put(g.any());
+			break;
 		}
 	}
 }
@@ -544,9 +525,8 @@ void packed(gen &g) {
 // time from empty: each the least prime of its list that is at least twice
 // the one before.  It hashes an integer to itself, and a key goes to the
 // bucket of its hash modulo the count.
-const i64 buckets[] = {13, 29, 59, 127, 257, 541, 1109, 2357, 5087, 10273, 20753, 42043, 85229, 172933,
-    351061, 712697, 1447153, 2938679, 5967347, 12117689, 24607243, 49969847, 101473717, 206062531,
-    418451333, 849749479, 1725587117};
+const i64 buckets[] = {13, 29, 59, 127, 257, 541, 1109, 2357, 5087, 10273, 20753, 42043, 85229, 172933, 351061, 712697,
+    1447153, 2938679, 5967347, 12117689, 24607243, 49969847, 101473717, 206062531, 418451333, 849749479, 1725587117};
 
 // A ray (a, b) with 1 <= a, b <= lim, reduced, drawn uniformly: the rays
 // of the families below that fall back to rays anywhere.
@@ -575,7 +555,9 @@ struct met_rays {
 		++count;
 	}
 	// One of the sample, drawn uniformly.
-	pt again(rng &r) const { return sample[static_cast<std::size_t>(r.in(0, static_cast<i64>(sample.size()) - 1))]; }
+	pt again(rng &r) const {
+		return sample[static_cast<std::size_t>(r.in(0, static_cast<i64>(sample.size()) - 1))];
+	}
 };
 
 // Rays that an unordered_map keyed by the direction (a, b), with the
@@ -597,7 +579,7 @@ void hashed(gen &g) {
 	for (i64 b : buckets)
 		if (b <= g.k)
 			p = b;
-	i64 lim = std::min<i64>(2 * g.c, maxk);  // a and b from 1 to lim
+	i64 lim = std::min<i64>(2 * g.c, max_k);  // a and b from 1 to lim
 	i64 n = p > 0 ? p : g.k, third = n / 3;
 	i64 alpha = 1, beta = 1, r = 0;
 	if (p > 0 && lim / p >= 2) {
@@ -648,11 +630,21 @@ void hashed(gen &g) {
 		}
 		pt dir;
 		switch (heap) {
-		case 0: dir = fixed(); break;
-		case 1: dir = xored(0); break;
-		case 2: dir = xored(1); break;
-		case 3: dir = any_ray(g.r, lim); break;
-		default: dir = met.again(g.r); break;
+		case 0:
+			dir = fixed();
+			break;
+		case 1:
+			dir = xored(0);
+			break;
+		case 2:
+			dir = xored(1);
+			break;
+		case 3:
+			dir = any_ray(g.r, lim);
+			break;
+		default:
+			dir = met.again(g.r);
+			break;
 		}
 		if (heap != 4)
 			met.add(dir, g.r);
@@ -794,7 +786,7 @@ void box(gen &g) {
 void digits(gen &g) {
 	pt ref = g.middle();
 	i64 lim = std::max<i64>(1, g.c - g.c / 2);
-	std::string most_digits = std::to_string(lim);
+	std::string most_digits = std::to_string(lim);  // the digits of the largest component
 	auto part = [&](const std::string &s) -> i64 {
 		if (s.empty() || s[0] == '0' || s.size() > most_digits.size() ||
 		    (s.size() == most_digits.size() && s > most_digits))
@@ -811,10 +803,11 @@ void digits(gen &g) {
 				s += static_cast<char>('0' + g.r.in(j == 0 ? 1 : 0, 9));
 			auto i = static_cast<std::size_t>(g.r.in(1, static_cast<i64>(len) - 2)),
 			     j = static_cast<std::size_t>(g.r.in(static_cast<i64>(i) + 1, static_cast<i64>(len) - 1));
-			i64 a = part(s.substr(0, i)), b = part(s.substr(i)), c = part(s.substr(0, j)), d = part(s.substr(j));
-			if (a > 0 && b > 0 && c > 0 && d > 0 && std::gcd(a, b) == 1 && std::gcd(c, d) == 1) {
+			i64 a = part(s.substr(0, i)), b = part(s.substr(i)), u = part(s.substr(0, j)),
+			    v = part(s.substr(j));
+			if (a > 0 && b > 0 && u > 0 && v > 0 && std::gcd(a, b) == 1 && std::gcd(u, v) == 1) {
 				i64 sign = g.r.one_in(2) ? -1 : 1;
-				one = {sign * a, b}, two = {sign * c, d};
+				one = {sign * a, b}, two = {sign * u, v};
 				break;
 			}
 		}
@@ -887,24 +880,23 @@ void halves(gen &g) {
 // them that holds what it needs (reserve(n) the least at least n; a table
 // that grows the least at least twice its count), the fast table below
 // for fewer than 14 keys.
-const i64 primes[] = {17, 19, 23, 29, 31, 37, 41, 43, 47, 53, 59, 61, 67, 71, 73, 79, 83, 89, 97, 103, 109, 113,
-    127, 137, 139, 149, 157, 167, 179, 193, 199, 211, 227, 241, 257, 277, 293, 313, 337, 359, 383, 409, 439, 467,
-    503, 541, 577, 619, 661, 709, 761, 823, 887, 953, 1031, 1109, 1193, 1289, 1381, 1493, 1613, 1741, 1879, 2029,
-    2179, 2357, 2549, 2753, 2971, 3209, 3469, 3739, 4027, 4349, 4703, 5087, 5503, 5953, 6427, 6949, 7517, 8123,
-    8783, 9497, 10273, 11113, 12011, 12983, 14033, 15173, 16411, 17749, 19183, 20753, 22447, 24281, 26267, 28411,
-    30727, 33223, 35933, 38873, 42043, 45481, 49201, 53201, 57557, 62233, 67307, 72817, 78779, 85229, 92203, 99733,
-    107897, 116731, 126271, 136607, 147793, 159871, 172933, 187091, 202409, 218971, 236897, 256279, 277261, 299951,
-    324503, 351061, 379787, 410857, 444487, 480881, 520241, 562841, 608903, 658753, 712697, 771049, 834181, 902483,
-    976369, 1056323, 1142821, 1236397, 1337629, 1447153, 1565659, 1693859, 1832561, 1982627, 2144977, 2320627,
-    2510653, 2716249, 2938679, 3179303, 3439651, 3721303, 4026031, 4355707, 4712381, 5098259, 5515729, 5967347,
-    6456007, 6984629, 7556579, 8175383, 8844859, 9569143, 10352717, 11200489, 12117689, 13109983, 14183539,
-    15345007, 16601593, 17961079, 19431899, 21023161, 22744717, 24607243, 26622317, 28802401, 31160981, 33712729,
-    36473443, 39460231, 42691603, 46187573, 49969847, 54061849, 58488943, 63278561, 68460391, 74066549, 80131819,
-    86693767, 93793069, 101473717, 109783337, 118773397, 128499677, 139022417, 150406843, 162723577, 176048909,
-    190465427, 206062531, 222936881, 241193053, 260944219, 282312799, 305431229, 330442829, 357502601, 386778277,
-    418451333, 452718089, 489790921, 529899637, 573292817, 620239453, 671030513, 725980837, 785430967, 849749479,
-    919334987, 994618837, 1076067617, 1164186217, 1259520799, 1362662261, 1474249943, 1594975441, 1725587117,
-    1866894511, 2019773507, 2185171673};
+const i64 primes[] = {17, 19, 23, 29, 31, 37, 41, 43, 47, 53, 59, 61, 67, 71, 73, 79, 83, 89, 97, 103, 109, 113, 127,
+    137, 139, 149, 157, 167, 179, 193, 199, 211, 227, 241, 257, 277, 293, 313, 337, 359, 383, 409, 439, 467, 503, 541,
+    577, 619, 661, 709, 761, 823, 887, 953, 1031, 1109, 1193, 1289, 1381, 1493, 1613, 1741, 1879, 2029, 2179, 2357,
+    2549, 2753, 2971, 3209, 3469, 3739, 4027, 4349, 4703, 5087, 5503, 5953, 6427, 6949, 7517, 8123, 8783, 9497, 10273,
+    11113, 12011, 12983, 14033, 15173, 16411, 17749, 19183, 20753, 22447, 24281, 26267, 28411, 30727, 33223, 35933,
+    38873, 42043, 45481, 49201, 53201, 57557, 62233, 67307, 72817, 78779, 85229, 92203, 99733, 107897, 116731, 126271,
+    136607, 147793, 159871, 172933, 187091, 202409, 218971, 236897, 256279, 277261, 299951, 324503, 351061, 379787,
+    410857, 444487, 480881, 520241, 562841, 608903, 658753, 712697, 771049, 834181, 902483, 976369, 1056323, 1142821,
+    1236397, 1337629, 1447153, 1565659, 1693859, 1832561, 1982627, 2144977, 2320627, 2510653, 2716249, 2938679, 3179303,
+    3439651, 3721303, 4026031, 4355707, 4712381, 5098259, 5515729, 5967347, 6456007, 6984629, 7556579, 8175383, 8844859,
+    9569143, 10352717, 11200489, 12117689, 13109983, 14183539, 15345007, 16601593, 17961079, 19431899, 21023161,
+    22744717, 24607243, 26622317, 28802401, 31160981, 33712729, 36473443, 39460231, 42691603, 46187573, 49969847,
+    54061849, 58488943, 63278561, 68460391, 74066549, 80131819, 86693767, 93793069, 101473717, 109783337, 118773397,
+    128499677, 139022417, 150406843, 162723577, 176048909, 190465427, 206062531, 222936881, 241193053, 260944219,
+    282312799, 305431229, 330442829, 357502601, 386778277, 418451333, 452718089, 489790921, 529899637, 573292817,
+    620239453, 671030513, 725980837, 785430967, 849749479, 919334987, 994618837, 1076067617, 1164186217, 1259520799,
+    1362662261, 1474249943, 1594975441, 1725587117, 1866894511, 2019773507, 2185171673};
 
 // The bucket count of unordered_map::reserve(n).
 i64 reserved(i64 n) {
@@ -948,7 +940,8 @@ u64 solve(rng &r, u64 lo, u64 hi, u64 m, u64 res, masks mask) {
 		while (size - 1 > hi - at)
 			size >>= 1;
 		u64 s = mask(at), base = (at ^ s) & ~(size - 1);
-		u64 first = size < least ? base + size : base + (res + m - base % m) % m;  // the least hash from base that is r mod m
+		u64 first = size < least ? base + size
+		                         : base + (res + m - base % m) % m;  // the least hash from base that is r mod m
 		if (first < base + size) {
 			u64 n = (base + size - 1 - first) / m + 1;
 			// One of the solutions seen so far, each as likely: this block's
@@ -970,7 +963,7 @@ u64 solve(rng &r, u64 lo, u64 hi, u64 m, u64 res, masks mask) {
 // them.  A box too small gets rays anywhere.
 template <class maker>
 void chained(gen &g, i64 n, maker make) {
-	i64 lim = std::min<i64>(2 * g.c, maxk);
+	i64 lim = std::min<i64>(2 * g.c, max_k);
 	n = std::max<i64>(std::min(n, g.k), 0);
 	met_rays met;
 	deck d({n, g.k - n});
@@ -1029,7 +1022,7 @@ void reserve(gen &g) {
 // box holds k rays for, so that every key falls into one bucket, or probes
 // from one slot, at every size.
 void mask(gen &g) {
-	i64 m = 8, span = std::min<i64>(2 * g.c, maxk);
+	i64 m = 8, span = std::min<i64>(2 * g.c, max_k);
 	while (m < 4 * g.k)
 		m *= 2;
 	while (m < (i64{1} << 22) && (span / (2 * m)) * (span / (2 * m)) >= g.k)
@@ -1065,7 +1058,7 @@ u64 both_counts(i64 k) {
 // about 4 * 10^5 at C = 10^9), the rays fill one bucket of the growing
 // table alone, so that a test takes no longer to write.
 void combined(gen &g, bool yfirst) {
-	u64 m = both_counts(g.k), span = static_cast<u64>(std::min<i64>(2 * g.c, maxk));
+	u64 m = both_counts(g.k), span = static_cast<u64>(std::min<i64>(2 * g.c, max_k));
 	if (m / 32 > span && grown(g.k) > 0)
 		m = static_cast<u64>(grown(g.k));
 	u64 res = static_cast<u64>(g.r.in(0, static_cast<i64>(m) - 1));
@@ -1156,7 +1149,7 @@ const i64 fixed_primes[] = {100003, 200003, 1000003, 1048573, 1048583};
 // box too small gets rays anywhere.
 template <class maker>
 void parted(gen &g, std::size_t parts, i64 rays, bool in_turn, maker make) {
-	i64 lim = std::min<i64>(2 * g.c, maxk);
+	i64 lim = std::min<i64>(2 * g.c, max_k);
 	rays = std::max<i64>(std::min(rays, g.k), 0);
 	std::vector<i64> sizes(parts, rays / static_cast<i64>(parts));
 	for (std::size_t j = 0; j < static_cast<std::size_t>(rays % static_cast<i64>(parts)); ++j)
@@ -1205,7 +1198,7 @@ void parted(gen &g, std::size_t parts, i64 rays, bool in_turn, maker make) {
 // << 1) the same, each of which shares its whole hash and so a bucket at
 // every count.
 void xored(gen &g) {
-	i64 top = top_bit(std::min<i64>(2 * g.c, maxk)), h[3];
+	i64 top = top_bit(std::min<i64>(2 * g.c, max_k)), h[3];
 	for (i64 &v : h)
 		v = g.r.in(top / 2, top - 1);
 	parted(g, 3, g.k, false, [&](std::size_t p, i64) {
@@ -1232,7 +1225,7 @@ const std::vector<int> fold_tests[] = {{25, 26}, {27, 28, 29}, {30, 31, 32}};
 void folds(gen &g, std::size_t j) {
 	const std::vector<int> &s = fold_tests[j];
 	const u64 half = u64{1} << 31, low = (u64{1} << 20) - 1;
-	i64 lim = std::min<i64>(2 * g.c, maxk), b0[3], alpha[3];
+	i64 lim = std::min<i64>(2 * g.c, max_k), b0[3], alpha[3];
 	u64 res[3];
 	for (std::size_t p = 0; p < s.size(); ++p) {
 		b0[p] = g.r.in(0, (lim - 1) / 2) * 2 + 1;  // odd, so that a modulo 2^13 may be anything
@@ -1313,7 +1306,8 @@ void swept(gen &g, std::size_t j) {
 		alpha.push_back(g.r.in(1, m));
 		beta.push_back(g.r.in(1, m));
 	}
-	parted(g, mod.size(), g.k, true, [&](std::size_t p, i64 lim) { return residues(g, lim, mod[p], alpha[p], beta[p]); });
+	parted(g, mod.size(), g.k, true,
+	    [&](std::size_t p, i64 lim) { return residues(g, lim, mod[p], alpha[p], beta[p]); });
 }
 void sweep(gen &g) { swept(g, 0); }
 void sweep2(gen &g) { swept(g, 1); }
@@ -1405,7 +1399,8 @@ void mixers(gen &g, u64 (*undo)(u64)) {
 	for (u64 &r : res)
 		r = static_cast<u64>(g.r.in(0, static_cast<i64>(m) - 1));
 	parted(g, 2, grown(g.k) > 0 ? grown(g.k) : g.k, false, [&](std::size_t p, i64) {
-		u64 h = res[p] + m * static_cast<u64>(g.r.in(0, static_cast<i64>(std::min((~u64{0} - res[p]) / m, u64{1} << 62))));
+		u64 h = res[p] +
+		    m * static_cast<u64>(g.r.in(0, static_cast<i64>(std::min((~u64{0} - res[p]) / m, u64{1} << 62))));
 		return unpack(undo(h), p == 1);
 	});
 }
@@ -1422,11 +1417,10 @@ void mixed3(gen &g) { mixers(g, unmultiply); }
 // s) / M, three parts to a test, as many rays as `grow` holds, so that a
 // table grown from empty keeps its count long.
 const std::vector<int> shift_tests[] = {
-    {2, 3, 4, 5}, {6, 7, 8, 9}, {10, 11, 12, 13}, {14, 15, 16}, {17, 18, 19}, {20, 21, 22}, {23, 24, 25},
-    {26, 27, 28}};
+    {2, 3, 4, 5}, {6, 7, 8, 9}, {10, 11, 12, 13}, {14, 15, 16}, {17, 18, 19}, {20, 21, 22}, {23, 24, 25}, {26, 27, 28}};
 void shifts(gen &g, std::size_t j) {
 	const std::vector<int> &s = shift_tests[j];
-	i64 lim = std::min<i64>(2 * g.c, maxk), top = top_bit(lim), w = 0;
+	i64 lim = std::min<i64>(2 * g.c, max_k), top = top_bit(lim), w = 0;
 	if (2 * top - 1 <= lim)
 		top *= 2;
 	while ((i64{1} << w) < top)
@@ -1440,7 +1434,8 @@ void shifts(gen &g, std::size_t j) {
 		whole.push_back(z < w && (i64{1} << (w - z)) >= 2 * g.k / parts);
 		all_whole = all_whole && whole.back();
 		res.push_back(static_cast<u64>(g.r.in(0, static_cast<i64>(m) - 1)));
-		hash.push_back((static_cast<u64>(g.r.in(0, top - 1)) << z) | static_cast<u64>(g.r.in(1, (i64{1} << z) - 1)));
+		hash.push_back(
+		    (static_cast<u64>(g.r.in(0, top - 1)) << z) | static_cast<u64>(g.r.in(1, (i64{1} << z) - 1)));
 	}
 	i64 rays = all_whole || grown(g.k) == 0 ? g.k : grown(g.k);
 	parted(g, s.size(), rays, false, [&](std::size_t p, i64) {
@@ -1449,7 +1444,10 @@ void shifts(gen &g, std::size_t j) {
 		if (!whole[p]) {
 			if (span <= res[p])
 				return pt{0, 0};
-			h = res[p] + m * static_cast<u64>(g.r.in(0, static_cast<i64>(std::min((span - 1 - res[p]) / m, u64{1} << 62))));
+			h = res[p] +
+			    m *
+			        static_cast<u64>(
+			            g.r.in(0, static_cast<i64>(std::min((span - 1 - res[p]) / m, u64{1} << 62))));
 		}
 		u64 high = z < w ? static_cast<u64>(g.r.in(0, (i64{1} << (w - z)) - 1)) : 0;
 		return pt{static_cast<i64>((high << z) | (h & low)), static_cast<i64>((h >> z) ^ high)};
@@ -1470,7 +1468,8 @@ void shifts8(gen &g) { shifts(g, 7); }
 // x first, then y first.  (Those indexed by the high bits alone meet the
 // family box, whose keys are all small.)
 void top(gen &g) {
-	u64 tops[2] = {static_cast<u64>(g.r.in(0, (i64{1} << 22) - 1)), static_cast<u64>(g.r.in(0, (i64{1} << 22) - 1))};
+	u64 tops[2] = {
+	    static_cast<u64>(g.r.in(0, (i64{1} << 22) - 1)), static_cast<u64>(g.r.in(0, (i64{1} << 22) - 1))};
 	parted(g, 2, g.k, false, [&](std::size_t p, i64) {
 		u64 y = tops[p] << 42 | static_cast<u64>(g.r.in(0, (i64{1} << 42) - 1));
 		return unpack(unmultiply(y), p == 1);
@@ -1645,8 +1644,8 @@ void poly(gen &g) {
 					i64 a = g.r.in(std::max(lo[0], lo[0] - v.x), std::min(hi[0], hi[0] - v.x));
 					i64 b = g.r.in(std::max(lo[1], lo[1] - v.y), std::min(hi[1], hi[1] - v.y));
 					pt one{a, b}, two{a + v.x, b + v.y};
-					if (one == pt{0, 0} || two == pt{0, 0} || std::gcd(a, b) != 1 || std::gcd(two.x, two.y) != 1 ||
-					    same_products(a, two.y, b, two.x))
+					if (one == pt{0, 0} || two == pt{0, 0} || std::gcd(a, b) != 1 ||
+					    std::gcd(two.x, two.y) != 1 || same_products(a, two.y, b, two.x))
 						continue;
 					points.push_back({ref.x + a, ref.y + b});
 					points.push_back({ref.x + two.x, ref.y + two.y});
@@ -1666,7 +1665,7 @@ struct family {
 	i64 least = 0;       // aimed at time alone: held in a package at K alone
 };
 
-const family families[] = {
+const family all[] = {
     {"random", anywhere, "random points in the box, most rays holding one point",
         "answers that assume a ray holds two points; slow answers, at large K"},
     {"rays", few_rays, "a few rays with many points each, at many distances, in random order",
@@ -1688,56 +1687,68 @@ const family families[] = {
         "a gcd without magnitudes, which sends a ray onto its opposite"},
     {"axes", axes, "the reference point at a corner or side of the box, points on the axes from it",
         "32-bit offsets (they reach 2C) and overflow in x - n; zero components"},
-    {"packed", packed, "pairs of rays (2, b), two points, and (1, b + P), one, that share the key a*P + b: for the P a "
+    {"packed", packed,
+        "pairs of rays (2, b), two points, and (1, b + P), one, that share the key a*P + b: for the P a "
         "contestant picks (round numbers from 10^9, and each plus 7, 9, 1, ...), then every P from 10^9 it reaches",
         "a direction packed into one integer as a*P + b or (a << s) + b, for any P (or 2^s) up to 2C"},
-    {"hash", hashed, "as many rays as a bucket count of libstdc++'s unordered_map they reach, in thirds that each fall into one "
+    {"hash", hashed,
+        "as many rays as a bucket count of libstdc++'s unordered_map they reach, in thirds that each fall into one "
         "bucket under one kind of the obvious pair hashes",
         "unordered_map with h(a) ^ h(b), h(a) ^ (h(b) << 1), h(a) + h(b) or a*P + b as its hash: quadratic time, at large K"},
     {"reference", reference, "a quarter of the points equal to the reference point",
         "division by a zero gcd, and answers that leave such points out (they lie on every ray)"},
     {"large", large, "coordinates near +-C, offsets near 2C",
         "32-bit reads, and cross products or comparisons that overflow 64 bits"},
-    {"repeat", repeat, "one point given for half of the points",
-        "answers that count each distinct point once"},
+    {"repeat", repeat, "one point given for half of the points", "answers that count each distinct point once"},
     {"even", even, "rays of every kind, no two the same, two points on each",
         "any key that merges two rays, whichever two: every merge outweighs the answer"},
     {"box", box, "every reduced direction of a small box around the reference point, each once, one point a ray",
         "any key that merges two rays of a small box: a packed key whose parts overlap, a ^ b, (a << s) | b with b < 0; "
         "at large K, tables of a fixed size indexed by the high bits of the key"},
-    {"digits", digits, "pairs of rays whose components written one after the other are the same digits, (1, 25) and (12, 5)",
+    {"digits", digits,
+        "pairs of rays whose components written one after the other are the same digits, (1, 25) and (12, 5)",
         "a key of the two numbers' digits with nothing between them, x or y first"},
     {"ypacked", ypacked, "the family packed with x and y swapped",
         "a direction packed y first, as b*P + a or (b << s) + a"},
     {"halves", halves, "the two rays along one axis and rays in one half-plane beside it; the axis and the half turn",
         "an angular sort whose half-plane test is y < 0 (or y > 0, x < 0, x > 0) alone, which sorts the two axis rays "
         "together as one"},
-    {"grow", grow, "rays that fall into one bucket of an unordered_map grown from empty, under any hash adding multiples of a and b",
+    {"grow", grow,
+        "rays that fall into one bucket of an unordered_map grown from empty, under any hash adding multiples of a and b",
         "unordered_map with a*P + b, b*P + a, h(a) + h(b) or 31*a + b: quadratic time, at large K", 10000},
-    {"reserve", reserve, "rays that fall into one bucket of an unordered_map after reserve(k), under any hash adding multiples of a and b",
-        "unordered_map with reserve(k) and a*P + b, b*P + a, h(a) + h(b) or 31*a + b: quadratic time, at large K", 10000},
-    {"mask", mask, "rays whose keys are the same modulo every power of two a pb_ds table takes, under any hash adding multiples of a and b",
+    {"reserve", reserve,
+        "rays that fall into one bucket of an unordered_map after reserve(k), under any hash adding multiples of a and b",
+        "unordered_map with reserve(k) and a*P + b, b*P + a, h(a) + h(b) or 31*a + b: quadratic time, at large K",
+        10000},
+    {"mask", mask,
+        "rays whose keys are the same modulo every power of two a pb_ds table takes, under any hash adding multiples of a and b",
         "pb_ds gp_hash_table (one run of probes) and cc_hash_table with the identity hash, and tables of 2^16 to 2^22 slots "
-        "indexed by the key's low bits: quadratic time, at large K", 10000},
+        "indexed by the key's low bits: quadratic time, at large K",
+        10000},
     {"xor", xored, "rays in three parts with a ^ b, a ^ (b << 1) and b ^ (a << 1) the same: one whole hash each",
         "unordered_map with h(a) ^ h(b) or h(a) ^ (h(b) << 1), x or y first, grown or reserved: quadratic time, at large K",
         10000},
     {"combine", combine, "rays whose hash_combine(h(a), h(b)) falls into one bucket, grown or after reserve(k)",
         "unordered_map with boost's hash_combine written by hand: quadratic time, at large K", 10000},
-    {"ycombine", ycombine, "rays whose hash_combine(h(b), h(a)), y first, falls into one bucket, grown or after reserve(k)",
+    {"ycombine", ycombine,
+        "rays whose hash_combine(h(b), h(a)), y first, falls into one bucket, grown or after reserve(k)",
         "unordered_map with hash_combine over a key written y first: quadratic time, at large K", 10000},
-    {"fold", fold, "rays whose key a*4000000007 + b, or b*4000000007 + a, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
-        "unordered_map of a*4000000007 + b, x or y first, with the fold hash x ^ (x >> 32): quadratic time, at large K", 10000},
+    {"fold", fold,
+        "rays whose key a*4000000007 + b, or b*4000000007 + a, folded as x ^ (x >> 32), falls into one bucket, grown or after reserve(k)",
+        "unordered_map of a*4000000007 + b, x or y first, with the fold hash x ^ (x >> 32): quadratic time, at large K",
+        10000},
     {"fold3", fold3, "the same for the key a*3000000007 + b, x or y first",
         "unordered_map of a*3000000007 + b, x or y first, with the fold hash: quadratic time, at large K", 10000},
     {"fold31", fold31, "the same for the key (a << 31) + b, x or y first",
         "unordered_map of (a << 31) + b, x or y first, with the fold hash: quadratic time, at large K", 10000},
     {"fold32", fold32, "the same for the key (a << 32) + b, x or y first",
         "unordered_map of (a << 32) + b, x or y first, with the fold hash: quadratic time, at large K", 10000},
-    {"sweep", sweep, "rays in parts, a and b fixed modulo one bucket count or table size of the sweep each: the first test of the sweep",
+    {"sweep", sweep,
+        "rays in parts, a and b fixed modulo one bucket count or table size of the sweep each: the first test of the sweep",
         "unordered_map with reserve(2^j), reserve(2k), reserve(4k) or max_load_factor(1/4 or 1/2), and tables of a fixed "
         "size (100003, 200003, 1000003, 1048573 or 1048583 slots) indexed by the key mod it, under any hash adding multiples "
-        "of a and b: quadratic time, at large K", 10000},
+        "of a and b: quadratic time, at large K",
+        10000},
     {"sweep2", sweep2, "the second test of the sweep", "the same", 10000},
     {"sweep3", sweep3, "the third test of the sweep", "the same", 10000},
     {"sweep4", sweep4, "the fourth test of the sweep", "the same", 10000},
@@ -1745,7 +1756,8 @@ const family families[] = {
     {"sweep6", sweep6, "the sixth test of the sweep", "the same", 10000},
     {"sweep7", sweep7, "the seventh test of the sweep", "the same", 10000},
     {"sweep8", sweep8, "the eighth test of the sweep", "the same", 10000},
-    {"mixed", mixed, "rays whose key (a + 2^31) << 32 | (b + 2^31), x or y first, under splitmix64 with no seed, falls into one bucket",
+    {"mixed", mixed,
+        "rays whose key (a + 2^31) << 32 | (b + 2^31), x or y first, under splitmix64 with no seed, falls into one bucket",
         "unordered_map with splitmix64 and no seed over the 64-bit packing: quadratic time, at large K", 10000},
     {"mixed2", mixed2, "the same under murmur3's fmix64", "the same with fmix64", 10000},
     {"mixed3", mixed3, "the same under a multiply by 0x9e3779b97f4a7c15", "the same with that multiply", 10000},
@@ -1758,24 +1770,29 @@ const family families[] = {
     {"shifts6", shifts6, "the same for s from 20 to 22", "the same", 10000},
     {"shifts7", shifts7, "the same for s from 23 to 25", "the same", 10000},
     {"shifts8", shifts8, "the same for s from 26 to 28", "the same", 10000},
-    {"folds", folds1, "rays in two parts whose key packed in 64 bits, folded as x ^ (x >> s), has the same low 20 bits: for every s up "
+    {"folds", folds1,
+        "rays in two parts whose key packed in 64 bits, folded as x ^ (x >> s), has the same low 20 bits: for every s up "
         "to 25, b fixed and a fixed modulo 2^13; for 26, b's low bits solved for",
-        "pb_ds cc_hash_table (up to 2^20 slots) with the fold x ^ (x >> s) over the key packed in 64 bits: quadratic time, at large K", 10000},
+        "pb_ds cc_hash_table (up to 2^20 slots) with the fold x ^ (x >> s) over the key packed in 64 bits: quadratic time, at large K",
+        10000},
     {"folds2", folds2, "the same for s from 27 to 29", "the same", 10000},
     {"folds3", folds3, "the same for s from 30 to 32", "the same", 10000},
     {"top", top, "rays whose key packed in 64 bits, x or y first, times 0x9e3779b97f4a7c15 has the same top 22 bits",
         "tables of 2^16 to 2^22 slots indexed by a Fibonacci multiply: quadratic time, at large K", 10000},
     {"sorted", sorted, "the rays (1, b), one point each, in the order of b, as pairs and by angle",
-        "a quicksort whose pivot is the first element, by the reduced direction or by the angle: quadratic time, at large K", 10000},
-    {"zeros", zeros, "the rays (1, 2), (1, 1) and (2, 1), the first the heaviest, its points at odd multiples and, from C = 2^33, "
+        "a quicksort whose pivot is the first element, by the reduced direction or by the angle: quadratic time, at large K",
+        10000},
+    {"zeros", zeros,
+        "the rays (1, 2), (1, 1) and (2, 1), the first the heaviest, its points at odd multiples and, from C = 2^33, "
         "half of them at multiples of 2^33",
         "Stein's gcd with a 32-bit count of trailing zeros, which reduces (2^33, 2^34) by half too little and splits a ray"},
-    {"poly", poly, "pairs of rays whose polynomial key (a*B + b) mod M is the same, found by Euclid on the lattice of M and B",
+    {"poly", poly,
+        "pairs of rays whose polynomial key (a*B + b) mod M is the same, found by Euclid on the lattice of M and B",
         "a polynomial key counted alone, for M = 2^61 - 1, 10^9 + 7, 998244353 or 2^64 and the usual B, x or y first"},
 };
 
 const family *find(const std::string &name) {
-	for (const family &f : families)
+	for (const family &f : all)
 		if (name == f.name)
 			return &f;
 	return nullptr;
@@ -1787,7 +1804,8 @@ i64 write(const family &f, i64 k, u64 seed, i64 c, sink &out) {
 	gen g{{seed ^ fnv(f.name)}, seed, k, c, out};
 	f.make(g);
 	out.flush();
-	return out.keep ? out.answer() : -1;
+	return out.keep ? out.seen.answer() : -1;
 }
 
+}  // namespace families
 }  // namespace

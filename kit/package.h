@@ -15,21 +15,22 @@
 #include <utility>
 #include <vector>
 
-#include "families.h"
 #include "draw.h"
+#include "families.h"
 #include "progress.h"
 
 namespace {
+namespace package {
 
 namespace fs = std::filesystem;
 
 // ---- The sources a package holds ------------------------------------------
 
-// Their paths in the tree and their text.  The one-file generator,
-// single/raytally-gen.cpp, carries copies of them; built from the tree
-// alone, the generator holds none, and writes tests but no package.
-// A text is kept in pieces, none of them 16 KB long, as some compilers
-// take no longer string literal.
+// Their paths in the tree and their text, defined where the generator
+// holds them (the end of kit/raytally-gen.cpp says which builds do); one
+// that holds none writes tests but no package.  A text is kept in pieces,
+// none of them 16 KB long, as some compilers take no longer string
+// literal.
 struct source {
 	const char *path;
 	std::vector<const char *> pieces;
@@ -135,9 +136,9 @@ struct dir {
 	i64 a, b;
 };
 bool packed_p(dir d, u64 &key) {
-	const i64 most = 2000000000;
+	const i64 widest = 2000000000;  // the largest component packed, 2C at C = 10^9
 	key = static_cast<u64>(d.a) * 4000000007 + static_cast<u64>(d.b);
-	return d.a >= -most && d.a <= most && d.b >= -most && d.b <= most;
+	return d.a >= -widest && d.a <= widest && d.b >= -widest && d.b <= widest;
 }
 bool packed_64(dir d, u64 &key) {
 	const i64 half = i64{1} << 31;
@@ -166,16 +167,17 @@ bool fold20_hash(dir d, u64 &h) {
 bool splitmix_hash(dir d, u64 &h) {
 	u64 x;
 	bool in = packed_64(d, x);
-	return h = mix(x + 0x9e3779b97f4a7c15), in;
+	return h = families::mix(x + 0x9e3779b97f4a7c15), in;
 }
 
 enum work_kind { w_chain, w_gp, w_cc, w_fixed, w_quick, w_pairs };
 struct model {
 	work_kind kind;
 	bool (*hash)(dir, u64 &) = nullptr;
-	i64 reserve = -1;     // w_chain: the argument of reserve, or -1 for none, -2 for k
-	u64 slots = 0;        // w_fixed: its size
-	bool fibonacci = false;  // w_fixed: slots 2^j by (x * 0x9e3779b97f4a7c15) >> (64 - j), else x mod its size as a signed value
+	i64 reserve = -1;  // w_chain: the argument of reserve, or -1 for none, -2 for k
+	u64 slots = 0;     // w_fixed: its size
+	bool fibonacci =
+	    false;  // w_fixed: slots 2^j by (x * 0x9e3779b97f4a7c15) >> (64 - j), else x mod its size as a signed value
 };
 
 // A set of the numbers below n, with the next one above or below any
@@ -221,167 +223,213 @@ struct ranks {
 	}
 };
 
+// What the models of the tables count with: the rays of one test, in
+// their order, each with its id (equal rays, one id); the hash of each
+// id, whether the answer keeps its ray in the table (`in`) and whether it
+// is there yet (`seen`); the steps so far, at `ns` a step, counted until
+// they pass `enough` seconds.
+struct counting {
+	const model &m;
+	const std::vector<dir> &rays;
+	const std::vector<std::size_t> &id;
+	std::size_t ids;
+	double ns, enough, steps = 0;
+	std::vector<u64> hash = std::vector<u64>(ids);
+	std::vector<bool> in = std::vector<bool>(ids), seen = std::vector<bool>(ids);
+
+	// Whether to count the j-th ray: there is one, and the steps are not yet
+	// past `enough`.
+	bool more(std::size_t j) const { return j < rays.size() && steps * ns * 1e-9 <= enough; }
+	double seconds() const { return steps * ns * 1e-9; }
+};
+
+// pb_ds's cc_hash_table: chains in 8 slots, doubled before an insertion
+// once they hold half less one, a key's chain its hash's low bits; counted
+// are the keys of the chain, and those a doubling moves.
+void count_cc(counting &w) {
+	u64 slots = 8;
+	std::vector<u64> keys;
+	std::vector<std::uint32_t> size(slots, 0);
+	for (std::size_t j = 0; w.more(j); ++j) {
+		std::size_t i = w.id[j];
+		if (!w.in[i])
+			continue;
+		w.steps += size[w.hash[i] & (slots - 1)];
+		if (w.seen[i])
+			continue;
+		w.seen[i] = true;
+		if (keys.size() + 1 >= slots / 2) {
+			slots *= 2;
+			size.assign(slots, 0);
+			for (u64 h : keys)
+				++size[h & (slots - 1)];
+			w.steps += static_cast<double>(keys.size());
+		}
+		keys.push_back(w.hash[i]);
+		++size[w.hash[i] & (slots - 1)];
+	}
+}
+
+// libstdc++'s unordered_map: a key's bucket its hash modulo the bucket
+// count, which grows as `growth` gives it; counted are the keys of the
+// bucket, and those a rehash moves.
+void count_chains(counting &w) {
+	std::vector<std::pair<i64, i64>> counts = families::growth(
+	    w.m.reserve == -2 ? static_cast<i64>(w.rays.size()) : w.m.reserve, 1, static_cast<i64>(w.ids));
+	std::size_t next = 1;
+	auto count = static_cast<u64>(counts[0].second);
+	std::vector<u64> keys;
+	std::vector<std::uint32_t> size(count, 0);
+	for (std::size_t j = 0; w.more(j); ++j) {
+		std::size_t i = w.id[j];
+		if (!w.in[i])
+			continue;
+		w.steps += size[w.hash[i] % count];
+		if (w.seen[i])
+			continue;
+		w.seen[i] = true;
+		keys.push_back(w.hash[i]);
+		if (next < counts.size() && counts[next].first == static_cast<i64>(keys.size()) - 1) {
+			count = static_cast<u64>(counts[next++].second);
+			size.assign(count, 0);
+			for (u64 h : keys)
+				++size[h % count];
+			w.steps += static_cast<double>(keys.size());
+		} else {
+			++size[w.hash[i] % count];
+		}
+	}
+}
+
+// A quicksort whose pivot is the first element compares each key with the
+// pivots above it: its ancestors in the search tree that the keys build in
+// their order, where a key's parent is the later inserted of its
+// neighbours in order (equal keys in the order they came).  The
+// neighbours are found among the ranks inserted so far.
+void count_quicksort(counting &w) {
+	const std::vector<dir> &rays = w.rays;
+	std::vector<std::size_t> by(rays.size()), rank(rays.size());
+	std::iota(by.begin(), by.end(), std::size_t{0});
+	std::sort(by.begin(), by.end(), [&](std::size_t u, std::size_t v) {
+		return rays[u].a != rays[v].a ? rays[u].a < rays[v].a
+		    : rays[u].b != rays[v].b  ? rays[u].b < rays[v].b
+		                              : u < v;
+	});
+	for (std::size_t r = 0; r < by.size(); ++r)
+		rank[by[r]] = r;
+	ranks seen_ranks(rays.size());
+	std::vector<double> depth(rays.size());
+	for (std::size_t j = 0; w.more(j); ++j) {
+		std::size_t r = rank[j], below = seen_ranks.before(r), above = seen_ranks.after(r);
+		double d = 0;
+		if (below != ranks::none)
+			d = depth[below] + 1;
+		if (above != ranks::none)
+			d = std::max(d, depth[above] + 1);
+		depth[r] = d;
+		seen_ranks.insert(r);
+		w.steps += d;
+	}
+}
+
+// Open addressing with linear probing: pb_ds's gp_hash_table (8 slots,
+// doubled before an insertion once they hold half less one, its keys
+// moved in the order of their old slots) or a table of a fixed size.
+// The first empty slot from a slot is found by a union-find.  Returns
+// false when a table of a fixed size is full, where the next new key
+// probes for ever.
+bool count_probes(counting &w) {
+	const model &m = w.m;
+	bool fixed = m.kind == w_fixed;
+	u64 slots = fixed ? m.slots : 8;
+	int bits = 0;
+	while ((u64{1} << bits) < slots)
+		++bits;
+	std::vector<std::size_t> owner(slots, w.ids), at(w.ids);
+	std::vector<u64> next(slots);
+	std::iota(next.begin(), next.end(), u64{0});
+	auto home = [&](u64 h) {
+		if (!fixed)
+			return h & (slots - 1);
+		if (m.fibonacci)
+			return (h * 0x9e3779b97f4a7c15) >> (64 - bits);
+		auto x = static_cast<i64>(h), p = static_cast<i64>(slots);
+		return static_cast<u64>((x % p + p) % p);
+	};
+	auto empty_from = [&](u64 s) {
+		u64 r = s;
+		while (next[r] != r)
+			r = next[r];
+		while (next[s] != r) {
+			u64 t = next[s];
+			next[s] = r;
+			s = t;
+		}
+		return r;
+	};
+	auto place = [&](std::size_t i) {
+		u64 h = home(w.hash[i]), e = empty_from(h);
+		w.steps += static_cast<double>((e + slots - h) % slots);
+		owner[e] = i;
+		at[i] = e;
+		next[e] = e + 1 == slots ? 0 : e + 1;
+	};
+	std::size_t held = 0;
+	for (std::size_t j = 0; w.more(j); ++j) {
+		std::size_t i = w.id[j];
+		if (!w.in[i])
+			continue;
+		u64 h = home(w.hash[i]);
+		if (w.seen[i]) {
+			w.steps += static_cast<double>((at[i] + slots - h) % slots) + 1;
+			continue;
+		}
+		if (fixed && held + 1 >= slots)
+			return false;
+		if (!fixed && held + 1 >= slots / 2) {  // grows: its keys move in the order of their old slots
+			std::vector<std::size_t> old = owner;
+			slots *= 2;
+			owner.assign(slots, w.ids);
+			next.resize(slots);
+			std::iota(next.begin(), next.end(), u64{0});
+			for (std::size_t o : old)
+				if (o < w.ids)
+					place(o);
+			h = home(w.hash[i]);
+		}
+		w.steps += static_cast<double>((empty_from(h) + slots - h) % slots);
+		w.seen[i] = true;
+		place(i);
+		++held;
+	}
+	return true;
+}
+
 // The work of one answer on the rays of one test, in their order, each with
 // its id (equal rays, one id), in seconds; it stops counting past `enough`.
-double work(const model &m, const std::vector<dir> &rays, const std::vector<std::size_t> &id, std::size_t ids, double enough) {
-	double steps = 0, ns = m.kind == w_chain ? bucket_ns
-	    : m.kind == w_cc                     ? chain_ns
+double work(
+    const model &m, const std::vector<dir> &rays, const std::vector<std::size_t> &id, std::size_t ids, double enough) {
+	double ns = m.kind == w_chain                ? bucket_ns
+	    : m.kind == w_cc                         ? chain_ns
 	    : m.kind == w_quick || m.kind == w_pairs ? compare_ns
-	                                         : probe_ns;
+	                                             : probe_ns;
 	auto n = static_cast<double>(rays.size());
 	if (m.kind == w_pairs)
 		return n * n / 2 * ns * 1e-9;
 	if (n * n / 2 * ns * 1e-9 <= enough)
 		return n * n / 2 * ns * 1e-9;  // at most every key in one bucket: never past it
-	std::vector<u64> hash(ids);
-	std::vector<bool> in(ids), seen(ids);
+	counting w{m, rays, id, ids, ns, enough};
 	for (std::size_t j = 0; j < rays.size(); ++j)
-		in[id[j]] = !m.hash || m.hash(rays[j], hash[id[j]]);
-	if (m.kind == w_cc) {
-		// pb_ds's cc_hash_table: chains in 8 slots, doubled before an
-		// insertion once they hold half less one, a key's chain its hash's low
-		// bits; counted are the keys of the chain, and those a doubling moves.
-		u64 slots = 8;
-		std::vector<u64> keys;
-		std::vector<std::uint32_t> size(slots, 0);
-		for (std::size_t j = 0; j < rays.size() && steps * ns * 1e-9 <= enough; ++j) {
-			std::size_t i = id[j];
-			if (!in[i])
-				continue;
-			steps += size[hash[i] & (slots - 1)];
-			if (seen[i])
-				continue;
-			seen[i] = true;
-			if (keys.size() + 1 >= slots / 2) {
-				slots *= 2;
-				size.assign(slots, 0);
-				for (u64 h : keys)
-					++size[h & (slots - 1)];
-				steps += static_cast<double>(keys.size());
-			}
-			keys.push_back(hash[i]);
-			++size[hash[i] & (slots - 1)];
-		}
-	} else if (m.kind == w_chain) {
-		std::vector<std::pair<i64, i64>> counts = growth(m.reserve == -2 ? static_cast<i64>(rays.size()) : m.reserve, 1, static_cast<i64>(ids));
-		std::size_t next = 1;
-		auto count = static_cast<u64>(counts[0].second);
-		std::vector<u64> keys;
-		std::vector<std::uint32_t> size(count, 0);
-		for (std::size_t j = 0; j < rays.size() && steps * ns * 1e-9 <= enough; ++j) {
-			std::size_t i = id[j];
-			if (!in[i])
-				continue;
-			steps += size[hash[i] % count];
-			if (seen[i])
-				continue;
-			seen[i] = true;
-			keys.push_back(hash[i]);
-			if (next < counts.size() && counts[next].first == static_cast<i64>(keys.size()) - 1) {
-				count = static_cast<u64>(counts[next++].second);
-				size.assign(count, 0);
-				for (u64 h : keys)
-					++size[h % count];
-				steps += static_cast<double>(keys.size());
-			} else {
-				++size[hash[i] % count];
-			}
-		}
-	} else if (m.kind == w_quick) {
-		// A quicksort whose pivot is the first element compares each key with
-		// the pivots above it: its ancestors in the search tree that the keys
-		// build in their order, where a key's parent is the later inserted of
-		// its neighbours in order (equal keys in the order they came).  The
-		// neighbours are found among the ranks inserted so far.
-		std::vector<std::size_t> by(rays.size()), rank(rays.size());
-		std::iota(by.begin(), by.end(), std::size_t{0});
-		std::sort(by.begin(), by.end(), [&](std::size_t u, std::size_t v) {
-			return rays[u].a != rays[v].a ? rays[u].a < rays[v].a : rays[u].b != rays[v].b ? rays[u].b < rays[v].b : u < v;
-		});
-		for (std::size_t r = 0; r < by.size(); ++r)
-			rank[by[r]] = r;
-		ranks seen_ranks(rays.size());
-		std::vector<double> depth(rays.size());
-		for (std::size_t j = 0; j < rays.size() && steps * ns * 1e-9 <= enough; ++j) {
-			std::size_t r = rank[j], below = seen_ranks.before(r), above = seen_ranks.after(r);
-			double d = 0;
-			if (below != ranks::none)
-				d = depth[below] + 1;
-			if (above != ranks::none)
-				d = std::max(d, depth[above] + 1);
-			depth[r] = d;
-			seen_ranks.insert(r);
-			steps += d;
-		}
-	} else {
-		// Open addressing with linear probing: pb_ds's gp_hash_table (8 slots,
-		// doubled before an insertion once they hold half less one, its keys
-		// moved in the order of their old slots) or a table of a fixed size.
-		// The first empty slot from a slot is found by a union-find.
-		bool fixed = m.kind == w_fixed;
-		u64 slots = fixed ? m.slots : 8;
-		int bits = 0;
-		while ((u64{1} << bits) < slots)
-			++bits;
-		std::vector<std::size_t> owner(slots, ids), at(ids);
-		std::vector<u64> next(slots);
-		std::iota(next.begin(), next.end(), u64{0});
-		auto home = [&](u64 h) {
-			if (!fixed)
-				return h & (slots - 1);
-			if (m.fibonacci)
-				return (h * 0x9e3779b97f4a7c15) >> (64 - bits);
-			auto x = static_cast<i64>(h), p = static_cast<i64>(slots);
-			return static_cast<u64>((x % p + p) % p);
-		};
-		auto empty_from = [&](u64 s) {
-			u64 r = s;
-			while (next[r] != r)
-				r = next[r];
-			while (next[s] != r) {
-				u64 t = next[s];
-				next[s] = r;
-				s = t;
-			}
-			return r;
-		};
-		auto place = [&](std::size_t i) {
-			u64 h = home(hash[i]), e = empty_from(h);
-			steps += static_cast<double>((e + slots - h) % slots);
-			owner[e] = i;
-			at[i] = e;
-			next[e] = e + 1 == slots ? 0 : e + 1;
-		};
-		std::size_t held = 0;
-		for (std::size_t j = 0; j < rays.size() && steps * ns * 1e-9 <= enough; ++j) {
-			std::size_t i = id[j];
-			if (!in[i])
-				continue;
-			u64 h = home(hash[i]);
-			if (seen[i]) {
-				steps += static_cast<double>((at[i] + slots - h) % slots) + 1;
-				continue;
-			}
-			if (fixed && held + 1 >= slots)
-				return 1e18;  // full: the next new key probes for ever
-			if (!fixed && held + 1 >= slots / 2) {  // grows: its keys move in the order of their old slots
-				std::vector<std::size_t> old = owner;
-				slots *= 2;
-				owner.assign(slots, ids);
-				next.resize(slots);
-				std::iota(next.begin(), next.end(), u64{0});
-				for (std::size_t o : old)
-					if (o < ids)
-						place(o);
-				h = home(hash[i]);
-			}
-			steps += static_cast<double>((empty_from(h) + slots - h) % slots);
-			seen[i] = true;
-			place(i);
-			++held;
-		}
-	}
-	return steps * ns * 1e-9;
+		w.in[id[j]] = !m.hash || m.hash(rays[j], w.hash[id[j]]);
+	if (m.kind == w_cc)
+		count_cc(w);
+	else if (m.kind == w_chain)
+		count_chains(w);
+	else if (m.kind == w_quick)
+		count_quicksort(w);
+	else if (!count_probes(w))
+		return 1e18;
+	return w.seconds();
 }
 
 // The wrong answers a package holds, the folder of each, the family that
@@ -403,8 +451,7 @@ const wrong wrongs[] = {
     {"long-double-atan2.cpp", "wrong_answer", "angle", 1000000000, 100, "the angle atan2(dy, dx) as a long double"},
     {"long-double-slope.cpp", "wrong_answer", "ldouble", 3000000000, 1, "the slope dy/dx as a long double"},
     {"vertical-line.cpp", "wrong_answer", "opposite", 1, 100, "straight up and straight down counted as one ray"},
-    {"horizontal-line.cpp", "wrong_answer", "opposite", 1, 100,
-        "straight left and straight right counted as one ray"},
+    {"horizontal-line.cpp", "wrong_answer", "opposite", 1, 100, "straight left and straight right counted as one ray"},
     {"signed-euclid.cpp", "wrong_answer", "euclid", 1, 1, "Euclid's loop on a signed component"},
     {"int32.cpp", "wrong_answer", "axes", 3000000000, 1, "coordinates read and subtracted as 32-bit ints"},
     {"packed-key.cpp", "wrong_answer", "packed", 500000004, 100,
@@ -419,7 +466,8 @@ const wrong wrongs[] = {
     {"quadratic.cpp", "time_limit_exceeded", "sorted", 1, 1, "every point compared with every other", {w_pairs}, true},
     {"packed-yfirst.cpp", "wrong_answer", "ypacked", 500000004, 100,
         "the direction packed y first, as b * (10^9 + 7) + a, in an unordered_map with reserve(k)"},
-    {"string-key.cpp", "wrong_answer", "digits", 1000, 8, "the direction as its two numbers' digits, with nothing between"},
+    {"string-key.cpp", "wrong_answer", "digits", 1000, 8,
+        "the direction as its two numbers' digits, with nothing between"},
     {"half-plane-y.cpp", "wrong_answer", "halves", 1, 1, "an angular sort whose half-plane test is y < 0 alone"},
     {"hash-combine.cpp", "time_limit_exceeded", "combine", 1, 1,
         "an unordered_map hashed by boost's hash_combine written by hand, which the test makes quadratic",
@@ -445,13 +493,14 @@ const wrong wrongs[] = {
         "a * 4000000007 + b in a table of 10^6 + 3 slots by the key mod its size, made quadratic",
         {w_fixed, packed_p, -1, 1000003}, true},
     {"cc-fold20.cpp", "time_limit_exceeded", "folds", 1, 1,
-        "(a + 2^31) << 32 | (b + 2^31) in pb_ds's cc_hash_table with the fold x ^ (x >> 20), made quadratic", {w_cc, fold20_hash},
-        true},
+        "(a + 2^31) << 32 | (b + 2^31) in pb_ds's cc_hash_table with the fold x ^ (x >> 20), made quadratic",
+        {w_cc, fold20_hash}, true},
     {"quicksort.cpp", "time_limit_exceeded", "sorted", 1, 1,
         "a quicksort written by hand whose pivot is the first element, quadratic on points in order", {w_quick}, true},
     {"poly-key.cpp", "wrong_answer", "poly", 268435471, 8,
         "a polynomial key ((a + 2^31) (2^32 + 15) + (b + 2^31)) mod (2^61 - 1), counted alone"},
-    {"stein32.cpp", "wrong_answer", "zeros", u64{1} << 33, 8, "Stein's gcd with __builtin_ctz, a 32-bit count of trailing zeros"},
+    {"stein32.cpp", "wrong_answer", "zeros", u64{1} << 33, 8,
+        "Stein's gcd with __builtin_ctz, a 32-bit count of trailing zeros"},
 };
 
 // The time limit: a second for each 10^5 points of the largest test, and
@@ -467,11 +516,11 @@ i64 next_size(i64 s) { return s == 8 ? 100 : s * 10; }
 // c: a hash of the three, whose last two bits are the turn of the size k,
 // so that a family that turns, as `angle` and `opposite` do, takes each of
 // its four ways in turn at the sizes 8, 100, 1000, and so on.
-u64 seed_of(const family &f, i64 k, u64 c) {
+u64 seed_of(const families::family &f, i64 k, u64 c) {
 	int turn = 0;
 	for (i64 s = 8; s < k; s = next_size(s))
 		++turn;
-	u64 h = mix(fnv(f.name) ^ mix(static_cast<u64>(k) ^ mix(c)));
+	u64 h = families::mix(families::fnv(f.name) ^ families::mix(static_cast<u64>(k) ^ families::mix(c)));
 	return (h & ~u64{3}) | static_cast<u64>(turn % 4);
 }
 
@@ -500,8 +549,8 @@ std::vector<unsigned char> sha1(const std::string &text) {
 	for (std::size_t at = 0; at < m.size(); at += 64) {
 		std::uint32_t w[80];
 		for (std::size_t j = 0; j < 16; ++j)
-			w[j] = static_cast<std::uint32_t>(m[at + 4 * j] << 24 | m[at + 4 * j + 1] << 16 | m[at + 4 * j + 2] << 8 |
-			    m[at + 4 * j + 3]);
+			w[j] = static_cast<std::uint32_t>(
+			    m[at + 4 * j] << 24 | m[at + 4 * j + 1] << 16 | m[at + 4 * j + 2] << 8 | m[at + 4 * j + 3]);
 		for (std::size_t j = 16; j < 80; ++j)
 			w[j] = rot(w[j - 3] ^ w[j - 8] ^ w[j - 14] ^ w[j - 16], 1);
 		std::uint32_t a = h[0], b = h[1], c = h[2], d = h[3], e = h[4];
@@ -531,8 +580,8 @@ std::vector<unsigned char> sha1(const std::string &text) {
 // version 5 UUID of "raytally" in the URL namespace), so that the same short
 // name and authors always give the same uuid.
 std::string uuid_of(const std::string &name) {
-	static const unsigned char space[16] = {0xe0, 0x4c, 0x24, 0x19, 0x52, 0x0b, 0x5d, 0x44, 0x9b, 0x26, 0x2f, 0x1a,
-	    0xd5, 0x07, 0x7d, 0x5e};
+	static const unsigned char space[16] = {
+	    0xe0, 0x4c, 0x24, 0x19, 0x52, 0x0b, 0x5d, 0x44, 0x9b, 0x26, 0x2f, 0x1a, 0xd5, 0x07, 0x7d, 0x5e};
 	std::vector<unsigned char> d = sha1(std::string(reinterpret_cast<const char *>(space), 16) + name);
 	d[6] = static_cast<unsigned char>((d[6] & 0x0f) | 0x50);
 	d[8] = static_cast<unsigned char>((d[8] & 0x3f) | 0x80);
@@ -661,22 +710,22 @@ struct request {
 // Where a layout keeps each thing and how it writes it: `package` writes a
 // package from this table, and `check` reads one by it.
 struct layout {
-	const char *format;     // as --format names it; problem.yaml's problem_format_version, or "" in legacy
-	const char *statement;  // the folder of the statement
-	const char *settings;   // the file of the settings of the tests below it: the validator's arguments
-	const char *args_key;   // the key of those arguments in it
-	bool settled_each;      // whether each folder of tests holds that file, or data/ alone
+	const char *format;              // as --format names it; problem.yaml's problem_format_version, or "" in legacy
+	const char *statement;           // the folder of the statement
+	const char *settings;            // the file of the settings of the tests below it: the validator's arguments
+	const char *args_key;            // the key of those arguments in it
+	bool settled_each;               // whether each folder of tests holds that file, or data/ alone
 	std::vector<const char *> data;  // the folders of tests under data/, in the judge's order
-	const char *refused;    // the folder of inputs that the validator must refuse, or ""
-	const char *note;       // the extension of a test's description
-	const char *limit_file; // the file of the time limit, or "" when problem.yaml holds it
-	bool rules;             // whether submissions/submissions.yaml gives each folder's rule
-	const char *top;        // the README's line on problem.yaml and the statement
-	const char *note_is;    // the README's words on a test's description
-	const char *limit_is;   // the README's words on where the time limit is
-	std::string (*args)(const std::string &c, const std::string &k);  // the line of the arguments
+	const char *refused;             // the folder of inputs that the validator must refuse, or ""
+	const char *note;                // the extension of a test's description
+	const char *limit_file;          // the file of the time limit, or "" when problem.yaml holds it
+	bool rules;                      // whether submissions/submissions.yaml gives each folder's rule
+	const char *top;                 // the README's line on problem.yaml and the statement
+	const char *note_is;             // the README's words on a test's description
+	const char *limit_is;            // the README's words on where the time limit is
+	std::string (*args)(const std::string &c, const std::string &k);        // the line of the arguments
 	std::string (*described)(const std::string &desc, const char *indent);  // a description, as its file holds it
-	std::string (*metadata)(const request &q, const std::string &limit);   // problem.yaml
+	std::string (*metadata)(const request &q, const std::string &limit);    // problem.yaml
 	const char *visualizer;  // generators.yaml's line that has bt generate draw the pictures, or "" when it
 	                         // runs input_visualizer/ of itself
 };
@@ -714,9 +763,9 @@ std::string legacy_metadata(const request &q, const std::string &) {
 		authors += (authors.empty() ? "" : " and ") + a;
 	return "name: " + yaml(title) + "\n" + "uuid: " + yaml(q.uuid) + "\n" +
 	    (q.authors.empty() ? "" : "author: " + yaml(authors) + "\n") +
-	    (q.rights_owner.empty() ? "" : "rights_owner: " + yaml(q.rights_owner) + "\n") + "license: " + yaml(q.license) +
-	    "\n" + "validation: default\n" + "limits:\n" + "  time_multiplier: " + std::to_string(ac_to_time_limit) + "\n" +
-	    "  time_safety_margin: 2\n" +
+	    (q.rights_owner.empty() ? "" : "rights_owner: " + yaml(q.rights_owner) + "\n") +
+	    "license: " + yaml(q.license) + "\n" + "validation: default\n" + "limits:\n" +
+	    "  time_multiplier: " + std::to_string(ac_to_time_limit) + "\n" + "  time_safety_margin: 2\n" +
 	    "  memory: 1024\n";
 }
 
@@ -726,9 +775,9 @@ std::string modern_metadata(const request &q, const std::string &limit) {
 		credits += (credits.empty() ? "credits:\n  authors:\n" : "") + std::string("    - ") + yaml(a) + "\n";
 	return "problem_format_version: \"2025-09\"\n" + std::string("type: pass-fail\n") + "name: " + yaml(title) +
 	    "\n" + "uuid: " + yaml(q.uuid) + "\n" + credits +
-	    (q.rights_owner.empty() ? "" : "rights_owner: " + yaml(q.rights_owner) + "\n") + "license: " + yaml(q.license) +
-	    "\n" + "limits:\n" + "  time_limit: " + limit + "\n" + "  time_multipliers:\n" +
-	    "    ac_to_time_limit: " + std::to_string(ac_to_time_limit) + "\n" +
+	    (q.rights_owner.empty() ? "" : "rights_owner: " + yaml(q.rights_owner) + "\n") +
+	    "license: " + yaml(q.license) + "\n" + "limits:\n" + "  time_limit: " + limit + "\n" +
+	    "  time_multipliers:\n" + "    ac_to_time_limit: " + std::to_string(ac_to_time_limit) + "\n" +
 	    "    time_limit_to_tle: 2\n" + "  memory: 1024\n";
 }
 
@@ -779,15 +828,17 @@ void settle_metadata(const request &q) {
 	for (char ch : name)
 		fine = fine && ((ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9'));
 	if (!fine)
-		die(2, "package: the folder's name, \"%s\", is the problem's short name, and must be lower-case letters and "
-		       "digits only",
+		die(2,
+		    "package: the folder's name, \"%s\", is the problem's short name, and must be lower-case letters and "
+		    "digits only",
 		    name.c_str());
 	bool known = false;
 	for (const char *l : licenses)
 		known = known || q.license == l;
 	if (!known)
-		die(2, "package: --license must be one of unknown, \"public domain\", cc0, \"cc by\", \"cc by-sa\", "
-		       "educational, permission, not \"%s\"",
+		die(2,
+		    "package: --license must be one of unknown, \"public domain\", cc0, \"cc by\", \"cc by-sa\", "
+		    "educational, permission, not \"%s\"",
 		    q.license.c_str());
 	if (q.license == "public domain" && !q.rights_owner.empty())
 		die(2, "package: a problem in the public domain has no rights owner");
@@ -802,8 +853,9 @@ void settle_metadata(const request &q) {
 		for (char ch : a)
 			one = one && static_cast<unsigned char>(ch) >= 0x20;
 		if (!one)
-			die(2, "package: an --author is one name on one line, with no \",\", \"&\" or \" and \": give "
-			       "--author once for each author");
+			die(2,
+			    "package: an --author is one name on one line, with no \",\", \"&\" or \" and \": give "
+			    "--author once for each author");
 	}
 }
 
@@ -816,7 +868,8 @@ void settle(request &q) {
 		die(2, "package: --max must be at least %lld, the largest coordinate of the samples",
 		    static_cast<long long>(sample_c));
 	if (q.kmax < sample_k)
-		die(2, "package: --max-k must be at least %lld, the most points of a sample", static_cast<long long>(sample_k));
+		die(2, "package: --max-k must be at least %lld, the most points of a sample",
+		    static_cast<long long>(sample_k));
 	settle_metadata(q);
 	if (q.uuid.empty()) {
 		std::string who = shortname(q);
@@ -824,7 +877,8 @@ void settle(request &q) {
 			who += "\n" + a;
 		q.uuid = uuid_of(who + "\n--max " + std::to_string(q.c) + " --max-k " + std::to_string(q.kmax));
 	} else if (!is_uuid(q.uuid)) {
-		die(2, "package: --uuid must be 32 hexadecimal digits in groups of 8-4-4-4-12, not \"%s\"", q.uuid.c_str());
+		die(2, "package: --uuid must be 32 hexadecimal digits in groups of 8-4-4-4-12, not \"%s\"",
+		    q.uuid.c_str());
 	}
 }
 
@@ -843,16 +897,18 @@ bool breaks(const wrong &w, const request &q, const std::map<std::string, double
 
 // Each slow answer's work on one test's rays, as a multiple of the time
 // limit, kept in `slowest` when it is the most so far.
-void count_work(const sink &out, double limit, std::map<std::string, double> &slowest) {
+void count_work(const families::sink &out, double limit, std::map<std::string, double> &slowest) {
+	const std::vector<direction> &seen = out.seen.rays;
 	std::vector<dir> rays;
-	std::vector<std::size_t> order(out.rays.size()), id(out.rays.size());
-	for (const auto &[nx, a, ny, b] : out.rays)
-		rays.push_back({nx ? static_cast<i64>(0 - a) : static_cast<i64>(a), ny ? static_cast<i64>(0 - b) : static_cast<i64>(b)});
+	std::vector<std::size_t> order(seen.size()), id(seen.size());
+	for (const direction &d : seen)
+		rays.push_back({d.xneg ? static_cast<i64>(0 - d.x) : static_cast<i64>(d.x),
+		    d.yneg ? static_cast<i64>(0 - d.y) : static_cast<i64>(d.y)});
 	std::iota(order.begin(), order.end(), std::size_t{0});
-	std::sort(order.begin(), order.end(), [&](std::size_t u, std::size_t v) { return out.rays[u] < out.rays[v]; });
+	std::sort(order.begin(), order.end(), [&](std::size_t u, std::size_t v) { return seen[u] < seen[v]; });
 	std::size_t ids = 0;
 	for (std::size_t j = 0; j < order.size(); ++j) {
-		if (j > 0 && out.rays[order[j]] != out.rays[order[j - 1]])
+		if (j > 0 && !(seen[order[j]] == seen[order[j - 1]]))
 			++ids;
 		id[order[j]] = ids;
 	}
@@ -860,10 +916,10 @@ void count_work(const sink &out, double limit, std::map<std::string, double> &sl
 	for (const wrong &w : wrongs) {
 		if (!w.timed)
 			continue;
-		double &most = slowest[w.file];
-		if (most > well_past)
+		double &worst = slowest[w.file];
+		if (worst > well_past)
 			continue;  // held already
-		most = std::max(most, work(w.slow, rays, id, ids, well_past * limit) / limit);
+		worst = std::max(worst, work(w.slow, rays, id, ids, well_past * limit) / limit);
 	}
 }
 
@@ -872,7 +928,7 @@ void count_work(const sink &out, double limit, std::map<std::string, double> &sl
 // command that writes it.
 struct test {
 	std::string folder, name, in, ans, desc, command;
-	const family *f = nullptr;
+	const families::family *f = nullptr;
 	i64 k = 0;
 	u64 seed = 0;
 };
@@ -902,10 +958,11 @@ std::vector<test> written_out(const request &q) {
 	for (const refusal &r : refusals) {
 		test t{q.form->refused, r.name, r.in ? fill(r.in, {{"@C1@", c1}}) : "", "", r.desc, ""};
 		if (!r.in) {
-			t.f = find("random");
+			t.f = families::find("random");
 			t.k = q.kmax + 1;
 			t.seed = seed_of(*t.f, t.k, q.c);
-			t.command = "random " + std::to_string(t.k) + " " + std::to_string(t.seed) + " --max " + std::to_string(q.c);
+			t.command = "random " + std::to_string(t.k) + " " + std::to_string(t.seed) + " --max " +
+			    std::to_string(q.c);
 			t.desc += ".\nMade by: raytally-gen " + t.command;
 		}
 		tests.push_back(std::move(t));
@@ -919,9 +976,10 @@ std::vector<test> written_out(const request &q) {
 // (tests/catalogue.cpp --only) finds to break nothing that the others do
 // not, are left out, so that a package at the default bounds holds under
 // 150 MB; and so are the families of the sweep past the tests it has at K.
-bool holds(const family &f, i64 k, i64 kmax) {
+bool holds(const families::family &f, i64 k, i64 kmax) {
 	std::string name = f.name;
-	if (name.compare(0, 5, "sweep") == 0 && name.size() > 5 && static_cast<std::size_t>(name[5] - '0') > sweeps(kmax))
+	if (name.compare(0, 5, "sweep") == 0 && name.size() > 5 &&
+	    static_cast<std::size_t>(name[5] - '0') > families::sweeps(kmax))
 		return false;  // the sweep has fewer tests at this K
 	if (f.least > 0)
 		return k == kmax;
@@ -932,15 +990,15 @@ bool holds(const family &f, i64 k, i64 kmax) {
 std::vector<test> generated(const request &q) {
 	std::vector<test> made;
 	for (i64 k : sizes_up_to(q.kmax))
-		for (const family &f : families) {
+		for (const families::family &f : families::all) {
 			if (!holds(f, k, q.kmax))
 				continue;
 			u64 seed = seed_of(f, k, q.c);
-			std::string command =
-			    std::string(f.name) + " " + std::to_string(k) + " " + std::to_string(seed) + " --max " + std::to_string(q.c);
+			std::string command = std::string(f.name) + " " + std::to_string(k) + " " +
+			    std::to_string(seed) + " --max " + std::to_string(q.c);
 			made.push_back({"secret", sized(q, k, f.name), "", "",
-			    std::string("family ") + f.name + ": " + f.what + ".\nBreaks " + f.breaks + ".\nMade by: raytally-gen " +
-			        command,
+			    std::string("family ") + f.name + ": " + f.what + ".\nBreaks " + f.breaks +
+			        ".\nMade by: raytally-gen " + command,
 			    command, &f, k, seed});
 		}
 	std::sort(made.begin(), made.end(), [](const test &a, const test &b) { return a.name < b.name; });
@@ -970,8 +1028,8 @@ void save_test(const request &q, const fs::path &root, test &t, std::map<std::st
 	fs::path base = root / "data" / t.folder / t.name, in = base.string() + ".in";
 	if (t.f) {
 		std::FILE *file = create(in);
-		sink out(file, in.string(), static_cast<i64>(q.c), t.folder == "secret");
-		i64 answer = write(*t.f, t.k, t.seed, static_cast<i64>(q.c), out);
+		families::sink out(file, in.string(), static_cast<i64>(q.c), t.folder == "secret");
+		i64 answer = families::write(*t.f, t.k, t.seed, static_cast<i64>(q.c), out);
 		close(file, in);
 		if (t.folder == "secret") {
 			t.ans = std::to_string(answer) + "\n";
@@ -982,7 +1040,7 @@ void save_test(const request &q, const fs::path &root, test &t, std::map<std::st
 	}
 	if (t.folder != q.form->refused) {
 		save(base.string() + ".ans", t.ans);
-		save(base.string() + ".svg", draw_svg(t.f ? contents(in) : t.in));
+		save(base.string() + ".svg", draw::picture(t.f ? contents(in) : t.in));
 	}
 	save(base.string() + q.form->note, q.form->described(t.desc, ""));
 }
@@ -997,11 +1055,10 @@ std::string bounds(const request &q) { return q.form->args(std::to_string(q.c), 
 // generator is generators/raytally-gen.cpp, which holds no randomness but
 // its own.
 std::string generators(const request &q, const std::vector<test> &tests) {
-	std::string s =
-	    "# The tests of this package, for BAPCtools' `bt generate`: each generated test is written by\n"
-	    "# generators/raytally-gen.cpp, with the command of its description, answered by the\n"
-	    "# model answer, and drawn beside it (NAME.svg) by input_visualizer/raytally-draw.cpp.\n"
-	    "solution: /submissions/accepted/raytally.cpp\n" +
+	std::string s = "# The tests of this package, for BAPCtools' `bt generate`: each generated test is written by\n"
+	                "# generators/raytally-gen.cpp, with the command of its description, answered by the\n"
+	                "# model answer, and drawn beside it (NAME.svg) by input_visualizer/raytally-draw.cpp.\n"
+	                "solution: /submissions/accepted/raytally.cpp\n" +
 	    std::string(q.form->visualizer) +
 	    "generators:\n"
 	    "  raytally-gen:\n"
@@ -1019,7 +1076,8 @@ std::string generators(const request &q, const std::vector<test> &tests) {
 				continue;
 			s += "      " + yaml(t.name) + ":\n";
 			if (t.command.empty())
-				s += "        in: " + yaml(t.in) + "\n" + (t.folder == q.form->refused ? "" : "        ans: " + yaml(t.ans) + "\n");
+				s += "        in: " + yaml(t.in) + "\n" +
+				    (t.folder == q.form->refused ? "" : "        ans: " + yaml(t.ans) + "\n");
 			else
 				s += "        generate: raytally-gen " + t.command + "\n";
 			s += q.form->described(t.desc, "        ");
@@ -1035,15 +1093,15 @@ std::vector<test> data(const request &q, const fs::path &root, std::map<std::str
 	tests.insert(tests.end(), made.begin(), made.end());
 	// On a terminal, the tests written and the time left, weighed by their
 	// points, with as much again a test for its picture and its files.
-	progress bar;
+	progress::line bar;
 	double heavy = 0, done = 0;
 	auto weight = [](const test &t) { return 2000.0 + static_cast<double>(t.k); };
 	for (const test &t : tests)
 		heavy += weight(t);
 	for (std::size_t j = 0; j < tests.size(); ++j) {
-		std::string left = time_left(bar.spent(), done, heavy);
-		bar.say("package: writing %s/%s, %zu of %zu tests%s%s", tests[j].folder.c_str(), tests[j].name.c_str(), j + 1,
-		    tests.size(), left.empty() ? "" : ", ", left.c_str());
+		std::string left = progress::time_left(bar.spent(), done, heavy);
+		bar.say("package: writing %s/%s, %zu of %zu tests%s%s", tests[j].folder.c_str(), tests[j].name.c_str(),
+		    j + 1, tests.size(), left.empty() ? "" : ", ", left.c_str());
 		save_test(q, root, tests[j], slowest);
 		done += weight(tests[j]);
 	}
@@ -1067,7 +1125,8 @@ std::vector<test> data(const request &q, const fs::path &root, std::map<std::str
 	    "It is called as the format calls an input visualizer, `raytally-draw INPUT ANSWER [ARGS...]`, and writes "
 	    "INPUT's name with `.svg` in place of `.in`; it needs neither the answer nor arguments. BAPCtools' `bt "
 	    "generate` runs it on every test" +
-	    std::string(*q.form->visualizer ? ", as `visualizer` in `generators/generators.yaml` says" : "") + ".\n");
+	        std::string(*q.form->visualizer ? ", as `visualizer` in `generators/generators.yaml` says" : "") +
+	        ".\n");
 	return tests;
 }
 
@@ -1085,20 +1144,25 @@ std::string submissions(const request &q, const fs::path &root, const std::map<s
 		i64 limit = time_limit(q.kmax);
 		i64 busy_ms = (1000 * limit - 250) / ac_to_time_limit;  // (L - 1/4) / 5 s
 		save(root / "submissions" / "accepted" / "pace.cpp",
-		    fill(text("kit/pace.cpp"), {{"most = 200000, busy_ms = 350;", "most = " + std::to_string(q.kmax) +
-		                                       ", busy_ms = " + std::to_string(busy_ms) + ";"}}));
+		    fill(text("kit/pace.cpp"),
+		        {{"most = 200000, busy_ms = 350;",
+		            "most = " + std::to_string(q.kmax) + ", busy_ms = " + std::to_string(busy_ms) + ";"}}));
 	}
 	std::string in, out;
 	for (const wrong &w : wrongs) {
-		std::string line = "- `" + std::string(w.folder) + "/" + w.file + "`: " + w.fault + "; broken by `" + w.family + "`";
+		std::string line =
+		    "- `" + std::string(w.folder) + "/" + w.file + "`: " + w.fault + "; broken by `" + w.family + "`";
 		if (breaks(w, q, slowest)) {
 			save(root / "submissions" / w.folder / w.file, text(std::string("kit/wrong/") + w.file));
 			in += line + ".\n";
 		} else if (w.timed) {
-			char most[32];
-			std::snprintf(most, sizeof most, "%.2f", slowest.count(w.file) ? slowest.at(w.file) : 0.0);
-			out += line + " once its counted work on a test passes the time limit by half at the least cost a step "
-			    "(here at most " + most + " times it: it may still pass the limit on a slower machine, or where its "
+			char worst[32];
+			std::snprintf(worst, sizeof worst, "%.2f", slowest.count(w.file) ? slowest.at(w.file) : 0.0);
+			out += line +
+			    " once its counted work on a test passes the time limit by half at the least cost a step "
+			    "(here at most " +
+			    worst +
+			    " times it: it may still pass the limit on a slower machine, or where its "
 			    "steps cost more).\n";
 		} else {
 			out += line + " once C is at least " + std::to_string(w.from) +
@@ -1106,14 +1170,17 @@ std::string submissions(const request &q, const fs::path &root, const std::map<s
 		}
 	}
 	if (q.form->rules) {
-		std::string rules = "# What each folder's submissions must do on the tests (the format's defaults), and\n"
-		                    "# that only the accepted ones bound the time limit, which problem.yaml sets.\n";
+		std::string rules =
+		    "# What each folder's submissions must do on the tests (the format's defaults), and\n"
+		    "# that only the accepted ones bound the time limit, which problem.yaml sets.\n";
 		for (const folder &f : folders)
 			rules += std::string(f.name) + ":\n" + f.rule;
 		save(root / "submissions" / "submissions.yaml", rules);
 	}
 	return "\n\nThe wrong answers, each with its fault named in its opening comment:\n\n" + in +
-	    (out.empty() ? std::string() : "\nLeft out, as they are right, or fast enough, on every test within these bounds:\n\n" + out);
+	    (out.empty()
+	            ? std::string()
+	            : "\nLeft out, as they are right, or fast enough, on every test within these bounds:\n\n" + out);
 }
 
 // The package's README: what it holds, where, and why its time limit is
@@ -1121,23 +1188,27 @@ std::string submissions(const request &q, const fs::path &root, const std::map<s
 std::string readme(const request &q, const std::string &wrong_lines) {
 	const layout &l = *q.form;
 	auto cs = std::to_string(q.c), ks = std::to_string(q.kmax), tl = std::to_string(time_limit(q.kmax));
-	std::string settings = l.settled_each ? "`data/sample/" + std::string(l.settings) + "`, `data/secret/" + l.settings +
-	        "` and `data/" + l.refused + "/" + l.settings + "`"
+	std::string settings = l.settled_each ? "`data/sample/" + std::string(l.settings) + "`, `data/secret/" +
+	        l.settings + "` and `data/" + l.refused + "/" + l.settings + "`"
 	                                      : "`data/" + std::string(l.settings) + "`";
 	return "# Ray Tally: a problem package\n\n"
-	       "Made by `raytally-gen package` with `--max " + cs + " --max-k " + ks + "`: every coordinate is at most " + cs +
-	    " in magnitude, and 0 <= k <= " + ks + ".\n\n" + l.top +
+	       "Made by `raytally-gen package` with `--max " +
+	    cs + " --max-k " + ks + "`: every coordinate is at most " + cs + " in magnitude, and 0 <= k <= " + ks +
+	    ".\n\n" + l.top +
 	    "- `data/sample`: the worked examples.\n"
 	    "- `data/secret`: three edge cases, then every family of `raytally-gen` at those of 8, 100 and 1000 points "
-	    "below " + ks + ", and at " + ks + " when that is at most 10^4, but those aimed at time alone, which fill one "
-	    "bucket of a hash table, at " + ks + " alone; named by size, and each test's " +
-	    l.note_is +
+	    "below " +
+	    ks + ", and at " + ks +
+	    " when that is at most 10^4, but those aimed at time alone, which fill one "
+	    "bucket of a hash table, at " +
+	    ks + " alone; named by size, and each test's " + l.note_is +
 	    " names its family, what it breaks, and the command that makes it again.\n" +
 	    (*l.refused ? "- `data/" + std::string(l.refused) +
-	                    "`: inputs the validator must refuse, each a valid test but for one slip of the strict layout or "
-	                    "one bound passed by one.\n"
+	                "`: inputs the validator must refuse, each a valid test but for one slip of the strict layout or "
+	                "one bound passed by one.\n"
 	                : "") +
-	    "- " + settings + ": the bounds, passed to the input validator as its arguments.\n"
+	    "- " + settings +
+	    ": the bounds, passed to the input validator as its arguments.\n"
 	    "- `input_validators/raytally-validate.cpp`: accepts (exit 42) exactly the tests in the strict layout "
 	    "within the bounds, and rejects (exit 43) anything else.\n"
 	    "- `submissions/accepted`: `raytally.cpp`, the model answer as one file, and the method on one screen in "
@@ -1148,16 +1219,21 @@ std::string readme(const request &q, const std::string &wrong_lines) {
 	    "- `generators/`: `generators.yaml` and the generator, `raytally-gen.cpp`, from which BAPCtools' `bt "
 	    "generate` writes every test again.\n"
 	    "- `data/*/NAME.svg`: a picture of each test, for the judges, drawn by `input_visualizer/raytally-draw.cpp`; "
-	    "the statement's figure, `" + std::string(l.statement) + "/sample.png`, is the first sample's.\n\n"
-	    "The time limit is " + tl + " s: a second for each 10^5 points of the largest test, and at least one, "
+	    "the statement's figure, `" +
+	    std::string(l.statement) +
+	    "/sample.png`, is the first sample's.\n\n"
+	    "The time limit is " +
+	    tl +
+	    " s: a second for each 10^5 points of the largest test, and at least one, "
 	    "set by that rule rather than from timing the accepted answers, so that it does not move from one run to "
 	    "the next. On the tests of 2 * 10^5 points, on the machine where the kit's figures were measured, the "
 	    "method at its plainest took at most 0.17 s of processor time in C++ (`simple.cpp`), 0.29 s in Python "
 	    "under CPython and 0.22 s under PyPy (`simple.py`) and 0.17 s in Java (`Simple.java`); an `unordered_map` "
 	    "hashed by h(a) ^ h(b) 8.9 s on the test that defeats it, and the exact quadratic answer 64 s. " +
 	    l.limit_is + wrong_lines +
-	    (q.license == "unknown" ? "\nThe license in `problem.yaml` is `unknown`: set it before the problem is published.\n"
-	                            : std::string());
+	    (q.license == "unknown"
+	            ? "\nThe license in `problem.yaml` is `unknown`: set it before the problem is published.\n"
+	            : std::string());
 }
 
 // ---- Paths ------------------------------------------------------------------
@@ -1198,7 +1274,7 @@ void need_place(const std::string &path, bool folder) {
 	need_folder(up.empty() ? fs::path(".") : up);
 }
 
-void package(request q) {
+void write(request q) {
 	settle(q);
 	// The folder, made here, alone: its own folder must be there.
 	need_place(q.dir, true);
@@ -1216,11 +1292,12 @@ void package(request q) {
 	save(root / l.statement / "problem.en.tex",
 	    fill(text("kit/problem.en.tex"),
 	        {{"@NAME@", title}, {"@MAX@", tex_number(q.c)}, {"@MAXK@", tex_number(static_cast<u64>(q.kmax))}}));
-	save(root / l.statement / "sample.png", draw_png(samples[0].in, 400, 2));
+	save(root / l.statement / "sample.png", draw::figure(samples[0].in, 400, 2));
 	save(root / "input_validators" / "raytally-validate.cpp", text("kit/raytally-validate.cpp"));
 	std::map<std::string, double> slowest;
 	data(q, root, slowest);
 	save(root / "README.md", readme(q, submissions(q, root, slowest)));
 }
 
+}  // namespace package
 }  // namespace

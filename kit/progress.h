@@ -18,6 +18,7 @@
 #endif
 
 namespace {
+namespace progress {
 
 bool stderr_is_terminal() {
 #ifdef _WIN32
@@ -42,12 +43,13 @@ bool stderr_is_terminal() {
 	return s;
 }
 
-class progress {
+// The line of one step.
+class line {
 public:
-	progress() : on_(stderr_is_terminal()), start_(std::chrono::steady_clock::now()) {}
-	progress(const progress &) = delete;
-	progress &operator=(const progress &) = delete;
-	~progress() { clear(); }
+	line() : on_(stderr_is_terminal()), start_(std::chrono::steady_clock::now()) {}
+	line(const line &) = delete;
+	line &operator=(const line &) = delete;
+	~line() { clear(); }
 
 	// The seconds since the step began.
 	double spent() const {
@@ -63,15 +65,15 @@ public:
 		if (shown_ > 0 && now - last_ < std::chrono::milliseconds(100))
 			return;
 		last_ = now;
-		char line[160];
+		char text[160];
 		std::va_list ap;
 		va_start(ap, fmt);
-		int n = std::vsnprintf(line, sizeof line, fmt, ap);
+		int n = std::vsnprintf(text, sizeof text, fmt, ap);
 		va_end(ap);
-		auto len = n < 0 ? std::size_t{0} : std::min(static_cast<std::size_t>(n), sizeof line - 1);
+		auto len = n < 0 ? std::size_t{0} : std::min(static_cast<std::size_t>(n), sizeof text - 1);
 		// Blanks over what is left of a longer line before, as a console
 		// without escape sequences (older Windows) has no "erase to end".
-		std::fprintf(stderr, "\r%s%*s", line, static_cast<int>(shown_ > len ? shown_ - len : 0), "");
+		std::fprintf(stderr, "\r%s%*s", text, static_cast<int>(shown_ > len ? shown_ - len : 0), "");
 		std::fflush(stderr);
 		shown_ = len;
 	}
@@ -91,4 +93,5 @@ private:
 	std::chrono::steady_clock::time_point start_, last_;
 };
 
+}  // namespace progress
 }  // namespace

@@ -17,7 +17,7 @@
 #include "draw.h"
 
 int main(int argc, char **argv) {
-	sketch::who = "raytally-draw";
+	who = "raytally-draw";
 	if (argc < 2) {
 		std::fputs("usage: raytally-draw INPUT [ANSWER [ARGS...]]\n", stderr);
 		return 2;
@@ -28,19 +28,19 @@ int main(int argc, char **argv) {
 	out += ".svg";
 	std::FILE *f = std::fopen(in.c_str(), "rb");
 	if (!f)
-		sketch::fail("cannot open %s: %s", in.c_str(), std::strerror(errno));
+		die(1, "cannot open %s: %s", in.c_str(), std::strerror(errno));
 	std::string text;
 	char buf[1 << 16];
 	for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
 		text.append(buf, n);
 	if (std::ferror(f))
-		sketch::fail("read error: %s: %s", in.c_str(), std::strerror(errno));
+		die(1, "read error: %s: %s", in.c_str(), std::strerror(errno));
 	std::fclose(f);
-	std::string svg = draw_svg(text);
+	std::string svg = draw::picture(text);
 	std::FILE *to = std::fopen(out.c_str(), "wb");
 	if (!to)
-		sketch::fail("cannot create %s: %s", out.c_str(), std::strerror(errno));
+		die(1, "cannot create %s: %s", out.c_str(), std::strerror(errno));
 	if (std::fwrite(svg.data(), 1, svg.size(), to) != svg.size() || std::fclose(to) != 0)
-		sketch::fail("write error: %s: %s", out.c_str(), std::strerror(errno));
+		die(1, "write error: %s: %s", out.c_str(), std::strerror(errno));
 	return 0;
 }

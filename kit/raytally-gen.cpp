@@ -15,7 +15,8 @@
 // platform; the package (package.h) holds them with everything a judge
 // imports; the check (check.h) judges a package as a judge would; the
 // picture (draw.h) shows a test; the stress (stress.h) finds the smallest
-// test an answer fails.
+// test an answer fails; and common.h holds what they share, the exact
+// answer among it.
 //
 //     g++ -std=c++17 -O2 single/raytally-gen.cpp -o raytally-gen
 
@@ -27,10 +28,10 @@
 #include <io.h>
 #endif
 
-#include "families.h"
-#include "draw.h"
-#include "package.h"
 #include "check.h"
+#include "draw.h"
+#include "families.h"
+#include "package.h"
 #include "stress.h"
 
 namespace {
@@ -65,13 +66,15 @@ const char *const draw_help = "\nDraws the test in FILE, or on standard input, a
 // command, or of them all.
 [[noreturn]] void usage(const char *of = nullptr, const std::string &why = "") {
 	if (of) {
-		std::string u(of), name = words(u).size() > 2 ? words(u)[2] : "";
+		std::string u(of), name = check::words(u).size() > 2 ? check::words(u)[2] : "";
 		u.erase(u.find('\n'));
 		bool named = !name.empty() && name[0] >= 'a' && name[0] <= 'z';  // a command, not FAMILY
-		die(2, "%s%s; raytally-gen %s--help says more", why.c_str(), u.c_str(), named ? (name + " ").c_str() : "");
+		die(2, "%s%s; raytally-gen %s--help says more", why.c_str(), u.c_str(),
+		    named ? (name + " ").c_str() : "");
 	}
-	die(2, "usage: raytally-gen FAMILY K SEED [--max C] | --list | --help | package DIR [options] | check DIR "
-	       "[options] | stress SOLUTION [options] | draw [FILE] [-o OUT]; raytally-gen --help says more");
+	die(2,
+	    "usage: raytally-gen FAMILY K SEED [--max C] | --list | --help | package DIR [options] | check DIR "
+	    "[options] | stress SOLUTION [options] | draw [FILE] [-o OUT]; raytally-gen --help says more");
 }
 
 // A number from the command line, all digits, from lo to hi.
@@ -101,9 +104,9 @@ struct option {
 // of each option.
 struct line {
 	std::vector<std::string> pos;
-	std::vector<option> options{{"--max", "tps", {}}, {"--max-k", "p", {}}, {"--format", "p", {}}, {"--author", "p", {}},
-	    {"--license", "p", {}}, {"--rights-owner", "p", {}}, {"--uuid", "p", {}}, {"--cxx", "cs", {}}, {"--work", "c", {}},
-	    {"--seconds", "s", {}}, {"--seed", "s", {}}, {"--out", "s", {}}};
+	std::vector<option> options{{"--max", "tps", {}}, {"--max-k", "p", {}}, {"--format", "p", {}},
+	    {"--author", "p", {}}, {"--license", "p", {}}, {"--rights-owner", "p", {}}, {"--uuid", "p", {}},
+	    {"--cxx", "cs", {}}, {"--work", "c", {}}, {"--seconds", "s", {}}, {"--seed", "s", {}}, {"--out", "s", {}}};
 
 	// Every value of an option.
 	const std::vector<std::string> &all(const std::string &name) const {
@@ -148,7 +151,7 @@ int help() {
 	for (const char *u : {test_usage, package_usage, check_usage, stress_usage, draw_usage})
 		std::fputs(std::string(u).replace(0, 6, u == test_usage ? "usage:" : "      ").c_str(), stdout);
 	std::fputs("\nThe families (raytally-gen --list says what each breaks):", stdout);
-	for (const family &f : families)
+	for (const families::family &f : families::all)
 		std::printf(" %s", f.name);
 	std::fputs("\nraytally-gen COMMAND --help says more of each command. See raytally-gen(1).\n", stdout);
 	return std::fflush(stdout) == 0 ? 0 : 1;
@@ -169,17 +172,17 @@ int help_of(const char *usage_of, const char *what) {
 // each as FILE FOLDER C K, the least C and K at which a package holds it,
 // split by commas.
 int list(bool tab) {
-	for (const family &f : families) {
+	for (const families::family &f : families::all) {
 		if (!tab) {
 			std::printf("%-10s %s: breaks %s\n", f.name, f.what, f.breaks);
 			continue;
 		}
 		std::printf("%s\t%s\t%s\t%s\t", f.name, f.what, f.breaks, f.least > 0 ? "time" : "-");
 		const char *between = "";
-		for (const wrong &w : wrongs)
+		for (const package::wrong &w : package::wrongs)
 			if (std::string(w.family) == f.name) {
-				std::printf("%s%s %s %llu %lld", between, w.file, w.folder, static_cast<unsigned long long>(w.from),
-				    static_cast<long long>(w.kfrom));
+				std::printf("%s%s %s %llu %lld", between, w.file, w.folder,
+				    static_cast<unsigned long long>(w.from), static_cast<long long>(w.kfrom));
 				between = ",";
 			}
 		std::putchar('\n');
@@ -199,11 +202,11 @@ int check_command(const line &l) {
 		usage(check_usage);
 	// The paths, before any work: the package's folder, and the folder
 	// of the work, which need not be there yet but whose own folder must.
-	need_folder(l.pos[1]);
+	package::need_folder(l.pos[1]);
 	std::string work = l.one("--work", "");
 	if (!work.empty())
-		need_place(work, true);
-	return check(l.pos[1], l.one("--cxx", cxx), work);
+		package::need_place(work, true);
+	return check::judge_package(l.pos[1], l.one("--cxx", cxx), work);
 }
 
 int stress_command(const line &l) {
@@ -215,27 +218,27 @@ int stress_command(const line &l) {
 	// folder is checked before.
 	std::string out = l.one("--out", "");
 	if (!out.empty())
-		need_place(out, false);
-	return stress(l.pos[1], l.one("--cxx", cxx), seconds, seed, static_cast<i64>(l.c()), out);
+		package::need_place(out, false);
+	return stress::run(l.pos[1], l.one("--cxx", cxx), seconds, seed, static_cast<i64>(l.c()), out);
 }
 
 int package_command(const line &l) {
 	if (l.pos.size() != 2)
 		usage(package_usage);
-	request q;
+	package::request q;
 	q.dir = l.pos[1];
 	q.c = l.c();
 	if (!l.all("--max-k").empty())
 		q.kmax = static_cast<i64>(number("--max-k", l.one("--max-k", ""), 1, 10000000));
 	std::string format = l.one("--format", "legacy");
-	q.form = layout_named(format);
+	q.form = package::layout_named(format);
 	if (!q.form)
 		die(2, "--format must be legacy or 2025-09, not \"%s\"", format.c_str());
 	q.authors = l.all("--author");
 	q.license = l.one("--license", q.license);
 	q.rights_owner = l.one("--rights-owner", "");
 	q.uuid = l.one("--uuid", "");
-	package(q);
+	package::write(q);
 	return 0;
 }
 
@@ -243,17 +246,17 @@ int package_command(const line &l) {
 int test_command(const line &l) {
 	if (l.pos.size() != 3)
 		usage(l.pos.empty() ? nullptr : test_usage);
-	const family *f = find(l.pos[0]);
+	const families::family *f = families::find(l.pos[0]);
 	if (!f)
 		die(2, "unknown family \"%s\"; raytally-gen --list names them", l.pos[0].c_str());
-	auto k = static_cast<i64>(number("K", l.pos[1], 0, static_cast<u64>(maxk)));
+	auto k = static_cast<i64>(number("K", l.pos[1], 0, static_cast<u64>(max_k)));
 	u64 seed = number("SEED", l.pos[2], 0, UINT64_MAX);
 	auto c = static_cast<i64>(l.c());
 #ifdef _WIN32
 	_setmode(_fileno(stdout), _O_BINARY);
 #endif
-	sink out(stdout, "standard output", c, false);
-	write(*f, k, seed, c, out);
+	families::sink out(stdout, "standard output", c, false);
+	families::write(*f, k, seed, c, out);
 	if (std::fflush(stdout) != 0)
 		die(1, "write error: standard output: %s", std::strerror(errno));
 	return 0;
@@ -289,22 +292,27 @@ int draw_command(const std::vector<std::string> &args) {
 	_setmode(_fileno(stdout), _O_BINARY);
 #endif
 	if (!out.empty())
-		need_place(out, false);
+		package::need_place(out, false);
 	if (!in.empty() && in != "-" && !(f = std::fopen(in.c_str(), "rb")))
 		die(2, "%s: %s", in.c_str(), std::strerror(errno));
+	// What goes wrong with the test, from reading it to drawing it, is the
+	// command's: "raytally-gen: draw: ...".
+	who = "raytally-gen: draw";
 	char buf[1 << 16];
 	for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
 		text.append(buf, n);
 	if (std::ferror(f))
-		die(1, "draw: read error: %s: %s", in.empty() ? "standard input" : in.c_str(), std::strerror(errno));
+		die(1, "read error: %s: %s", in.empty() ? "standard input" : in.c_str(), std::strerror(errno));
 	if (f != stdin)
 		std::fclose(f);
-	std::string svg = draw_svg(text);
+	std::string svg = draw::picture(text);
+	who = "raytally-gen";
 	std::FILE *to = out.empty() ? stdout : std::fopen(out.c_str(), "wb");
 	if (!to)
 		die(2, "%s: %s", out.c_str(), std::strerror(errno));
 	const char *name = out.empty() ? "standard output" : out.c_str();
-	if (std::fwrite(svg.data(), 1, svg.size(), to) != svg.size() || (to == stdout ? std::fflush(to) : std::fclose(to)) != 0)
+	if (std::fwrite(svg.data(), 1, svg.size(), to) != svg.size() ||
+	    (to == stdout ? std::fflush(to) : std::fclose(to)) != 0)
 		die(1, "write error: %s: %s", name, std::strerror(errno));
 	return 0;
 }
@@ -324,7 +332,8 @@ int run_command(const std::vector<std::string> &args) {
 	// draw reads its own arguments, which are not options of the others.
 	if (!args.empty() && args[0] == "draw")
 		return draw_command(args);
-	bool helps = std::any_of(args.begin(), args.end(), [](const std::string &a) { return a == "--help" || a == "-h"; });
+	bool helps =
+	    std::any_of(args.begin(), args.end(), [](const std::string &a) { return a == "--help" || a == "-h"; });
 	for (const command &c : commands)
 		if (helps && args[0] == c.name)
 			return help_of(c.usage, c.help);

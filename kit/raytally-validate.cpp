@@ -43,7 +43,11 @@ using u64 = std::uint64_t;
 
 constexpr int valid = 42, invalid = 43, usage = 2;
 
-[[noreturn]] void quit(int status, const char *fmt, ...) {
+// The largest C and K, as raytally-gen takes them (kit/common.h): a
+// package holds this file alone, so it keeps its own.
+constexpr u64 max_c = (u64{1} << 62) - 1, max_k = (u64{1} << 31) - 1;
+
+[[noreturn]] void die(int status, const char *fmt, ...) {
 	std::va_list ap;
 	va_start(ap, fmt);
 	std::fputs("raytally-validate: ", stderr);
@@ -64,7 +68,7 @@ int peek() {
 		pos = 0;
 		if (len == 0) {
 			if (std::ferror(stdin))
-				quit(usage, "read error: %s", std::strerror(errno));
+				die(usage, "read error: %s", std::strerror(errno));
 			return -1;
 		}
 	}
@@ -77,19 +81,24 @@ void skip() {
 }
 
 // What stands where something else was expected, in words.
-std::string found(int c) {
-	switch (c) {
-	case -1: return "the end of the input";
-	case ' ': return "a space";
-	case '\t': return "a tab";
-	case '\n': return "a line end";
-	case '\r': return "a carriage return (lines must end in LF alone)";
+std::string found(int ch) {
+	switch (ch) {
+	case -1:
+		return "the end of the input";
+	case ' ':
+		return "a space";
+	case '\t':
+		return "a tab";
+	case '\n':
+		return "a line end";
+	case '\r':
+		return "a carriage return (lines must end in LF alone)";
 	}
 	char s[32];
-	if (c > ' ' && c < 127)
-		std::snprintf(s, sizeof s, "'%c'", c);
+	if (ch > ' ' && ch < 127)
+		std::snprintf(s, sizeof s, "'%c'", ch);
 	else
-		std::snprintf(s, sizeof s, "the byte 0x%02x", static_cast<unsigned>(c));
+		std::snprintf(s, sizeof s, "the byte 0x%02x", static_cast<unsigned>(ch));
 	return s;
 }
 
@@ -99,7 +108,7 @@ std::string found(int c) {
 	va_start(ap, fmt);
 	std::vsnprintf(s, sizeof s, fmt, ap);
 	va_end(ap);
-	quit(invalid, "line %ld: %s", line, s);
+	die(invalid, "line %ld: %s", line, s);
 }
 
 // Where the reader is: -1 on the reference point, 0 on the count, i on the
@@ -113,23 +122,24 @@ std::string where(char field) {
 	return field ? std::string("the ") + field + " of " + what : what;
 }
 
-// Reads an integer of magnitude at most lim: the field x, y or k.
-i64 integer(u64 lim, char field) {
+// Reads an integer of magnitude at most `largest` (C for a coordinate):
+// the field x, y or k.
+i64 integer(u64 largest, char field) {
 	bool neg = peek() == '-';
 	if (neg)
 		skip();
-	int c = peek();
-	if (c < '0' || c > '9')
-		bad("expected %s, found %s", where(field).c_str(), found(c).c_str());
-	bool zero = c == '0';
+	int ch = peek();
+	if (ch < '0' || ch > '9')
+		bad("expected %s, found %s", where(field).c_str(), found(ch).c_str());
+	bool zero = ch == '0';
 	u64 v = 0;
 	bool over = false;
 	int digits = 0;
-	for (; c >= '0' && c <= '9'; c = peek()) {
+	for (; ch >= '0' && ch <= '9'; ch = peek()) {
 		skip();
 		++digits;
-		auto d = static_cast<u64>(c - '0');
-		if (v > (lim - d) / 10 || d > lim)
+		auto d = static_cast<u64>(ch - '0');
+		if (v > (largest - d) / 10 || d > largest)
 			over = true;
 		else
 			v = v * 10 + d;
@@ -140,7 +150,7 @@ i64 integer(u64 lim, char field) {
 		bad("%s is -0: write 0", where(field).c_str());
 	if (over)
 		bad("%s is out of range: its magnitude is above %llu", where(field).c_str(),
-		    static_cast<unsigned long long>(lim));
+		    static_cast<unsigned long long>(largest));
 	return neg ? -static_cast<i64>(v) : static_cast<i64>(v);
 }
 
@@ -149,12 +159,12 @@ u64 magnitude(i64 v) { return v < 0 ? 0 - static_cast<u64>(v) : static_cast<u64>
 // The bounds the test reaches, for --bounds: a coordinate at -C, one at C.
 bool at_low, at_high;
 
-// Reads a coordinate, of magnitude at most lim, and notes whether it is at
+// Reads a coordinate, of magnitude at most c, and notes whether it is at
 // a bound.
-i64 coordinate(u64 lim, char field) {
-	i64 v = integer(lim, field);
-	at_low = at_low || (magnitude(v) == lim && v <= 0);
-	at_high = at_high || (magnitude(v) == lim && v >= 0);
+i64 coordinate(u64 c, char field) {
+	i64 v = integer(c, field);
+	at_low = at_low || (magnitude(v) == c && v <= 0);
+	at_high = at_high || (magnitude(v) == c && v >= 0);
 	return v;
 }
 
@@ -181,17 +191,15 @@ u64 arg(const char *name, const char *text, u64 lo, u64 hi) {
 		v = v * 10 + static_cast<u64>(*p - '0');
 	}
 	if (!ok || v < lo || v > hi)
-		quit(usage, "%s takes a whole number from %llu to %llu, not \"%s\"", name,
+		die(usage, "%s takes a whole number from %llu to %llu, not \"%s\"", name,
 		    static_cast<unsigned long long>(lo), static_cast<unsigned long long>(hi), text);
 	return v;
 }
 
-}  // namespace
-
 // What the arguments ask for: the bound C on coordinates, A <= k <= B, and
 // whether to name the bounds a valid test reaches.
 struct asked {
-	u64 c = 1000000000, lo = 0, hi = (u64{1} << 31) - 1;
+	u64 c = 1000000000, lo = 0, hi = max_k;
 	bool tell = false;
 };
 
@@ -204,37 +212,42 @@ asked read_args(int argc, char **argv) {
 			continue;
 		}
 		if (flag != "--max" && flag != "--min-k" && flag != "--max-k")
-			quit(usage, "unknown argument \"%s\"; usage: raytally-validate [--max C] [--min-k A] [--max-k B] [--bounds] < FILE", argv[a]);
+			die(usage,
+			    "unknown argument \"%s\"; usage: raytally-validate [--max C] [--min-k A] [--max-k B] [--bounds] < FILE",
+			    argv[a]);
 		if (++a == argc)
-			quit(usage, "%s needs a value", argv[a - 1]);
-		u64 v = arg(argv[a - 1], argv[a], 0, flag == "--max" ? (u64{1} << 62) - 1 : (u64{1} << 31) - 1);
+			die(usage, "%s needs a value", argv[a - 1]);
+		u64 v = arg(argv[a - 1], argv[a], 0, flag == "--max" ? max_c : max_k);
 		(flag == "--max" ? q.c : flag == "--min-k" ? q.lo : q.hi) = v;
 	}
 	if (q.lo > q.hi)
-		quit(usage, "--min-k %llu is above --max-k %llu", static_cast<unsigned long long>(q.lo),
+		die(usage, "--min-k %llu is above --max-k %llu", static_cast<unsigned long long>(q.lo),
 		    static_cast<unsigned long long>(q.hi));
 	return q;
 }
+
+}  // namespace
 
 int main(int argc, char **argv) {
 #ifdef _WIN32
 	_setmode(_fileno(stdin), _O_BINARY);
 #endif
 	if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
-		std::fputs("usage: raytally-validate [--max C] [--min-k A] [--max-k B] [--bounds] < FILE\n"
-		           "Exits 42 when FILE is a valid test for raytally in the strict layout, every coordinate at most\n"
-		           "C in magnitude (10^9 by default) and A <= k <= B, and 43 otherwise, after one line that says\n"
-		           "why.  --bounds prints the bounds a valid test reaches.  See raytally-validate(1).\n",
+		std::fputs(
+		    "usage: raytally-validate [--max C] [--min-k A] [--max-k B] [--bounds] < FILE\n"
+		    "Exits 42 when FILE is a valid test for raytally in the strict layout, every coordinate at most\n"
+		    "C in magnitude (10^9 by default) and A <= k <= B, and 43 otherwise, after one line that says\n"
+		    "why.  --bounds prints the bounds a valid test reaches.  See raytally-validate(1).\n",
 		    stdout);
 		return std::fflush(stdout) == 0 ? 0 : usage;
 	}
 	asked q = read_args(argc, argv);
-	u64 lim = q.c, lo = q.lo, hi = q.hi;
-	i64 n = coordinate(lim, 'x');
+	u64 c = q.c, lo = q.lo, hi = q.hi;
+	i64 n = coordinate(c, 'x');
 	space();
-	i64 m = coordinate(lim, 'y');
+	i64 m = coordinate(c, 'y');
 	end();
-	bool corner = magnitude(n) == lim && magnitude(m) == lim;
+	bool corner = magnitude(n) == c && magnitude(m) == c;
 	at = 0;
 	k = integer((u64{1} << 63) - 1, 'k');
 	if (k < static_cast<i64>(lo) || k > static_cast<i64>(hi))
@@ -242,18 +255,19 @@ int main(int argc, char **argv) {
 		    static_cast<unsigned long long>(lo), static_cast<unsigned long long>(hi));
 	end();
 	for (at = 1; at <= k; ++at) {
-		coordinate(lim, 'x');
+		coordinate(c, 'x');
 		space();
-		coordinate(lim, 'y');
+		coordinate(c, 'y');
 		end();
 	}
 	if (peek() != -1)
 		bad("expected the end of the input after the last point, found %s", found(peek()).c_str());
 	if (q.tell) {
-		std::string said = std::string(at_low ? " -C" : "") + (at_high ? " C" : "") + (corner ? " corner" : "") +
-		    (k == static_cast<i64>(lo) ? " k=min" : "") + (k == static_cast<i64>(hi) ? " k=max" : "");
+		std::string said = std::string(at_low ? " -C" : "") + (at_high ? " C" : "") +
+		    (corner ? " corner" : "") + (k == static_cast<i64>(lo) ? " k=min" : "") +
+		    (k == static_cast<i64>(hi) ? " k=max" : "");
 		if (std::printf("bounds:%s\n", said.empty() ? " none" : said.c_str()) < 0 || std::fflush(stdout) != 0)
-			quit(usage, "write error: %s", std::strerror(errno));
+			die(usage, "write error: %s", std::strerror(errno));
 	}
 	return valid;
 }

@@ -40,8 +40,8 @@
 // ends with the same test on every machine; only when the time given runs
 // out first does it stop short, and then it says so.
 //
-// The expected answer is computed here, exactly, as docs/simple.cpp
-// computes it; raytally itself is never run.
+// The expected answer is the exact one of common.h; raytally itself is
+// never run.
 
 #pragma once
 
@@ -61,15 +61,15 @@
 #include <sched.h>
 #endif
 
-#include "families.h"
 #include "check.h"
 #include "draw.h"
+#include "families.h"
 #include "progress.h"
 
 namespace {
+namespace stress {
 
-// Its own names, apart from the rest of the generator's.
-namespace stressing {
+namespace fs = std::filesystem;
 
 // ---- A test in memory -------------------------------------------------------
 
@@ -108,15 +108,13 @@ trial parse(const std::string &text) {
 	return t;
 }
 
-// The answer, exactly, as the sink that writes a package's answers counts
-// it: the rays by sign and magnitude over the gcd, and the points equal to
-// the reference point toward every ray.
+// The answer, exactly, as the package's answers are written: the oracle of
+// common.h.
 i64 right_answer(const trial &t) {
-	sink s(nullptr, "", 0, true);
-	s.ref = t.ref;
+	exact e{t.ref};
 	for (pt p : t.points)
-		s.count(p);
-	return s.answer();
+		e.add(p);
+	return e.answer();
 }
 
 bool inside(const trial &t, i64 c) {
@@ -136,13 +134,16 @@ enum class shape { random, reference, axes, both };
 // a shape but random, only those the shape names.  With `origin` the
 // reference point is (0, 0), where the rays along the axes are the axes.
 trial scattered(u64 seed, i64 k, i64 c, shape s = shape::random, bool origin = false) {
-	sink none(nullptr, "", c, false);
-	gen g{{seed}, seed, k, c, none};
+	families::sink none(nullptr, "", c, false);
+	families::gen g{{seed}, seed, k, c, none};
 	trial t;
 	t.ref = origin ? pt{0, 0} : g.any();
 	for (i64 i = 0; i < k; ++i) {
 		pt p = g.any(), q = t.points.empty() ? t.ref : t.points[static_cast<std::size_t>(g.r.in(0, i - 1))];
-		i64 how = s == shape::random ? g.r.in(0, 7) : s == shape::reference ? 0 : s == shape::axes ? 4 : g.r.in(0, 1) * 4;
+		i64 how = s == shape::random ? g.r.in(0, 7)
+		    : s == shape::reference  ? 0
+		    : s == shape::axes       ? 4
+		                             : g.r.in(0, 1) * 4;
 		if (how == 0)
 			p = t.ref;
 		else if (how == 1 && !t.points.empty())
@@ -160,7 +161,8 @@ trial scattered(u64 seed, i64 k, i64 c, shape s = shape::random, bool origin = f
 				d = room[static_cast<std::size_t>(g.r.in(0, static_cast<i64>(room.size()) - 1))];
 			} else if (!(q == t.ref)) {
 				// Offsets reach 2C < 2^63 and fit.
-				i64 dx = q.x - t.ref.x, dy = q.y - t.ref.y, e = std::gcd(dx, dy), sign = how == 3 ? -1 : 1;
+				i64 dx = q.x - t.ref.x, dy = q.y - t.ref.y, e = std::gcd(dx, dy),
+				    sign = how == 3 ? -1 : 1;
 				d = {sign * dx / e, sign * dy / e};
 			}
 			if (!(d == pt{0, 0}) && g.reach(t.ref, d) > 0)
@@ -184,15 +186,15 @@ const edge edges[] = {{0, shape::random, false}, {0, shape::random, true}, {1, s
     {5, shape::reference, true}, {8, shape::axes, false}, {8, shape::axes, true}, {8, shape::both, false}};
 
 // The test a family writes, through a file, as it writes every test.
-trial from_family(const family &f, i64 k, u64 seed, i64 c, const fs::path &file) {
+trial from_family(const families::family &f, i64 k, u64 seed, i64 c, const fs::path &file) {
 	std::FILE *to = std::fopen(file.string().c_str(), "wb");
 	if (!to)
 		die(1, "stress: cannot write %s: %s", file.string().c_str(), std::strerror(errno));
-	sink s(to, file.string(), c, false);
-	write(f, k, seed, c, s);
+	families::sink s(to, file.string(), c, false);
+	families::write(f, k, seed, c, s);
 	if (std::fclose(to) != 0)
 		die(1, "stress: write error: %s", file.string().c_str());
-	return parse(slurp(file));
+	return parse(check::slurp(file));
 }
 
 // The stages, and one test's place in them: its number in the plan, its
@@ -203,7 +205,7 @@ const char *const stage_names[] = {"edge cases", "tiny random", "of the families
 struct planned {
 	u64 number;  // from 1
 	stage at;
-	const family *f;
+	const families::family *f;
 	i64 k, c;
 	u64 seed;
 	shape s;
@@ -218,38 +220,40 @@ struct planned {
 // each next, up to 1000 from the fifth round on.
 struct plan {
 	u64 seed;
-	i64 cmax;
+	i64 c;
 	std::vector<i64> small_bounds, large_bounds;
 
 	static constexpr u64 tiny_tests = 1000;
 	static constexpr i64 small_sizes[] = {1, 2, 3, 4, 6, 8, 12, 16, 24, 32, 48, 64, 100};
 	// The families tried: all but those aimed at time alone, whose tests
 	// at a thousand points take a hash they defeat a moment still.
-	std::vector<const family *> tried;
+	std::vector<const families::family *> tried;
 	u64 kinds;
 	static constexpr std::size_t growing = 3 + 4;  // the sections before the largest sizes
 
-	plan(u64 s, i64 c) : seed(s), cmax(c) {
-		for (const family &f : families)
+	plan(u64 s, i64 bound) : seed(s), c(bound) {
+		for (const families::family &f : families::all)
 			if (f.least == 0)
 				tried.push_back(&f);
 		kinds = tried.size();
 		small_bounds = up_to_c({10, 1000, 1000000});
-		large_bounds = up_to_c({100, 10000, 1000000, 1000000000, 1000000000000, 1000000000000000, 1000000000000000000,
-		    static_cast<i64>(max_c)});
+		large_bounds = up_to_c({100, 10000, 1000000, 1000000000, 1000000000000, 1000000000000000,
+		    1000000000000000000, static_cast<i64>(max_c)});
 	}
 
 	std::vector<i64> up_to_c(std::vector<i64> v) const {
 		for (i64 &b : v)
-			b = std::min(b, cmax);
-		v.push_back(cmax);
+			b = std::min(b, c);
+		v.push_back(c);
 		std::sort(v.begin(), v.end());
 		v.erase(std::unique(v.begin(), v.end()), v.end());
 		return v;
 	}
 
 	// The seed of one test, from the plan's seed and the test's place.
-	u64 own(const char *what, u64 a, u64 b) const { return mix(seed ^ mix(fnv(what) ^ mix(a ^ mix(b)))); }
+	u64 own(const char *what, u64 a, u64 b) const {
+		return families::mix(seed ^ families::mix(families::fnv(what) ^ families::mix(a ^ families::mix(b))));
+	}
 
 	u64 length(std::size_t section) const {
 		if (section == 0)
@@ -271,28 +275,31 @@ struct plan {
 
 	// Test j of a section, whose number in the plan is `number`.
 	planned at(std::size_t section, u64 j, u64 number) const {
-		i64 tiny_c = std::min<i64>(cmax, 10);
+		i64 tiny_c = std::min<i64>(c, 10);
 		if (section == 0) {
 			const edge &e = edges[j];
 			return {number, edge_case, nullptr, e.k, tiny_c, own("edge", j, 0), e.s, e.origin};
 		}
 		if (section == 1) {
 			u64 s = own("tiny", j, 0);
-			rng r{s};
+			families::rng r{s};
 			const i64 cs[] = {1, 2, 3, 5, 10};
-			return {number, tiny, nullptr, r.in(0, 8), std::min(cmax, cs[r.in(0, 4)]), mix(s), shape::random, false};
+			return {number, tiny, nullptr, r.in(0, 8), std::min(c, cs[r.in(0, 4)]), families::mix(s),
+			    shape::random, false};
 		}
 		if (section == 2) {
-			const family &f = *tried[j % kinds];
-			i64 k = small_sizes[j / kinds % std::size(small_sizes)], c = small_bounds[j / kinds / std::size(small_sizes)];
-			return {number, small, &f, k, c, own(f.name, static_cast<u64>(k), static_cast<u64>(c)), shape::random, false};
+			const families::family &f = *tried[j % kinds];
+			i64 k = small_sizes[j / kinds % std::size(small_sizes)],
+			    bound = small_bounds[j / kinds / std::size(small_sizes)];
+			return {number, small, &f, k, bound, own(f.name, static_cast<u64>(k), static_cast<u64>(bound)),
+			    shape::random, false};
 		}
 		auto round = static_cast<int>(section - 2);
-		const family *f = j % (kinds + 1) == 0 ? nullptr : tried[j % (kinds + 1) - 1];
-		i64 c = large_bounds[j / (kinds + 1)];
-		rng r{own(f ? f->name : "random", static_cast<u64>(round), static_cast<u64>(c))};
+		const families::family *f = j % (kinds + 1) == 0 ? nullptr : tried[j % (kinds + 1) - 1];
+		i64 bound = large_bounds[j / (kinds + 1)];
+		families::rng r{own(f ? f->name : "random", static_cast<u64>(round), static_cast<u64>(bound))};
 		i64 k = r.in(1, std::min<i64>(1000, 100 << std::min(round - 1, 4)));
-		return {number, larger, f, k, c, r.next(), shape::random, false};
+		return {number, larger, f, k, bound, r.next(), shape::random, false};
 	}
 
 	trial test(const planned &t, const fs::path &file) const {
@@ -308,7 +315,7 @@ struct outcome {
 	fault what = fault::none;
 	std::string printed;  // what it wrote, for a wrong answer
 	std::string said;     // the line of standard error that names a crash, if any
-	ended run;
+	check::ended run;
 };
 
 // The same failure: the same fault, and for a crash the same status.
@@ -358,18 +365,18 @@ struct answer {
 		if (!f || std::fwrite(s.data(), 1, s.size(), f) != s.size() || std::fclose(f) != 0)
 			die(1, "stress: write error: %s", in.string().c_str());
 		outcome o;
-		o.run = run(argv, in.string(), out.string(), err.string(), stopped);
+		o.run = check::run(argv, in.string(), out.string(), err.string(), stopped);
 		if (!o.run.started)
 			die(1, "stress: cannot run %s", argv[0].c_str());
-		std::string printed = slurp(out);
+		std::string printed = check::slurp(out);
 		if (o.run.killed)
 			o.what = fault::slow;
 		else if (o.run.status != 0) {
 			o.what = fault::crash;
-			o.said = last_words(slurp(err));
-		} else if (words(printed) != std::vector<std::string>{std::to_string(right_answer(t))}) {
+			o.said = last_words(check::slurp(err));
+		} else if (check::words(printed) != std::vector<std::string>{std::to_string(right_answer(t))}) {
 			o.what = fault::wrong;
-			std::vector<std::string> w = words(printed);
+			std::vector<std::string> w = check::words(printed);
 			for (std::size_t j = 0; j < w.size() && j < 8; ++j)
 				o.printed += (j ? " " : "") + w[j];
 			if (w.size() > 8)
@@ -403,22 +410,23 @@ std::string every(u64 stride) {
 struct search {
 	const plan &p;
 	std::chrono::steady_clock::time_point start, deadline;
-	progress &shown;
+	progress::line &shown;
 
 	std::mutex m;
 	std::condition_variable ended_one;
 	std::size_t section = 0;
 	u64 next = 0, first = 1, stride = 1;  // the next test of the section, the number of its first, the stride
 	i64 running = 0, done = 0;
-	i64 ran[4] = {}, most_k[4] = {}, most_c[4] = {}, largest = 0;  // largest: the tests run at the largest sizes
+	i64 ran[4] = {}, largest_k[4] = {}, largest_c[4] = {},
+	    at_largest = 0;            // at_largest: the tests run at the largest sizes
 	u64 widest[4] = {1, 1, 1, 1};  // the largest stride of each stage
 	u64 failed_at = UINT64_MAX;    // the first failing test's number
 	planned failing{};
 	trial failing_test;
 	outcome failing_got;
 
-	search(const plan &pl, std::chrono::steady_clock::time_point from, u64 seconds, progress &line)
-	    : p(pl), start(from), deadline(from + std::chrono::seconds(seconds)), shown(line) {}
+	search(const plan &pl, std::chrono::steady_clock::time_point from, u64 seconds, progress::line &line) :
+	    p(pl), start(from), deadline(from + std::chrono::seconds(seconds)), shown(line) {}
 
 	// The stride of the section now starting: every test at the largest
 	// sizes, and up to them the least power of two at which the sections
@@ -426,8 +434,10 @@ struct search {
 	u64 stride_now() const {
 		if (section >= plan::growing)
 			return 1;
-		double left = std::chrono::duration<double>(start + (deadline - start) / 2 - std::chrono::steady_clock::now()).count();
-		double rate = static_cast<double>(done) / std::max(1e-3, since(start)), fit = rate * left;
+		double left =
+		    std::chrono::duration<double>(start + (deadline - start) / 2 - std::chrono::steady_clock::now())
+		        .count();
+		double rate = static_cast<double>(done) / std::max(1e-3, check::since(start)), fit = rate * left;
 		u64 s = 1;
 		for (;; s *= 2) {
 			u64 need = 0, longest = 0;
@@ -467,11 +477,13 @@ struct search {
 	}
 
 	void say_where() {
-		static const char *const now[] = {"edge cases", "tiny random tests", "the families at small sizes", "larger tests"};
-		double left = std::max(0.0, std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count());
+		static const char *const now[] = {
+		    "edge cases", "tiny random tests", "the families at small sizes", "larger tests"};
+		double left =
+		    std::max(0.0, std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count());
 		shown.say("raytally-gen stress: %lld test%s run; now %s%s%s; %.0f s left", static_cast<long long>(done),
-		    done == 1 ? "" : "s", now[p.at(section, 0, 0).at], stride > 1 ? ", " : "", stride > 1 ? every(stride).c_str() : "",
-		    left);
+		    done == 1 ? "" : "s", now[p.at(section, 0, 0).at], stride > 1 ? ", " : "",
+		    stride > 1 ? every(stride).c_str() : "", left);
 	}
 
 	void work(answer &a, const fs::path &file) {
@@ -483,9 +495,9 @@ struct search {
 			--running;
 			++done;
 			++ran[t.at];
-			largest += t.number >= p.first_largest();
-			most_k[t.at] = std::max(most_k[t.at], t.k);
-			most_c[t.at] = std::max(most_c[t.at], t.c);
+			at_largest += t.number >= p.first_largest();
+			largest_k[t.at] = std::max(largest_k[t.at], t.k);
+			largest_c[t.at] = std::max(largest_c[t.at], t.c);
 			if (o.what != fault::none && t.number < failed_at) {
 				failed_at = t.number;
 				failing = t;
@@ -522,7 +534,7 @@ struct search {
 
 // Shrinks a failing test: each move is tried on the answer and kept if it
 // fails the same way (a wrong answer may print another wrong number).
-// Every test tried is remembered, so none is run twice.  Past `bound` runs,
+// Every test tried is remembered, so none is run twice.  Past `runs_bound` runs,
 // or past the deadline, no more are run, and the test found so far is the
 // result.
 struct shrinker {
@@ -530,17 +542,19 @@ struct shrinker {
 	outcome failure;
 	i64 c;
 	std::chrono::steady_clock::time_point deadline;
-	progress &shown;
+	progress::line &shown;
 	u64 number;  // the failing test's
 
-	static constexpr i64 bound = 5000;
+	static constexpr i64 runs_bound = 5000;
 	std::map<std::string, outcome> tried;
 	i64 runs = 0;
 	bool at_bound = false, out_of_time = false;
 	std::size_t least = 0;  // the size of the test kept so far
 
-	shrinker(answer &a, const outcome &o, i64 bound_c, std::chrono::steady_clock::time_point end, progress &line, u64 n)
-	    : run(a), failure(o), c(bound_c), deadline(end), shown(line), number(n) {}
+	shrinker(answer &a, const outcome &o, i64 bound, std::chrono::steady_clock::time_point end,
+	    progress::line &line, u64 n) :
+	    run(a),
+	    failure(o), c(bound), deadline(end), shown(line), number(n) {}
 
 	bool fails(const trial &t) {
 		if (!inside(t, c))
@@ -548,7 +562,7 @@ struct shrinker {
 		std::string s = text_of(t);
 		auto at = tried.find(s);
 		if (at == tried.end()) {
-			if (runs >= bound) {
+			if (runs >= runs_bound) {
 				at_bound = true;
 				return false;
 			}
@@ -558,10 +572,11 @@ struct shrinker {
 			}
 			++runs;
 			at = tried.emplace(s, run(t)).first;
-			double left = std::max(0.0, std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count());
+			double left = std::max(
+			    0.0, std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count());
 			shown.say("raytally-gen stress: shrinking test %llu: %lld run%s, %zu point%s; %.0f s left",
-			    static_cast<unsigned long long>(number), static_cast<long long>(runs), runs == 1 ? "" : "s", least,
-			    least == 1 ? "" : "s", left);
+			    static_cast<unsigned long long>(number), static_cast<long long>(runs), runs == 1 ? "" : "s",
+			    least, least == 1 ? "" : "s", left);
 		}
 		return same(at->second, failure);
 	}
@@ -583,7 +598,9 @@ struct shrinker {
 			return;
 		for (std::size_t n = 2; t.points.size() >= 2;) {
 			std::size_t size = t.points.size(), part = (size + n - 1) / n;
-			auto at = [](std::vector<pt> &v, std::size_t j) { return v.begin() + static_cast<std::ptrdiff_t>(j); };
+			auto at = [](std::vector<pt> &v, std::size_t j) {
+				return v.begin() + static_cast<std::ptrdiff_t>(j);
+			};
 			bool cut = false;
 			for (std::size_t from = 0; from < size && !cut; from += part) {
 				u.points.assign(at(t.points, from), at(t.points, std::min(size, from + part)));
@@ -689,7 +706,8 @@ struct shrinker {
 			toward_zero(t, static_cast<i64>(least_offset), [axes](trial u, i64 v, i64 w) {
 				for (pt &p : u.points)
 					for (int axis = 0; axis < 2; ++axis)
-						if (i64 r = coord(u.ref, axis), &q = coord(p, axis); (axes >> axis & 1) && q != r)
+						if (i64 r = coord(u.ref, axis), &q = coord(p, axis);
+						    (axes >> axis & 1) && q != r)
 							q += q < r ? v - w : w - v;
 				return u;
 			});
@@ -705,7 +723,8 @@ struct shrinker {
 			closer(t);
 			smaller(t);
 			trial u = t;
-			std::sort(u.points.begin(), u.points.end(), [](pt p, pt q) { return std::tie(p.x, p.y) < std::tie(q.x, q.y); });
+			std::sort(u.points.begin(), u.points.end(),
+			    [](pt p, pt q) { return std::tie(p.x, p.y) < std::tie(q.x, q.y); });
 			if (!(u == t))
 				keep(t, u);
 		}
@@ -720,20 +739,30 @@ struct shrinker {
 std::string crash_words(int status) {
 #ifdef _WIN32
 	switch (static_cast<unsigned>(status)) {
-	case 0xC0000094u: return "ended with STATUS_INTEGER_DIVIDE_BY_ZERO, a division by zero";
-	case 0xC0000005u: return "ended with STATUS_ACCESS_VIOLATION, a read or write outside its memory";
-	case 0xC00000FDu: return "ended with STATUS_STACK_OVERFLOW, a recursion too deep";
-	default: break;
+	case 0xC0000094u:
+		return "ended with STATUS_INTEGER_DIVIDE_BY_ZERO, a division by zero";
+	case 0xC0000005u:
+		return "ended with STATUS_ACCESS_VIOLATION, a read or write outside its memory";
+	case 0xC00000FDu:
+		return "ended with STATUS_STACK_OVERFLOW, a recursion too deep";
+	default:
+		break;
 	}
 #else
 	// 128 + the signal, as run() gives it.
 	switch (status - 128) {
-	case SIGFPE: return "was killed by SIGFPE, a division by zero (or of the least integer by -1)";
-	case SIGSEGV: return "was killed by SIGSEGV, a read or write outside its memory (past an array's end, a null pointer, a recursion too deep)";
-	case SIGABRT: return "was killed by SIGABRT: it aborted, as a failed assert or an exception never caught does";
-	case SIGBUS: return "was killed by SIGBUS, a bad memory access";
-	case SIGILL: return "was killed by SIGILL, an illegal instruction (a trap, as a function that returns no value may reach)";
-	case SIGKILL: return "was killed by SIGKILL";
+	case SIGFPE:
+		return "was killed by SIGFPE, a division by zero (or of the least integer by -1)";
+	case SIGSEGV:
+		return "was killed by SIGSEGV, a read or write outside its memory (past an array's end, a null pointer, a recursion too deep)";
+	case SIGABRT:
+		return "was killed by SIGABRT: it aborted, as a failed assert or an exception never caught does";
+	case SIGBUS:
+		return "was killed by SIGBUS, a bad memory access";
+	case SIGILL:
+		return "was killed by SIGILL, an illegal instruction (a trap, as a function that returns no value may reach)";
+	case SIGKILL:
+		return "was killed by SIGKILL";
 	default:
 		if (status > 128 && status < 128 + 64)
 			return "was killed by signal " + std::to_string(status - 128);
@@ -745,12 +774,16 @@ std::string crash_words(int status) {
 std::string what_it_did(const outcome &o) {
 	char s[96];
 	switch (o.what) {
-	case fault::wrong: return "it printed " + (o.printed.empty() ? std::string("nothing") : o.printed);
-	case fault::crash: return "it " + crash_words(o.run.status) + (o.said.empty() ? "" : " (\"" + o.said + "\" on standard error)");
+	case fault::wrong:
+		return "it printed " + (o.printed.empty() ? std::string("nothing") : o.printed);
+	case fault::crash:
+		return "it " + crash_words(o.run.status) +
+		    (o.said.empty() ? "" : " (\"" + o.said + "\" on standard error)");
 	case fault::slow:
 		std::snprintf(s, sizeof s, "it was still running after %g s by the clock, and was stopped", stopped);
 		return s;
-	default: return "it printed the answer";
+	default:
+		return "it printed the answer";
 	}
 }
 
@@ -761,7 +794,7 @@ std::string what_it_did(const outcome &o) {
 void check_writable(const fs::path &path, const fs::path &solution) {
 	std::error_code ec;
 	std::string name = path.string();
-	need_place(name, false);
+	package::need_place(name, false);
 	if (fs::equivalent(path, solution, ec))
 		die(2, "%s: is the answer itself", name.c_str());
 	bool was = fs::exists(path, ec);
@@ -773,92 +806,72 @@ void check_writable(const fs::path &path, const fs::path &solution) {
 		fs::remove(path, ec);
 }
 
-// Stresses the answer in the file `solution` for `seconds`, with tests
-// whose coordinates are at most c, from the tests of `seed` on, and writes
-// the smallest failing test found to `out`, unless that is "", and its
-// picture to `out` with .svg added.  Returns the exit status: 1 when it
-// found a failing test, 0 when not.
-int stress(const std::string &solution, const std::string &cxx, u64 seconds, u64 seed, i64 c, const std::string &out) {
-	fs::path src(solution);
-	std::error_code ec;
-	if (!fs::exists(src, ec))
-		die(2, "stress: no such file: %s", solution.c_str());
-	if (std::string why = unrunnable(src); !why.empty())
-		die(2, "stress: cannot run %s: %s", solution.c_str(), why.c_str());
-
-	// What it writes, checked now rather than after the search: the test,
-	// and its picture beside it, named by adding .svg, so that it can
-	// never be another file that --out did not name.
-	fs::path picture = out + ".svg";
-	if (!out.empty())
-		for (const fs::path &path : {fs::path(out), picture})
-			check_writable(path, src);
-
+// A folder of this run's own for the answer, its tests and what it prints.
+fs::path work_folder() {
 	fs::path tmp = fs::temp_directory_path(), work;
 	for (int n = 1; !fs::create_directory(work = tmp / ("raytally-stress-" + std::to_string(n))); ++n) {
 	}
+	return work;
+}
 
-	// The answer, built as check builds one, or its Python checked.
+// The answer in `solution`, built in `work` as check builds one, or its
+// Python checked; one that does not build stops stress, with the
+// compiler's words before its own.
+check::program built_answer(
+    const std::string &solution, const std::string &cxx, const fs::path &src, const fs::path &work) {
 	std::string why;
-	program built = prepare(cxx, src, work, "answer", why);
+	check::program built = check::prepare(cxx, src, work, "answer", why);
 	if (built.argv.empty() || !built.ok) {
-		std::string log = slurp(work / "answer.log");
+		std::string log = check::slurp(work / "answer.log");
+		std::error_code ec;
 		fs::remove_all(work, ec);
 		if (built.argv.empty())
 			die(1, "stress: cannot run %s: %s", solution.c_str(), why.c_str());
-		std::fputs(log.c_str(), stderr);  // the compiler's words, then ours
+		std::fputs(log.c_str(), stderr);
 		die(1, "stress: %s does not build as %s", solution.c_str(), built.language);
 	}
+	return built;
+}
 
-	// The tests, until one fails or the time is up.
-	std::vector<answer> crew;
-	for (unsigned j = 0, n = processors(); j < n; ++j) {
-		fs::path at = work / ("test-" + std::to_string(j));
-		crew.push_back({built.argv, at.string() + ".in", at.string() + ".out", at.string() + ".err"});
-	}
-	progress shown;
-	plan p(seed, c);
-	auto start = std::chrono::steady_clock::now();
-	search s(p, start, seconds, shown);
-	if (!s.run(crew, work)) {
-		shown.clear();
-		std::printf("%s passed every test it ran in %llu s, of seed %llu: %lld tests;", solution.c_str(),
-		    static_cast<unsigned long long>(seconds), static_cast<unsigned long long>(seed),
-		    static_cast<long long>(s.done));
-		u64 widest = 1;
-		for (int t = 0; t < 4; ++t)
-			if (s.ran[t] > 0) {
-				std::printf("%s %lld %s (up to %lld points, coordinates up to %lld", t ? ";" : "",
-				    static_cast<long long>(s.ran[t]), stage_names[t], static_cast<long long>(s.most_k[t]),
-				    static_cast<long long>(s.most_c[t]));
-				if (t == larger)
-					std::printf("; %lld of them at the largest sizes", static_cast<long long>(s.largest));
-				std::printf(")");
-				widest = std::max(widest, s.widest[t]);
-			}
-		std::printf("\n");
-		if (widest > 1)
-			std::printf("At %.0f tests a second, it ran at most %s before the largest sizes, so as to reach them in half the time.\n",
-			    static_cast<double>(s.done) / std::max(1e-3, since(start)), every(widest).c_str());
-		fs::remove_all(work, ec);
-		return std::fflush(stdout) == 0 ? 0 : 1;
-	}
+// What stress says when the answer passed every test it ran: how many of
+// each stage, how large, and how far it strode.
+void say_passed(
+    const std::string &solution, u64 seconds, u64 seed, const search &s, std::chrono::steady_clock::time_point start) {
+	std::printf("%s passed every test it ran in %llu s, of seed %llu: %lld tests;", solution.c_str(),
+	    static_cast<unsigned long long>(seconds), static_cast<unsigned long long>(seed),
+	    static_cast<long long>(s.done));
+	u64 widest = 1;
+	for (int t = 0; t < 4; ++t)
+		if (s.ran[t] > 0) {
+			std::printf("%s %lld %s (up to %lld points, coordinates up to %lld", t ? ";" : "",
+			    static_cast<long long>(s.ran[t]), stage_names[t], static_cast<long long>(s.largest_k[t]),
+			    static_cast<long long>(s.largest_c[t]));
+			if (t == larger)
+				std::printf(
+				    "; %lld of them at the largest sizes", static_cast<long long>(s.at_largest));
+			std::printf(")");
+			widest = std::max(widest, s.widest[t]);
+		}
+	std::printf("\n");
+	if (widest > 1)
+		std::printf(
+		    "At %.0f tests a second, it ran at most %s before the largest sizes, so as to reach them in half the time.\n",
+		    static_cast<double>(s.done) / std::max(1e-3, check::since(start)), every(widest).c_str());
+}
 
-	// The first failure, shrunk, with as long again for it.
+// What stress says of the failing test it found, and of the test it shrank
+// that to, `least`, in `found` seconds and then `shrunk` more.
+void say_failed(const std::string &solution, u64 seed, const search &s, const shrinker &k, const trial &least,
+    double found, double shrunk) {
 	const planned &t = s.failing;
-	double found = since(start);
-	auto again = std::chrono::steady_clock::now();
-	shown.clear();  // so that the shrink's line shows at once
-	shrinker k(crew[0], s.failing_got, c, again + std::chrono::seconds(seconds), shown, t.number);
-	k.tried.emplace(text_of(s.failing_test), s.failing_got);
-	trial least = k.shrink(s.failing_test);
-	shown.clear();
-	std::string text = text_of(least);
 	auto plural = [](std::size_t n) { return n == 1 ? "" : "s"; };
 	std::printf("%s fails test %llu of seed %llu: %s, %lld point%s, coordinates up to %lld", solution.c_str(),
 	    static_cast<unsigned long long>(t.number), static_cast<unsigned long long>(seed),
-	    t.f ? t.f->name : t.at == larger ? "larger random" : t.at == edge_case ? "an edge case" : "tiny random", static_cast<long long>(t.k),
-	    plural(static_cast<std::size_t>(t.k)), static_cast<long long>(t.c));
+	    t.f                     ? t.f->name
+	        : t.at == larger    ? "larger random"
+	        : t.at == edge_case ? "an edge case"
+	                            : "tiny random",
+	    static_cast<long long>(t.k), plural(static_cast<std::size_t>(t.k)), static_cast<long long>(t.c));
 	if (t.f)
 		std::printf(" (raytally-gen %s %lld %llu --max %lld)", t.f->name, static_cast<long long>(t.k),
 		    static_cast<unsigned long long>(t.seed), static_cast<long long>(t.c));
@@ -866,18 +879,72 @@ int stress(const std::string &solution, const std::string &cxx, u64 seconds, u64
 	if (s.widest[t.at] > 1)
 		std::printf(", running at most %s of its stage at %.0f tests a second", every(s.widest[t.at]).c_str(),
 		    static_cast<double>(s.done) / std::max(1e-3, found));
-	std::printf("; shrunk by %lld runs in %.1f s to %zu point%s", static_cast<long long>(k.runs), since(again),
+	std::printf("; shrunk by %lld runs in %.1f s to %zu point%s", static_cast<long long>(k.runs), shrunk,
 	    least.points.size(), plural(least.points.size()));
 	if (k.out_of_time)
-		std::printf(", where the time ran out before the shrink ended (a smaller test may fail too; --seconds gives it longer)");
+		std::printf(
+		    ", where the time ran out before the shrink ended (a smaller test may fail too; --seconds gives it longer)");
 	else if (k.at_bound)
 		std::printf(", where the shrink stopped at its bound of %lld runs (a smaller test may fail too)",
-		    static_cast<long long>(shrinker::bound));
+		    static_cast<long long>(shrinker::runs_bound));
+	std::string text = text_of(least);
 	std::printf(":\n\n%s\nthe answer is %lld; %s\n", text.c_str(), static_cast<long long>(right_answer(least)),
 	    what_it_did(k.tried.at(text)).c_str());
+}
+
+// Stresses the answer in the file `solution` for `seconds`, with tests
+// whose coordinates are at most c, from the tests of `seed` on, and writes
+// the smallest failing test found to `out`, unless that is "", and its
+// picture to `out` with .svg added.  Returns the exit status: 1 when it
+// found a failing test, 0 when not.
+int run(const std::string &solution, const std::string &cxx, u64 seconds, u64 seed, i64 c, const std::string &out) {
+	fs::path src(solution);
+	std::error_code ec;
+	if (!fs::exists(src, ec))
+		die(2, "stress: no such file: %s", solution.c_str());
+	if (std::string why = check::unrunnable(src); !why.empty())
+		die(2, "stress: cannot run %s: %s", solution.c_str(), why.c_str());
+	// What it writes, checked now rather than after the search: the test,
+	// and its picture beside it, named by adding .svg, so that it can
+	// never be another file that --out did not name.
+	fs::path picture = out + ".svg";
+	if (!out.empty())
+		for (const fs::path &path : {fs::path(out), picture})
+			check_writable(path, src);
+	fs::path work = work_folder();
+	check::program built = built_answer(solution, cxx, src, work);
+
+	// The tests, until one fails or the time is up.
+	std::vector<answer> crew;
+	for (unsigned j = 0, n = processors(); j < n; ++j) {
+		fs::path at = work / ("test-" + std::to_string(j));
+		crew.push_back({built.argv, at.string() + ".in", at.string() + ".out", at.string() + ".err"});
+	}
+	progress::line shown;
+	plan p(seed, c);
+	auto start = std::chrono::steady_clock::now();
+	search s(p, start, seconds, shown);
+	if (!s.run(crew, work)) {
+		shown.clear();
+		say_passed(solution, seconds, seed, s, start);
+		fs::remove_all(work, ec);
+		return std::fflush(stdout) == 0 ? 0 : 1;
+	}
+
+	// The first failure, shrunk, with as long again for it.
+	double found = check::since(start);
+	auto again = std::chrono::steady_clock::now();
+	shown.clear();  // so that the shrink's line shows at once
+	shrinker k(crew[0], s.failing_got, c, again + std::chrono::seconds(seconds), shown, s.failing.number);
+	k.tried.emplace(text_of(s.failing_test), s.failing_got);
+	trial least = k.shrink(s.failing_test);
+	shown.clear();
+	say_failed(solution, seed, s, k, least, found, check::since(again));
 	fs::remove_all(work, ec);
 	if (!out.empty()) {
-		for (const auto &[path, bytes] : {std::pair{fs::path(out), text}, std::pair{picture, draw_svg(text)}}) {
+		std::string text = text_of(least);
+		for (const auto &[path, bytes] :
+		    {std::pair{fs::path(out), text}, std::pair{picture, draw::picture(text)}}) {
 			std::FILE *f = std::fopen(path.string().c_str(), "wb");
 			if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fclose(f) != 0)
 				die(1, "stress: write error: %s", path.string().c_str());
@@ -888,8 +955,5 @@ int stress(const std::string &solution, const std::string &cxx, u64 seconds, u64
 	return 1;
 }
 
-}  // namespace stressing
-
-using stressing::stress;
-
+}  // namespace stress
 }  // namespace

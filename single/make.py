@@ -122,14 +122,14 @@ def pieces(body, longest=16000):
 
 def embedded(sources):
     """The definition of sources(), which gives the package's sources."""
-    text = ("namespace {\n\n"
+    text = ("namespace {\nnamespace package {\n\n"
             "const std::vector<source> &sources() {\n\tstatic const std::vector<source> all{\n")
     for name, body in sources:
         if f'){FENCE}"' in body:
             sys.exit(f"{name} holds ){FENCE}\", which would end its literal")
         text += f'\t    {{"{name}",\n\t        {{' + ",\n\t            ".join(
             f'R"{FENCE}({piece}){FENCE}"' for piece in pieces(body)) + "}},\n"
-    return text + "\t};\n\treturn all;\n}\n\n}  // namespace\n"
+    return text + "\t};\n\treturn all;\n}\n\n}  // namespace package\n}  // namespace\n"
 
 
 def generator(sources):
@@ -148,7 +148,7 @@ def generator(sources):
 
 def drawer():
     """The input visualizer of a package, as one file: the picture of a
-    test (kit/draw.h) and its main."""
+    test (kit/draw.h, and kit/common.h under it) and its main."""
     return header(f"raytally-draw {version()}, as one file: the input visualizer of a raytally\n"
                   "// package, which draws a test as an SVG beside it.", DRAWER,
                   "g++ -std=c++17 -O2 raytally-draw.cpp -o raytally-draw",

@@ -156,7 +156,8 @@ void folds(const std::vector<u64> &keys) {
 	__gnu_pbds::cc_hash_table<u64, long long, folded<s>, counted> table;
 	for (u64 x : keys)
 		++table[x];
-	std::printf("ccfold%d %.1f\n", s, keys.empty() ? 0 : static_cast<double>(compared) / static_cast<double>(keys.size()));
+	std::printf(
+	    "ccfold%d %.1f\n", s, keys.empty() ? 0 : static_cast<double>(compared) / static_cast<double>(keys.size()));
 	if constexpr (s < 32)
 		folds<s + 1>(keys);
 }
@@ -218,7 +219,10 @@ int main() {
 	for (const key &d : keys)
 		by_p.push_back(static_cast<u64>(d.first) * 4000000007 + static_cast<u64>(d.second));
 	for (u64 p : {100003u, 200003u, 1000003u, 1048573u, 1048583u})
-		std::printf("fixed %llu %.1f\n", static_cast<unsigned long long>(p),
-		    probes(by_p, p, [p](u64 v) { return static_cast<u64>((static_cast<long long>(v) % static_cast<long long>(p) + static_cast<long long>(p)) % static_cast<long long>(p)); }));
+		std::printf("fixed %llu %.1f\n", static_cast<unsigned long long>(p), probes(by_p, p, [p](u64 v) {
+			return static_cast<u64>(
+			    (static_cast<long long>(v) % static_cast<long long>(p) + static_cast<long long>(p)) %
+			    static_cast<long long>(p));
+		}));
 	std::printf("quicksort %.1f\n", quicksort(keys));
 }

@@ -191,7 +191,11 @@ package load(const fs::path &root) {
 // as double, coordinates and offsets past 2^53 are rounded.  The key is
 // given the offset both as an integer and as a double.
 
-enum read_as { as_long, as_int, as_double };  // long long first: the others are judged as it is where they read the same
+enum read_as {
+	as_long,
+	as_int,
+	as_double
+};  // long long first: the others are judged as it is where they read the same
 const char *const read_names[] = {"long long", "int", "double"};
 
 struct off {
@@ -223,7 +227,9 @@ off offset(read_as how, i64 x, i64 y, i64 n, i64 m) {
 	} else {
 		o.fx = static_cast<double>(x) - static_cast<double>(n);
 		o.fy = static_cast<double>(y) - static_cast<double>(m);
-		auto whole = [](double v) { return v >= 0x1p63 ? INT64_MAX : v <= -0x1p63 ? INT64_MIN : static_cast<i64>(v); };
+		auto whole = [](double v) {
+			return v >= 0x1p63 ? INT64_MAX : v <= -0x1p63 ? INT64_MIN : static_cast<i64>(v);
+		};
 		o.x = whole(o.fx), o.y = whole(o.fy);
 		return o;
 	}
@@ -290,8 +296,18 @@ u64 stein_gcd(u64 a, u64 b, int bits) {
 // The reduced pair (a, b), or the slope (p, q) = (dy, dx) reduced, by the
 // rule of each.  g is the divisor; a zero offset divides by zero, as the
 // contestant's program does.
-enum pair_kind { gcd_std, gcd_signed, gcd_subtract, gcd_none, gcd_stein, gcd_stein32, slope_kept, slope_q, slope_p,
-	slope_abs };
+enum pair_kind {
+	gcd_std,
+	gcd_signed,
+	gcd_subtract,
+	gcd_none,
+	gcd_stein,
+	gcd_stein32,
+	slope_kept,
+	slope_q,
+	slope_p,
+	slope_abs
+};
 const char *const pair_names[] = {"gcd", "gcd signed", "gcd by subtraction", "no gcd", "gcd by Stein",
     "gcd by Stein with a 32-bit ctz", "slope p/q", "slope p/q with q > 0", "slope p/q with p > 0", "slope |p|/|q|"};
 
@@ -302,17 +318,29 @@ struct pair_key {
 	type operator()(const off &o) {
 		volatile i64 g;  // kept, so that a zero divisor divides at run time
 		switch (kind) {
-		case gcd_signed: g = signed_gcd(o.x, o.y); break;
-		case gcd_subtract: g = static_cast<i64>(subtract_gcd(magnitude(o.x), magnitude(o.y), steps)); break;
-		case gcd_none: return {o.x, o.y};
-		case gcd_stein: g = static_cast<i64>(stein_gcd(magnitude(o.x), magnitude(o.y), 64)); break;
-		case gcd_stein32: g = static_cast<i64>(stein_gcd(magnitude(o.x), magnitude(o.y), 32)); break;
-		default: g = static_cast<i64>(std::gcd(magnitude(o.x), magnitude(o.y))); break;
+		case gcd_signed:
+			g = signed_gcd(o.x, o.y);
+			break;
+		case gcd_subtract:
+			g = static_cast<i64>(subtract_gcd(magnitude(o.x), magnitude(o.y), steps));
+			break;
+		case gcd_none:
+			return {o.x, o.y};
+		case gcd_stein:
+			g = static_cast<i64>(stein_gcd(magnitude(o.x), magnitude(o.y), 64));
+			break;
+		case gcd_stein32:
+			g = static_cast<i64>(stein_gcd(magnitude(o.x), magnitude(o.y), 32));
+			break;
+		default:
+			g = static_cast<i64>(std::gcd(magnitude(o.x), magnitude(o.y)));
+			break;
 		}
 		i64 a = o.x / g, b = o.y / g;
 		if (kind < slope_kept)
 			return {a, b};
-		if ((kind == slope_q && (a < 0 || (a == 0 && b < 0))) || (kind == slope_p && (b < 0 || (b == 0 && a < 0))))
+		if ((kind == slope_q && (a < 0 || (a == 0 && b < 0))) ||
+		    (kind == slope_p && (b < 0 || (b == 0 && a < 0))))
 			a = -a, b = -b;
 		if (kind == slope_abs)
 			a = std::abs(a), b = std::abs(b);
@@ -334,13 +362,28 @@ struct packing {
 	u64 mod = 0;  // M
 };
 const packing packings[] = {
-    {pack_mul, 1000000007, false}, {pack_mul, 1000000009, false}, {pack_mul, 3000000007, false},
-    {pack_mul, 4000000007, false}, {pack_shift_add, 30, false}, {pack_shift_add, 31, false},
-    {pack_shift_add, 32, false}, {pack_shift_or, 31, false}, {pack_shift_or, 32, false}, {pack_xor, 0, false},
-    {pack_mul, 1000000007, true}, {pack_mul, 1000000009, true}, {pack_mul, 3000000007, true},
-    {pack_mul, 4000000007, true}, {pack_shift_add, 30, true}, {pack_shift_add, 31, true},
-    {pack_shift_add, 32, true}, {pack_shift_or, 31, true}, {pack_shift_or, 32, true}, {pack_xor, 0, true},
-    {pack_64, 0, false}, {pack_64, 0, true},
+    {pack_mul, 1000000007, false},
+    {pack_mul, 1000000009, false},
+    {pack_mul, 3000000007, false},
+    {pack_mul, 4000000007, false},
+    {pack_shift_add, 30, false},
+    {pack_shift_add, 31, false},
+    {pack_shift_add, 32, false},
+    {pack_shift_or, 31, false},
+    {pack_shift_or, 32, false},
+    {pack_xor, 0, false},
+    {pack_mul, 1000000007, true},
+    {pack_mul, 1000000009, true},
+    {pack_mul, 3000000007, true},
+    {pack_mul, 4000000007, true},
+    {pack_shift_add, 30, true},
+    {pack_shift_add, 31, true},
+    {pack_shift_add, 32, true},
+    {pack_shift_or, 31, true},
+    {pack_shift_or, 32, true},
+    {pack_xor, 0, true},
+    {pack_64, 0, false},
+    {pack_64, 0, true},
 };
 
 // The polynomial keys, each counted alone (in std::map): every M and B
@@ -384,12 +427,18 @@ std::string pack_name(const packing &k) {
 	const char *a = k.yfirst ? "b" : "a", *b = k.yfirst ? "a" : "b";
 	std::string p = std::to_string(k.p);
 	switch (k.op) {
-	case pack_mul: return std::string(a) + "*" + p + "+" + b;
-	case pack_64: return std::string("(") + a + "+2^31)<<32|(" + b + "+2^31)";
-	case pack_poly: return std::string("(") + a + "*" + p + "+" + b + ") mod " + std::to_string(k.mod);
-	case pack_shift_add: return std::string("(") + a + "<<" + p + ")+" + b;
-	case pack_shift_or: return std::string("(") + a + "<<" + p + ")|" + b;
-	default: return std::string(a) + "^" + b;
+	case pack_mul:
+		return std::string(a) + "*" + p + "+" + b;
+	case pack_64:
+		return std::string("(") + a + "+2^31)<<32|(" + b + "+2^31)";
+	case pack_poly:
+		return std::string("(") + a + "*" + p + "+" + b + ") mod " + std::to_string(k.mod);
+	case pack_shift_add:
+		return std::string("(") + a + "<<" + p + ")+" + b;
+	case pack_shift_or:
+		return std::string("(") + a + "<<" + p + ")|" + b;
+	default:
+		return std::string(a) + "^" + b;
 	}
 }
 
@@ -404,16 +453,21 @@ struct packed_key {
 			std::swap(a, b);
 		auto ua = static_cast<u64>(a), ub = static_cast<u64>(b);
 		switch (pk.op) {
-		case pack_mul: return static_cast<i64>(ua * pk.p + ub);
-		case pack_64: return static_cast<i64>((ua + (u64{1} << 31)) << 32 | (ub + (u64{1} << 31)));
+		case pack_mul:
+			return static_cast<i64>(ua * pk.p + ub);
+		case pack_64:
+			return static_cast<i64>((ua + (u64{1} << 31)) << 32 | (ub + (u64{1} << 31)));
 		case pack_poly: {
 			auto m = static_cast<i64>(pk.mod);
 			auto mod = [&](i64 v) { return static_cast<wide>((v % m + m) % m); };
 			return static_cast<i64>((mod(a) * static_cast<wide>(pk.p) + mod(b)) % m);
 		}
-		case pack_shift_add: return static_cast<i64>((ua << pk.p) + ub);
-		case pack_shift_or: return static_cast<i64>((ua << pk.p) | ub);
-		default: return static_cast<i64>(ua ^ ub);
+		case pack_shift_add:
+			return static_cast<i64>((ua << pk.p) + ub);
+		case pack_shift_or:
+			return static_cast<i64>((ua << pk.p) | ub);
+		default:
+			return static_cast<i64>(ua ^ ub);
 		}
 	}
 };
@@ -481,8 +535,21 @@ struct slope_key {
 // or a Fibonacci multiply.  The hashes, each as contestants write it over
 // std::hash, which is the identity for integers in libstdc++.
 
-enum hash_kind { h_xor, h_shift, h_sum, h_31, h_combine, h_mix, h_identity, h_fold, h_std, h_split0, h_fmix, h_mul,
-	h_folds };
+enum hash_kind {
+	h_xor,
+	h_shift,
+	h_sum,
+	h_31,
+	h_combine,
+	h_mix,
+	h_identity,
+	h_fold,
+	h_std,
+	h_split0,
+	h_fmix,
+	h_mul,
+	h_folds
+};
 const char *const hash_names[] = {"h(a)^h(b)", "h(a)^(h(b)<<s)", "h(a)+h(b)", "31*a+b", "hash_combine",
     "splitmix64 seeded at run time", "identity", "x^(x>>32)", "std::hash", "splitmix64 with no seed", "fmix64",
     "x*0x9e3779b97f4a7c15", "x^(x>>s)"};
@@ -547,27 +614,39 @@ struct store {
 u64 hash_of(const store &st, const std::pair<i64, i64> &k) {
 	auto a = static_cast<u64>(k.first), b = static_cast<u64>(k.second);
 	switch (st.hash) {
-	case h_xor: return a ^ b;
-	case h_shift: return a ^ (b << st.shift);
-	case h_sum: return a + b;
-	case h_31: return 31 * a + b;
+	case h_xor:
+		return a ^ b;
+	case h_shift:
+		return a ^ (b << st.shift);
+	case h_sum:
+		return a + b;
+	case h_31:
+		return 31 * a + b;
 	case h_combine: {
 		u64 s = a + 0x9e3779b9;
 		return s ^ (b + 0x9e3779b9 + (s << 6) + (s >> 2));
 	}
-	default: return splitmix(splitmix(a + seed) + b);
+	default:
+		return splitmix(splitmix(a + seed) + b);
 	}
 }
 u64 hash_of(const store &st, i64 k) {
 	auto x = static_cast<u64>(k);
 	switch (st.hash) {
-	case h_fold: return x ^ (x >> 32);
-	case h_mix: return splitmix(x + seed);
-	case h_split0: return splitmix(x);
-	case h_fmix: return fmix(x);
-	case h_mul: return x * golden;
-	case h_folds: return x ^ (x >> st.shift);
-	default: return x;
+	case h_fold:
+		return x ^ (x >> 32);
+	case h_mix:
+		return splitmix(x + seed);
+	case h_split0:
+		return splitmix(x);
+	case h_fmix:
+		return fmix(x);
+	case h_mul:
+		return x * golden;
+	case h_folds:
+		return x ^ (x >> st.shift);
+	default:
+		return x;
 	}
 }
 u64 hash_of(const store &, const std::string &k) { return std::hash<std::string>()(k); }
@@ -584,15 +663,16 @@ std::string store_name(const store &s) {
 	if (s.table == t_map)
 		return table_names[0];
 	std::string h = s.hash == h_shift ? "h(a)^(h(b)<<" + std::to_string(s.shift) + ")"
-	    : s.hash == h_folds          ? "x^(x>>" + std::to_string(s.shift) + ")"
-	                                 : hash_names[s.hash];
+	    : s.hash == h_folds           ? "x^(x>>" + std::to_string(s.shift) + ")"
+	                                  : hash_names[s.hash];
 	if (s.table == t_sized)
 		return std::string("unordered_map with ") + sizing_name(s.at) + ", " + h;
 	if (s.table == t_fixed) {
 		const fixed_table &f = fixeds[static_cast<std::size_t>(s.at)];
-		static const char *const by[] = {"the key mod its size", "the low bits", "the high bits", "a Fibonacci multiply"};
-		return "fixed table of " + (f.bits ? "2^" + std::to_string(f.bits) : std::to_string(f.size)) + " slots by " +
-		    by[f.index];
+		static const char *const by[] = {
+		    "the key mod its size", "the low bits", "the high bits", "a Fibonacci multiply"};
+		return "fixed table of " + (f.bits ? "2^" + std::to_string(f.bits) : std::to_string(f.size)) +
+		    " slots by " + by[f.index];
 	}
 	return std::string(table_names[s.table]) + ", " + h;
 }
@@ -602,7 +682,8 @@ std::string store_name(const store &s) {
 // the Fibonacci multiply, and, x first, cc_hash_table with the fold x ^ (x
 // >> s) for every s; and the shifts past 1 are aimed at the pair written x
 // first alone.
-std::vector<store> stores_for(int type, bool wide_key = false, bool yfirst = false) {  // 0 pair, 1 integer, 2 string, 3 floating, 4 slope, 6 alone
+std::vector<store> stores_for(int type, bool wide_key = false,
+    bool yfirst = false) {  // 0 pair, 1 integer, 2 string, 3 floating, 4 slope, 6 alone
 	std::vector<store> s{{t_map, h_std}};
 	auto both = [&](hash_kind h, int shift = 1) {
 		s.push_back({t_grown, h, shift});
@@ -672,7 +753,11 @@ struct bucket_counts {
 		std::vector<steps> alike(sizings);  // those that do not depend on k
 		for (int z = 0; z < sizings; ++z)
 			if (z < 13 || z == 15 || z == 16)
-				alike[static_cast<std::size_t>(z)] = run(z < 13 ? i64{1} << (10 + z) : -1, z == 15 ? 0.25f : z == 16 ? 0.5f : 1, most);
+				alike[static_cast<std::size_t>(z)] = run(z < 13 ? i64{1} << (10 + z) : -1,
+				    z == 15       ? 0.25f
+				        : z == 16 ? 0.5f
+				                  : 1,
+				    most);
 		for (i64 k : ks) {
 			if (of.count({-2, k}))
 				continue;
@@ -680,8 +765,15 @@ struct bucket_counts {
 			of[{-2, k}] = grown;
 			of[{-1, k}] = run(k, 1, k);
 			for (int z = 0; z < sizings; ++z)
-				of[{z, k}] = !alike[static_cast<std::size_t>(z)].empty() ? alike[static_cast<std::size_t>(z)]
-				    : run(z == 13 ? 2 * k : z == 14 ? 4 * k : k, z < 17 ? 1 : z == 17 ? 0.25f : 0.5f, k);
+				of[{z, k}] = !alike[static_cast<std::size_t>(z)].empty()
+				    ? alike[static_cast<std::size_t>(z)]
+				    : run(z == 13       ? 2 * k
+				              : z == 14 ? 4 * k
+				                        : k,
+				          z < 17        ? 1
+				              : z == 17 ? 0.25f
+				                        : 0.5f,
+				          k);
 		}
 	}
 };
@@ -694,7 +786,9 @@ struct grown_model {
 	std::vector<u32> size;
 	u64 work = 0, walked = 0;  // walked: the keys walked past in lookups alone
 	// sizing: -2 grown from empty, -1 reserve(k), else one of t_sized's.
-	grown_model(int sizing, i64 k) : by(counts.of.at({sizing, std::max<i64>(k, 0)})) { size.assign(by[0].second, 0); }
+	grown_model(int sizing, i64 k) : by(counts.of.at({sizing, std::max<i64>(k, 0)})) {
+		size.assign(by[0].second, 0);
+	}
 	void look(u64 h, bool fresh) {
 		u64 w = size[h % size.size()];
 		work += w;
@@ -759,13 +853,19 @@ struct pbds_model {
 		if (!fixed)
 			return h & (slots - 1);
 		switch (fixed->index) {
-		case by_mod: return h % slots;
-		case by_low: return h & (slots - 1);
-		case by_high: return h >> (64 - fixed->bits);
-		default: return (h * golden) >> (64 - fixed->bits);
+		case by_mod:
+			return h % slots;
+		case by_low:
+			return h & (slots - 1);
+		case by_high:
+			return h >> (64 - fixed->bits);
+		default:
+			return (h * golden) >> (64 - fixed->bits);
 		}
 	}
-	u64 gap(u64 from, u64 to) const { return (to + slots - from) % slots; }  // the slots probed from one to the other
+	u64 gap(u64 from, u64 to) const {
+		return (to + slots - from) % slots;
+	}  // the slots probed from one to the other
 	u64 after(u64 s) const { return s + 1 == slots ? 0 : s + 1; }
 	u64 empty_from(u64 s) {
 		u64 r = s;
@@ -846,8 +946,8 @@ struct pbds_model {
 // ---- The reference point ------------------------------------------------------
 
 enum ref_kind { ref_every, ref_out, ref_once, ref_seen, ref_divide };
-const char *const ref_names[] = {"on every ray", "left out", "counted once", "added to the rays seen so far",
-    "divided by"};
+const char *const ref_names[] = {
+    "on every ray", "left out", "counted once", "added to the rays seen so far", "divided by"};
 constexpr int refs = 5;
 
 // ---- The variants ---------------------------------------------------------------
@@ -864,20 +964,24 @@ struct group {
 enum sort_kind { sort_exact, sort_y, sort_cross, sort_atan2, sort_quick_pair, sort_quick_angle };
 const char *const sort_names[] = {"sort: half-plane and cross product", "sort: half-plane by y < 0 alone",
     "sort: cross product alone", "sort: by atan2, runs by cross product",
-    "quicksort, the first element its pivot, by the reduced pair", "quicksort, the first element its pivot, by the angle"};
+    "quicksort, the first element its pivot, by the reduced pair",
+    "quicksort, the first element its pivot, by the angle"};
 
 std::vector<group> groups() {
 	std::vector<group> g;
 	for (int k = 0; k <= slope_abs; ++k)
 		g.push_back({0, k, pair_names[k], stores_for(0, false, k >= slope_kept)});
 	for (int k = 0; k < static_cast<int>(std::size(packings)); ++k)
-		g.push_back({1, k, "packed " + pack_name(packings[k]), stores_for(1, packings[k].op == pack_64, packings[k].yfirst)});
+		g.push_back({1, k, "packed " + pack_name(packings[k]),
+		    stores_for(1, packings[k].op == pack_64, packings[k].yfirst)});
 	for (int k = 0; k < static_cast<int>(poly_keys.size()); ++k)
-		g.push_back({6, k, "polynomial key " + pack_name(poly_keys[static_cast<std::size_t>(k)]), stores_for(6)});
+		g.push_back(
+		    {6, k, "polynomial key " + pack_name(poly_keys[static_cast<std::size_t>(k)]), stores_for(6)});
 	g.push_back({2, 1, "to_string(a)+\" \"+to_string(b)", stores_for(2)});
 	g.push_back({2, 0, "to_string(a)+to_string(b)", stores_for(2)});
 	for (int k = 0; k < 8; ++k)
-		g.push_back({3, k, std::string(angle_names[k / 2]) + (k % 2 ? " in [0, 2pi)" : " in (-pi, pi]"), stores_for(3)});
+		g.push_back({3, k, std::string(angle_names[k / 2]) + (k % 2 ? " in [0, 2pi)" : " in (-pi, pi]"),
+		    stores_for(3)});
 	g.push_back({4, 0, "slope dy/dx as double", stores_for(4)});
 	g.push_back({4, 1, "slope dy/dx as long double", stores_for(4)});
 	for (int k = 0; k < 6; ++k)
@@ -907,7 +1011,7 @@ std::string wrong_at(read_as read, const group &g, const store &s, int ref, u64 
 	// this kit's tests aim at three or four to a test (those of the sweep, the
 	// shifts past 1, the mixers).
 	bool quarter = kk * kk / 32 * ns * 1e-9 > limit;
-	bool half = kk * kk / 8 * ns * 1e-9 > limit;  // a half: the fixed tables, whose probes cost less
+	bool half = kk * kk / 8 * ns * 1e-9 > limit;    // a half: the fixed tables, whose probes cost less
 	bool third = kk * kk / 18 * ns * 1e-9 > limit;  // a third: the folds in cc_hash_table
 	if (read == as_int && c > 1073741823)
 		return "offsets past 2^31 wrap as int";
@@ -981,10 +1085,13 @@ std::string wrong_at(read_as read, const group &g, const store &s, int ref, u64 
 	}
 	if (s.table == t_fixed && static_cast<u64>(k) > fixeds[static_cast<std::size_t>(s.at)].size)
 		return "more keys than the table has slots";
-	bool aimed = s.table == t_sized || (s.hash == h_shift && s.shift > 1) || s.hash == h_split0 || s.hash == h_fmix ||
-	    s.hash == h_mul;
+	bool aimed = s.table == t_sized || (s.hash == h_shift && s.shift > 1) || s.hash == h_split0 ||
+	    s.hash == h_fmix || s.hash == h_mul;
 	if (s.table != t_map && s.hash != h_mix && s.hash != h_std &&
-	    (s.hash == h_folds ? third : aimed ? quarter : s.table == t_fixed ? half : huge))
+	    (s.hash == h_folds           ? third
+	            : aimed              ? quarter
+	            : s.table == t_fixed ? half
+	                                 : huge))
 		return "a hash that tests can defeat, at this K";
 	return "";
 }
@@ -1042,11 +1149,15 @@ bool crashes(key k, read_as how) {
 
 template <class T>
 struct fair {
-	std::size_t operator()(const T &v) const { return static_cast<std::size_t>(splitmix(hash_of(store{t_grown, h_std}, v))); }
+	std::size_t operator()(const T &v) const {
+		return static_cast<std::size_t>(splitmix(hash_of(store{t_grown, h_std}, v)));
+	}
 };
 template <>
 struct fair<std::pair<i64, i64>> {
-	std::size_t operator()(const std::pair<i64, i64> &v) const { return static_cast<std::size_t>(hash_of(store{t_grown, h_mix}, v)); }
+	std::size_t operator()(const std::pair<i64, i64> &v) const {
+		return static_cast<std::size_t>(hash_of(store{t_grown, h_mix}, v));
+	}
 };
 template <>
 struct fair<i64> {
@@ -1152,9 +1263,13 @@ void judge_keyed(const package &p, const group &g, key k, found *out, volatile i
 				hashes[j] = hash_of(st, keys[j]);
 			bool chained = st.table == t_grown || st.table == t_reserved || st.table == t_sized;
 			auto points = static_cast<i64>(ts.points.size());
-			grown_model um(st.table == t_grown ? -2 : st.table == t_reserved ? -1 : st.table == t_sized ? st.at : -2, points);
-			pbds_model pb(st.table == t_gp, st.table == t_fixed ? &fixeds[static_cast<std::size_t>(st.at)] : nullptr,
-			    ts.points.size());
+			grown_model um(st.table == t_grown ? -2
+			        : st.table == t_reserved   ? -1
+			        : st.table == t_sized      ? st.at
+			                                   : -2,
+			    points);
+			pbds_model pb(st.table == t_gp,
+			    st.table == t_fixed ? &fixeds[static_cast<std::size_t>(st.at)] : nullptr, ts.points.size());
 			for (i64 id : looks) {
 				bool fresh = id < 0;
 				auto gid = static_cast<std::size_t>(fresh ? -1 - id : id);
@@ -1173,7 +1288,8 @@ void judge_keyed(const package &p, const group &g, key k, found *out, volatile i
 // sorts as the others do).  Runs of neighbours that the sort's test calls
 // the same ray are counted.
 i64 cross(const off &a, const off &b) {
-	return static_cast<i64>(static_cast<u64>(a.x) * static_cast<u64>(b.y) - static_cast<u64>(a.y) * static_cast<u64>(b.x));
+	return static_cast<i64>(
+	    static_cast<u64>(a.x) * static_cast<u64>(b.y) - static_cast<u64>(a.y) * static_cast<u64>(b.x));
 }
 
 // The comparisons of a quicksort whose pivot is the first element and
@@ -1221,7 +1337,8 @@ void judge_sort(const package &p, const group &g, found *out, volatile i64 *at) 
 				else
 					keys.push_back(reduce(o));
 			}
-			f.key_work = g.key == sort_quick_pair ? quick_comparisons(keys, pair_less) : quick_comparisons(keys, angle_less);
+			f.key_work = g.key == sort_quick_pair ? quick_comparisons(keys, pair_less)
+			                                      : quick_comparisons(keys, angle_less);
 			std::sort(keys.begin(), keys.end());
 			i64 best = 0, run = 0;
 			for (std::size_t j = 0; j < keys.size(); ++j) {
@@ -1236,12 +1353,12 @@ void judge_sort(const package &p, const group &g, found *out, volatile i64 *at) 
 		});
 		return;
 	}
-	auto half = [&](const off &a) {
-		return g.key == sort_y ? a.y < 0 : (a.y < 0 || (a.y == 0 && a.x < 0));
-	};
+	auto half = [&](const off &a) { return g.key == sort_y ? a.y < 0 : (a.y < 0 || (a.y == 0 && a.x < 0)); };
 	std::function<bool(const off &, const off &)> less, same;
 	if (g.key == sort_exact || g.key == sort_y) {
-		less = [&](const off &a, const off &b) { return half(a) != half(b) ? half(a) < half(b) : cross(a, b) > 0; };
+		less = [&](const off &a, const off &b) {
+			return half(a) != half(b) ? half(a) < half(b) : cross(a, b) > 0;
+		};
 		same = [&](const off &a, const off &b) { return !less(a, b) && !less(b, a); };
 	} else if (g.key == sort_cross) {
 		less = [](const off &a, const off &b) { return cross(a, b) > 0; };
@@ -1249,8 +1366,8 @@ void judge_sort(const package &p, const group &g, found *out, volatile i64 *at) 
 	} else {
 		less = [](const off &a, const off &b) { return std::atan2(a.fy, a.fx) < std::atan2(b.fy, b.fx); };
 		same = [](const off &a, const off &b) {
-			return cross(a, b) == 0 && (a.x > 0) == (b.x > 0) && (a.x < 0) == (b.x < 0) && (a.y > 0) == (b.y > 0) &&
-			    (a.y < 0) == (b.y < 0);
+			return cross(a, b) == 0 && (a.x > 0) == (b.x > 0) && (a.x < 0) == (b.x < 0) &&
+			    (a.y > 0) == (b.y > 0) && (a.y < 0) == (b.y < 0);
 		};
 	}
 	auto longest = [&](std::vector<off> v) {
@@ -1282,17 +1399,26 @@ void judge_sort(const package &p, const group &g, found *out, volatile i64 *at) 
 
 void judge(const package &p, const group &g, found *out, volatile i64 *at) {
 	switch (g.type) {
-	case 0: judge_keyed(p, g, pair_key{static_cast<pair_kind>(g.key)}, out, at); break;
-	case 1: judge_keyed(p, g, packed_key{packings[g.key]}, out, at); break;
-	case 6: judge_keyed(p, g, packed_key{poly_keys[static_cast<std::size_t>(g.key)]}, out, at); break;
-	case 2: judge_keyed(p, g, string_key{g.key == 1}, out, at); break;
+	case 0:
+		judge_keyed(p, g, pair_key{static_cast<pair_kind>(g.key)}, out, at);
+		break;
+	case 1:
+		judge_keyed(p, g, packed_key{packings[g.key]}, out, at);
+		break;
+	case 6:
+		judge_keyed(p, g, packed_key{poly_keys[static_cast<std::size_t>(g.key)]}, out, at);
+		break;
+	case 2:
+		judge_keyed(p, g, string_key{g.key == 1}, out, at);
+		break;
 	case 3:
 		if (g.key / 2 == ang_float)
 			judge_keyed(p, g, angle_key<float>{ang_float, g.key % 2 == 1}, out, at);
 		else if (g.key / 2 == ang_double)
 			judge_keyed(p, g, angle_key<double>{ang_double, g.key % 2 == 1}, out, at);
 		else
-			judge_keyed(p, g, angle_key<long double>{static_cast<angle_kind>(g.key / 2), g.key % 2 == 1}, out, at);
+			judge_keyed(
+			    p, g, angle_key<long double>{static_cast<angle_kind>(g.key / 2), g.key % 2 == 1}, out, at);
 		break;
 	case 4:
 		if (g.key == 0)
@@ -1300,7 +1426,9 @@ void judge(const package &p, const group &g, found *out, volatile i64 *at) {
 		else
 			judge_keyed(p, g, slope_key<long double>{}, out, at);
 		break;
-	default: judge_sort(p, g, out, at); break;
+	default:
+		judge_sort(p, g, out, at);
+		break;
 	}
 }
 
@@ -1323,7 +1451,9 @@ verdict first_failure(const package &p, const group &g, std::size_t s, int ref, 
 				v = {p.tests[t].name, "RTE", ""};  // the group's process crashed here
 			break;
 		}
-		double seconds = (static_cast<double>(f[t].key_work) * key_ns + static_cast<double>(f[t].store_work[s]) * step_ns) * 1e-9;
+		double seconds =
+		    (static_cast<double>(f[t].key_work) * key_ns + static_cast<double>(f[t].store_work[s]) * step_ns) *
+		    1e-9;
 		most = std::max(most, seconds / p.limit);
 		if (!v.what.empty())
 			continue;
@@ -1348,7 +1478,8 @@ verdict first_failure(const package &p, const group &g, std::size_t s, int ref, 
 // The tests on which a variant fails, each alone: a wrong answer, a crash
 // (the group's process crashed there, and the tests after it are not
 // known), or work past the limit.
-std::vector<std::size_t> failures(const package &p, const group &g, std::size_t s, int ref, const found *f, i64 reached) {
+std::vector<std::size_t> failures(
+    const package &p, const group &g, std::size_t s, int ref, const found *f, i64 reached) {
 	const store &st = g.stores[s];
 	double step_ns = st.table == t_gp || st.table == t_fixed ? probe_ns : st.table == t_cc ? chain_ns : bucket_ns;
 	double key_ns = g.type == 5 ? compare_ns : subtract_ns;
@@ -1358,7 +1489,9 @@ std::vector<std::size_t> failures(const package &p, const group &g, std::size_t 
 			out.push_back(t);
 			break;
 		}
-		double seconds = (static_cast<double>(f[t].key_work) * key_ns + static_cast<double>(f[t].store_work[s]) * step_ns) * 1e-9;
+		double seconds =
+		    (static_cast<double>(f[t].key_work) * key_ns + static_cast<double>(f[t].store_work[s]) * step_ns) *
+		    1e-9;
 		if (seconds > p.limit || f[t].answer[ref] == -2 || f[t].answer[ref] != p.tests[t].answer)
 			out.push_back(t);
 	}
@@ -1417,8 +1550,10 @@ int score(const std::string &dir, int jobs, bool all, bool only) {
 					std::string name = std::string(read_names[r]) + " | " + g.name + " | " +
 					    (g.type == 5 ? "" : store_name(g.stores[s]) + " | ") + ref_names[ref];
 					std::string why = wrong_at(r, g, g.stores[s], ref, p.c, p.k, p.limit);
-					std::string line = name + ": " + (why.empty() ? "right" : "wrong (" + why + ")") + ", " +
-					    (v.what.empty() ? "passes every test" : v.what + " on " + v.test) + v.slowest;
+					std::string line = name + ": " +
+					    (why.empty() ? "right" : "wrong (" + why + ")") + ", " +
+					    (v.what.empty() ? "passes every test" : v.what + " on " + v.test) +
+					    v.slowest;
 					if (why.empty()) {
 						++right;
 						if (!v.what.empty())
@@ -1430,7 +1565,8 @@ int score(const std::string &dir, int jobs, bool all, bool only) {
 						else
 							++broken, ++by[v.what[0] == 'W' ? 0 : v.what[0] == 'R' ? 1 : 2];
 						if (only) {
-							std::vector<std::size_t> at = failures(p, g, s, ref, f, reached[j]);
+							std::vector<std::size_t> at =
+							    failures(p, g, s, ref, f, reached[j]);
 							if (at.size() == 1)
 								alone[at[0]].push_back(name);
 						}
@@ -1444,16 +1580,18 @@ int score(const std::string &dir, int jobs, bool all, bool only) {
 						lines.push_back(line);
 				}
 	double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-	std::printf("catalogue: %zu variants on %zu tests, C = %llu, K = %lld, time limit %g s; a step taken as %g ns in "
-	            "unordered_map, %g ns in cc_hash_table, %g ns in gp_hash_table, a subtraction as %g ns\n",
-	    variants, p.tests.size(), static_cast<unsigned long long>(p.c), static_cast<long long>(p.k), p.limit, bucket_ns,
-	    chain_ns, probe_ns, subtract_ns);
+	std::printf(
+	    "catalogue: %zu variants on %zu tests, C = %llu, K = %lld, time limit %g s; a step taken as %g ns in "
+	    "unordered_map, %g ns in cc_hash_table, %g ns in gp_hash_table, a subtraction as %g ns\n",
+	    variants, p.tests.size(), static_cast<unsigned long long>(p.c), static_cast<long long>(p.k), p.limit,
+	    bucket_ns, chain_ns, probe_ns, subtract_ns);
 	for (const std::string &l : lines)
 		std::printf("  %s\n", l.c_str());
 	std::printf("right within the bounds: %zu, of which %zu fail a test\n", right, bad);
 	for (const std::string &l : contrary)
 		std::printf("  FAILS, SAID RIGHT: %s\n", l.c_str());
-	std::printf("wrong within the bounds: %zu; broken by the package: %zu (wrong answer %zu, run-time error %zu, too slow %zu); not broken: %zu\n",
+	std::printf(
+	    "wrong within the bounds: %zu; broken by the package: %zu (wrong answer %zu, run-time error %zu, too slow %zu); not broken: %zu\n",
 	    wrong, broken, by[0], by[1], by[2], survivors.size());
 	for (const std::string &l : survivors)
 		std::printf("  NOT BROKEN: %s\n", l.c_str());
@@ -1488,7 +1626,9 @@ u64 counted_eq::calls = 0;
 
 template <hash_kind h>
 struct hasher {
-	std::size_t operator()(const std::pair<i64, i64> &k) const { return static_cast<std::size_t>(hash_of(store{t_grown, h}, k)); }
+	std::size_t operator()(const std::pair<i64, i64> &k) const {
+		return static_cast<std::size_t>(hash_of(store{t_grown, h}, k));
+	}
 	std::size_t operator()(i64 k) const { return static_cast<std::size_t>(hash_of(store{t_grown, h}, k)); }
 };
 
@@ -1516,10 +1656,12 @@ int measure(const std::string &file) {
 	counts = bucket_counts({k});
 	int status = 0;
 	auto report = [&](const char *what, double secs, u64 modelled, u64 real) {
-		std::printf("%-40s %9.3f s %14llu steps %7.2f ns a step", what, secs, static_cast<unsigned long long>(modelled),
+		std::printf("%-40s %9.3f s %14llu steps %7.2f ns a step", what, secs,
+		    static_cast<unsigned long long>(modelled),
 		    modelled ? secs * 1e9 / static_cast<double>(modelled) : 0.0);
 		if (real != modelled && real != ~u64{0}) {
-			std::printf("  MODEL %llu, TABLE %llu", static_cast<unsigned long long>(modelled), static_cast<unsigned long long>(real));
+			std::printf("  MODEL %llu, TABLE %llu", static_cast<unsigned long long>(modelled),
+			    static_cast<unsigned long long>(real));
 			status = 1;
 		}
 		std::printf("\n");
@@ -1587,7 +1729,8 @@ int measure(const std::string &file) {
 		}
 		report(open ? "gp_hash_table, identity" : "cc_hash_table, identity", secs, model.work, ~u64{0});
 		if (open && model.walked != counted_eq::calls) {
-			std::printf("  MODEL %llu, TABLE %llu keys compared\n", static_cast<unsigned long long>(model.walked),
+			std::printf("  MODEL %llu, TABLE %llu keys compared\n",
+			    static_cast<unsigned long long>(model.walked),
 			    static_cast<unsigned long long>(counted_eq::calls));
 			status = 1;
 		}
@@ -1610,7 +1753,8 @@ int measure(const std::string &file) {
 	}
 	double secs = now_s(t0);
 	std::printf("%-40s %9.3f s %14llu steps %7.2f ns a step (%llu)\n", "Euclid by subtraction", secs,
-	    static_cast<unsigned long long>(subtractions), subtractions ? secs * 1e9 / static_cast<double>(subtractions) : 0.0,
+	    static_cast<unsigned long long>(subtractions),
+	    subtractions ? secs * 1e9 / static_cast<double>(subtractions) : 0.0,
 	    static_cast<unsigned long long>(sum % 10));
 	return status;
 }
@@ -1624,7 +1768,8 @@ int main(int argc, char **argv) {
 	std::string dir;
 	int jobs = static_cast<int>(std::max(1L, sysconf(_SC_NPROCESSORS_ONLN)));
 	bool all = false, only = false;
-	seed = static_cast<u64>(std::chrono::steady_clock::now().time_since_epoch().count()) ^ static_cast<u64>(getpid()) << 32;
+	seed = static_cast<u64>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+	    static_cast<u64>(getpid()) << 32;
 	for (std::size_t a = 0; a < args.size(); ++a) {
 		if (args[a] == "--jobs" && a + 1 < args.size())
 			jobs = std::max(1, std::atoi(args[++a].c_str()));

@@ -67,7 +67,9 @@ int main() {
 		std::string fast = run(reader, input);
 		if (fast != careful) {
 			std::fprintf(stderr, "the reader%s:\n%s\nthe careful reader:\n%s\n",
-			    reader == read_narrow ? " with SSE2 alone" : reader == read_portable ? " with the portable kernel" : "",
+			    reader == read_narrow         ? " with SSE2 alone"
+			        : reader == read_portable ? " with the portable kernel"
+			                                  : "",
 			    fast.c_str(), careful.c_str());
 			std::abort();
 		}

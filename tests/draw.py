@@ -50,6 +50,7 @@ import xml.etree.ElementTree as ET
 import zlib
 from fractions import Fraction
 
+import oracle
 from cases import cases
 from harness import emulated_run, retried
 
@@ -105,20 +106,6 @@ def png_problem(data):
     if (depth, colour) != (8, 2) or len(rows) != h * (1 + 3 * w):
         return f"{w} x {h}, depth {depth}, colour type {colour}: {len(rows)} bytes of rows"
     return None
-
-
-def rays(data):
-    """The rays of a test, reduced directions with their counts: its first
-    k points, as raytally reads them."""
-    v = data.split()
-    n, m, k = (int(t) for t in v[:3])
-    out = {}
-    for i in range(max(k, 0)):
-        dx, dy = int(v[3 + 2 * i]) - n, int(v[4 + 2 * i]) - m
-        if dx or dy:
-            g = math.gcd(dx, dy)
-            out[(dx // g, dy // g)] = out.get((dx // g, dy // g), 0) + 1
-    return out
 
 
 # The width of a character of a label, as a fraction of its type's size,
@@ -229,7 +216,7 @@ def fan_problems(data, said):
         return []
     listed = re.findall(r"\((-?\d+), (-?\d+)\): (\d+) points?", said)
     apart = re.search(r"neighbours (\S+?)(?: to (\S+?))? rad apart(; others wider)?", said)
-    counts = rays(data)
+    counts, _ = oracle.rays(*oracle.read(data))
     wrong = []
     dirs = [(int(x), int(y)) for x, y, _ in listed]
     for (x, y, n), d in zip(listed, dirs):

@@ -46,7 +46,6 @@ under a terminal alone; and refuse at once an --out it cannot write."""
 import concurrent.futures
 import copy
 import hashlib
-import math
 import os
 import pty
 import re
@@ -57,6 +56,7 @@ import tempfile
 import xml.etree.ElementTree
 from collections import Counter
 
+import oracle
 from cases import cases
 from harness import Program, options
 
@@ -298,22 +298,6 @@ def gen(prog, validator, table, update):
     return total, failed
 
 
-def rays_of(test):
-    """The rays of a test, (sign of dx, |dx|, sign of dy, |dy|) reduced,
-    with their counts, and the answer."""
-    v = list(map(int, test.split()))
-    n, m, k = v[:3]
-    rays, same = Counter(), 0
-    for i in range(k):
-        dx, dy = v[3 + 2 * i] - n, v[4 + 2 * i] - m
-        if dx == 0 and dy == 0:
-            same += 1
-            continue
-        g = math.gcd(dx, dy)
-        rays[(dx // g, dy // g)] += 1
-    return rays, same + max(rays.values(), default=0)
-
-
 def plausible(c, pluses):
     """The P a contestant might pick up to 2C: round numbers from 10^9 (d 10^j,
     2^j, C, 2C), each plus one of `pluses`."""
@@ -325,7 +309,8 @@ def packed_survivors(test, c, pluses, every):
     """The P, among the plausible ones and every 997th of the first 10^5
     from 10^9 (or, with `every`, all from 10^9 to 2C), under which a
     direction packed as a * P + b gives the right answer."""
-    rays, answer = rays_of(test.decode())
+    ref, points = oracle.read(test)
+    rays, answer = oracle.rays(ref, points)[0], oracle.answer(ref, points)
     if not every:
         survivors = []
         for p in plausible(c, pluses) + list(range(10**9, 10**9 + 100000, 997)):

@@ -15,8 +15,9 @@
 # the randomized test too on the portable and floating-point ones.  The one
 # file built for 64-bit ARM at -O2 must read with NEON, read from its
 # disassembly, and pass the table under qemu-aarch64 where it is installed;
-# and src/ must be as clang-format 14 makes it (.clang-format), where that
-# is installed.  `bash tests/plain.sh arm` checks the ARM builds alone.
+# src/, kit/ and tests/*.cpp must be as clang-format 14 makes them
+# (.clang-format), where that is installed, and no function of kit/ longer
+# than 80 lines.  `bash tests/plain.sh arm` checks the ARM builds alone.
 #
 #     bash tests/plain.sh [arm]
 set -euo pipefail
@@ -89,17 +90,49 @@ if [ "${1:-}" = arm ]; then
   exit 0
 fi
 
-# src/ as .clang-format has it; clang-format's other versions format a
-# little differently, so only 14's is asked.
+# src/, kit/ and tests/*.cpp as .clang-format has them; clang-format's
+# other versions format a little differently, so only 14's is asked.
 if command -v clang-format-14 >/dev/null || clang-format --version 2>/dev/null | grep -q 'version 14\.'; then
   format=$(command -v clang-format-14 || command -v clang-format)
-  if ! find src -name '*.h' -o -name '*.cpp' | sort | xargs "$format" --dry-run --Werror 2>$out/format.log; then
+  if ! { find src kit \( -name '*.h' -o -name '*.cpp' \) && ls tests/*.cpp; } | sort |
+    xargs "$format" --dry-run --Werror 2>$out/format.log; then
     head -n 20 $out/format.log
-    echo "FAIL: src/ is not as .clang-format has it: run $format -i on it"
+    echo "FAIL: src/, kit/ or tests/*.cpp is not as .clang-format has it: run $format -i on it"
     exit 1
   fi
-  echo "formatted: src/ as .clang-format has it"
+  echo "formatted: src/, kit/ and tests/*.cpp as .clang-format has them"
 fi
+# No function of kit/ is longer than 80 lines, from the first line of its
+# head to its closing brace: in code as clang-format lays it out, a body
+# opened at the end of a line with at most two tabs before it and closed
+# by a line of those tabs and "}" alone (a struct's ends in "};").
+long=$(find kit \( -name '*.h' -o -name '*.cpp' \) | sort | python3 -c '
+import sys
+for name in sys.stdin.read().split():
+    lines = open(name, encoding="utf-8").read().split("\n")
+    tabs = [len(line) - len(line.lstrip("\t")) for line in lines]
+    for i, line in enumerate(lines):
+        d = tabs[i]
+        if not line.endswith("{") or d > 2 or line[d:d + 1] == " " or line.endswith("= {") or \
+                line[d:].split(" ")[0] in ("namespace", "struct", "class", "enum", "union", "extern"):
+            continue
+        head = i  # back over the lines of the head, continued by four spaces
+        while head > 0 and tabs[head - 1] == d and lines[head - 1][d:d + 4] == "    " and \
+                not lines[head - 1].endswith((";", "{", "}")):
+            head -= 1
+        end = i + 1
+        while end < len(lines) and (not lines[end].strip() or lines[end].startswith("#") or tabs[end] > d or
+                                    lines[end][d:d + 4] == "    "):
+            end += 1
+        if end < len(lines) and lines[end] == "\t" * d + "}" and end - head + 1 > 80:
+            print(f"{name}:{head + 1}: {end - head + 1} lines: {lines[head].strip()}")
+')
+if [ -n "$long" ]; then
+  echo "$long"
+  echo "FAIL: a function of kit/ is longer than 80 lines: split it by its steps"
+  exit 1
+fi
+echo "short: every function of kit/ at most 80 lines"
 
 bins=()
 for cxx in g++ clang++; do

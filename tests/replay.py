@@ -1,16 +1,16 @@
 """Runs the program on every file in the given folders and checks it against
-a brute force that reads the input by the same grammar: an input that holds
-a reference point, a count and that many points, every token of them an
-integer in 64 signed bits, must give the right number; any other must be
-refused with one line on standard error and status 1.  Prints the files
-that are judged wrongly."""
+the exact answer (tests/oracle.py), the input read by the same grammar: an
+input that holds a reference point, a count and that many points, every
+token of them an integer in 64 signed bits, must give the right number; any
+other must be refused with one line on standard error and status 1.  Prints
+the files that are judged wrongly."""
 
 import os
 import re
 import sys
 
+import oracle
 from harness import Program, options
-from stress import angular, brute
 
 INTEGER = re.compile(rb"[+-]?[0-9]+")
 
@@ -32,7 +32,7 @@ def expected(data):
         return None
     if pts is None:
         return None  # more points announced than any kept input holds
-    return (brute if len(pts) < 2000 else angular)((n, m), pts)
+    return oracle.answer((n, m), pts)
 
 
 def main():

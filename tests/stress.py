@@ -1,65 +1,21 @@
-"""Compares the program with a brute force on many random inputs.
+"""Compares the program with the exact answer on many random inputs.
 
 The inputs are small and drawn from tiny grids, so that shared rays, opposite
 rays, axis points, repeated points and the reference point itself come up
 often; some are drawn near the ends of the 64-bit range, where offsets do not
 fit in 64 signed bits, some from neighbouring directions whose quotients
 |dy| / |dx| are equal as doubles, and a few are long enough to cross the
-program's input blocks or to hold thousands of rays.  The brute force uses no gcd: two
-non-zero offsets lie on one ray exactly when their cross product is 0 and
-their dot product is positive, and Python's integers compute both without
-overflow; large inputs are counted by an exact sort by angle instead."""
+program's input blocks or to hold thousands of rays.  The answer each must
+get is the exact one of tests/oracle.py, in Python's integers, which the
+offsets past 64 bits do not overflow."""
 
-import functools
 import random
 import sys
 
+import oracle
 from harness import Program, options
 
 LO, HI = -2**63, 2**63 - 1
-
-
-def brute(ref, pts):
-    n, m = ref
-    same = 0
-    rays = []  # [offset, count], one per ray met
-    for x, y in pts:
-        dx, dy = x - n, y - m
-        if dx == 0 and dy == 0:
-            same += 1
-            continue
-        for r in rays:
-            ex, ey = r[0]
-            if dx * ey - dy * ex == 0 and dx * ex + dy * ey > 0:
-                r[1] += 1
-                break
-        else:
-            rays.append([(dx, dy), 1])
-    return same + max((c for _, c in rays), default=0)
-
-
-def angular(ref, pts):
-    """The same count for large inputs, in O(k log k): the non-zero offsets
-    sorted by angle with exact comparisons, where the points of one ray end
-    up next to each other."""
-    n, m = ref
-    offs = [(x - n, y - m) for x, y in pts if (x, y) != (n, m)]
-
-    def half(d):  # 0 for angles in [0, pi), 1 for [pi, 2 pi)
-        return 0 if d[1] > 0 or (d[1] == 0 and d[0] > 0) else 1
-
-    def cmp(d, e):
-        if half(d) != half(e):
-            return half(d) - half(e)
-        cross = d[0] * e[1] - d[1] * e[0]
-        return -1 if cross > 0 else 1 if cross < 0 else 0
-
-    offs.sort(key=functools.cmp_to_key(cmp))
-    best = run = 0
-    for j, d in enumerate(offs):
-        run = run + 1 if j > 0 and cmp(offs[j - 1], d) == 0 else 1
-        best = max(best, run)
-    return len(pts) - len(offs) + best
 
 
 def tiny(rng):
@@ -173,7 +129,7 @@ def main():
             count = -rng.randint(1, 3)  # no points are read
         data = text(rng, ref, count, pts)
         pts_read = pts if count >= 0 else []
-        want = (brute if len(pts_read) < 2000 else angular)(ref, pts_read)
+        want = oracle.answer(ref, pts_read)
         wrong = prog.check(data, out=str(want))
         if wrong:
             shown = data if len(data) < 2000 else data[:2000] + b"..."

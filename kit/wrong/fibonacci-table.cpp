@@ -33,7 +33,8 @@ int main() {
 			best = std::max(best, ++far[{a, b}]);
 			continue;
 		}
-		unsigned long long key = static_cast<unsigned long long>(a + half) << 32 | static_cast<unsigned long long>(b + half);
+		unsigned long long key =
+		    static_cast<unsigned long long>(a + half) << 32 | static_cast<unsigned long long>(b + half);
 		std::size_t s = static_cast<std::size_t>((key * 0x9e3779b97f4a7c15ULL) >> (64 - bits));
 		while (count[s] != 0 && keys[s] != key)
 			s = (s + 1) & ((1 << bits) - 1);

@@ -9,8 +9,8 @@
 #include <iostream>
 #include <map>
 #include <numeric>
-#include <utility>
 #include <unordered_map>
+#include <utility>
 
 struct fold {
 	std::size_t operator()(long long v) const {

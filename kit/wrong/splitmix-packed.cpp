@@ -38,7 +38,9 @@ int main() {
 		}
 		long long g = std::gcd(dx, dy), a = dx / g, b = dy / g;
 		if (a >= -half && a < half && b >= -half && b < half)
-			best = std::max(best, ++rays[static_cast<unsigned long long>(a + half) << 32 | static_cast<unsigned long long>(b + half)]);
+			best = std::max(best,
+			    ++rays[static_cast<unsigned long long>(a + half) << 32 |
+			        static_cast<unsigned long long>(b + half)]);
 		else  // a component past 2^31 packs into no one key: kept apart, so that the fault is time alone
 			best = std::max(best, ++far[{a, b}]);
 	}

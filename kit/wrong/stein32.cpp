@@ -13,7 +13,9 @@
 unsigned long long stein(unsigned long long a, unsigned long long b) {
 	if (a == 0 || b == 0)
 		return a | b;
-	auto ctz = [](unsigned long long v) { return static_cast<unsigned>(v) == 0 ? 32 : __builtin_ctz(static_cast<unsigned>(v)); };
+	auto ctz = [](unsigned long long v) {
+		return static_cast<unsigned>(v) == 0 ? 32 : __builtin_ctz(static_cast<unsigned>(v));
+	};
 	int shift = ctz(a | b);
 	a >>= ctz(a);
 	do {
