@@ -1465,14 +1465,34 @@ void shifts8(gen &g) { shifts(g, 7); }
 // For the fixed tables of 2^16 to 2^22 slots indexed by a Fibonacci
 // multiply, (x * 0x9e3779b97f4a7c15) >> (64 - j): two parts, each of
 // products with the same top 22 bits, undone into keys packed in 64 bits,
-// x first, then y first.  (Those indexed by the high bits alone meet the
-// family box, whose keys are all small.)
+// x first, then y first.  Each part's keys are also kept only where the
+// other packing's product falls in the first n slots of the other part's
+// run, n the size of that part, at 2^22 slots (and so within it at fewer):
+// under either packing, linear probing meets one run of all k keys, not of
+// half of them, and probes four times as long.  (Those indexed by the high
+// bits alone meet the family box, whose keys are all small.)
 void top(gen &g) {
+	const u64 top22 = (u64{1} << 22) - 1;
 	u64 tops[2] = {
-	    static_cast<u64>(g.r.in(0, (i64{1} << 22) - 1)), static_cast<u64>(g.r.in(0, (i64{1} << 22) - 1))};
-	parted(g, 2, g.k, false, [&](std::size_t p, i64) {
-		u64 y = tops[p] << 42 | static_cast<u64>(g.r.in(0, (i64{1} << 42) - 1));
-		return unpack(unmultiply(y), p == 1);
+	    static_cast<u64>(g.r.in(0, static_cast<i64>(top22))), static_cast<u64>(g.r.in(0, static_cast<i64>(top22)))};
+	auto n = static_cast<u64>(g.k / 2 + 1);
+	auto key = [](pt d, bool yfirst) {
+		u64 a = static_cast<u64>(d.x) + (u64{1} << 31), b = static_cast<u64>(d.y) + (u64{1} << 31);
+		return yfirst ? b << 32 | a : a << 32 | b;
+	};
+	parted(g, 2, g.k, false, [&](std::size_t p, i64 lim) {
+		pt first{0, 0};  // a key of the part's own run alone, should none of the tries meet both
+		for (int tries = 0; tries < 4000; ++tries) {
+			u64 y = tops[p] << 42 | static_cast<u64>(g.r.in(0, (i64{1} << 42) - 1));
+			pt d = unpack(unmultiply(y), p == 1);
+			if (d.x < 1 || d.x > lim || d.y < 1 || d.y > lim || std::gcd(d.x, d.y) != 1)
+				continue;
+			if (first == pt{0, 0})
+				first = d;
+			if (((((key(d, p == 0) * golden) >> 42) - tops[1 - p]) & top22) < n)
+				return d;
+		}
+		return first;
 	});
 }
 
