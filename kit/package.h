@@ -119,15 +119,22 @@ const refusal refusals[] = {
 //
 // A wrong answer whose fault is time alone is held when its work, counted
 // on the package's own tests as tests/catalogue.cpp counts it, runs past
-// the time limit by half on one of them: the keys walked past in the buckets
-// of libstdc++'s unordered_map (its bucket counts as `growth` gives them),
-// the slots probed in pb_ds's gp_hash_table or in a table of a fixed size,
-// the comparisons of a quicksort or of every pair.  The count is turned into
-// time at the catalogue's measured costs a step, each a little below the
-// least measured, so that work held to be past the limit is so on a
-// machine somewhat faster too.
-
-constexpr double bucket_ns = 2.0, chain_ns = 1.25, probe_ns = 0.75, compare_ns = 1.0;
+// the time limit 2.5 times on one of them: twice, as problemtools takes a
+// too-slow submission for sure only past the limit times its
+// time_safety_margin, 2; and a quarter more, for a judge's machine faster
+// than this one.  The work counted: the keys walked past in the buckets of
+// libstdc++'s unordered_map (its bucket counts as `growth` gives them), the
+// slots probed in pb_ds's gp_hash_table or in a table of a fixed size, the
+// comparisons of a quicksort or of every pair.  The count is turned into
+// time at each answer's own cost a step (`ns` in `wrongs`): what a step of
+// that very answer cost on the machine of the benchmark, alone, on the
+// test of 2 * 10^5 points of the family that breaks it, taken a third
+// lower.  A step costs what its structure and hash make it, 0.55 ns a slot
+// of a Fibonacci table to 8.3 ns a key of unordered_map under splitmix64
+// (whose cached hash is taken modulo the bucket count at every key), so
+// one cost for all would hold those whose steps are dear only far past
+// what they take.
+constexpr double taken = 2.0 / 3;
 
 // A ray's direction as signed components, and as a key packed as a * P +
 // b and in 64 bits, (a + 2^31) << 32 | (b + 2^31); false when a
@@ -397,7 +404,6 @@ bool count_probes(counting &w) {
 					place(o);
 			h = home(w.hash[i]);
 		}
-		w.steps += static_cast<double>((empty_from(h) + slots - h) % slots);
 		w.seen[i] = true;
 		place(i);
 		++held;
@@ -407,12 +413,8 @@ bool count_probes(counting &w) {
 
 // The work of one answer on the rays of one test, in their order, each with
 // its id (equal rays, one id), in seconds; it stops counting past `enough`.
-double work(
-    const model &m, const std::vector<dir> &rays, const std::vector<std::size_t> &id, std::size_t ids, double enough) {
-	double ns = m.kind == w_chain                ? bucket_ns
-	    : m.kind == w_cc                         ? chain_ns
-	    : m.kind == w_quick || m.kind == w_pairs ? compare_ns
-	                                             : probe_ns;
+double work(const model &m, double ns, const std::vector<dir> &rays, const std::vector<std::size_t> &id,
+    std::size_t ids, double enough) {
 	auto n = static_cast<double>(rays.size());
 	if (m.kind == w_pairs)
 		return n * n / 2 * ns * 1e-9;
@@ -443,6 +445,7 @@ struct wrong {
 	const char *fault;
 	model slow{w_pairs};
 	bool timed = false;  // whether `slow` decides
+	double ns = 0;       // too slow: what a step cost, in ns, as measured (above)
 };
 
 const wrong wrongs[] = {
@@ -462,8 +465,9 @@ const wrong wrongs[] = {
     {"reference-left-out.cpp", "wrong_answer", "reference", 1, 1, "points equal to the reference point left out"},
     {"distinct-points.cpp", "wrong_answer", "repeat", 1, 1, "each distinct point counted once"},
     {"unordered-xor.cpp", "time_limit_exceeded", "xor", 1, 1,
-        "an unordered_map hashed by h(a) ^ h(b), which the test makes quadratic", {w_chain, xor_hash}, true},
-    {"quadratic.cpp", "time_limit_exceeded", "sorted", 1, 1, "every point compared with every other", {w_pairs}, true},
+        "an unordered_map hashed by h(a) ^ h(b), which the test makes quadratic", {w_chain, xor_hash}, true, 4.2},
+    {"quadratic.cpp", "time_limit_exceeded", "sorted", 1, 1, "every point compared with every other", {w_pairs}, true,
+        3.2},
     {"packed-yfirst.cpp", "wrong_answer", "ypacked", 500000004, 100,
         "the direction packed y first, as b * (10^9 + 7) + a, in an unordered_map with reserve(k)"},
     {"string-key.cpp", "wrong_answer", "digits", 1000, 8,
@@ -471,32 +475,34 @@ const wrong wrongs[] = {
     {"half-plane-y.cpp", "wrong_answer", "halves", 1, 1, "an angular sort whose half-plane test is y < 0 alone"},
     {"hash-combine.cpp", "time_limit_exceeded", "combine", 1, 1,
         "an unordered_map hashed by boost's hash_combine written by hand, which the test makes quadratic",
-        {w_chain, combine_hash}, true},
+        {w_chain, combine_hash}, true, 2.7},
     {"fold-reserve.cpp", "time_limit_exceeded", "fold", 1, 1,
         "a * 4000000007 + b in an unordered_map with reserve(k) and the fold hash x ^ (x >> 32), made quadratic",
-        {w_chain, fold_hash, -2}, true},
+        {w_chain, fold_hash, -2}, true, 2.9},
     {"gp-identity.cpp", "time_limit_exceeded", "mask", 1, 1,
-        "a * 4000000007 + b in pb_ds's gp_hash_table with its identity hash, made quadratic", {w_gp, packed_p}, true},
+        "a * 4000000007 + b in pb_ds's gp_hash_table with its identity hash, made quadratic", {w_gp, packed_p}, true,
+        0.6},
     {"reserve-pow2.cpp", "time_limit_exceeded", "sweep6", 1, 1,
         "an unordered_map given reserve(1 << 20), hashed by 31 * h(a) + h(b), made quadratic",
-        {w_chain, times31_hash, 1 << 20}, true},
+        {w_chain, times31_hash, 1 << 20}, true, 1.97},
     {"shift16-reserve.cpp", "time_limit_exceeded", "shifts4", 1, 1,
         "an unordered_map given reserve(k), hashed by h(a) ^ (h(b) << 16), made quadratic", {w_chain, shift16_hash, -2},
-        true},
+        true, 5.7},
     {"splitmix-packed.cpp", "time_limit_exceeded", "mixed", 1, 1,
         "(a + 2^31) << 32 | (b + 2^31) in an unordered_map hashed by splitmix64 with no seed, made quadratic",
-        {w_chain, splitmix_hash}, true},
+        {w_chain, splitmix_hash}, true, 8.3},
     {"fibonacci-table.cpp", "time_limit_exceeded", "top", 1, 1,
         "(a + 2^31) << 32 | (b + 2^31) in a table of 2^19 slots by a Fibonacci multiply, made quadratic",
-        {w_fixed, packed_64, -1, u64{1} << 19, true}, true},
+        {w_fixed, packed_64, -1, u64{1} << 19, true}, true, 0.55},
     {"fixed-prime.cpp", "time_limit_exceeded", "sweep4", 1, 1,
         "a * 4000000007 + b in a table of 10^6 + 3 slots by the key mod its size, made quadratic",
-        {w_fixed, packed_p, -1, 1000003}, true},
+        {w_fixed, packed_p, -1, 1000003}, true, 0.61},
     {"cc-fold20.cpp", "time_limit_exceeded", "folds", 1, 1,
         "(a + 2^31) << 32 | (b + 2^31) in pb_ds's cc_hash_table with the fold x ^ (x >> 20), made quadratic",
-        {w_cc, fold20_hash}, true},
+        {w_cc, fold20_hash}, true, 1.28},
     {"quicksort.cpp", "time_limit_exceeded", "sorted", 1, 1,
-        "a quicksort written by hand whose pivot is the first element, quadratic on points in order", {w_quick}, true},
+        "a quicksort written by hand whose pivot is the first element, quadratic on points in order", {w_quick}, true,
+        0.57},
     {"poly-key.cpp", "wrong_answer", "poly", 268435471, 8,
         "a polynomial key ((a + 2^31) (2^32 + 15) + (b + 2^31)) mod (2^61 - 1), counted alone"},
     {"stein32.cpp", "wrong_answer", "zeros", u64{1} << 33, 8,
@@ -884,9 +890,9 @@ void settle(request &q) {
 
 // The wrong answers that the bounds break, and those they leave out: one
 // too slow by the work counted on the package's tests (`slowest`, each
-// answer's most, in multiples of the time limit), which must pass the
-// limit by half at the least cost a step.
-constexpr double well_past = 1.5;
+// answer's most, in multiples of the time limit), which must pass
+// the limit 2.5 times at the answer's cost a step (as above).
+constexpr double well_past = 2.5;
 bool breaks(const wrong &w, const request &q, const std::map<std::string, double> &slowest) {
 	if (w.timed) {
 		auto at = slowest.find(w.file);
@@ -919,7 +925,7 @@ void count_work(const families::sink &out, double limit, std::map<std::string, d
 		double &worst = slowest[w.file];
 		if (worst > well_past)
 			continue;  // held already
-		worst = std::max(worst, work(w.slow, rays, id, ids, well_past * limit) / limit);
+		worst = std::max(worst, work(w.slow, w.ns * taken, rays, id, ids, well_past * limit) / limit);
 	}
 }
 
@@ -1159,11 +1165,11 @@ std::string submissions(const request &q, const fs::path &root, const std::map<s
 			char worst[32];
 			std::snprintf(worst, sizeof worst, "%.2f", slowest.count(w.file) ? slowest.at(w.file) : 0.0);
 			out += line +
-			    " once its counted work on a test passes the time limit by half at the least cost a step "
+			    " once its counted work on a test passes the time limit 2.5 times at its cost a step "
 			    "(here at most " +
 			    worst +
-			    " times it: it may still pass the limit on a slower machine, or where its "
-			    "steps cost more).\n";
+			    " times it: it may still run past the limit, but too near it for every judge to "
+			    "time it out).\n";
 		} else {
 			out += line + " once C is at least " + std::to_string(w.from) +
 			    (w.kfrom > 1 ? " and K at least " + std::to_string(w.kfrom) : std::string()) + ".\n";

@@ -1602,14 +1602,34 @@ void shifts8(gen &g) { shifts(g, 7); }
 // For the fixed tables of 2^16 to 2^22 slots indexed by a Fibonacci
 // multiply, (x * 0x9e3779b97f4a7c15) >> (64 - j): two parts, each of
 // products with the same top 22 bits, undone into keys packed in 64 bits,
-// x first, then y first.  (Those indexed by the high bits alone meet the
-// family box, whose keys are all small.)
+// x first, then y first.  Each part's keys are also kept only where the
+// other packing's product falls in the first n slots of the other part's
+// run, n the size of that part, at 2^22 slots (and so within it at fewer):
+// under either packing, linear probing meets one run of all k keys, not of
+// half of them, and probes four times as long.  (Those indexed by the high
+// bits alone meet the family box, whose keys are all small.)
 void top(gen &g) {
+	const u64 top22 = (u64{1} << 22) - 1;
 	u64 tops[2] = {
-	    static_cast<u64>(g.r.in(0, (i64{1} << 22) - 1)), static_cast<u64>(g.r.in(0, (i64{1} << 22) - 1))};
-	parted(g, 2, g.k, false, [&](std::size_t p, i64) {
-		u64 y = tops[p] << 42 | static_cast<u64>(g.r.in(0, (i64{1} << 42) - 1));
-		return unpack(unmultiply(y), p == 1);
+	    static_cast<u64>(g.r.in(0, static_cast<i64>(top22))), static_cast<u64>(g.r.in(0, static_cast<i64>(top22)))};
+	auto n = static_cast<u64>(g.k / 2 + 1);
+	auto key = [](pt d, bool yfirst) {
+		u64 a = static_cast<u64>(d.x) + (u64{1} << 31), b = static_cast<u64>(d.y) + (u64{1} << 31);
+		return yfirst ? b << 32 | a : a << 32 | b;
+	};
+	parted(g, 2, g.k, false, [&](std::size_t p, i64 lim) {
+		pt first{0, 0};  // a key of the part's own run alone, should none of the tries meet both
+		for (int tries = 0; tries < 4000; ++tries) {
+			u64 y = tops[p] << 42 | static_cast<u64>(g.r.in(0, (i64{1} << 42) - 1));
+			pt d = unpack(unmultiply(y), p == 1);
+			if (d.x < 1 || d.x > lim || d.y < 1 || d.y > lim || std::gcd(d.x, d.y) != 1)
+				continue;
+			if (first == pt{0, 0})
+				first = d;
+			if (((((key(d, p == 0) * golden) >> 42) - tops[1 - p]) & top22) < n)
+				return d;
+		}
+		return first;
 	});
 }
 
@@ -3553,15 +3573,22 @@ const refusal refusals[] = {
 //
 // A wrong answer whose fault is time alone is held when its work, counted
 // on the package's own tests as tests/catalogue.cpp counts it, runs past
-// the time limit by half on one of them: the keys walked past in the buckets
-// of libstdc++'s unordered_map (its bucket counts as `growth` gives them),
-// the slots probed in pb_ds's gp_hash_table or in a table of a fixed size,
-// the comparisons of a quicksort or of every pair.  The count is turned into
-// time at the catalogue's measured costs a step, each a little below the
-// least measured, so that work held to be past the limit is so on a
-// machine somewhat faster too.
-
-constexpr double bucket_ns = 2.0, chain_ns = 1.25, probe_ns = 0.75, compare_ns = 1.0;
+// the time limit 2.5 times on one of them: twice, as problemtools takes a
+// too-slow submission for sure only past the limit times its
+// time_safety_margin, 2; and a quarter more, for a judge's machine faster
+// than this one.  The work counted: the keys walked past in the buckets of
+// libstdc++'s unordered_map (its bucket counts as `growth` gives them), the
+// slots probed in pb_ds's gp_hash_table or in a table of a fixed size, the
+// comparisons of a quicksort or of every pair.  The count is turned into
+// time at each answer's own cost a step (`ns` in `wrongs`): what a step of
+// that very answer cost on the machine of the benchmark, alone, on the
+// test of 2 * 10^5 points of the family that breaks it, taken a third
+// lower.  A step costs what its structure and hash make it, 0.55 ns a slot
+// of a Fibonacci table to 8.3 ns a key of unordered_map under splitmix64
+// (whose cached hash is taken modulo the bucket count at every key), so
+// one cost for all would hold those whose steps are dear only far past
+// what they take.
+constexpr double taken = 2.0 / 3;
 
 // A ray's direction as signed components, and as a key packed as a * P +
 // b and in 64 bits, (a + 2^31) << 32 | (b + 2^31); false when a
@@ -3831,7 +3858,6 @@ bool count_probes(counting &w) {
 					place(o);
 			h = home(w.hash[i]);
 		}
-		w.steps += static_cast<double>((empty_from(h) + slots - h) % slots);
 		w.seen[i] = true;
 		place(i);
 		++held;
@@ -3841,12 +3867,8 @@ bool count_probes(counting &w) {
 
 // The work of one answer on the rays of one test, in their order, each with
 // its id (equal rays, one id), in seconds; it stops counting past `enough`.
-double work(
-    const model &m, const std::vector<dir> &rays, const std::vector<std::size_t> &id, std::size_t ids, double enough) {
-	double ns = m.kind == w_chain                ? bucket_ns
-	    : m.kind == w_cc                         ? chain_ns
-	    : m.kind == w_quick || m.kind == w_pairs ? compare_ns
-	                                             : probe_ns;
+double work(const model &m, double ns, const std::vector<dir> &rays, const std::vector<std::size_t> &id,
+    std::size_t ids, double enough) {
 	auto n = static_cast<double>(rays.size());
 	if (m.kind == w_pairs)
 		return n * n / 2 * ns * 1e-9;
@@ -3877,6 +3899,7 @@ struct wrong {
 	const char *fault;
 	model slow{w_pairs};
 	bool timed = false;  // whether `slow` decides
+	double ns = 0;       // too slow: what a step cost, in ns, as measured (above)
 };
 
 const wrong wrongs[] = {
@@ -3896,8 +3919,9 @@ const wrong wrongs[] = {
     {"reference-left-out.cpp", "wrong_answer", "reference", 1, 1, "points equal to the reference point left out"},
     {"distinct-points.cpp", "wrong_answer", "repeat", 1, 1, "each distinct point counted once"},
     {"unordered-xor.cpp", "time_limit_exceeded", "xor", 1, 1,
-        "an unordered_map hashed by h(a) ^ h(b), which the test makes quadratic", {w_chain, xor_hash}, true},
-    {"quadratic.cpp", "time_limit_exceeded", "sorted", 1, 1, "every point compared with every other", {w_pairs}, true},
+        "an unordered_map hashed by h(a) ^ h(b), which the test makes quadratic", {w_chain, xor_hash}, true, 4.2},
+    {"quadratic.cpp", "time_limit_exceeded", "sorted", 1, 1, "every point compared with every other", {w_pairs}, true,
+        3.2},
     {"packed-yfirst.cpp", "wrong_answer", "ypacked", 500000004, 100,
         "the direction packed y first, as b * (10^9 + 7) + a, in an unordered_map with reserve(k)"},
     {"string-key.cpp", "wrong_answer", "digits", 1000, 8,
@@ -3905,32 +3929,34 @@ const wrong wrongs[] = {
     {"half-plane-y.cpp", "wrong_answer", "halves", 1, 1, "an angular sort whose half-plane test is y < 0 alone"},
     {"hash-combine.cpp", "time_limit_exceeded", "combine", 1, 1,
         "an unordered_map hashed by boost's hash_combine written by hand, which the test makes quadratic",
-        {w_chain, combine_hash}, true},
+        {w_chain, combine_hash}, true, 2.7},
     {"fold-reserve.cpp", "time_limit_exceeded", "fold", 1, 1,
         "a * 4000000007 + b in an unordered_map with reserve(k) and the fold hash x ^ (x >> 32), made quadratic",
-        {w_chain, fold_hash, -2}, true},
+        {w_chain, fold_hash, -2}, true, 2.9},
     {"gp-identity.cpp", "time_limit_exceeded", "mask", 1, 1,
-        "a * 4000000007 + b in pb_ds's gp_hash_table with its identity hash, made quadratic", {w_gp, packed_p}, true},
+        "a * 4000000007 + b in pb_ds's gp_hash_table with its identity hash, made quadratic", {w_gp, packed_p}, true,
+        0.6},
     {"reserve-pow2.cpp", "time_limit_exceeded", "sweep6", 1, 1,
         "an unordered_map given reserve(1 << 20), hashed by 31 * h(a) + h(b), made quadratic",
-        {w_chain, times31_hash, 1 << 20}, true},
+        {w_chain, times31_hash, 1 << 20}, true, 1.97},
     {"shift16-reserve.cpp", "time_limit_exceeded", "shifts4", 1, 1,
         "an unordered_map given reserve(k), hashed by h(a) ^ (h(b) << 16), made quadratic", {w_chain, shift16_hash, -2},
-        true},
+        true, 5.7},
     {"splitmix-packed.cpp", "time_limit_exceeded", "mixed", 1, 1,
         "(a + 2^31) << 32 | (b + 2^31) in an unordered_map hashed by splitmix64 with no seed, made quadratic",
-        {w_chain, splitmix_hash}, true},
+        {w_chain, splitmix_hash}, true, 8.3},
     {"fibonacci-table.cpp", "time_limit_exceeded", "top", 1, 1,
         "(a + 2^31) << 32 | (b + 2^31) in a table of 2^19 slots by a Fibonacci multiply, made quadratic",
-        {w_fixed, packed_64, -1, u64{1} << 19, true}, true},
+        {w_fixed, packed_64, -1, u64{1} << 19, true}, true, 0.55},
     {"fixed-prime.cpp", "time_limit_exceeded", "sweep4", 1, 1,
         "a * 4000000007 + b in a table of 10^6 + 3 slots by the key mod its size, made quadratic",
-        {w_fixed, packed_p, -1, 1000003}, true},
+        {w_fixed, packed_p, -1, 1000003}, true, 0.61},
     {"cc-fold20.cpp", "time_limit_exceeded", "folds", 1, 1,
         "(a + 2^31) << 32 | (b + 2^31) in pb_ds's cc_hash_table with the fold x ^ (x >> 20), made quadratic",
-        {w_cc, fold20_hash}, true},
+        {w_cc, fold20_hash}, true, 1.28},
     {"quicksort.cpp", "time_limit_exceeded", "sorted", 1, 1,
-        "a quicksort written by hand whose pivot is the first element, quadratic on points in order", {w_quick}, true},
+        "a quicksort written by hand whose pivot is the first element, quadratic on points in order", {w_quick}, true,
+        0.57},
     {"poly-key.cpp", "wrong_answer", "poly", 268435471, 8,
         "a polynomial key ((a + 2^31) (2^32 + 15) + (b + 2^31)) mod (2^61 - 1), counted alone"},
     {"stein32.cpp", "wrong_answer", "zeros", u64{1} << 33, 8,
@@ -4318,9 +4344,9 @@ void settle(request &q) {
 
 // The wrong answers that the bounds break, and those they leave out: one
 // too slow by the work counted on the package's tests (`slowest`, each
-// answer's most, in multiples of the time limit), which must pass the
-// limit by half at the least cost a step.
-constexpr double well_past = 1.5;
+// answer's most, in multiples of the time limit), which must pass
+// the limit 2.5 times at the answer's cost a step (as above).
+constexpr double well_past = 2.5;
 bool breaks(const wrong &w, const request &q, const std::map<std::string, double> &slowest) {
 	if (w.timed) {
 		auto at = slowest.find(w.file);
@@ -4353,7 +4379,7 @@ void count_work(const families::sink &out, double limit, std::map<std::string, d
 		double &worst = slowest[w.file];
 		if (worst > well_past)
 			continue;  // held already
-		worst = std::max(worst, work(w.slow, rays, id, ids, well_past * limit) / limit);
+		worst = std::max(worst, work(w.slow, w.ns * taken, rays, id, ids, well_past * limit) / limit);
 	}
 }
 
@@ -4593,11 +4619,11 @@ std::string submissions(const request &q, const fs::path &root, const std::map<s
 			char worst[32];
 			std::snprintf(worst, sizeof worst, "%.2f", slowest.count(w.file) ? slowest.at(w.file) : 0.0);
 			out += line +
-			    " once its counted work on a test passes the time limit by half at the least cost a step "
+			    " once its counted work on a test passes the time limit 2.5 times at its cost a step "
 			    "(here at most " +
 			    worst +
-			    " times it: it may still pass the limit on a slower machine, or where its "
-			    "steps cost more).\n";
+			    " times it: it may still run past the limit, but too near it for every judge to "
+			    "time it out).\n";
 		} else {
 			out += line + " once C is at least " + std::to_string(w.from) +
 			    (w.kfrom > 1 ? " and K at least " + std::to_string(w.kfrom) : std::string()) + ".\n";
@@ -13538,14 +13564,34 @@ void shifts8(gen &g) { shifts(g, 7); }
 // For the fixed tables of 2^16 to 2^22 slots indexed by a Fibonacci
 // multiply, (x * 0x9e3779b97f4a7c15) >> (64 - j): two parts, each of
 // products with the same top 22 bits, undone into keys packed in 64 bits,
-// x first, then y first.  (Those indexed by the high bits alone meet the
-// family box, whose keys are all small.)
+// x first, then y first.  Each part's keys are also kept only where the
+// other packing's product falls in the first n slots of the other part's
+// run, n the size of that part, at 2^22 slots (and so within it at fewer):
+// under either packing, linear probing meets one run of all k keys, not of
+// half of them, and probes four times as long.  (Those indexed by the high
+// bits alone meet the family box, whose keys are all small.)
 void top(gen &g) {
+	const u64 top22 = (u64{1} << 22) - 1;
 	u64 tops[2] = {
-	    static_cast<u64>(g.r.in(0, (i64{1} << 22) - 1)), static_cast<u64>(g.r.in(0, (i64{1} << 22) - 1))};
-	parted(g, 2, g.k, false, [&](std::size_t p, i64) {
-		u64 y = tops[p] << 42 | static_cast<u64>(g.r.in(0, (i64{1} << 42) - 1));
-		return unpack(unmultiply(y), p == 1);
+	    static_cast<u64>(g.r.in(0, static_cast<i64>(top22))), static_cast<u64>(g.r.in(0, static_cast<i64>(top22)))};
+	auto n = static_cast<u64>(g.k / 2 + 1);
+	auto key = [](pt d, bool yfirst) {
+		u64 a = static_cast<u64>(d.x) + (u64{1} << 31), b = static_cast<u64>(d.y) + (u64{1} << 31);
+		return yfirst ? b << 32 | a : a << 32 | b;
+	};
+	parted(g, 2, g.k, false, [&](std::size_t p, i64 lim) {
+		pt first{0, 0};  // a key of the part's own run alone, should none of the tries meet both
+		for (int tries = 0; tries < 4000; ++tries) {
+			u64 y = tops[p] << 42 | static_cast<u64>(g.r.in(0, (i64{1} << 42) - 1));
+			pt d = unpack(unmultiply(y), p == 1);
+			if (d.x < 1 || d.x > lim || d.y < 1 || d.y > lim || std::gcd(d.x, d.y) != 1)
+				continue;
+			if (first == pt{0, 0})
+				first = d;
+			if (((((key(d, p == 0) * golden) >> 42) - tops[1 - p]) & top22) < n)
+				return d;
+		}
+		return first;
 	});
 }
 
@@ -13593,7 +13639,8 @@ void zeros(gen &g) {
 
 // ---- Polynomial keys ----------------------------------------------------------
 //
-// A key (a B + b) mod M of a direction, counted alone, with no check of the
+)raytally",
+	            R"raytally(// A key (a B + b) mod M of a direction, counted alone, with no check of the
 // pair: two directions share it when their difference (x, y) has x B + y =
 // 0 mod M, a vector of a lattice of determinant M.  Its short vectors are
 // those Euclid's algorithm meets on M and B mod M: each remainder r and its
@@ -13614,8 +13661,7 @@ i128 operator+(i128 a, i128 b) {
 	return {a.hi + b.hi + (lo < a.lo), lo};
 }
 i128 operator-(i128 a) { return {~a.hi + (a.lo == 0), 0 - a.lo}; }
-)raytally",
-	            R"raytally(i128 operator-(i128 a, i128 b) { return a + -b; }
+i128 operator-(i128 a, i128 b) { return a + -b; }
 bool negative(i128 a) { return a.hi >> 63 != 0; }
 bool is_zero(i128 a) { return (a.hi | a.lo) == 0; }
 
@@ -13872,7 +13918,8 @@ const family *find(const std::string &name) {
 	return nullptr;
 }
 
-// Writes one test; returns its answer if out.keep.  Every family's stream
+)raytally",
+	            R"raytally(// Writes one test; returns its answer if out.keep.  Every family's stream
 // of random numbers differs for one seed.
 i64 write(const family &f, i64 k, u64 seed, i64 c, sink &out) {
 	gen g{{seed ^ fnv(f.name)}, seed, k, c, out};
@@ -13897,8 +13944,7 @@ i64 write(const family &f, i64 k, u64 seed, i64 c, sink &out) {
 //
 // The test is read as raytally reads its input, and refused with the line
 // and the words raytally's message would have.  The SVG stands alone: no
-)raytally",
-	            R"raytally(// script, no link, no font but the generic sans-serif.  Every number in it
+// script, no link, no font but the generic sans-serif.  Every number in it
 // is an integer (the drawing is laid out in tenths of a pixel), and every
 // one is computed with integers, from which rays the points share
 // (exactly, by the answer of common.h, as the program decides) to where a
@@ -14327,7 +14373,8 @@ tally count(const test_points &t) {
 			y.reach = q.reach, y.farthest = t.pts[q.i];
 		r.best = std::max(r.best, y.count);
 		// One point is one ray and one reach: its copies lie together.
-		times = j > 0 && y.count > 1 && q.reach == keys[j - 1].reach ? times + 1 : 1;
+)raytally",
+	            R"raytally(		times = j > 0 && y.count > 1 && q.reach == keys[j - 1].reach ? times + 1 : 1;
 		r.distinct += times == 1;
 		if (times >= 2 && (j + 1 == keys.size() || !(keys[j + 1].d == q.d) || keys[j + 1].reach != q.reach))
 			r.many.push_back({times, t.pts[q.i]});
@@ -14352,8 +14399,7 @@ tally count(const test_points &t) {
 struct segment {
 	i64 x1, y1, x2, y2, width;
 	const char *colour;
-)raytally",
-	            R"raytally(};
+};
 struct dot {
 	i64 x, y, r;
 	const char *colour;
@@ -14719,7 +14765,8 @@ struct composer {
 			--drawn;
 		for (std::size_t j = 0; j < c.rays.size(); ++j)
 			if (c.rays[j].count == c.best)
-				answers.push_back(j);
+)raytally",
+	            R"raytally(				answers.push_back(j);
 		for (std::size_t j = 0, m = std::min(answers.size(), most_named); j < m; ++j)
 			red.push_back(answers[j * answers.size() / m]);
 		for (std::size_t j = drawn; j-- > 0;) {
@@ -14744,8 +14791,7 @@ struct composer {
 		// A bit for each place of the plot's square.
 		auto side = static_cast<std::size_t>(f.side + 1);
 		std::vector<bool> taken(side * side);
-)raytally",
-	            R"raytally(		std::vector<std::size_t> first;  // the first point of each place, in input order
+		std::vector<std::size_t> first;  // the first point of each place, in input order
 		for (std::size_t i = 0; i < t.pts.size(); ++i) {
 			if (t.pts[i] == t.ref)
 				continue;
@@ -15105,7 +15151,8 @@ struct raster {
 				unsigned char *q = &px[static_cast<std::size_t>(3 * (y * w + x))];
 				const int to[3] = {c.r, c.g, c.b};
 				for (int k = 0; k < 3; ++k)
-					q[k] = static_cast<unsigned char>((q[k] * (256 - a) + to[k] * a) / 256);
+)raytally",
+	            R"raytally(					q[k] = static_cast<unsigned char>((q[k] * (256 - a) + to[k] * a) / 256);
 			}
 	}
 	void line(const segment &s, int opacity) {
@@ -15127,8 +15174,7 @@ struct raster {
 	void disc(const dot &d) {
 		i64 cx = 4 * d.x, cy = 4 * d.y;
 		i64 stroke = std::max<i64>(10, d.r / 3);
-)raytally",
-	            R"raytally(		i64 out = 4 * (d.ring ? d.r + stroke / 2 : d.r), in = d.ring ? 4 * (d.r - stroke / 2) : -1;
+		i64 out = 4 * (d.ring ? d.r + stroke / 2 : d.r), in = d.ring ? 4 * (d.r - stroke / 2) : -1;
 		i64 m = out / 4 + 1;
 		fill(d.x - m, d.y - m, d.x + m, d.y + m, colour_of(d.colour), 256, [&](i64 x, i64 y) {
 			i64 e = (x - cx) * (x - cx) + (y - cy) * (y - cy);
@@ -15494,15 +15540,22 @@ const refusal refusals[] = {
 //
 // A wrong answer whose fault is time alone is held when its work, counted
 // on the package's own tests as tests/catalogue.cpp counts it, runs past
-// the time limit by half on one of them: the keys walked past in the buckets
-// of libstdc++'s unordered_map (its bucket counts as `growth` gives them),
-// the slots probed in pb_ds's gp_hash_table or in a table of a fixed size,
-// the comparisons of a quicksort or of every pair.  The count is turned into
-// time at the catalogue's measured costs a step, each a little below the
-// least measured, so that work held to be past the limit is so on a
-// machine somewhat faster too.
-
-constexpr double bucket_ns = 2.0, chain_ns = 1.25, probe_ns = 0.75, compare_ns = 1.0;
+// the time limit 2.5 times on one of them: twice, as problemtools takes a
+// too-slow submission for sure only past the limit times its
+// time_safety_margin, 2; and a quarter more, for a judge's machine faster
+// than this one.  The work counted: the keys walked past in the buckets of
+// libstdc++'s unordered_map (its bucket counts as `growth` gives them), the
+// slots probed in pb_ds's gp_hash_table or in a table of a fixed size, the
+// comparisons of a quicksort or of every pair.  The count is turned into
+// time at each answer's own cost a step (`ns` in `wrongs`): what a step of
+// that very answer cost on the machine of the benchmark, alone, on the
+// test of 2 * 10^5 points of the family that breaks it, taken a third
+// lower.  A step costs what its structure and hash make it, 0.55 ns a slot
+// of a Fibonacci table to 8.3 ns a key of unordered_map under splitmix64
+// (whose cached hash is taken modulo the bucket count at every key), so
+// one cost for all would hold those whose steps are dear only far past
+// what they take.
+constexpr double taken = 2.0 / 3;
 
 // A ray's direction as signed components, and as a key packed as a * P +
 // b and in 64 bits, (a + 2^31) << 32 | (b + 2^31); false when a
@@ -15532,7 +15585,8 @@ bool fold_hash(dir d, u64 &h) {
 	bool in = packed_p(d, x);
 	return h = x ^ (x >> 32), in;
 }
-bool times31_hash(dir d, u64 &h) { return h = 31 * static_cast<u64>(d.a) + static_cast<u64>(d.b), true; }
+)raytally",
+	            R"raytally(bool times31_hash(dir d, u64 &h) { return h = 31 * static_cast<u64>(d.a) + static_cast<u64>(d.b), true; }
 bool shift16_hash(dir d, u64 &h) { return h = static_cast<u64>(d.a) ^ (static_cast<u64>(d.b) << 16), true; }
 bool fold20_hash(dir d, u64 &h) {
 	u64 x;
@@ -15574,8 +15628,7 @@ struct ranks {
 	}
 	std::size_t after(std::size_t v) const {  // the least above v
 		for (std::size_t i = 0; i < level.size(); ++i, v /= 64) {
-)raytally",
-	            R"raytally(			u64 w = v % 64 == 63 ? 0 : level[i][v / 64] >> (v % 64 + 1) << (v % 64 + 1);
+			u64 w = v % 64 == 63 ? 0 : level[i][v / 64] >> (v % 64 + 1) << (v % 64 + 1);
 			if (w == 0)
 				continue;
 			std::size_t at = v / 64 * 64 + static_cast<std::size_t>(__builtin_ctzll(w));
@@ -15773,7 +15826,6 @@ bool count_probes(counting &w) {
 					place(o);
 			h = home(w.hash[i]);
 		}
-		w.steps += static_cast<double>((empty_from(h) + slots - h) % slots);
 		w.seen[i] = true;
 		place(i);
 		++held;
@@ -15783,12 +15835,8 @@ bool count_probes(counting &w) {
 
 // The work of one answer on the rays of one test, in their order, each with
 // its id (equal rays, one id), in seconds; it stops counting past `enough`.
-double work(
-    const model &m, const std::vector<dir> &rays, const std::vector<std::size_t> &id, std::size_t ids, double enough) {
-	double ns = m.kind == w_chain                ? bucket_ns
-	    : m.kind == w_cc                         ? chain_ns
-	    : m.kind == w_quick || m.kind == w_pairs ? compare_ns
-	                                             : probe_ns;
+double work(const model &m, double ns, const std::vector<dir> &rays, const std::vector<std::size_t> &id,
+    std::size_t ids, double enough) {
 	auto n = static_cast<double>(rays.size());
 	if (m.kind == w_pairs)
 		return n * n / 2 * ns * 1e-9;
@@ -15819,6 +15867,7 @@ struct wrong {
 	const char *fault;
 	model slow{w_pairs};
 	bool timed = false;  // whether `slow` decides
+	double ns = 0;       // too slow: what a step cost, in ns, as measured (above)
 };
 
 const wrong wrongs[] = {
@@ -15838,8 +15887,9 @@ const wrong wrongs[] = {
     {"reference-left-out.cpp", "wrong_answer", "reference", 1, 1, "points equal to the reference point left out"},
     {"distinct-points.cpp", "wrong_answer", "repeat", 1, 1, "each distinct point counted once"},
     {"unordered-xor.cpp", "time_limit_exceeded", "xor", 1, 1,
-        "an unordered_map hashed by h(a) ^ h(b), which the test makes quadratic", {w_chain, xor_hash}, true},
-    {"quadratic.cpp", "time_limit_exceeded", "sorted", 1, 1, "every point compared with every other", {w_pairs}, true},
+        "an unordered_map hashed by h(a) ^ h(b), which the test makes quadratic", {w_chain, xor_hash}, true, 4.2},
+    {"quadratic.cpp", "time_limit_exceeded", "sorted", 1, 1, "every point compared with every other", {w_pairs}, true,
+        3.2},
     {"packed-yfirst.cpp", "wrong_answer", "ypacked", 500000004, 100,
         "the direction packed y first, as b * (10^9 + 7) + a, in an unordered_map with reserve(k)"},
     {"string-key.cpp", "wrong_answer", "digits", 1000, 8,
@@ -15847,32 +15897,34 @@ const wrong wrongs[] = {
     {"half-plane-y.cpp", "wrong_answer", "halves", 1, 1, "an angular sort whose half-plane test is y < 0 alone"},
     {"hash-combine.cpp", "time_limit_exceeded", "combine", 1, 1,
         "an unordered_map hashed by boost's hash_combine written by hand, which the test makes quadratic",
-        {w_chain, combine_hash}, true},
+        {w_chain, combine_hash}, true, 2.7},
     {"fold-reserve.cpp", "time_limit_exceeded", "fold", 1, 1,
         "a * 4000000007 + b in an unordered_map with reserve(k) and the fold hash x ^ (x >> 32), made quadratic",
-        {w_chain, fold_hash, -2}, true},
+        {w_chain, fold_hash, -2}, true, 2.9},
     {"gp-identity.cpp", "time_limit_exceeded", "mask", 1, 1,
-        "a * 4000000007 + b in pb_ds's gp_hash_table with its identity hash, made quadratic", {w_gp, packed_p}, true},
+        "a * 4000000007 + b in pb_ds's gp_hash_table with its identity hash, made quadratic", {w_gp, packed_p}, true,
+        0.6},
     {"reserve-pow2.cpp", "time_limit_exceeded", "sweep6", 1, 1,
         "an unordered_map given reserve(1 << 20), hashed by 31 * h(a) + h(b), made quadratic",
-        {w_chain, times31_hash, 1 << 20}, true},
+        {w_chain, times31_hash, 1 << 20}, true, 1.97},
     {"shift16-reserve.cpp", "time_limit_exceeded", "shifts4", 1, 1,
         "an unordered_map given reserve(k), hashed by h(a) ^ (h(b) << 16), made quadratic", {w_chain, shift16_hash, -2},
-        true},
+        true, 5.7},
     {"splitmix-packed.cpp", "time_limit_exceeded", "mixed", 1, 1,
         "(a + 2^31) << 32 | (b + 2^31) in an unordered_map hashed by splitmix64 with no seed, made quadratic",
-        {w_chain, splitmix_hash}, true},
+        {w_chain, splitmix_hash}, true, 8.3},
     {"fibonacci-table.cpp", "time_limit_exceeded", "top", 1, 1,
         "(a + 2^31) << 32 | (b + 2^31) in a table of 2^19 slots by a Fibonacci multiply, made quadratic",
-        {w_fixed, packed_64, -1, u64{1} << 19, true}, true},
+        {w_fixed, packed_64, -1, u64{1} << 19, true}, true, 0.55},
     {"fixed-prime.cpp", "time_limit_exceeded", "sweep4", 1, 1,
         "a * 4000000007 + b in a table of 10^6 + 3 slots by the key mod its size, made quadratic",
-        {w_fixed, packed_p, -1, 1000003}, true},
+        {w_fixed, packed_p, -1, 1000003}, true, 0.61},
     {"cc-fold20.cpp", "time_limit_exceeded", "folds", 1, 1,
         "(a + 2^31) << 32 | (b + 2^31) in pb_ds's cc_hash_table with the fold x ^ (x >> 20), made quadratic",
-        {w_cc, fold20_hash}, true},
+        {w_cc, fold20_hash}, true, 1.28},
     {"quicksort.cpp", "time_limit_exceeded", "sorted", 1, 1,
-        "a quicksort written by hand whose pivot is the first element, quadratic on points in order", {w_quick}, true},
+        "a quicksort written by hand whose pivot is the first element, quadratic on points in order", {w_quick}, true,
+        0.57},
     {"poly-key.cpp", "wrong_answer", "poly", 268435471, 8,
         "a polynomial key ((a + 2^31) (2^32 + 15) + (b + 2^31)) mod (2^61 - 1), counted alone"},
     {"stein32.cpp", "wrong_answer", "zeros", u64{1} << 33, 8,
@@ -15918,7 +15970,8 @@ std::vector<unsigned char> sha1(const std::string &text) {
 	m.push_back(0x80);
 	while (m.size() % 64 != 56)
 		m.push_back(0);
-	for (int j = 7; j >= 0; --j)
+)raytally",
+	            R"raytally(	for (int j = 7; j >= 0; --j)
 		m.push_back(static_cast<unsigned char>(bits >> (8 * j)));
 	std::uint32_t h[5] = {0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476, 0xc3d2e1f0};
 	auto rot = [](std::uint32_t v, int s) { return static_cast<std::uint32_t>(v << s | v >> (32 - s)); };
@@ -15953,8 +16006,7 @@ std::vector<unsigned char> sha1(const std::string &text) {
 }
 
 // The UUID of version 5 of a name in raytally's own namespace (itself the
-)raytally",
-	            R"raytally(// version 5 UUID of "raytally" in the URL namespace), so that the same short
+// version 5 UUID of "raytally" in the URL namespace), so that the same short
 // name and authors always give the same uuid.
 std::string uuid_of(const std::string &name) {
 	static const unsigned char space[16] = {
@@ -16261,9 +16313,9 @@ void settle(request &q) {
 
 // The wrong answers that the bounds break, and those they leave out: one
 // too slow by the work counted on the package's tests (`slowest`, each
-// answer's most, in multiples of the time limit), which must pass the
-// limit by half at the least cost a step.
-constexpr double well_past = 1.5;
+// answer's most, in multiples of the time limit), which must pass
+// the limit 2.5 times at the answer's cost a step (as above).
+constexpr double well_past = 2.5;
 bool breaks(const wrong &w, const request &q, const std::map<std::string, double> &slowest) {
 	if (w.timed) {
 		auto at = slowest.find(w.file);
@@ -16277,7 +16329,8 @@ bool breaks(const wrong &w, const request &q, const std::map<std::string, double
 void count_work(const families::sink &out, double limit, std::map<std::string, double> &slowest) {
 	const std::vector<direction> &seen = out.seen.rays;
 	std::vector<dir> rays;
-	std::vector<std::size_t> order(seen.size()), id(seen.size());
+)raytally",
+	            R"raytally(	std::vector<std::size_t> order(seen.size()), id(seen.size());
 	for (const direction &d : seen)
 		rays.push_back({d.xneg ? static_cast<i64>(0 - d.x) : static_cast<i64>(d.x),
 		    d.yneg ? static_cast<i64>(0 - d.y) : static_cast<i64>(d.y)});
@@ -16296,7 +16349,7 @@ void count_work(const families::sink &out, double limit, std::map<std::string, d
 		double &worst = slowest[w.file];
 		if (worst > well_past)
 			continue;  // held already
-		worst = std::max(worst, work(w.slow, rays, id, ids, well_past * limit) / limit);
+		worst = std::max(worst, work(w.slow, w.ns * taken, rays, id, ids, well_past * limit) / limit);
 	}
 }
 
@@ -16314,8 +16367,7 @@ struct test {
 // refuse, if the layout has them.  The secret tests are named by their
 // size, so that a judge meets them from the smallest and a wrong answer's
 // failure early, and so that a test keeps its name when a family is added.
-)raytally",
-	            R"raytally(std::string sized(const request &q, i64 k, const std::string &what) {
+std::string sized(const request &q, i64 k, const std::string &what) {
 	std::string s = std::to_string(k), width = std::to_string(q.kmax);
 	return std::string(width.size() - s.size(), '0') + s + "-" + what;
 }
@@ -16537,11 +16589,11 @@ std::string submissions(const request &q, const fs::path &root, const std::map<s
 			char worst[32];
 			std::snprintf(worst, sizeof worst, "%.2f", slowest.count(w.file) ? slowest.at(w.file) : 0.0);
 			out += line +
-			    " once its counted work on a test passes the time limit by half at the least cost a step "
+			    " once its counted work on a test passes the time limit 2.5 times at its cost a step "
 			    "(here at most " +
 			    worst +
-			    " times it: it may still pass the limit on a slower machine, or where its "
-			    "steps cost more).\n";
+			    " times it: it may still run past the limit, but too near it for every judge to "
+			    "time it out).\n";
 		} else {
 			out += line + " once C is at least " + std::to_string(w.from) +
 			    (w.kfrom > 1 ? " and K at least " + std::to_string(w.kfrom) : std::string()) + ".\n";
@@ -16607,7 +16659,8 @@ std::string readme(const request &q, const std::string &wrong_lines) {
 	    "the next. On the tests of 2 * 10^5 points, on the machine where the kit's figures were measured, the "
 	    "method at its plainest took at most 0.17 s of processor time in C++ (`simple.cpp`), 0.29 s in Python "
 	    "under CPython and 0.22 s under PyPy (`simple.py`) and 0.17 s in Java (`Simple.java`); an `unordered_map` "
-	    "hashed by h(a) ^ h(b) 8.9 s on the test that defeats it, and the exact quadratic answer 64 s. " +
+)raytally",
+	            R"raytally(	    "hashed by h(a) ^ h(b) 8.9 s on the test that defeats it, and the exact quadratic answer 64 s. " +
 	    l.limit_is + wrong_lines +
 	    (q.license == "unknown"
 	            ? "\nThe license in `problem.yaml` is `unknown`: set it before the problem is published.\n"
@@ -16643,8 +16696,7 @@ void need_place(const std::string &path, bool folder) {
 	fs::path p = plain(path);
 	std::error_code ec;
 	fs::file_status st = fs::status(p, ec);
-)raytally",
-	            R"raytally(	if (fs::exists(st)) {
+	if (fs::exists(st)) {
 		if (folder != fs::is_directory(st))
 			die(2, "%s: %s", p.string().c_str(), folder ? "not a folder" : "a folder, not a file");
 		return;
@@ -17030,7 +17082,8 @@ std::vector<std::string> flags_for(const fs::path &root, const package::layout &
 std::vector<input> inputs(const fs::path &root, const package::layout &l, const std::string &folder) {
 	std::vector<std::string> names;
 	std::error_code ec;
-	for (const auto &e : fs::directory_iterator(root / "data" / folder, ec))
+)raytally",
+	            R"raytally(	for (const auto &e : fs::directory_iterator(root / "data" / folder, ec))
 		if (e.path().extension() == ".in")
 			names.push_back(e.path().stem().string());
 	std::sort(names.begin(), names.end());
@@ -17065,8 +17118,7 @@ judged read_package(const fs::path &root) {
 // them and the endings of their files (appendix/languages.md of the
 // problem package format; an ending it puts in parentheses, which names
 // no language alone, is left out).  check builds and runs the first six
-)raytally",
-	            R"raytally(// as problemtools and BAPCtools do; of a program in any other, it says
+// as problemtools and BAPCtools do; of a program in any other, it says
 // that it does not run it.
 enum class lang { cpp, c, java, kotlin, rust, python, other };
 struct language {
@@ -17463,7 +17515,8 @@ const bound bounds_reached[] = {
 std::string first_line(const fs::path &path) {
 	std::string s = slurp(path);
 	for (std::size_t at = 0; at < s.size();) {
-		std::size_t end = std::min(s.find('\n', at), s.size());
+)raytally",
+	            R"raytally(		std::size_t end = std::min(s.find('\n', at), s.size());
 		std::string line = s.substr(at, end - at);
 		line.erase(line.find_last_not_of(" \t\r") + 1);
 		if (!words(line).empty())
@@ -17504,8 +17557,7 @@ validated validate(const program &v, const std::string &name, const judged &pkg,
 		ran(t);
 		if (e.status != 42) {
 			bar.clear();
-)raytally",
-	            R"raytally(			std::string line = first_line(err);
+			std::string line = first_line(err);
 			if (line.empty())
 				line = first_line(said);
 			std::printf("%s refuses %s (exit %d): %s\n", name.c_str(), t.name.c_str(), e.status,
@@ -17855,7 +17907,8 @@ struct runs_shown {
 // submission that does not build gets CE, and its runs are passed over.
 std::vector<row> judge_all(std::vector<entrant> &all, const judged &pkg, const fs::path &work, runs_shown &shown) {
 	std::vector<row> rows;
-	std::function<void(const input &)> one = [&](const input &t) { shown(t); };
+)raytally",
+	            R"raytally(	std::function<void(const input &)> one = [&](const input &t) { shown(t); };
 	for (entrant &e : all) {
 		if (!e.in || e.p.argv.empty())
 			continue;
@@ -17897,8 +17950,7 @@ int judge_package(const std::string &dir, const std::string &cxx, const std::str
 	}
 	fs::create_directories(work);
 	progress::line bar;
-)raytally",
-	            R"raytally(	std::size_t mistakes = unpaired(root, *pkg.form) + strangers(root);
+	std::size_t mistakes = unpaired(root, *pkg.form) + strangers(root);
 	std::vector<entrant> all = entrants_of(root);
 	builds b = build_all(all, cxx, work, pkg, bar);
 	mistakes += b.mistakes;
@@ -18283,7 +18335,8 @@ std::string last_words(const std::string &err) {
 		at = end + 1;
 		while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
 			line.pop_back();
-		if (!line.empty() && line[0] != ' ' && line[0] != '\t' && line.compare(0, 5, "note:") != 0)
+)raytally",
+	            R"raytally(		if (!line.empty() && line[0] != ' ' && line[0] != '\t' && line.compare(0, 5, "note:") != 0)
 			found = line;
 	}
 	if (found.size() > 100)
@@ -18333,8 +18386,7 @@ unsigned processors() {
 #ifdef __linux__
 	cpu_set_t set;
 	CPU_ZERO(&set);
-)raytally",
-	            R"raytally(	if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+	if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
 		return std::min(8u, static_cast<unsigned>(CPU_COUNT(&set)));
 #endif
 	return std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
@@ -18754,7 +18806,8 @@ fs::path work_folder() {
 	return work;
 }
 
-// The answer in `solution`, built in `work` as check builds one, or its
+)raytally",
+	            R"raytally(// The answer in `solution`, built in `work` as check builds one, or its
 // Python checked; one that does not build stops stress, with the
 // compiler's words before its own.
 check::program built_answer(
@@ -18788,8 +18841,7 @@ void say_passed(
 			    static_cast<long long>(s.largest_c[t]));
 			if (t == larger)
 				std::printf(
-)raytally",
-	            R"raytally(				    "; %lld of them at the largest sizes", static_cast<long long>(s.at_largest));
+				    "; %lld of them at the largest sizes", static_cast<long long>(s.at_largest));
 			std::printf(")");
 			widest = std::max(widest, s.widest[t]);
 		}
@@ -19111,7 +19163,8 @@ int stress_command(const line &l) {
 		usage(stress_usage);
 	u64 seconds = number("--seconds", l.one("--seconds", "60"), 1, 86400);
 	u64 seed = number("--seed", l.one("--seed", "1"), 0, UINT64_MAX);
-	// The file of the test found is written after the whole run: its
+)raytally",
+	            R"raytally(	// The file of the test found is written after the whole run: its
 	// folder is checked before.
 	std::string out = l.one("--out", "");
 	if (!out.empty())
@@ -19155,8 +19208,7 @@ int test_command(const line &l) {
 	families::sink out(stdout, "standard output", c, false);
 	families::write(*f, k, seed, c, out);
 	if (std::fflush(stdout) != 0)
-)raytally",
-	            R"raytally(		die(1, "write error: standard output: %s", std::strerror(errno));
+		die(1, "write error: standard output: %s", std::strerror(errno));
 	return 0;
 }
 
