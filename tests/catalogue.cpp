@@ -77,14 +77,22 @@ __extension__ typedef __int128 wide;
 // Measured with --measure on this kit's tests of 10^5 points of the
 // families that fill one bucket (xor, reserve, combine, mask), on the
 // machine of the benchmark: a key walked past in a bucket of unordered_map
-// (2.2 to 9.7 ns) or in a chain of cc_hash_table (1.35 ns), a slot of
-// gp_hash_table probed (0.78 ns), and a subtraction of Euclid's algorithm
-// by subtraction (1.1 to 1.4 ns).  Each is taken a little below the least
-// measured, so that work said to be past the limit is so on a machine
-// somewhat faster too.
-constexpr double bucket_ns = 2.0, chain_ns = 1.25, probe_ns = 0.75, subtract_ns = 1.0;
-// A comparison of a hand-written quicksort, taken as a subtraction is.
-constexpr double compare_ns = 1.0;
+// (1.7 to 9.7 ns), in a chain of cc_hash_table (0.85 to 1.35 ns), a slot
+// of gp_hash_table probed (0.58 to 0.78 ns), a subtraction of Euclid's
+// algorithm by subtraction (0.77 to 1.4 ns); and, timing kit/wrong's
+// quicksort.cpp, a comparison of the quicksort 0.57 ns.  The costs of a
+// slot, a subtraction and a comparison are taken a little below the least,
+// so that work said to be past the limit is so on a machine somewhat
+// faster too.  The key of unordered_map and of cc_hash_table are taken at
+// 2 and 1.25 ns, above their least: a step costs what the hash makes it
+// (its cached code taken modulo the bucket count at every key, or not), and
+// the variants the package passes the limit by least, those aimed at in a
+// quarter of a test (h(a) ^ (h(b) << s) for s from 10 to 13, and the folds
+// in cc_hash_table), take 7 ns and 1.3 ns a step: h(a) ^ (h(b) << 12) with
+// reserve(k), counted here 1.1 times the limit, runs 3.8 times it.
+constexpr double bucket_ns = 2.0, chain_ns = 1.25, probe_ns = 0.55, subtract_ns = 0.75;
+// A comparison of a hand-written quicksort.
+constexpr double compare_ns = 0.55;
 
 // ---- The package ----------------------------------------------------------
 
