@@ -59,6 +59,7 @@ from collections import Counter
 import oracle
 from cases import cases
 from harness import Program, options
+from toolchain import c_compiler
 
 
 # Arguments that raytally-validate must refuse with status 2, and a phrase
@@ -473,16 +474,6 @@ int main(void) {
     return 0;
 }
 """
-
-
-def c_compiler(cxx):
-    """The C compiler beside a C++ compiler, as check finds it."""
-    head, base = os.path.split(cxx)
-    for a, b in [("clang++", "clang"), ("g++", "gcc"), ("c++", "cc")]:
-        if a in base:
-            i = base.rindex(a)
-            return os.path.join(head, base[:i] + b + base[i + len(a):])
-    return os.path.join(head, "cc")
 
 
 def changed(text, old, new):

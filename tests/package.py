@@ -48,6 +48,7 @@ import sys
 import threading
 
 from harness import emulated_run
+from toolchain import c_compiler
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -280,16 +281,6 @@ def add(path, text):
         return
     with open(path, "w", newline="\n") as f:
         f.write(text)
-
-
-def c_compiler(cxx):
-    """The C compiler beside a C++ compiler, as check finds it."""
-    head, base = os.path.split(cxx)
-    for a, b in [("clang++", "clang"), ("g++", "gcc"), ("c++", "cc")]:
-        if a in base:
-            i = base.rindex(a)
-            return os.path.join(head, base[:i] + b + base[i + len(a):])
-    return os.path.join(head, "cc")
 
 
 def options():
