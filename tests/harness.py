@@ -29,10 +29,13 @@ def retried(attempt, emulated):
     to twice: Wine now and then ends a run that way, about once in a
     thousand runs here, while the program, given pipes it can write to,
     writes a message whenever it exits with 1.  So is a run that attempt()
-    gave up on, with status None."""
+    gave up on, with status None, and one whose error output holds the
+    host's loader failing as Wine's process ends ("Inconsistency detected
+    by ld.so", status 127, seen once in CI): glibc's words, which no
+    Windows program writes."""
     for _ in range(3 if emulated else 1):
         got = attempt()
-        if got[0] is not None and got != (1, b"", b""):
+        if got[0] is not None and got != (1, b"", b"") and b"Inconsistency detected by ld.so" not in got[2]:
             break
     return got
 
