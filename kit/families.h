@@ -1390,6 +1390,13 @@ pt unpack(u64 x, bool yfirst) {
 	return yfirst ? pt{lo, hi} : pt{hi, lo};
 }
 
+// The key of the direction d in that packing, x first or y first: unpack's
+// inverse, for components from -2^31 up to 2^31 - 1.
+u64 pack(pt d, bool yfirst) {
+	u64 a = static_cast<u64>(d.x) + (u64{1} << 31), b = static_cast<u64>(d.y) + (u64{1} << 31);
+	return yfirst ? b << 32 | a : a << 32 | b;
+}
+
 // Two parts, for one mixer, the key packed in 64 bits x first, then y
 // first: hashes r modulo both bucket counts (as `combine` takes them), each
 // undone into a key, kept when it is a ray of the box, as about one in
@@ -1476,10 +1483,6 @@ void top(gen &g) {
 	u64 tops[2] = {
 	    static_cast<u64>(g.r.in(0, static_cast<i64>(top22))), static_cast<u64>(g.r.in(0, static_cast<i64>(top22)))};
 	auto n = static_cast<u64>(g.k / 2 + 1);
-	auto key = [](pt d, bool yfirst) {
-		u64 a = static_cast<u64>(d.x) + (u64{1} << 31), b = static_cast<u64>(d.y) + (u64{1} << 31);
-		return yfirst ? b << 32 | a : a << 32 | b;
-	};
 	parted(g, 2, g.k, false, [&](std::size_t p, i64 lim) {
 		pt first{0, 0};  // a key of the part's own run alone, should none of the tries meet both
 		for (int tries = 0; tries < 4000; ++tries) {
@@ -1489,7 +1492,7 @@ void top(gen &g) {
 				continue;
 			if (first == pt{0, 0})
 				first = d;
-			if (((((key(d, p == 0) * golden) >> 42) - tops[1 - p]) & top22) < n)
+			if (((((pack(d, p == 0) * golden) >> 42) - tops[1 - p]) & top22) < n)
 				return d;
 		}
 		return first;

@@ -149,7 +149,7 @@ bool packed_p(dir d, u64 &key) {
 }
 bool packed_64(dir d, u64 &key) {
 	const i64 half = i64{1} << 31;
-	key = static_cast<u64>(d.a + half) << 32 | static_cast<u64>(d.b + half);
+	key = families::pack({d.a, d.b}, false);
 	return d.a >= -half && d.a < half && d.b >= -half && d.b < half;
 }
 

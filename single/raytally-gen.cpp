@@ -1527,6 +1527,13 @@ pt unpack(u64 x, bool yfirst) {
 	return yfirst ? pt{lo, hi} : pt{hi, lo};
 }
 
+// The key of the direction d in that packing, x first or y first: unpack's
+// inverse, for components from -2^31 up to 2^31 - 1.
+u64 pack(pt d, bool yfirst) {
+	u64 a = static_cast<u64>(d.x) + (u64{1} << 31), b = static_cast<u64>(d.y) + (u64{1} << 31);
+	return yfirst ? b << 32 | a : a << 32 | b;
+}
+
 // Two parts, for one mixer, the key packed in 64 bits x first, then y
 // first: hashes r modulo both bucket counts (as `combine` takes them), each
 // undone into a key, kept when it is a ray of the box, as about one in
@@ -1613,10 +1620,6 @@ void top(gen &g) {
 	u64 tops[2] = {
 	    static_cast<u64>(g.r.in(0, static_cast<i64>(top22))), static_cast<u64>(g.r.in(0, static_cast<i64>(top22)))};
 	auto n = static_cast<u64>(g.k / 2 + 1);
-	auto key = [](pt d, bool yfirst) {
-		u64 a = static_cast<u64>(d.x) + (u64{1} << 31), b = static_cast<u64>(d.y) + (u64{1} << 31);
-		return yfirst ? b << 32 | a : a << 32 | b;
-	};
 	parted(g, 2, g.k, false, [&](std::size_t p, i64 lim) {
 		pt first{0, 0};  // a key of the part's own run alone, should none of the tries meet both
 		for (int tries = 0; tries < 4000; ++tries) {
@@ -1626,7 +1629,7 @@ void top(gen &g) {
 				continue;
 			if (first == pt{0, 0})
 				first = d;
-			if (((((key(d, p == 0) * golden) >> 42) - tops[1 - p]) & top22) < n)
+			if (((((pack(d, p == 0) * golden) >> 42) - tops[1 - p]) & top22) < n)
 				return d;
 		}
 		return first;
@@ -3603,7 +3606,7 @@ bool packed_p(dir d, u64 &key) {
 }
 bool packed_64(dir d, u64 &key) {
 	const i64 half = i64{1} << 31;
-	key = static_cast<u64>(d.a + half) << 32 | static_cast<u64>(d.b + half);
+	key = families::pack({d.a, d.b}, false);
 	return d.a >= -half && d.a < half && d.b >= -half && d.b < half;
 }
 
@@ -13489,6 +13492,13 @@ pt unpack(u64 x, bool yfirst) {
 	return yfirst ? pt{lo, hi} : pt{hi, lo};
 }
 
+// The key of the direction d in that packing, x first or y first: unpack's
+// inverse, for components from -2^31 up to 2^31 - 1.
+u64 pack(pt d, bool yfirst) {
+	u64 a = static_cast<u64>(d.x) + (u64{1} << 31), b = static_cast<u64>(d.y) + (u64{1} << 31);
+	return yfirst ? b << 32 | a : a << 32 | b;
+}
+
 // Two parts, for one mixer, the key packed in 64 bits x first, then y
 // first: hashes r modulo both bucket counts (as `combine` takes them), each
 // undone into a key, kept when it is a ray of the box, as about one in
@@ -13575,10 +13585,6 @@ void top(gen &g) {
 	u64 tops[2] = {
 	    static_cast<u64>(g.r.in(0, static_cast<i64>(top22))), static_cast<u64>(g.r.in(0, static_cast<i64>(top22)))};
 	auto n = static_cast<u64>(g.k / 2 + 1);
-	auto key = [](pt d, bool yfirst) {
-		u64 a = static_cast<u64>(d.x) + (u64{1} << 31), b = static_cast<u64>(d.y) + (u64{1} << 31);
-		return yfirst ? b << 32 | a : a << 32 | b;
-	};
 	parted(g, 2, g.k, false, [&](std::size_t p, i64 lim) {
 		pt first{0, 0};  // a key of the part's own run alone, should none of the tries meet both
 		for (int tries = 0; tries < 4000; ++tries) {
@@ -13588,7 +13594,7 @@ void top(gen &g) {
 				continue;
 			if (first == pt{0, 0})
 				first = d;
-			if (((((key(d, p == 0) * golden) >> 42) - tops[1 - p]) & top22) < n)
+			if (((((pack(d, p == 0) * golden) >> 42) - tops[1 - p]) & top22) < n)
 				return d;
 		}
 		return first;
@@ -13637,10 +13643,10 @@ void zeros(gen &g) {
 	}
 }
 
-// ---- Polynomial keys ----------------------------------------------------------
-//
 )raytally",
-	            R"raytally(// A key (a B + b) mod M of a direction, counted alone, with no check of the
+	            R"raytally(// ---- Polynomial keys ----------------------------------------------------------
+//
+// A key (a B + b) mod M of a direction, counted alone, with no check of the
 // pair: two directions share it when their difference (x, y) has x B + y =
 // 0 mod M, a vector of a lattice of determinant M.  Its short vectors are
 // those Euclid's algorithm meets on M and B mod M: each remainder r and its
@@ -13914,12 +13920,12 @@ const family all[] = {
 const family *find(const std::string &name) {
 	for (const family &f : all)
 		if (name == f.name)
-			return &f;
+)raytally",
+	            R"raytally(			return &f;
 	return nullptr;
 }
 
-)raytally",
-	            R"raytally(// Writes one test; returns its answer if out.keep.  Every family's stream
+// Writes one test; returns its answer if out.keep.  Every family's stream
 // of random numbers differs for one seed.
 i64 write(const family &f, i64 k, u64 seed, i64 c, sink &out) {
 	gen g{{seed ^ fnv(f.name)}, seed, k, c, out};
@@ -15570,7 +15576,7 @@ bool packed_p(dir d, u64 &key) {
 }
 bool packed_64(dir d, u64 &key) {
 	const i64 half = i64{1} << 31;
-	key = static_cast<u64>(d.a + half) << 32 | static_cast<u64>(d.b + half);
+	key = families::pack({d.a, d.b}, false);
 	return d.a >= -half && d.a < half && d.b >= -half && d.b < half;
 }
 
