@@ -444,8 +444,8 @@ struct wrong {
 	i64 kfrom;
 	const char *fault;
 	model slow{w_pairs};
-	bool timed = false;  // whether `slow` decides
-	double ns = 0;       // too slow: what a step cost, in ns, as measured (above)
+	double ns = 0;  // too slow: what a step cost, in ns, as measured (above); 0 for the others
+	bool timed() const { return ns > 0; }  // whether `slow` decides
 };
 
 const wrong wrongs[] = {
@@ -465,9 +465,8 @@ const wrong wrongs[] = {
     {"reference-left-out.cpp", "wrong_answer", "reference", 1, 1, "points equal to the reference point left out"},
     {"distinct-points.cpp", "wrong_answer", "repeat", 1, 1, "each distinct point counted once"},
     {"unordered-xor.cpp", "time_limit_exceeded", "xor", 1, 1,
-        "an unordered_map hashed by h(a) ^ h(b), which the test makes quadratic", {w_chain, xor_hash}, true, 4.2},
-    {"quadratic.cpp", "time_limit_exceeded", "sorted", 1, 1, "every point compared with every other", {w_pairs}, true,
-        3.2},
+        "an unordered_map hashed by h(a) ^ h(b), which the test makes quadratic", {w_chain, xor_hash}, 4.2},
+    {"quadratic.cpp", "time_limit_exceeded", "sorted", 1, 1, "every point compared with every other", {w_pairs}, 3.2},
     {"packed-yfirst.cpp", "wrong_answer", "ypacked", 500000004, 100,
         "the direction packed y first, as b * (10^9 + 7) + a, in an unordered_map with reserve(k)"},
     {"string-key.cpp", "wrong_answer", "digits", 1000, 8,
@@ -475,34 +474,32 @@ const wrong wrongs[] = {
     {"half-plane-y.cpp", "wrong_answer", "halves", 1, 1, "an angular sort whose half-plane test is y < 0 alone"},
     {"hash-combine.cpp", "time_limit_exceeded", "combine", 1, 1,
         "an unordered_map hashed by boost's hash_combine written by hand, which the test makes quadratic",
-        {w_chain, combine_hash}, true, 2.7},
+        {w_chain, combine_hash}, 2.7},
     {"fold-reserve.cpp", "time_limit_exceeded", "fold", 1, 1,
         "a * 4000000007 + b in an unordered_map with reserve(k) and the fold hash x ^ (x >> 32), made quadratic",
-        {w_chain, fold_hash, -2}, true, 2.9},
+        {w_chain, fold_hash, -2}, 2.9},
     {"gp-identity.cpp", "time_limit_exceeded", "mask", 1, 1,
-        "a * 4000000007 + b in pb_ds's gp_hash_table with its identity hash, made quadratic", {w_gp, packed_p}, true,
-        0.6},
+        "a * 4000000007 + b in pb_ds's gp_hash_table with its identity hash, made quadratic", {w_gp, packed_p}, 0.6},
     {"reserve-pow2.cpp", "time_limit_exceeded", "sweep6", 1, 1,
         "an unordered_map given reserve(1 << 20), hashed by 31 * h(a) + h(b), made quadratic",
-        {w_chain, times31_hash, 1 << 20}, true, 1.97},
+        {w_chain, times31_hash, 1 << 20}, 1.97},
     {"shift16-reserve.cpp", "time_limit_exceeded", "shifts4", 1, 1,
         "an unordered_map given reserve(k), hashed by h(a) ^ (h(b) << 16), made quadratic", {w_chain, shift16_hash, -2},
-        true, 5.7},
+        5.7},
     {"splitmix-packed.cpp", "time_limit_exceeded", "mixed", 1, 1,
         "(a + 2^31) << 32 | (b + 2^31) in an unordered_map hashed by splitmix64 with no seed, made quadratic",
-        {w_chain, splitmix_hash}, true, 8.3},
+        {w_chain, splitmix_hash}, 8.3},
     {"fibonacci-table.cpp", "time_limit_exceeded", "top", 1, 1,
         "(a + 2^31) << 32 | (b + 2^31) in a table of 2^19 slots by a Fibonacci multiply, made quadratic",
-        {w_fixed, packed_64, -1, u64{1} << 19, true}, true, 0.55},
+        {w_fixed, packed_64, -1, u64{1} << 19, true}, 0.55},
     {"fixed-prime.cpp", "time_limit_exceeded", "sweep4", 1, 1,
         "a * 4000000007 + b in a table of 10^6 + 3 slots by the key mod its size, made quadratic",
-        {w_fixed, packed_p, -1, 1000003}, true, 0.61},
+        {w_fixed, packed_p, -1, 1000003}, 0.61},
     {"cc-fold20.cpp", "time_limit_exceeded", "folds", 1, 1,
         "(a + 2^31) << 32 | (b + 2^31) in pb_ds's cc_hash_table with the fold x ^ (x >> 20), made quadratic",
-        {w_cc, fold20_hash}, true, 1.28},
+        {w_cc, fold20_hash}, 1.28},
     {"quicksort.cpp", "time_limit_exceeded", "sorted", 1, 1,
-        "a quicksort written by hand whose pivot is the first element, quadratic on points in order", {w_quick}, true,
-        0.57},
+        "a quicksort written by hand whose pivot is the first element, quadratic on points in order", {w_quick}, 0.57},
     {"poly-key.cpp", "wrong_answer", "poly", 268435471, 8,
         "a polynomial key ((a + 2^31) (2^32 + 15) + (b + 2^31)) mod (2^61 - 1), counted alone"},
     {"stein32.cpp", "wrong_answer", "zeros", u64{1} << 33, 8,
@@ -894,7 +891,7 @@ void settle(request &q) {
 // the limit 2.5 times at the answer's cost a step (as above).
 constexpr double well_past = 2.5;
 bool breaks(const wrong &w, const request &q, const std::map<std::string, double> &slowest) {
-	if (w.timed) {
+	if (w.timed()) {
 		auto at = slowest.find(w.file);
 		return at != slowest.end() && at->second > well_past;
 	}
@@ -920,7 +917,7 @@ void count_work(const families::sink &out, double limit, std::map<std::string, d
 	}
 	ids += !order.empty();
 	for (const wrong &w : wrongs) {
-		if (!w.timed)
+		if (!w.timed())
 			continue;
 		double &worst = slowest[w.file];
 		if (worst > well_past)
@@ -1161,7 +1158,7 @@ std::string submissions(const request &q, const fs::path &root, const std::map<s
 		if (breaks(w, q, slowest)) {
 			save(root / "submissions" / w.folder / w.file, text(std::string("kit/wrong/") + w.file));
 			in += line + ".\n";
-		} else if (w.timed) {
+		} else if (w.timed()) {
 			char worst[32];
 			std::snprintf(worst, sizeof worst, "%.2f", slowest.count(w.file) ? slowest.at(w.file) : 0.0);
 			out += line +

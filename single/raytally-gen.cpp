@@ -3901,8 +3901,8 @@ struct wrong {
 	i64 kfrom;
 	const char *fault;
 	model slow{w_pairs};
-	bool timed = false;  // whether `slow` decides
-	double ns = 0;       // too slow: what a step cost, in ns, as measured (above)
+	double ns = 0;  // too slow: what a step cost, in ns, as measured (above); 0 for the others
+	bool timed() const { return ns > 0; }  // whether `slow` decides
 };
 
 const wrong wrongs[] = {
@@ -3922,9 +3922,8 @@ const wrong wrongs[] = {
     {"reference-left-out.cpp", "wrong_answer", "reference", 1, 1, "points equal to the reference point left out"},
     {"distinct-points.cpp", "wrong_answer", "repeat", 1, 1, "each distinct point counted once"},
     {"unordered-xor.cpp", "time_limit_exceeded", "xor", 1, 1,
-        "an unordered_map hashed by h(a) ^ h(b), which the test makes quadratic", {w_chain, xor_hash}, true, 4.2},
-    {"quadratic.cpp", "time_limit_exceeded", "sorted", 1, 1, "every point compared with every other", {w_pairs}, true,
-        3.2},
+        "an unordered_map hashed by h(a) ^ h(b), which the test makes quadratic", {w_chain, xor_hash}, 4.2},
+    {"quadratic.cpp", "time_limit_exceeded", "sorted", 1, 1, "every point compared with every other", {w_pairs}, 3.2},
     {"packed-yfirst.cpp", "wrong_answer", "ypacked", 500000004, 100,
         "the direction packed y first, as b * (10^9 + 7) + a, in an unordered_map with reserve(k)"},
     {"string-key.cpp", "wrong_answer", "digits", 1000, 8,
@@ -3932,34 +3931,32 @@ const wrong wrongs[] = {
     {"half-plane-y.cpp", "wrong_answer", "halves", 1, 1, "an angular sort whose half-plane test is y < 0 alone"},
     {"hash-combine.cpp", "time_limit_exceeded", "combine", 1, 1,
         "an unordered_map hashed by boost's hash_combine written by hand, which the test makes quadratic",
-        {w_chain, combine_hash}, true, 2.7},
+        {w_chain, combine_hash}, 2.7},
     {"fold-reserve.cpp", "time_limit_exceeded", "fold", 1, 1,
         "a * 4000000007 + b in an unordered_map with reserve(k) and the fold hash x ^ (x >> 32), made quadratic",
-        {w_chain, fold_hash, -2}, true, 2.9},
+        {w_chain, fold_hash, -2}, 2.9},
     {"gp-identity.cpp", "time_limit_exceeded", "mask", 1, 1,
-        "a * 4000000007 + b in pb_ds's gp_hash_table with its identity hash, made quadratic", {w_gp, packed_p}, true,
-        0.6},
+        "a * 4000000007 + b in pb_ds's gp_hash_table with its identity hash, made quadratic", {w_gp, packed_p}, 0.6},
     {"reserve-pow2.cpp", "time_limit_exceeded", "sweep6", 1, 1,
         "an unordered_map given reserve(1 << 20), hashed by 31 * h(a) + h(b), made quadratic",
-        {w_chain, times31_hash, 1 << 20}, true, 1.97},
+        {w_chain, times31_hash, 1 << 20}, 1.97},
     {"shift16-reserve.cpp", "time_limit_exceeded", "shifts4", 1, 1,
         "an unordered_map given reserve(k), hashed by h(a) ^ (h(b) << 16), made quadratic", {w_chain, shift16_hash, -2},
-        true, 5.7},
+        5.7},
     {"splitmix-packed.cpp", "time_limit_exceeded", "mixed", 1, 1,
         "(a + 2^31) << 32 | (b + 2^31) in an unordered_map hashed by splitmix64 with no seed, made quadratic",
-        {w_chain, splitmix_hash}, true, 8.3},
+        {w_chain, splitmix_hash}, 8.3},
     {"fibonacci-table.cpp", "time_limit_exceeded", "top", 1, 1,
         "(a + 2^31) << 32 | (b + 2^31) in a table of 2^19 slots by a Fibonacci multiply, made quadratic",
-        {w_fixed, packed_64, -1, u64{1} << 19, true}, true, 0.55},
+        {w_fixed, packed_64, -1, u64{1} << 19, true}, 0.55},
     {"fixed-prime.cpp", "time_limit_exceeded", "sweep4", 1, 1,
         "a * 4000000007 + b in a table of 10^6 + 3 slots by the key mod its size, made quadratic",
-        {w_fixed, packed_p, -1, 1000003}, true, 0.61},
+        {w_fixed, packed_p, -1, 1000003}, 0.61},
     {"cc-fold20.cpp", "time_limit_exceeded", "folds", 1, 1,
         "(a + 2^31) << 32 | (b + 2^31) in pb_ds's cc_hash_table with the fold x ^ (x >> 20), made quadratic",
-        {w_cc, fold20_hash}, true, 1.28},
+        {w_cc, fold20_hash}, 1.28},
     {"quicksort.cpp", "time_limit_exceeded", "sorted", 1, 1,
-        "a quicksort written by hand whose pivot is the first element, quadratic on points in order", {w_quick}, true,
-        0.57},
+        "a quicksort written by hand whose pivot is the first element, quadratic on points in order", {w_quick}, 0.57},
     {"poly-key.cpp", "wrong_answer", "poly", 268435471, 8,
         "a polynomial key ((a + 2^31) (2^32 + 15) + (b + 2^31)) mod (2^61 - 1), counted alone"},
     {"stein32.cpp", "wrong_answer", "zeros", u64{1} << 33, 8,
@@ -4351,7 +4348,7 @@ void settle(request &q) {
 // the limit 2.5 times at the answer's cost a step (as above).
 constexpr double well_past = 2.5;
 bool breaks(const wrong &w, const request &q, const std::map<std::string, double> &slowest) {
-	if (w.timed) {
+	if (w.timed()) {
 		auto at = slowest.find(w.file);
 		return at != slowest.end() && at->second > well_past;
 	}
@@ -4377,7 +4374,7 @@ void count_work(const families::sink &out, double limit, std::map<std::string, d
 	}
 	ids += !order.empty();
 	for (const wrong &w : wrongs) {
-		if (!w.timed)
+		if (!w.timed())
 			continue;
 		double &worst = slowest[w.file];
 		if (worst > well_past)
@@ -4618,7 +4615,7 @@ std::string submissions(const request &q, const fs::path &root, const std::map<s
 		if (breaks(w, q, slowest)) {
 			save(root / "submissions" / w.folder / w.file, text(std::string("kit/wrong/") + w.file));
 			in += line + ".\n";
-		} else if (w.timed) {
+		} else if (w.timed()) {
 			char worst[32];
 			std::snprintf(worst, sizeof worst, "%.2f", slowest.count(w.file) ? slowest.at(w.file) : 0.0);
 			out += line +
@@ -15872,8 +15869,8 @@ struct wrong {
 	i64 kfrom;
 	const char *fault;
 	model slow{w_pairs};
-	bool timed = false;  // whether `slow` decides
-	double ns = 0;       // too slow: what a step cost, in ns, as measured (above)
+	double ns = 0;  // too slow: what a step cost, in ns, as measured (above); 0 for the others
+	bool timed() const { return ns > 0; }  // whether `slow` decides
 };
 
 const wrong wrongs[] = {
@@ -15893,9 +15890,8 @@ const wrong wrongs[] = {
     {"reference-left-out.cpp", "wrong_answer", "reference", 1, 1, "points equal to the reference point left out"},
     {"distinct-points.cpp", "wrong_answer", "repeat", 1, 1, "each distinct point counted once"},
     {"unordered-xor.cpp", "time_limit_exceeded", "xor", 1, 1,
-        "an unordered_map hashed by h(a) ^ h(b), which the test makes quadratic", {w_chain, xor_hash}, true, 4.2},
-    {"quadratic.cpp", "time_limit_exceeded", "sorted", 1, 1, "every point compared with every other", {w_pairs}, true,
-        3.2},
+        "an unordered_map hashed by h(a) ^ h(b), which the test makes quadratic", {w_chain, xor_hash}, 4.2},
+    {"quadratic.cpp", "time_limit_exceeded", "sorted", 1, 1, "every point compared with every other", {w_pairs}, 3.2},
     {"packed-yfirst.cpp", "wrong_answer", "ypacked", 500000004, 100,
         "the direction packed y first, as b * (10^9 + 7) + a, in an unordered_map with reserve(k)"},
     {"string-key.cpp", "wrong_answer", "digits", 1000, 8,
@@ -15903,34 +15899,32 @@ const wrong wrongs[] = {
     {"half-plane-y.cpp", "wrong_answer", "halves", 1, 1, "an angular sort whose half-plane test is y < 0 alone"},
     {"hash-combine.cpp", "time_limit_exceeded", "combine", 1, 1,
         "an unordered_map hashed by boost's hash_combine written by hand, which the test makes quadratic",
-        {w_chain, combine_hash}, true, 2.7},
+        {w_chain, combine_hash}, 2.7},
     {"fold-reserve.cpp", "time_limit_exceeded", "fold", 1, 1,
         "a * 4000000007 + b in an unordered_map with reserve(k) and the fold hash x ^ (x >> 32), made quadratic",
-        {w_chain, fold_hash, -2}, true, 2.9},
+        {w_chain, fold_hash, -2}, 2.9},
     {"gp-identity.cpp", "time_limit_exceeded", "mask", 1, 1,
-        "a * 4000000007 + b in pb_ds's gp_hash_table with its identity hash, made quadratic", {w_gp, packed_p}, true,
-        0.6},
+        "a * 4000000007 + b in pb_ds's gp_hash_table with its identity hash, made quadratic", {w_gp, packed_p}, 0.6},
     {"reserve-pow2.cpp", "time_limit_exceeded", "sweep6", 1, 1,
         "an unordered_map given reserve(1 << 20), hashed by 31 * h(a) + h(b), made quadratic",
-        {w_chain, times31_hash, 1 << 20}, true, 1.97},
+        {w_chain, times31_hash, 1 << 20}, 1.97},
     {"shift16-reserve.cpp", "time_limit_exceeded", "shifts4", 1, 1,
         "an unordered_map given reserve(k), hashed by h(a) ^ (h(b) << 16), made quadratic", {w_chain, shift16_hash, -2},
-        true, 5.7},
+        5.7},
     {"splitmix-packed.cpp", "time_limit_exceeded", "mixed", 1, 1,
         "(a + 2^31) << 32 | (b + 2^31) in an unordered_map hashed by splitmix64 with no seed, made quadratic",
-        {w_chain, splitmix_hash}, true, 8.3},
+        {w_chain, splitmix_hash}, 8.3},
     {"fibonacci-table.cpp", "time_limit_exceeded", "top", 1, 1,
         "(a + 2^31) << 32 | (b + 2^31) in a table of 2^19 slots by a Fibonacci multiply, made quadratic",
-        {w_fixed, packed_64, -1, u64{1} << 19, true}, true, 0.55},
+        {w_fixed, packed_64, -1, u64{1} << 19, true}, 0.55},
     {"fixed-prime.cpp", "time_limit_exceeded", "sweep4", 1, 1,
         "a * 4000000007 + b in a table of 10^6 + 3 slots by the key mod its size, made quadratic",
-        {w_fixed, packed_p, -1, 1000003}, true, 0.61},
+        {w_fixed, packed_p, -1, 1000003}, 0.61},
     {"cc-fold20.cpp", "time_limit_exceeded", "folds", 1, 1,
         "(a + 2^31) << 32 | (b + 2^31) in pb_ds's cc_hash_table with the fold x ^ (x >> 20), made quadratic",
-        {w_cc, fold20_hash}, true, 1.28},
+        {w_cc, fold20_hash}, 1.28},
     {"quicksort.cpp", "time_limit_exceeded", "sorted", 1, 1,
-        "a quicksort written by hand whose pivot is the first element, quadratic on points in order", {w_quick}, true,
-        0.57},
+        "a quicksort written by hand whose pivot is the first element, quadratic on points in order", {w_quick}, 0.57},
     {"poly-key.cpp", "wrong_answer", "poly", 268435471, 8,
         "a polynomial key ((a + 2^31) (2^32 + 15) + (b + 2^31)) mod (2^61 - 1), counted alone"},
     {"stein32.cpp", "wrong_answer", "zeros", u64{1} << 33, 8,
@@ -15976,9 +15970,9 @@ std::vector<unsigned char> sha1(const std::string &text) {
 	m.push_back(0x80);
 	while (m.size() % 64 != 56)
 		m.push_back(0);
+	for (int j = 7; j >= 0; --j)
 )raytally",
-	            R"raytally(	for (int j = 7; j >= 0; --j)
-		m.push_back(static_cast<unsigned char>(bits >> (8 * j)));
+	            R"raytally(		m.push_back(static_cast<unsigned char>(bits >> (8 * j)));
 	std::uint32_t h[5] = {0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476, 0xc3d2e1f0};
 	auto rot = [](std::uint32_t v, int s) { return static_cast<std::uint32_t>(v << s | v >> (32 - s)); };
 	for (std::size_t at = 0; at < m.size(); at += 64) {
@@ -16323,7 +16317,7 @@ void settle(request &q) {
 // the limit 2.5 times at the answer's cost a step (as above).
 constexpr double well_past = 2.5;
 bool breaks(const wrong &w, const request &q, const std::map<std::string, double> &slowest) {
-	if (w.timed) {
+	if (w.timed()) {
 		auto at = slowest.find(w.file);
 		return at != slowest.end() && at->second > well_past;
 	}
@@ -16335,9 +16329,9 @@ bool breaks(const wrong &w, const request &q, const std::map<std::string, double
 void count_work(const families::sink &out, double limit, std::map<std::string, double> &slowest) {
 	const std::vector<direction> &seen = out.seen.rays;
 	std::vector<dir> rays;
+	std::vector<std::size_t> order(seen.size()), id(seen.size());
 )raytally",
-	            R"raytally(	std::vector<std::size_t> order(seen.size()), id(seen.size());
-	for (const direction &d : seen)
+	            R"raytally(	for (const direction &d : seen)
 		rays.push_back({d.xneg ? static_cast<i64>(0 - d.x) : static_cast<i64>(d.x),
 		    d.yneg ? static_cast<i64>(0 - d.y) : static_cast<i64>(d.y)});
 	std::iota(order.begin(), order.end(), std::size_t{0});
@@ -16350,7 +16344,7 @@ void count_work(const families::sink &out, double limit, std::map<std::string, d
 	}
 	ids += !order.empty();
 	for (const wrong &w : wrongs) {
-		if (!w.timed)
+		if (!w.timed())
 			continue;
 		double &worst = slowest[w.file];
 		if (worst > well_past)
@@ -16591,7 +16585,7 @@ std::string submissions(const request &q, const fs::path &root, const std::map<s
 		if (breaks(w, q, slowest)) {
 			save(root / "submissions" / w.folder / w.file, text(std::string("kit/wrong/") + w.file));
 			in += line + ".\n";
-		} else if (w.timed) {
+		} else if (w.timed()) {
 			char worst[32];
 			std::snprintf(worst, sizeof worst, "%.2f", slowest.count(w.file) ? slowest.at(w.file) : 0.0);
 			out += line +
@@ -16665,10 +16659,10 @@ std::string readme(const request &q, const std::string &wrong_lines) {
 	    "the next. On the tests of 2 * 10^5 points, on the machine where the kit's figures were measured, the "
 	    "method at its plainest took at most 0.17 s of processor time in C++ (`simple.cpp`), 0.29 s in Python "
 	    "under CPython and 0.22 s under PyPy (`simple.py`) and 0.17 s in Java (`Simple.java`); an `unordered_map` "
-)raytally",
-	            R"raytally(	    "hashed by h(a) ^ h(b) 8.9 s on the test that defeats it, and the exact quadratic answer 64 s. " +
+	    "hashed by h(a) ^ h(b) 8.9 s on the test that defeats it, and the exact quadratic answer 64 s. " +
 	    l.limit_is + wrong_lines +
-	    (q.license == "unknown"
+)raytally",
+	            R"raytally(	    (q.license == "unknown"
 	            ? "\nThe license in `problem.yaml` is `unknown`: set it before the problem is published.\n"
 	            : std::string());
 }
@@ -17088,12 +17082,12 @@ std::vector<std::string> flags_for(const fs::path &root, const package::layout &
 std::vector<input> inputs(const fs::path &root, const package::layout &l, const std::string &folder) {
 	std::vector<std::string> names;
 	std::error_code ec;
-)raytally",
-	            R"raytally(	for (const auto &e : fs::directory_iterator(root / "data" / folder, ec))
+	for (const auto &e : fs::directory_iterator(root / "data" / folder, ec))
 		if (e.path().extension() == ".in")
 			names.push_back(e.path().stem().string());
 	std::sort(names.begin(), names.end());
-	std::vector<input> out;
+)raytally",
+	            R"raytally(	std::vector<input> out;
 	for (const std::string &n : names)
 		out.push_back({folder + "/" + n, root / "data" / folder / n, flags_for(root, l, folder)});
 	return out;
@@ -17521,8 +17515,7 @@ const bound bounds_reached[] = {
 std::string first_line(const fs::path &path) {
 	std::string s = slurp(path);
 	for (std::size_t at = 0; at < s.size();) {
-)raytally",
-	            R"raytally(		std::size_t end = std::min(s.find('\n', at), s.size());
+		std::size_t end = std::min(s.find('\n', at), s.size());
 		std::string line = s.substr(at, end - at);
 		line.erase(line.find_last_not_of(" \t\r") + 1);
 		if (!words(line).empty())
@@ -17532,7 +17525,8 @@ std::string first_line(const fs::path &path) {
 	return "";
 }
 
-// What a validator found: how many tests it refused, and how many inputs
+)raytally",
+	            R"raytally(// What a validator found: how many tests it refused, and how many inputs
 // to refuse it accepted.
 struct validated {
 	std::size_t refused = 0, let = 0;
@@ -17913,15 +17907,15 @@ struct runs_shown {
 // submission that does not build gets CE, and its runs are passed over.
 std::vector<row> judge_all(std::vector<entrant> &all, const judged &pkg, const fs::path &work, runs_shown &shown) {
 	std::vector<row> rows;
-)raytally",
-	            R"raytally(	std::function<void(const input &)> one = [&](const input &t) { shown(t); };
+	std::function<void(const input &)> one = [&](const input &t) { shown(t); };
 	for (entrant &e : all) {
 		if (!e.in || e.p.argv.empty())
 			continue;
 		shown.now = e.name.substr(std::strlen("submissions/"));
 		row r;
 		if (e.p.ok) {
-			r = judge(e.p, pkg, work / (e.stem + ".out"), one);
+)raytally",
+	            R"raytally(			r = judge(e.p, pkg, work / (e.stem + ".out"), one);
 		} else {
 			r.verdict = "CE";
 			for (const input &t : pkg.tests)
@@ -18341,8 +18335,7 @@ std::string last_words(const std::string &err) {
 		at = end + 1;
 		while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
 			line.pop_back();
-)raytally",
-	            R"raytally(		if (!line.empty() && line[0] != ' ' && line[0] != '\t' && line.compare(0, 5, "note:") != 0)
+		if (!line.empty() && line[0] != ' ' && line[0] != '\t' && line.compare(0, 5, "note:") != 0)
 			found = line;
 	}
 	if (found.size() > 100)
@@ -18354,7 +18347,8 @@ std::string last_words(const std::string &err) {
 }
 
 struct answer {
-	std::vector<std::string> argv;
+)raytally",
+	            R"raytally(	std::vector<std::string> argv;
 	fs::path in, out, err;
 
 	outcome operator()(const trial &t) {
@@ -18812,13 +18806,13 @@ fs::path work_folder() {
 	return work;
 }
 
-)raytally",
-	            R"raytally(// The answer in `solution`, built in `work` as check builds one, or its
+// The answer in `solution`, built in `work` as check builds one, or its
 // Python checked; one that does not build stops stress, with the
 // compiler's words before its own.
 check::program built_answer(
     const std::string &solution, const std::string &cxx, const fs::path &src, const fs::path &work) {
-	std::string why;
+)raytally",
+	            R"raytally(	std::string why;
 	check::program built = check::prepare(cxx, src, work, "answer", why);
 	if (built.argv.empty() || !built.ok) {
 		std::string log = check::slurp(work / "answer.log");
@@ -19169,8 +19163,7 @@ int stress_command(const line &l) {
 		usage(stress_usage);
 	u64 seconds = number("--seconds", l.one("--seconds", "60"), 1, 86400);
 	u64 seed = number("--seed", l.one("--seed", "1"), 0, UINT64_MAX);
-)raytally",
-	            R"raytally(	// The file of the test found is written after the whole run: its
+	// The file of the test found is written after the whole run: its
 	// folder is checked before.
 	std::string out = l.one("--out", "");
 	if (!out.empty())
@@ -19178,7 +19171,8 @@ int stress_command(const line &l) {
 	return stress::run(l.pos[1], l.one("--cxx", cxx), seconds, seed, static_cast<i64>(l.c()), out);
 }
 
-int package_command(const line &l) {
+)raytally",
+	            R"raytally(int package_command(const line &l) {
 	if (l.pos.size() != 2)
 		usage(package_usage);
 	package::request q;
